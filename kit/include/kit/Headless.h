@@ -1,0 +1,58 @@
+// How a program runs the kit: with a window and devices, or headless with a
+// virtual clock and scripted input. Set before DxLib_Init.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/DxLib.h"
+
+// Which physical pad buttons get which button numbers (bit 4 + k).
+enum class KitPadLayout {
+    // 0 START, 1 A, 2 B, 3 X, 4 Y, 5 BACK, 6 LB, 7 RB, 8 L3, 9 R3,
+    // 10 LT, 11 RT, 12 GUIDE
+    StartFirst,
+    // 0 X, 1 A, 2 START, 3 B, 4 Y, 5 BACK, 6 LB, 7 RB, 8 L3, 9 R3,
+    // 10 LT, 11 RT, 12 GUIDE
+    FaceFirst,
+};
+
+struct KitScriptEvent {
+    long long frame = 0;
+    enum Kind { Key, Button, Hat, Axis, Close } kind = Key;
+    int pad = 1;      // Button, Hat, Axis
+    int code = 0;     // Key: scan code; Button: button number; Axis: 0..5 = x y z rx ry rz
+    int value = 0;    // Key/Button: 1 down 0 up; Hat: -1 or 0..35999; Axis: -1000..1000
+};
+
+struct KitRunOptions {
+    bool headless = false;
+    long long frameLimit = -1;              // stop after this many frames
+    std::vector<KitScriptEvent> script;     // sorted by frame
+    std::string shotDir;                    // PNGs of the presented picture
+    int shotEvery = 0;                      // every K-th frame (0: off)
+    std::vector<long long> shotAt;          // these frames
+    std::string logFile;                    // one line per observable call
+    uint32_t seed = 1;
+    bool dateSet = false;
+    KitDateTime date{2026, 1, 1, 12, 0, 0};
+    KitPadLayout padLayout = KitPadLayout::StartFirst;
+    // ScreenFlip waits for the next 1/60 s boundary (a vertical-blank wait)
+    // for games that pace their menus by the flip.
+    bool flipWaits = false;
+};
+
+void KitConfigure(const KitRunOptions& options);
+const KitRunOptions& KitOptions();
+
+// Parses a script ("FRAME key NAME down|up", "FRAME button PAD K down|up",
+// "FRAME hat PAD VALUE", "FRAME axis PAD x|y|z|rx|ry|rz VALUE",
+// "FRAME close"; '#' starts a comment). Returns false with a message naming
+// the line on a bad line.
+bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out,
+                    std::string* error);
+
+// The frame the kit is in: the number of ProcessMessage calls made so far,
+// minus one (0 before the first).
+long long KitCurrentFrame();

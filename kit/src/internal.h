@@ -1,0 +1,47 @@
+// Seams between the kit's parts: the renderer (render/), the audio mixer and
+// decoders (audio/), and the platform (platform/: backends, input, clock,
+// files, log). Nothing here is visible to the games.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// A picture in memory, 0xAARRGGBB per pixel, rows top to bottom.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+};
+
+// ---- renderer (render/)
+// (Re)creates the back buffer at this size and drops every graph. Called by
+// DxLib_Init and by SetGraphMode while the kit runs.
+void RenderResetScreen(int width, int height);
+// The back buffer, as it is shown by ScreenFlip.
+const Image& RenderBackBuffer();
+// Frees everything (DxLib_End).
+void RenderShutdown();
+
+// ---- audio (audio/)
+constexpr int kMixRate = 44100;  // output: stereo, 16-bit, this rate
+// Fills `frames` stereo frames. Thread-safe against the sound and music
+// calls (they take the same lock).
+void AudioMix(int16_t* out, int frames);
+void AudioShutdown();  // stops every voice, frees every sound and the tune
+
+// ---- platform (platform/)
+// One line in the call log (headless --log): "FRAME OP ARGS". No-op when no
+// log is open.
+void LogCall(const char* op, const char* fmt = nullptr, ...);
+bool LogEnabled();
+// Path as found on disk (see KitResolvePath).
+std::string ResolvePath(const std::string& path);
+// Called by ScreenFlip after the renderer has finished the frame: shows it
+// (window) or writes the frame's shot (headless) and paces the flip.
+void PlatformPresent(const Image& backBuffer);
+bool PlatformHeadless();
+
+}  // namespace kit
