@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# ./run-tests.sh: installs what the build needs, builds, and runs every test
+# suite; then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# SKIP_SANITIZE=1 skips the second build.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+JOBS="$(nproc)"
+
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir build --output-on-failure -j"$JOBS"
+
+if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
+  scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAMES_SANITIZE=ON -DGAMES_BENCH=OFF
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+fi
