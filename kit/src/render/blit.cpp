@@ -1,0 +1,84 @@
+// Unscaled and stretched graph draws.
+#include <algorithm>
+#include <vector>
+
+#include "draw_setup.h"
+#include "kit/DxLib.h"
+
+using namespace kit::render;
+
+int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph,
+                  int transFlag, int turnFlag) {
+    GraphDraw d;
+    if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
+    const Image& src = d.graph->img;
+    const long long w = width, h = height;
+    // Cell columns/rows that exist in the image: [c0, c1) x [r0, r1).
+    const long long c0 = std::max(0ll, -(long long)srcX);
+    const long long c1 = std::min(w, (long long)src.w - srcX);
+    const long long r0 = std::max(0ll, -(long long)srcY);
+    const long long r1 = std::min(h, (long long)src.h - srcY);
+    if (c0 >= c1 || r0 >= r1) return 0;
+    // Screen span of those cells; a mirrored cell keeps its screen rectangle.
+    long long sx0 = turnFlag ? x + w - c1 : x + c0;
+    long long sx1 = turnFlag ? x + w - c0 : x + c1;
+    long long sy0 = y + r0, sy1 = y + r1;
+    sx0 = std::max(sx0, (long long)d.clip.x1);
+    sx1 = std::min(sx1, (long long)d.clip.x2);
+    sy0 = std::max(sy0, (long long)d.clip.y1);
+    sy1 = std::min(sy1, (long long)d.clip.y2);
+    if (sx0 >= sx1 || sy0 >= sy1) return 0;
+
+    const int n = int(sx1 - sx0);
+    const long long firstCol = turnFlag ? (x + w - 1 - sx0) : (sx0 - x);
+    const int step = turnFlag ? -1 : 1;
+    for (long long sy = sy0; sy < sy1; ++sy) {
+        const long long row = srcY + (sy - y);
+        const uint32_t* s = src.px.data() + row * src.w + srcX + firstCol;
+        uint32_t* out = d.dst->px.data() + sy * d.dst->w + sx0;
+        d.row(out, s, n, step, d.params);
+    }
+    return 0;
+}
+
+int DrawGraph(int x, int y, int graph, int transFlag) {
+    const Graph* g = FindGraph(graph);
+    if (!g) return -1;
+    return DrawRectGraph(x, y, 0, 0, g->img.w, g->img.h, graph, transFlag, 0);
+}
+
+// Nearest neighbour: destination pixel centre maps back into the source.
+// A corner pair given right-to-left or bottom-to-top mirrors the picture.
+int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
+    GraphDraw d;
+    if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
+    const Image& src = d.graph->img;
+    const bool flipX = x2 < x1, flipY = y2 < y1;
+    const long long left = std::min(x1, x2), top = std::min(y1, y2);
+    const long long dw = std::llabs((long long)x2 - x1), dh = std::llabs((long long)y2 - y1);
+    if (dw == 0 || dh == 0) return 0;
+    const long long sx0 = std::max(left, (long long)d.clip.x1);
+    const long long sx1 = std::min(left + dw, (long long)d.clip.x2);
+    const long long sy0 = std::max(top, (long long)d.clip.y1);
+    const long long sy1 = std::min(top + dh, (long long)d.clip.y2);
+    if (sx0 >= sx1 || sy0 >= sy1) return 0;
+
+    const int n = int(sx1 - sx0);
+    static std::vector<int> cols;
+    cols.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const long long k = sx0 + i - left;
+        long long u = ((2 * k + 1) * src.w) / (2 * dw);
+        cols[size_t(i)] = int(flipX ? src.w - 1 - u : u);
+    }
+    uint32_t* gathered = ScratchRow(n);
+    for (long long sy = sy0; sy < sy1; ++sy) {
+        const long long k = sy - top;
+        long long v = ((2 * k + 1) * src.h) / (2 * dh);
+        if (flipY) v = src.h - 1 - v;
+        const uint32_t* s = src.px.data() + v * src.w;
+        for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
+        d.row(d.dst->px.data() + sy * d.dst->w + sx0, gathered, n, 1, d.params);
+    }
+    return 0;
+}

@@ -1,0 +1,116 @@
+// Rotated and scaled graph draws by inverse mapping.
+//
+// For each target pixel centre the cell position is found with the inverse
+// rotation and scale, then sampled nearest-neighbour. All per-pixel work is
+// integer: the matrix is rounded to 1/65536 once, positions are kept in
+// units of 1/131072 pixel, so results are exact and identical everywhere
+// (cos 90 degrees rounds to exactly 0). The pixels covered in each row are
+// solved for directly, as the cell is convex.
+#include <algorithm>
+#include <cmath>
+
+#include "draw_setup.h"
+#include "kit/DxLib.h"
+
+using namespace kit::render;
+
+namespace {
+
+constexpr int kFracBits = 16;   // matrix precision
+constexpr int kPosShift = 17;   // positions are doubled: pixel centres at +1/2
+
+long long FloorDiv(long long a, long long b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows [lo, hi) of i so that lo_v <= a + i*b < hi_v.
+void Constrain(long long a, long long b, long long loV, long long hiV, long long& lo,
+               long long& hi) {
+    if (b == 0) {
+        if (a < loV || a >= hiV) hi = lo;
+        return;
+    }
+    if (b > 0) {
+        // i >= ceil((loV - a) / b), i < ceil((hiV - a) / b)
+        lo = std::max(lo, -FloorDiv(a - loV, b));
+        hi = std::min(hi, -FloorDiv(a - hiV, b));
+    } else {
+        const long long nb = -b;
+        // a - i*nb >= loV  <=>  i <= floor((a - loV) / nb)
+        // a - i*nb <  hiV  <=>  i >  floor((a - hiV) / nb)
+        hi = std::min(hi, FloorDiv(a - loV, nb) + 1);
+        lo = std::max(lo, FloorDiv(a - hiV, nb) + 1);
+    }
+}
+
+}  // namespace
+
+int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height,
+                         double scale, double angle, int graph, int transFlag,
+                         int turnFlag) {
+    GraphDraw d;
+    if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
+    if (!std::isfinite(scale) || !std::isfinite(angle) || std::fabs(scale) < 1.0 / 1024 ||
+        std::fabs(scale) > 1024 || width <= 0 || height <= 0) {
+        return 0;
+    }
+    const Image& src = d.graph->img;
+    const long long w = width, h = height;
+    // Cell columns and rows that exist in the image.
+    long long cLo = std::max(0ll, -(long long)srcX), cHi = std::min(w, (long long)src.w - srcX);
+    const long long rLo = std::max(0ll, -(long long)srcY);
+    const long long rHi = std::min(h, (long long)src.h - srcY);
+    if (cLo >= cHi || rLo >= rHi) return 0;
+    if (turnFlag) {  // column iu shows cell column w-1-iu
+        const long long a = w - cHi, b = w - cLo;
+        cLo = a;
+        cHi = b;
+    }
+
+    const double c = std::cos(angle) / scale, s = std::sin(angle) / scale;
+    const long long C = std::llround(c * (1 << kFracBits));
+    const long long Sn = std::llround(s * (1 << kFracBits));
+
+    // Screen bounding box of the cell, one pixel of slack; rows outside it
+    // are skipped, and the exact span solve does the rest.
+    const double hw = 0.5 * w * std::fabs(scale), hh = 0.5 * h * std::fabs(scale);
+    const double ex = std::fabs(std::cos(angle)) * hw + std::fabs(std::sin(angle)) * hh;
+    const double ey = std::fabs(std::sin(angle)) * hw + std::fabs(std::cos(angle)) * hh;
+    const long long by0 = std::max<long long>(d.clip.y1, (long long)std::floor(y - ey) - 1);
+    const long long by1 = std::min<long long>(d.clip.y2, (long long)std::ceil(y + ey) + 2);
+    const long long bx0 = std::max<long long>(d.clip.x1, (long long)std::floor(x - ex) - 1);
+    const long long bx1 = std::min<long long>(d.clip.x2, (long long)std::ceil(x + ex) + 2);
+    if (bx0 >= bx1 || by0 >= by1) return 0;
+
+    const long long uLo = cLo << kPosShift, uHi = cHi << kPosShift;
+    const long long vLo = rLo << kPosShift, vHi = rHi << kPosShift;
+    const long long du = 2 * C, dv = -2 * Sn;
+    uint32_t* gathered = ScratchRow(int(bx1 - bx0));
+    for (long long py = by0; py < by1; ++py) {
+        const long long ox = 2 * (bx0 - x) + 1, oy = 2 * (py - y) + 1;
+        // Cell position (doubled, in 1/65536) of the pixel centre at bx0.
+        const long long u0 = C * ox + Sn * oy + (w << kFracBits);
+        const long long v0 = -Sn * ox + C * oy + (h << kFracBits);
+        long long lo = 0, hi = bx1 - bx0;
+        Constrain(u0, du, uLo, uHi, lo, hi);
+        Constrain(v0, dv, vLo, vHi, lo, hi);
+        if (lo >= hi) continue;
+        long long u = u0 + lo * du, v = v0 + lo * dv;
+        const int n = int(hi - lo);
+        for (int i = 0; i < n; ++i, u += du, v += dv) {
+            const long long iu = u >> kPosShift, iv = v >> kPosShift;
+            const long long col = turnFlag ? w - 1 - iu : iu;
+            gathered[i] = src.px[size_t((srcY + iv) * src.w + srcX + col)];
+        }
+        d.row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n, 1, d.params);
+    }
+    return 0;
+}
+
+int DrawRotaGraph(int x, int y, double scale, double angle, int graph, int transFlag,
+                  int turnFlag) {
+    const Graph* g = FindGraph(graph);
+    if (!g) return -1;
+    return DrawRectGraphRotated(x, y, 0, 0, g->img.w, g->img.h, scale, angle, graph,
+                                transFlag, turnFlag);
+}

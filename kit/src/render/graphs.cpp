@@ -1,0 +1,107 @@
+// The graph table: loading, making, deleting and sizing graphs.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "kit/DxLib.h"
+#include "png_decode.h"
+#include "render_state.h"
+
+using namespace kit::render;
+
+namespace {
+
+constexpr long long kMaxFileBytes = 256ll << 20;
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    // Only regular files of a sane size (a directory opens fine here).
+    struct stat info {};
+    bool ok = fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) &&
+              info.st_size <= kMaxFileBytes;
+    const long long size = ok ? info.st_size : 0;
+    if (ok) {
+        out->resize(size_t(size));
+        ok = std::fread(out->data(), 1, out->size(), f) == out->size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+int AddGraph(std::unique_ptr<Graph> g) {
+    State& st = S();
+    if (st.nextHandle == INT32_MAX) return -1;  // handles are never reused
+    g->keyed = st.transSet;
+    g->key = st.transColor;
+    const int handle = st.nextHandle++;
+    st.graphs[handle] = std::move(g);
+    return handle;
+}
+
+int MakeBlank(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        int64_t(width) * height > kMaxPixels) {
+        return -1;
+    }
+    auto g = std::make_unique<Graph>();
+    g->img.w = width;
+    g->img.h = height;
+    g->img.px.assign(size_t(width) * size_t(height), 0xFF000000u);
+    return AddGraph(std::move(g));
+}
+
+}  // namespace
+
+int LoadGraph(const char* path, int /*notUse3DFlag*/) {
+    kit::LogCall("LoadGraph", "%s", path ? path : "");
+    if (!path) return -1;
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(kit::ResolvePath(path), &bytes)) return -1;
+    auto g = std::make_unique<Graph>();
+    if (!DecodePng(bytes.data(), bytes.size(), &g->img)) return -1;
+    return AddGraph(std::move(g));
+}
+
+int MakeDrawableGraph(int width, int height, int /*notUse3DFlag*/) {
+    return MakeBlank(width, height);
+}
+
+int MakeGraph(int width, int height) { return MakeBlank(width, height); }
+
+int DeleteGraph(int graph, int /*logOutFlag*/) {
+    State& st = S();
+    if (!FindGraph(graph)) return -1;
+    if (st.targetHandle == graph) {
+        // Drawing falls back to the back buffer rather than to freed memory.
+        st.targetHandle = KIT_SCREEN_BACK;
+        st.clip = FullRect(st.back);
+    }
+    st.graphs.erase(graph);
+    return 0;
+}
+
+int DeleteAllGraphs(int /*logOutFlag*/) {
+    State& st = S();
+    st.graphs.clear();
+    st.targetHandle = KIT_SCREEN_BACK;
+    st.clip = FullRect(st.back);
+    return 0;
+}
+
+int GetGraphSize(int graph, int* width, int* height) {
+    const Graph* g = FindGraph(graph);
+    if (!g) return -1;
+    if (width) *width = g->img.w;
+    if (height) *height = g->img.h;
+    return 0;
+}
+
+int SetTransColor(int r, int g, int b) {
+    State& st = S();
+    st.transSet = true;
+    st.transColor = GetColor(r, g, b);
+    return 0;
+}

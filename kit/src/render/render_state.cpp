@@ -1,0 +1,36 @@
+#include "render_state.h"
+
+#include <algorithm>
+
+namespace kit::render {
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Graph* FindGraph(int handle) {
+    if (handle <= 0) return nullptr;
+    auto& graphs = S().graphs;
+    const auto it = graphs.find(handle);
+    return it == graphs.end() ? nullptr : it->second.get();
+}
+
+Image& Target() {
+    State& st = S();
+    if (st.targetHandle != KIT_SCREEN_BACK) {
+        if (Graph* g = FindGraph(st.targetHandle)) return g->img;
+    }
+    return st.back;
+}
+
+Rect ClipRect() { return Intersect(S().clip, FullRect(Target())); }
+
+Rect FullRect(const Image& img) { return Rect{0, 0, img.w, img.h}; }
+
+Rect Intersect(Rect a, Rect b) {
+    return Rect{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2),
+                std::min(a.y2, b.y2)};
+}
+
+}  // namespace kit::render

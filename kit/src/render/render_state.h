@@ -1,0 +1,58 @@
+// State shared by the renderer's files: the graph table, the draw target,
+// the clip rectangle and the blend settings.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "internal.h"
+#include "kit/DxLib.h"
+
+namespace kit::render {
+
+using kit::Image;
+
+// A graph: its pixels plus the colour key captured when it was made.
+struct Graph {
+    Image img;
+    bool keyed = false;    // a transparent colour was set when it was made
+    uint32_t key = 0;      // 0x00RRGGBB
+};
+
+struct Rect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // half-open
+    bool empty() const { return x1 >= x2 || y1 >= y2; }
+};
+
+struct State {
+    Image back;                 // the back buffer
+    std::unordered_map<int, std::unique_ptr<Graph>> graphs;
+    int nextHandle = 1;         // never 0, never reused within a run
+    int targetHandle = KIT_SCREEN_BACK;  // KIT_SCREEN_BACK or a graph
+    Rect clip;                  // always inside the target
+    int blendMode = 0;
+    int blendParam = 255;
+    int brightR = 255, brightG = 255, brightB = 255;
+    bool transSet = false;      // no colour key until SetTransColor
+    uint32_t transColor = 0;
+};
+
+State& S();
+
+// The image drawing goes to (back buffer or the target graph).
+Image& Target();
+// The graph for a handle, or nullptr for 0, -1, stale or foreign handles.
+Graph* FindGraph(int handle);
+// The clip rectangle, always inside the current target.
+Rect ClipRect();
+// Clip rectangle of the whole target.
+Rect FullRect(const Image& img);
+Rect Intersect(Rect a, Rect b);
+
+// Largest picture the kit makes or loads (guards allocations against
+// absurd sizes from callers or corrupt files).
+constexpr int64_t kMaxPixels = int64_t(1) << 26;
+constexpr int kMaxSide = 1 << 15;
+
+}  // namespace kit::render
