@@ -18,11 +18,16 @@ enum class KitPadLayout {
     FaceFirst,
 };
 
+constexpr int kKitScriptPhysButton = 100;
+
 struct KitScriptEvent {
     long long frame = 0;
     enum Kind { Key, Button, Hat, Axis, Close } kind = Key;
     int pad = 1;      // Button, Hat, Axis
-    int code = 0;     // Key: scan code; Button: button number; Axis: 0..5 = x y z rx ry rz
+    // Key: scan code; Button: button number 0..31, or kKitScriptPhysButton +
+    // a physical button (0 START .. 12 GUIDE, the StartFirst order) that the
+    // layout in force numbers; Axis: 0..5 = x y z rx ry rz.
+    int code = 0;
     int value = 0;    // Key/Button: 1 down 0 up; Hat: -1 or 0..35999; Axis: -1000..1000
 };
 
@@ -38,6 +43,9 @@ struct KitRunOptions {
     bool dateSet = false;
     KitDateTime date{2026, 1, 1, 12, 0, 0};
     KitPadLayout padLayout = KitPadLayout::StartFirst;
+    // Headless: pads connected (GetJoypadNum); -1 = the highest pad number
+    // the script uses.
+    int headlessPads = -1;
     // ScreenFlip waits for the next 1/60 s boundary (a vertical-blank wait)
     // for games that pace their menus by the flip.
     bool flipWaits = false;
@@ -48,8 +56,14 @@ const KitRunOptions& KitOptions();
 
 // Parses a script ("FRAME key NAME down|up", "FRAME button PAD K down|up",
 // "FRAME hat PAD VALUE", "FRAME axis PAD x|y|z|rx|ry|rz VALUE",
-// "FRAME close"; '#' starts a comment). Returns false with a message naming
-// the line on a bad line.
+// "FRAME close"; '#' starts a comment). Names and words are case-blind; a
+// key NAME is a KIT_KEY_ name without the prefix (ESCAPE, F2, LSHIFT); a
+// button is a number 0..31 (the bit 4 + K the game reads) or a physical
+// button name (START A B X Y BACK LB RB L3 R3 LT RT GUIDE) numbered by the
+// layout; axis values are -1000..1000 before the dead zone (triggers rx, ry
+// 0..1000). Events of frame F are in force from the ProcessMessage call that
+// starts frame F (frame 0: from DxLib_Init). Returns false with a message
+// naming the line on a bad line.
 bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out,
                     std::string* error);
 

@@ -1,0 +1,311 @@
+// The SDL2 backend: a window showing the back buffer scaled, keyboard and
+// game controllers (hot-plug), and the audio device that pulls the mixer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "key_table.h"
+#include "platform.h"
+
+namespace kit::platform {
+namespace {
+
+int AxisTo1000(Sint16 v) {
+    int r = static_cast<int>(std::lround(v * 1000.0 / 32767.0));
+    return std::clamp(r, -1000, 1000);
+}
+
+int HatToDegrees(Uint8 hat) {
+    switch (hat) {
+        case SDL_HAT_UP: return 0;
+        case SDL_HAT_RIGHTUP: return 4500;
+        case SDL_HAT_RIGHT: return 9000;
+        case SDL_HAT_RIGHTDOWN: return 13500;
+        case SDL_HAT_DOWN: return 18000;
+        case SDL_HAT_LEFTDOWN: return 22500;
+        case SDL_HAT_LEFT: return 27000;
+        case SDL_HAT_LEFTUP: return 31500;
+        default: return -1;
+    }
+}
+
+void AudioCallback(void*, Uint8* stream, int len) {
+    AudioMix(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+struct Device {
+    SDL_JoystickID id = -1;
+    SDL_GameController* controller = nullptr;  // null: a raw joystick
+    SDL_Joystick* joystick = nullptr;
+};
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override { Stop(); }
+
+    bool Start(int w, int h) override {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "kit: cannot start SDL video: %s\n", SDL_GetError());
+            return false;
+        }
+        inited_ = SDL_INIT_VIDEO;
+        const RunState& run = Run();
+        Uint32 flags = run.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   WindowW(w), WindowH(h), flags);
+        if (!window_ && flags)
+            window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, WindowW(w), WindowH(h), 0);
+        if (!window_) {
+            std::fprintf(stderr, "kit: cannot open a window: %s\n", SDL_GetError());
+            Stop();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::fprintf(stderr, "kit: cannot draw into the window: %s\n", SDL_GetError());
+            Stop();
+            return false;
+        }
+        SetLogicalSize(w, h);
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+            padsStarted_ = true;
+            inited_ |= SDL_INIT_GAMECONTROLLER;
+            for (int i = 0; i < SDL_NumJoysticks(); ++i) AddDevice(i);
+        }
+        OpenAudio();
+        return true;
+    }
+
+    void Stop() override {
+        if (audio_) {
+            SDL_CloseAudioDevice(audio_);  // waits for a running callback
+            audio_ = 0;
+        }
+        for (Device& d : devices_) Close(d);
+        devices_.clear();
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        if (inited_) SDL_QuitSubSystem(inited_);
+        inited_ = 0;
+        padsStarted_ = false;
+    }
+
+    void Pump() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: Run().closed = true; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) Run().closed = true;
+                    break;
+                case SDL_JOYDEVICEADDED: AddDevice(e.jdevice.which); break;
+                case SDL_JOYDEVICEREMOVED: RemoveDevice(e.jdevice.which); break;
+                default: break;
+            }
+        }
+        Snapshot();
+    }
+
+    void Present(const Image& image) override {
+        if (Run().opt.flipWaits) WaitNextFlipDeadline();
+        if (!renderer_ || image.w <= 0 || image.h <= 0) return;
+        if (!texture_ || texW_ != image.w || texH_ != image.h) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         image.w, image.h);
+            texW_ = image.w;
+            texH_ = image.h;
+            SetLogicalSize(image.w, image.h);
+        }
+        if (!texture_) return;
+        SDL_UpdateTexture(texture_, nullptr, image.px.data(), image.w * 4);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void SetTitle(const std::string& title) override {
+        if (window_) SDL_SetWindowTitle(window_, title.c_str());
+    }
+
+    void Resize(int w, int h) override {
+        if (!window_) return;
+        if (Run().windowed) SDL_SetWindowSize(window_, WindowW(w), WindowH(h));
+        SetLogicalSize(w, h);
+    }
+
+    bool SetFullScreen(bool on) override {
+        if (!window_) return false;
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+        fullScreen_ = on;
+        SetLogicalSize(Run().screenW, Run().screenH);
+        return true;
+    }
+
+    bool Rumble(int pad, int power, int ms) override {
+        if (pad < 1 || pad > static_cast<int>(devices_.size())) return false;
+        Uint16 strength = static_cast<Uint16>(power * 65535 / 1000);
+        const Device& d = devices_[pad - 1];
+        int r = d.controller ? SDL_GameControllerRumble(d.controller, strength, strength, static_cast<Uint32>(ms))
+                             : SDL_JoystickRumble(d.joystick, strength, strength, static_cast<Uint32>(ms));
+        return r == 0;
+    }
+
+    void* WindowHandle() override { return window_; }
+
+private:
+    int WindowW(int w) const { return std::max(1, static_cast<int>(std::lround(w * Run().rateX))); }
+    int WindowH(int h) const { return std::max(1, static_cast<int>(std::lround(h * Run().rateY))); }
+
+    // The picture fills the window; in full screen it is letterboxed and
+    // scaled by whole factors so pixels stay square and even.
+    void SetLogicalSize(int w, int h) {
+        if (!renderer_) return;
+        SDL_RenderSetLogicalSize(renderer_, w, h);
+        SDL_RenderSetIntegerScale(renderer_, fullScreen_ ? SDL_TRUE : SDL_FALSE);
+    }
+
+    void OpenAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "kit: no sound: %s\n", SDL_GetError());
+            return;
+        }
+        inited_ |= SDL_INIT_AUDIO;
+        SDL_AudioSpec want{};
+        want.freq = kMixRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = AudioCallback;
+        SDL_AudioSpec have{};
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if needed
+        if (!audio_) {
+            std::fprintf(stderr, "kit: no sound: %s\n", SDL_GetError());
+            return;
+        }
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    void AddDevice(int index) {
+        if (!padsStarted_) return;
+        SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        for (const Device& d : devices_)
+            if (d.id == id) return;  // already open (start-up sends "added" too)
+        if (static_cast<int>(devices_.size()) >= kMaxPads) return;
+        Device d;
+        if (SDL_IsGameController(index)) {
+            d.controller = SDL_GameControllerOpen(index);
+            if (d.controller) d.joystick = SDL_GameControllerGetJoystick(d.controller);
+        }
+        if (!d.controller) d.joystick = SDL_JoystickOpen(index);
+        if (!d.joystick) return;
+        d.id = SDL_JoystickInstanceID(d.joystick);
+        devices_.push_back(d);
+    }
+
+    void RemoveDevice(SDL_JoystickID id) {
+        for (size_t i = 0; i < devices_.size(); ++i) {
+            if (devices_[i].id != id) continue;
+            Close(devices_[i]);
+            devices_.erase(devices_.begin() + static_cast<long>(i));
+            return;
+        }
+    }
+
+    static void Close(Device& d) {
+        if (d.controller) SDL_GameControllerClose(d.controller);
+        else if (d.joystick) SDL_JoystickClose(d.joystick);
+        d.controller = nullptr;
+        d.joystick = nullptr;
+    }
+
+    void Snapshot() {
+        InputState& in = Input();
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        for (int i = 0; i < kKeyTableSize; ++i)
+            in.keys[kKeyTable[i].code] = keys[kKeyTable[i].sdlScancode] != 0;
+        in.padCount = static_cast<int>(devices_.size());
+        for (size_t i = 0; i < devices_.size(); ++i) {
+            PadState p;
+            const Device& d = devices_[i];
+            if (d.controller) ReadController(d.controller, &p);
+            else ReadJoystick(d.joystick, &p);
+            in.pads[i] = p;
+        }
+        for (int i = in.padCount; i < kMaxPads; ++i) in.pads[i] = PadState{};
+    }
+
+    static void ReadController(SDL_GameController* c, PadState* p) {
+        static const SDL_GameControllerAxis axes[6] = {
+            SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
+            SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_CONTROLLER_AXIS_RIGHTY};
+        for (int a = 0; a < 6; ++a) p->axes[a] = AxisTo1000(SDL_GameControllerGetAxis(c, axes[a]));
+        static const struct {
+            PhysButton phys;
+            SDL_GameControllerButton sdl;
+        } buttons[] = {
+            {kPhysStart, SDL_CONTROLLER_BUTTON_START}, {kPhysA, SDL_CONTROLLER_BUTTON_A},
+            {kPhysB, SDL_CONTROLLER_BUTTON_B}, {kPhysX, SDL_CONTROLLER_BUTTON_X},
+            {kPhysY, SDL_CONTROLLER_BUTTON_Y}, {kPhysBack, SDL_CONTROLLER_BUTTON_BACK},
+            {kPhysLB, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {kPhysRB, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+            {kPhysL3, SDL_CONTROLLER_BUTTON_LEFTSTICK}, {kPhysR3, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+            {kPhysGuide, SDL_CONTROLLER_BUTTON_GUIDE},
+        };
+        for (const auto& b : buttons) p->phys[b.phys] = SDL_GameControllerGetButton(c, b.sdl) != 0;
+        p->dpad[0] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0;
+        p->dpad[1] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0;
+        p->dpad[2] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0;
+        p->dpad[3] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0;
+    }
+
+    // Pads without a mapping: buttons keep their device index as number,
+    // axes 0..5 are X Y Z Rx Ry Rz, the first hat is the POV.
+    static void ReadJoystick(SDL_Joystick* j, PadState* p) {
+        int axes = std::min(6, SDL_JoystickNumAxes(j));
+        for (int a = 0; a < axes; ++a) p->axes[a] = AxisTo1000(SDL_JoystickGetAxis(j, a));
+        int buttons = std::min(32, SDL_JoystickNumButtons(j));
+        for (int b = 0; b < buttons; ++b) p->numbered[b] = SDL_JoystickGetButton(j, b) != 0;
+        if (SDL_JoystickNumHats(j) > 0) p->hat = HatToDegrees(SDL_JoystickGetHat(j, 0));
+    }
+
+    Uint32 inited_ = 0;  // SDL subsystems this backend started
+    bool padsStarted_ = false, fullScreen_ = !Run().windowed;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texW_ = 0, texH_ = 0;
+    SDL_AudioDeviceID audio_ = 0;
+    std::vector<Device> devices_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+bool SdlFullScreenPossible() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_DisplayMode mode;
+    bool ok = SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+void SdlMessageBox(const char* title, const char* text) {
+    Backend* b = CurrentBackend();
+    SDL_Window* owner = b ? static_cast<SDL_Window*>(b->WindowHandle()) : nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, owner) != 0)
+        std::fprintf(stderr, "%s: %s\n", title, text);  // no display: the text still reaches the user
+}
+
+}  // namespace kit::platform

@@ -1,0 +1,238 @@
+// Path resolution (the games write Windows-style, case-blind paths) and the
+// kit's file reader. Files are read whole at open: they are small settings,
+// maps and tables, and a memory copy makes every read trivially bounds-safe.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform.h"
+
+namespace kit {
+namespace {
+
+bool Exists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+    size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
+
+// The entry of `dir` whose name matches `name` ignoring ASCII case; the
+// first in byte order when several do, so the choice is stable.
+bool FindIgnoringCase(const std::string& dir, const std::string& name, std::string* found) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return false;
+    std::vector<std::string> matches;
+    while (dirent* e = ::readdir(d)) {
+        if (SameIgnoringCase(name, e->d_name)) matches.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    if (matches.empty()) return false;
+    *found = *std::min_element(matches.begin(), matches.end());
+    return true;
+}
+
+struct OpenFile {
+    std::vector<unsigned char> data;
+    size_t pos = 0;
+};
+std::map<int, OpenFile> gFiles;
+int gNextFile = 1;
+
+OpenFile* Find(int handle) {
+    auto it = gFiles.find(handle);
+    return it == gFiles.end() ? nullptr : &it->second;
+}
+
+bool ReadAll(const std::string& path, std::vector<unsigned char>* out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    struct stat st;
+    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        return false;
+    }
+    out->clear();
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (p.empty() || Exists(p)) return p;
+    // Walk the components, keeping each one that exists as written and
+    // looking up the others without regard to case.
+    std::string out;
+    size_t i = 0;
+    if (p[0] == '/') {
+        out = "/";
+        i = 1;
+    }
+    while (i <= p.size()) {
+        size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        std::string comp = p.substr(i, j - i);
+        bool last = j == p.size();
+        if (!comp.empty()) {
+            std::string candidate = out + comp;
+            if (comp != "." && comp != ".." && !Exists(candidate)) {
+                std::string found;
+                if (!FindIgnoringCase(out, comp, &found)) return p;
+                candidate = out + found;
+            }
+            out = candidate;
+        }
+        if (!last) out += '/';
+        i = j + 1;
+    }
+    return out;
+}
+
+namespace platform {
+void ResetFiles() {
+    // Handles stay unique for the whole process, even across runs.
+    gFiles.clear();
+}
+}  // namespace platform
+
+}  // namespace kit
+
+using kit::Find;
+
+const char* KitResolvePath(const char* path, char* out, int outSize) {
+    if (!path || !out || outSize <= 0) return nullptr;
+    std::string r = kit::ResolvePath(path);
+    if (r.size() + 1 > static_cast<size_t>(outSize)) {
+        out[0] = '\0';  // a cut-off path would name a different file
+        return nullptr;
+    }
+    std::memcpy(out, r.c_str(), r.size() + 1);
+    return out;
+}
+
+int FileOpenRead(const char* path) {
+    kit::platform::ClockActivity();
+    if (!path) return 0;
+    kit::OpenFile f;
+    if (!kit::ReadAll(kit::ResolvePath(path), &f.data)) return 0;
+    if (kit::gNextFile <= 0) return 0;  // handles exhausted; never wrap to reuse
+    int h = kit::gNextFile++;
+    kit::gFiles.emplace(h, std::move(f));
+    return h;
+}
+
+int FileClose(int file) {
+    return kit::gFiles.erase(file) ? 0 : -1;
+}
+
+int FileReadByte(int file) {
+    kit::OpenFile* f = Find(file);
+    if (!f || f->pos >= f->data.size()) return -1;
+    return f->data[f->pos++];
+}
+
+int FileReadBytes(void* buf, int size, int file) {
+    kit::OpenFile* f = Find(file);
+    if (!f || size < 0 || (!buf && size > 0)) return -1;
+    size_t n = std::min(static_cast<size_t>(size), f->data.size() - f->pos);
+    if (n) std::memcpy(buf, f->data.data() + f->pos, n);
+    f->pos += n;
+    return static_cast<int>(n);
+}
+
+int FileAtEnd(int file) {
+    kit::OpenFile* f = Find(file);
+    return (!f || f->pos >= f->data.size()) ? 1 : 0;
+}
+
+long long FileSize(int file) {
+    kit::OpenFile* f = Find(file);
+    return f ? static_cast<long long>(f->data.size()) : -1;
+}
+
+long long FileTell(int file) {
+    kit::OpenFile* f = Find(file);
+    return f ? static_cast<long long>(f->pos) : -1;
+}
+
+int FileSeek(int file, long long offset) {
+    kit::OpenFile* f = Find(file);
+    if (!f || offset < 0 || offset > static_cast<long long>(f->data.size())) return -1;
+    f->pos = static_cast<size_t>(offset);
+    return 0;
+}
+
+int KitReadWholeFile(const char* path, void* buf, int capacity) {
+    kit::platform::ClockActivity();
+    if (!path || capacity < 0 || (!buf && capacity > 0)) return -1;
+    std::vector<unsigned char> data;
+    if (!kit::ReadAll(kit::ResolvePath(path), &data)) return -1;
+    size_t n = std::min(data.size(), static_cast<size_t>(capacity));
+    if (n) std::memcpy(buf, data.data(), n);
+    return static_cast<int>(n);
+}
+
+int KitWriteWholeFile(const char* path, const void* data, int size) {
+    kit::platform::ClockActivity();
+    if (!path || size < 0 || (!data && size > 0)) return -1;
+    std::string target = kit::ResolvePath(path);
+    // The temporary file sits next to the target so that the rename cannot
+    // cross file systems; a crash leaves either the old or the new file.
+    std::string tmpl = target + ".tmpXXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        kit::LogCall("WriteFile", "%s failed", path);
+        return -1;
+    }
+    const char* p = static_cast<const char*>(data);
+    size_t left = static_cast<size_t>(size);
+    bool ok = true;
+    while (left > 0) {
+        ssize_t w = ::write(fd, p, left);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            ok = false;
+            break;
+        }
+        p += w;
+        left -= static_cast<size_t>(w);
+    }
+    struct stat old;
+    mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && std::rename(name.data(), target.c_str()) == 0;
+    if (!ok) {
+        std::remove(name.data());
+        kit::LogCall("WriteFile", "%s failed", path);
+        return -1;
+    }
+    kit::LogCall("WriteFile", "%s", path);
+    return 0;
+}

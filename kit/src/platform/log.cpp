@@ -1,0 +1,55 @@
+// The call log: one "FRAME OP ARGS" line per observable kit call. Headless
+// runs compare logs between runs, so lines carry no wall-clock data.
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+#include "platform.h"
+
+namespace kit {
+namespace {
+std::mutex gLogMutex;
+FILE* gLog = nullptr;
+}  // namespace
+
+namespace platform {
+
+void OpenLog(const std::string& path) {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    if (gLog) {
+        std::fclose(gLog);
+        gLog = nullptr;
+    }
+    if (path.empty()) return;
+    gLog = std::fopen(path.c_str(), "w");
+    if (!gLog) std::fprintf(stderr, "kit: cannot write the log %s\n", path.c_str());
+}
+
+void FlushLog() {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    if (gLog) std::fflush(gLog);
+}
+
+}  // namespace platform
+
+bool LogEnabled() {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    return gLog != nullptr;
+}
+
+void LogCall(const char* op, const char* fmt, ...) {
+    platform::ClockActivity();
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    if (!gLog) return;
+    std::fprintf(gLog, "%lld %s", KitCurrentFrame(), op ? op : "?");
+    if (fmt && *fmt) {
+        std::fputc(' ', gLog);
+        va_list args;
+        va_start(args, fmt);
+        std::vfprintf(gLog, fmt, args);
+        va_end(args);
+    }
+    std::fputc('\n', gLog);
+}
+
+}  // namespace kit

@@ -1,0 +1,116 @@
+// State shared by the platform files (backends, input, clock, files, log).
+// Nothing here is visible to the games or to the other kit parts.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "internal.h"
+#include "kit/Headless.h"
+
+namespace kit::platform {
+
+constexpr int kMaxPads = 16;
+constexpr long long kFrameMicros = 16667;  // one 1/60 s frame, for run limits
+
+// Physical controller buttons; KitPadLayout maps them to button numbers.
+enum PhysButton {
+    kPhysStart, kPhysA, kPhysB, kPhysX, kPhysY, kPhysBack, kPhysLB, kPhysRB,
+    kPhysL3, kPhysR3, kPhysLT, kPhysRT, kPhysGuide, kPhysCount
+};
+// Script button events name a physical button as this base + PhysButton.
+constexpr int kScriptPhysBase = kKitScriptPhysButton;
+extern const char* const kPhysButtonNames[kPhysCount];
+// Button number of a physical button under a layout.
+int ButtonNumber(KitPadLayout layout, PhysButton b);
+
+// One pad as the backend last saw it (before the dead zone).
+struct PadState {
+    int axes[6] = {0, 0, 0, 0, 0, 0};  // X Y Z Rx Ry Rz, -1000..1000 (triggers 0..1000)
+    bool phys[kPhysCount] = {};         // controller buttons, numbered by the layout
+    bool numbered[32] = {};             // buttons already numbered (raw pads, scripts)
+    bool dpad[4] = {};                  // down left right up
+    int hat = -1;                       // raw hat, -1 centred
+};
+
+struct InputState {
+    bool keys[256] = {};
+    int padCount = 0;
+    PadState pads[kMaxPads];
+    double deadZone[kMaxPads];
+};
+InputState& Input();
+void ResetInput();
+
+// The run: options, frame counter, lifecycle.
+struct RunState {
+    KitRunOptions opt;
+    long long processCalls = 0;  // ProcessMessage calls so far
+    bool running = false;        // between DxLib_Init and DxLib_End
+    bool closed = false;         // window closed or script "close"
+    bool limitHit = false;
+    long long limitTime = 0;     // clock when the frame limit was reached
+    long long limitCalls = 0;    // ProcessMessage calls when it was reached
+    long long shotFrame = -1;    // frame whose shot was written
+    // Screen and window settings (SetGraphMode, ChangeWindowMode, ...).
+    int screenW = 320, screenH = 240;
+    bool windowed = true;
+    double rateX = 1.0, rateY = 1.0;
+    std::string title = "Kit";
+};
+RunState& Run();
+
+// ---- backend: one per run, made by DxLib_Init.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Start(int w, int h) = 0;
+    virtual void Stop() = 0;
+    virtual void Pump() = 0;  // events and input snapshot, once per frame
+    virtual void Present(const Image& image) = 0;
+    virtual void SetTitle(const std::string&) {}
+    virtual void Resize(int, int) {}
+    virtual bool SetFullScreen(bool) { return true; }
+    virtual bool Rumble(int pad, int power, int ms) = 0;  // pad counts from 1
+    virtual void* WindowHandle() = 0;
+};
+std::unique_ptr<Backend> MakeHeadlessBackend();
+std::unique_ptr<Backend> MakeSdlBackend();
+Backend* CurrentBackend();  // null before DxLib_Init and after DxLib_End
+// SDL helpers that work without a running backend.
+bool SdlFullScreenPossible();
+void SdlMessageBox(const char* title, const char* text);
+bool SdlShiftHeld();  // Shift on the keyboard now, before any window
+
+// ---- clock
+// Virtual (headless) or real microseconds. Reading it in a headless run moves
+// the virtual clock forward a little so that busy-waits end.
+long long ClockNow();
+long long ClockPeek();             // current time without advancing
+void ClockAdvance(long long us);   // headless: jump forward; window: sleep
+void ClockActivity();              // a kit call between polls: next poll steps 1 us
+void ResetClock();
+uint64_t ClockWallSeed();  // a varying value for seeding window runs
+// Waits (window) or jumps (headless) to the next 1/60 s deadline.
+void WaitNextFlipDeadline();
+
+// ---- random
+void SeedRandom(uint32_t seed);
+
+// ---- log
+void OpenLog(const std::string& path);
+void FlushLog();
+
+// ---- files
+void ResetFiles();
+
+// ---- shots
+bool WritePng(const std::string& path, const Image& image);
+
+// ---- keyboard
+// Scan code for a key name ("ESCAPE", "F2", ...; case-insensitive), or -1.
+int KeyCodeByName(const std::string& name);
+// Checks the frame limit's grace period and ends the process when it is over.
+void CheckOverrun();
+
+}  // namespace kit::platform
