@@ -1,0 +1,29 @@
+// Ogg Vorbis to PCM, the whole stream at once. Malformed input of any kind
+// (truncated headers, garbage, absurd rates or lengths) fails cleanly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "audio/pcm.h"
+
+namespace kit {
+
+// Longest sound accepted: bounds the memory a small hostile file can make
+// the decoder (and the resampling after it) allocate.
+constexpr int64_t kMaxDecodedSeconds = 20 * 60;
+// Sample rates a stream may declare.
+constexpr int kMinStreamRate = 1000;
+constexpr int kMaxStreamRate = 192000;
+
+// Decodes a complete Ogg Vorbis stream to stereo at its own rate (mono is
+// duplicated; of more channels the first two are kept). A stream that ends
+// early keeps what decoded before the cut. Returns false, leaving *out
+// empty, when nothing can be decoded.
+bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out);
+
+// The same for a file on disk (the path as given, not resolved).
+bool DecodeOggFile(const std::string& path, Pcm* out);
+
+}  // namespace kit

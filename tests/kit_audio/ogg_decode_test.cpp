@@ -1,0 +1,153 @@
+// Ogg Vorbis decoding of files made by the sample-data encoder, the encoder's
+// reproducibility, and input that must fail cleanly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "audio/ogg_decoder.h"
+#include "audio/pcm.h"
+#include "audio_synth.h"
+
+namespace {
+
+using audio_synth::EncodeOggVorbis;
+using audio_synth::Tone;
+using audio_synth::Wave;
+
+// Sign changes of the left channel.
+int ZeroCrossings(const kit::Pcm& pcm) {
+    int n = 0;
+    for (int64_t i = 1; i < pcm.Frames(); ++i)
+        if ((pcm.samples[(i - 1) * 2] < 0) != (pcm.samples[i * 2] < 0)) ++n;
+    return n;
+}
+
+std::vector<uint8_t> ToneOgg(int rate, double seconds, double freq = 440) {
+    return EncodeOggVorbis(Tone(freq, seconds, rate, Wave::Sine, {0.0, 0.0, 1.0, 0.0}, 0.5f), rate);
+}
+
+TEST(OggDecode, DecodesAMonoToneToStereoWithItsLengthPitchAndLevel) {
+    const auto bytes = ToneOgg(22050, 0.5);
+    kit::Pcm pcm;
+    ASSERT_TRUE(kit::DecodeOgg(bytes.data(), bytes.size(), &pcm));
+    EXPECT_EQ(pcm.rate, 22050);
+    EXPECT_EQ(pcm.Frames(), 11025);
+    int peak = 0;
+    for (int64_t i = 0; i < pcm.Frames(); ++i) {
+        ASSERT_EQ(pcm.samples[i * 2], pcm.samples[i * 2 + 1]) << "mono is duplicated, frame " << i;
+        peak = std::max(peak, std::abs(static_cast<int>(pcm.samples[i * 2])));
+    }
+    EXPECT_NEAR(peak, 16384, 1600);
+    EXPECT_NEAR(ZeroCrossings(pcm), 440, 6);  // 220 cycles, two crossings each
+}
+
+TEST(OggDecode, ResamplingToTheMixRateKeepsDurationAndPitch) {
+    const auto bytes = ToneOgg(22050, 0.5);
+    kit::Pcm pcm;
+    ASSERT_TRUE(kit::DecodeOgg(bytes.data(), bytes.size(), &pcm));
+    const kit::Pcm mixed = kit::Resample(pcm, 44100);
+    EXPECT_EQ(mixed.rate, 44100);
+    EXPECT_EQ(mixed.Frames(), 22050);
+    EXPECT_NEAR(ZeroCrossings(mixed), 440, 6);
+    // Every second output frame is a source frame; the ones between lie
+    // halfway.
+    for (int64_t i = 0; i + 1 < pcm.Frames(); ++i) {
+        ASSERT_EQ(mixed.samples[i * 4], pcm.samples[i * 2]);
+        const int mid = (pcm.samples[i * 2] + pcm.samples[i * 2 + 2]);
+        ASSERT_NEAR(mixed.samples[i * 4 + 2] * 2, mid, 1);
+    }
+}
+
+TEST(OggDecode, FileReadingMatchesMemoryDecoding) {
+    const auto bytes = ToneOgg(44100, 0.1);
+    const std::string path = ::testing::TempDir() + "kit_audio_decode.ogg";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    kit::Pcm fromFile, fromMemory;
+    ASSERT_TRUE(kit::DecodeOggFile(path, &fromFile));
+    ASSERT_TRUE(kit::DecodeOgg(bytes.data(), bytes.size(), &fromMemory));
+    EXPECT_EQ(fromFile.samples, fromMemory.samples);
+    std::remove(path.c_str());
+    EXPECT_FALSE(kit::DecodeOggFile(path, &fromFile));
+    EXPECT_FALSE(kit::DecodeOggFile(::testing::TempDir(), &fromFile));  // a folder
+}
+
+TEST(OggEncode, SameInputGivesTheSameBytesWithAFixedSerialNumber) {
+    const auto samples = audio_synth::Melody({{audio_synth::NoteFreq(60), 0.1}, {0, 0.05},
+                                             {audio_synth::NoteFreq(67), 0.1}},
+                                            22050);
+    const auto a = EncodeOggVorbis(samples, 22050);
+    const auto b = EncodeOggVorbis(samples, 22050);
+    ASSERT_GT(a.size(), 58u);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::string(a.begin(), a.begin() + 4), "OggS");
+    const auto c = EncodeOggVorbis(Tone(330, 0.2, 11025), 11025);
+    EXPECT_TRUE(std::equal(a.begin() + 14, a.begin() + 18, c.begin() + 14)) << "serial number";
+}
+
+TEST(OggEncode, SynthHelpersAreDeterministicAndShaped) {
+    EXPECT_EQ(audio_synth::Noise(0.05, 8000, 7), audio_synth::Noise(0.05, 8000, 7));
+    EXPECT_NE(audio_synth::Noise(0.05, 8000, 7), audio_synth::Noise(0.05, 8000, 8));
+    const auto tone = Tone(100, 1.0, 8000, Wave::Square, {0.1, 0.0, 1.0, 0.1}, 0.5f);
+    ASSERT_EQ(tone.size(), 8000u);
+    EXPECT_FLOAT_EQ(tone[0], 0.0f);                       // attack starts silent
+    EXPECT_FLOAT_EQ(std::fabs(tone[4000]), 0.5f);         // sustain at full amplitude
+    EXPECT_LT(std::fabs(tone[7999]), 0.01f);              // release ends silent
+    const auto sweep = audio_synth::Sweep(100, 800, 1.0, 8000);
+    int early = 0, late = 0;
+    for (size_t i = 1; i < 1000; ++i) early += (sweep[i - 1] < 0) != (sweep[i] < 0);
+    for (size_t i = 7000; i < 8000; ++i) late += (sweep[i - 1] < 0) != (sweep[i] < 0);
+    EXPECT_GT(late, early * 4);
+    EXPECT_NEAR(audio_synth::NoteFreq(69), 440.0, 1e-9);
+    EXPECT_NEAR(audio_synth::NoteFreq(81), 880.0, 1e-9);
+}
+
+TEST(OggDecode, RejectsEmptyGarbageAndCutHeadersWithoutCrashing) {
+    const auto good = ToneOgg(22050, 0.3);
+    std::vector<std::vector<uint8_t>> bad = {
+        {},
+        {'O', 'g', 'g', 'S'},
+        std::vector<uint8_t>(4096, 0xff),
+        std::vector<uint8_t>(good.begin(), good.begin() + 27),   // a page header alone
+        std::vector<uint8_t>(good.begin(), good.begin() + 100),  // inside the headers
+        std::vector<uint8_t>(good.begin() + 1, good.end()),      // first byte lost
+    };
+    for (size_t i = 0; i < bad.size(); ++i) {
+        kit::Pcm pcm;
+        pcm.rate = 1;
+        EXPECT_FALSE(kit::DecodeOgg(bad[i].data(), bad[i].size(), &pcm)) << "case " << i;
+        EXPECT_TRUE(pcm.samples.empty());
+        EXPECT_EQ(pcm.rate, 0);
+    }
+    kit::Pcm pcm;
+    EXPECT_FALSE(kit::DecodeOgg(nullptr, 10, &pcm));
+}
+
+TEST(OggDecode, CutOrDamagedAudioDecodesWhatItCanAndNeverMore) {
+    const auto good = ToneOgg(22050, 1.0);
+    kit::Pcm full;
+    ASSERT_TRUE(kit::DecodeOgg(good.data(), good.size(), &full));
+
+    // Cut in the middle of the audio pages: a shorter sound.
+    const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<long>(good.size() * 2 / 3));
+    kit::Pcm part;
+    ASSERT_TRUE(kit::DecodeOgg(cut.data(), cut.size(), &part));
+    EXPECT_GT(part.Frames(), 0);
+    EXPECT_LT(part.Frames(), full.Frames());
+
+    // Bytes flipped all through the stream: whatever comes out is bounded.
+    for (size_t step : {7u, 61u, 509u}) {
+        std::vector<uint8_t> damaged = good;
+        for (size_t i = 200; i < damaged.size(); i += step) damaged[i] ^= 0x5a;
+        kit::Pcm pcm;
+        if (kit::DecodeOgg(damaged.data(), damaged.size(), &pcm)) {
+            EXPECT_EQ(pcm.samples.size() % 2, 0u);
+            EXPECT_LE(pcm.Frames(), kit::kMaxDecodedSeconds * pcm.rate);
+        }
+    }
+}
+
+}  // namespace
