@@ -1,0 +1,144 @@
+#include "engine/Character.h"
+
+#include "engine/GameState.h"
+#include "engine/Geometry.h"
+#include "kit/DxLib.h"
+
+namespace oskvald {
+
+TaskGroupTable TaskGroups[kGroupCount] = {};
+DrawLayerList DrawList[kDrawLayers] = {};
+
+Character::Character(const MapObject& record)
+    : hitWidth(record.w), hitHeight(record.h), param(record.param), type(record.type),
+      x(record.x), y(record.y), width(record.w), height(record.h) {}
+
+Character::Character(int type, int x, int y) : type(type), x(x), y(y) {}
+
+void Character::Draw() {
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                  width, height, graph, 1, turn);
+}
+
+void Character::AppendToGroup(int g) {
+    if (g < 0 || g >= kGroupCount) return;
+    TaskGroupTable& table = TaskGroups[g];
+    // A full group takes no more tasks rather than writing past its end.
+    if (table.count >= kGroupCapacity) return;
+    table.tasks[table.count] = this;
+    slot = table.count;
+    group = static_cast<uint8_t>(g);
+    ++table.count;
+}
+
+bool AddToDrawList(int layer, IDraw* item) {
+    if (layer < 0 || layer >= kDrawLayers) return false;
+    DrawLayerList& list = DrawList[layer];
+    if (list.count >= kDrawCapacity) return false;
+    list.items[list.count++] = item;
+    return true;
+}
+
+void Character::JoinDrawList() { AddToDrawList(drawLayer, this); }
+
+void ClearDrawLists() {
+    for (auto& list : DrawList) list.count = 0;
+}
+
+void DrawDrawLists() {
+    for (int layer = kDrawLayers - 1; layer >= 1; --layer)
+        for (int i = 0; i < DrawList[layer].count; ++i) DrawList[layer].items[i]->Draw();
+}
+
+void Character::DrawHitShape() {
+    unsigned int red = GetColor(255, 0, 0);
+    int px = static_cast<int>(x) + hitX - CameraX, py = static_cast<int>(y) + hitY - CameraY;
+    if (hitShape == kShapeCircle)
+        DrawCircle(px, py, hitWidth, red, 0);
+    else if (hitShape == kShapeRect)
+        DrawBox(px, py, px + hitWidth, py + hitHeight, red, 0);
+    else if (hitShape == kShapeSegment)
+        DrawLine(px, py, px + hitWidth, py + hitHeight, red, 1);
+}
+
+void Character::RemoveDeadTasks() {
+    for (int g = 0; g < kGroupCount; ++g) {
+        TaskGroupTable& table = TaskGroups[g];
+        int i = 0;
+        while (i < table.count) {
+            Character* task = table.tasks[i];
+            if (!task || !task->dead) {
+                ++i;
+                continue;
+            }
+            delete task;
+            --table.count;
+            table.tasks[i] = nullptr;
+            Character* last = table.tasks[table.count];
+            if (last && last->slot > i && TaskGroups[last->group].tasks[i] == nullptr) {
+                TaskGroups[last->group].tasks[i] = last;
+                table.tasks[table.count] = nullptr;
+                last->slot = i;
+            }
+            // Index i is examined again: a moved task may be dead too.
+        }
+    }
+}
+
+void Character::DeleteAllTasks() {
+    for (auto& table : TaskGroups) {
+        for (int i = 0; i < table.count; ++i) delete table.tasks[i];
+        for (auto& entry : table.tasks) entry = nullptr;
+        table.count = 0;
+    }
+}
+
+bool HitTest(const Character& a, const Character& b) {
+    HitBox ha{a.x, a.y, a.hitShape, a.hitX, a.hitY, a.hitWidth, a.hitHeight};
+    HitBox hb{b.x, b.y, b.hitShape, b.hitX, b.hitY, b.hitWidth, b.hitHeight};
+    return HitShapes(ha, hb);
+}
+
+void Character::CheckGroupHits() {
+    TaskGroupTable& players = TaskGroups[kGroupPlayer];
+    TaskGroupTable& enemies = TaskGroups[kGroupEnemy];
+    TaskGroupTable& shots = TaskGroups[kGroupEnemyShot];
+    TaskGroupTable& attacks = TaskGroups[kGroupPlayerAttack];
+    for (int p = 0; p < players.count; ++p) {
+        Character* player = players.tasks[p];
+        for (int e = 0; e < enemies.count; ++e)
+            if (HitTest(*enemies.tasks[e], *player)) player->hitReceived = 1;
+        for (int s = 0; s < shots.count; ++s) {
+            Character* shot = shots.tasks[s];
+            if (shot->power < 2 && HitTest(*shot, *player)) {
+                player->hitReceived = 2;
+                shot->hitReceived = 0;
+            }
+        }
+    }
+    for (int a = 0; a < attacks.count; ++a) {
+        Character* attack = attacks.tasks[a];
+        for (int e = 0; e < enemies.count; ++e)
+            if (HitTest(*enemies.tasks[e], *attack)) enemies.tasks[e]->hitReceived = attack->power;
+        if (attack->power >= 2)
+            for (int s = 0; s < shots.count; ++s)
+                if (HitTest(*shots.tasks[s], *attack)) shots.tasks[s]->hitReceived = 3;
+    }
+    for (int s = 0; s < shots.count; ++s) {
+        Character* shot = shots.tasks[s];
+        if (shot->power < 2) continue;
+        for (int e = 0; e < enemies.count; ++e)
+            if (HitTest(*enemies.tasks[e], *shot)) enemies.tasks[e]->hitReceived = shot->power;
+    }
+}
+
+Character* CreateMapObjectTask(MapData* /*map*/, MapObject& record) {
+    // Types 12, 15, 16, 17, 18, 20 and 21 name the enemies, the events and
+    // the boss; their classes plug in here. Any other type creates nothing.
+    switch (record.type) {
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace oskvald
