@@ -149,18 +149,27 @@ TEST_F(Music, VolumeAppliesNowAndToLaterTunes) {
     const std::string path = Tune("vol.pttune", 0.5);
     ASSERT_TRUE(pxtone_Tune_Load(nullptr, nullptr, path.c_str()));
     ASSERT_TRUE(pxtone_Tune_Start(0, 0));
-    const int full = Peak(Mix(2000));
-    pxtone_Tune_SetVolume(0.4f);
-    EXPECT_NEAR(Peak(Mix(2000)), full * 0.4, 40);
+    const auto full = Mix(4000);
+    ASSERT_GT(Peak(full), 12000);
+    // Each sample scaled, whichever way the volume was set. `from` counts
+    // frames into the tune.
+    auto expectScaled = [&](const std::vector<int16_t>& got, double volume, size_t from) {
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_NEAR(got[i], full[from * 2 + i] * volume, 1.0) << "sample " << from * 2 + i;
+    };
+    ASSERT_TRUE(pxtone_Tune_Start(0, 0));
+    Mix(2000);
+    pxtone_Tune_SetVolume(0.4f);  // while it plays
+    expectScaled(Mix(1000), 0.4, 2000);
     pxtone_Tune_Stop();
     pxtone_Tune_Release();
     ASSERT_TRUE(pxtone_Tune_Load(nullptr, nullptr, path.c_str()));
-    ASSERT_TRUE(pxtone_Tune_Start(0, 0));
-    EXPECT_NEAR(Peak(Mix(2000)), full * 0.4, 40);
+    ASSERT_TRUE(pxtone_Tune_Start(0, 0));  // a later tune
+    expectScaled(Mix(2000), 0.4, 0);
     pxtone_Tune_SetVolume(0.0f);
-    EXPECT_EQ(Peak(Mix(2000)), 0);
+    EXPECT_EQ(Peak(Mix(1000)), 0);
     pxtone_Tune_SetVolume(7.0f);  // above full is full
-    EXPECT_EQ(Peak(Mix(2000)), full);
+    expectScaled(Mix(1000), 1.0, 3000);
 }
 
 TEST_F(Music, TheLibrarysRateShapesTheSoundAndResetKeepsThePlace) {

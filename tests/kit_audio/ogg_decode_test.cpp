@@ -126,27 +126,32 @@ TEST(OggDecode, RejectsEmptyGarbageAndCutHeadersWithoutCrashing) {
     EXPECT_FALSE(kit::DecodeOgg(nullptr, 10, &pcm));
 }
 
-TEST(OggDecode, CutOrDamagedAudioDecodesWhatItCanAndNeverMore) {
-    const auto good = ToneOgg(22050, 1.0);
+TEST(OggDecode, CutOrDamagedAudioIsRejectedWherever) {
+    const int rate = 22050;
+    const auto good = EncodeOggVorbis(audio_synth::Noise(3.0, rate, 5), rate);
     kit::Pcm full;
     ASSERT_TRUE(kit::DecodeOgg(good.data(), good.size(), &full));
+    ASSERT_EQ(full.Frames(), 3 * rate);
 
-    // Cut in the middle of the audio pages: a shorter sound.
-    const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<long>(good.size() * 2 / 3));
-    kit::Pcm part;
-    ASSERT_TRUE(kit::DecodeOgg(cut.data(), cut.size(), &part));
-    EXPECT_GT(part.Frames(), 0);
-    EXPECT_LT(part.Frames(), full.Frames());
-
-    // Bytes flipped all through the stream: whatever comes out is bounded.
-    for (size_t step : {7u, 61u, 509u}) {
-        std::vector<uint8_t> damaged = good;
-        for (size_t i = 200; i < damaged.size(); i += step) damaged[i] ^= 0x5a;
+    for (int cut = 1; cut < 40; ++cut) {
+        const size_t n = good.size() * static_cast<size_t>(cut) / 40;
         kit::Pcm pcm;
-        if (kit::DecodeOgg(damaged.data(), damaged.size(), &pcm)) {
-            EXPECT_EQ(pcm.samples.size() % 2, 0u);
-            EXPECT_LE(pcm.Frames(), kit::kMaxDecodedSeconds * pcm.rate);
-        }
+        EXPECT_FALSE(kit::DecodeOgg(good.data(), n, &pcm)) << "cut at " << n;
+    }
+    // Cut exactly after a page: the stream's end is missing all the same.
+    const std::string ogg(good.begin(), good.end());
+    const size_t lastPage = ogg.rfind("OggS");
+    ASSERT_NE(lastPage, std::string::npos);
+    kit::Pcm pcm;
+    EXPECT_FALSE(kit::DecodeOgg(good.data(), lastPage, &pcm));
+
+    // Bytes flipped in the audio.
+    for (size_t step : {7u, 61u, 509u, 4001u}) {
+        std::vector<uint8_t> damaged = good;
+        for (size_t i = damaged.size() / 2; i < damaged.size(); i += step) damaged[i] ^= 0x5a;
+        kit::Pcm pcm;
+        EXPECT_FALSE(kit::DecodeOgg(damaged.data(), damaged.size(), &pcm)) << "step " << step;
+        EXPECT_TRUE(pcm.samples.empty());
     }
 }
 

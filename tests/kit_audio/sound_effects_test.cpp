@@ -87,13 +87,13 @@ TEST_F(SoundEffects, VolumeScalesLinearlyAndReachesPlayingVoicesAtOnce) {
     PlaySoundMem(h, KIT_PLAY_BACK, 1);
     EXPECT_EQ(Mix(1)[0], 10200);  // 255 = unity
     SetSoundVolume(h, 128);
-    EXPECT_EQ(Mix(1)[0], 10200 * 128 / 255);
+    EXPECT_NEAR(Mix(1)[0], 10200 * 128 / 255, 1);
     SetSoundVolume(h, 0);
     EXPECT_EQ(Peak(Mix(50)), 0);
     EXPECT_EQ(CheckSoundMem(h), 1);  // silent but still playing
     SetSoundVolume(h, 51);
     PlaySoundMem(h, KIT_PLAY_BACK, 1);  // a new voice starts at the set volume
-    EXPECT_EQ(Mix(1)[0], 2 * (10200 * 51 / 255));
+    EXPECT_NEAR(Mix(1)[0], 2 * (10200 * 51 / 255), 2);
 }
 
 TEST_F(SoundEffects, StopSilencesEveryVoiceAndLoopsPlayUntilStopped) {

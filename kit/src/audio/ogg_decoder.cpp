@@ -48,11 +48,39 @@ int16_t SampleAt(const char* bytes, size_t index) {
     return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
 }
 
+// Every byte belongs to a page whose checksum holds, and the last page ends
+// its stream. vorbisfile quietly drops bad pages and stops at a cut, so
+// damage and truncation are found here instead.
+bool PagesIntact(const uint8_t* data, size_t size) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(size));
+    if (buffer == nullptr) {
+        ogg_sync_clear(&sync);
+        return false;
+    }
+    std::memcpy(buffer, data, size);
+    ogg_sync_wrote(&sync, static_cast<long>(size));
+    bool intact = true, lastEnds = false;
+    size_t used = 0;
+    ogg_page page;
+    for (long r; (r = ogg_sync_pageseek(&sync, &page)) != 0;) {
+        if (r < 0) {
+            intact = false;  // bytes skipped: not a valid page
+            break;
+        }
+        used += static_cast<size_t>(r);
+        lastEnds = ogg_page_eos(&page) != 0;
+    }
+    ogg_sync_clear(&sync);
+    return intact && lastEnds && used == size;
+}
+
 }  // namespace
 
 bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
     *out = Pcm{};
-    if (data == nullptr || size == 0) return false;
+    if (data == nullptr || size == 0 || !PagesIntact(data, size)) return false;
     MemoryReader reader{data, size, 0};
     ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
     OggVorbis_File vf;
@@ -73,8 +101,11 @@ bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
     int section = 0;
     for (;;) {
         const long got = ov_read(&vf, buf.data(), static_cast<int>(buf.size()), 0, 2, 1, &section);
-        if (got == OV_HOLE) continue;  // a gap in the stream: skip it
-        if (got <= 0) break;           // end, or damage past which nothing decodes
+        if (got == 0) break;
+        if (got < 0) {  // damage (a hole, a bad packet or link): the file is corrupt
+            ov_clear(&vf);
+            return false;
+        }
         // A chained stream whose later link changes the format ends here.
         const vorbis_info* info = ov_info(&vf, section);
         if (info == nullptr || info->channels != channels || info->rate != rate) break;
@@ -90,8 +121,10 @@ bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
             pcm.samples.push_back(r);
         }
     }
+    // The length the last page declares: a check that nothing went missing.
+    const ogg_int64_t declared = ov_pcm_total(&vf, -1);
     ov_clear(&vf);
-    if (pcm.samples.empty()) return false;
+    if (pcm.samples.empty() || declared != pcm.Frames()) return false;
     *out = std::move(pcm);
     return true;
 }
