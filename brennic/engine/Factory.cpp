@@ -1,0 +1,155 @@
+// The id tables of the two factories. Every id a factory knows has a line;
+// a class that is not built yet has a null maker and its id creates nothing.
+// To plug a class in, include its header and put MakeFromRecord<T> or
+// MakeAt<T> (or a small function for another constructor) on its line.
+#include "engine/Factory.h"
+
+#include <cstddef>
+
+#include "engine/AddTimeBonusTask.h"
+#include "engine/TaskLists.h"
+
+namespace brennic {
+namespace {
+
+// Ids 0..100, from area files and from records that actors build.
+// 33, 79 and 86 are built from the record and the map alone: their classes
+// take (record, map) and do what the factory would (33: explosion count =
+// parameter; 79: nothing more; 86: draw layer 15, its own three fields 0).
+const MapObjectEntry kMapObjectTable[] = {
+    {0, "PlayerTask", nullptr},
+    {1, "WatcherTask", nullptr},
+    {3, "TestLiftTask", nullptr},
+    {4, "WatcherGateTask", nullptr},
+    {5, "SoldierTask", nullptr},
+    {6, "FixedLineTask", nullptr},
+    {7, "SoldierMakerTask", nullptr},
+    {8, "SoldierDoorTask", nullptr},
+    {10, "WatcherLordTask", nullptr},
+    {11, "MonitorTask", nullptr},
+    {14, "ChromeRedTask", nullptr},
+    {15, "ChromeRedMakerTask", nullptr},
+    {17, "WallTankTask", nullptr},
+    {18, "ElevShatterTask", nullptr},
+    {19, "SmallBulletTask", nullptr},
+    {20, "ElevatorTask", nullptr},
+    {21, "BeamerTask", nullptr},
+    {22, "VLLaserTask", nullptr},
+    {23, "Vespa1Task", nullptr},
+    {24, "Vespa2Task", nullptr},
+    {26, "BoundFireTask", nullptr},
+    {33, "ExplodeUpTask", nullptr},
+    {35, "SpringerTask", nullptr},
+    {36, "JetHomerTask", nullptr},
+    {37, "HomerGateTask", nullptr},
+    {38, "ImitationSkyTask", nullptr},
+    {39, "FGLeavesTask", nullptr},
+    {40, "ScrofaTask", nullptr},
+    {42, "AimLaserTask", nullptr},
+    {43, "RockTask", nullptr},
+    {44, "WaterfallEventTask", nullptr},
+    {46, "HermesHeadTask", nullptr},
+    {49, "BrokenScrofaTask", nullptr},
+    {50, "SmallFireBallTask", nullptr},
+    {55, "ElecAreaEventTask", nullptr},
+    {56, "ElecBarTask", nullptr},
+    {57, "SwirlerTask", nullptr},
+    {58, "TwinCannonTask", nullptr},
+    {59, "TolypeutesTask", nullptr},
+    {61, "LiftAreaEventTask", nullptr},
+    {67, "SyncerusTask", nullptr},
+    {69, "BouncerTask", nullptr},
+    {70, "RapidBulletTask", nullptr},
+    {71, "RapidBulletMakerTask", nullptr},
+    {72, "BossShatterTask", nullptr},
+    {73, "DixoniusCoreTask", nullptr},
+    {75, "AddTimeBonusTask", &MakeFromRecord<AddTimeBonusTask>},
+    {76, "NautilusTask", nullptr},
+    {77, "NautilusMakerTask", nullptr},
+    {78, "AdvancedSoldierTask", nullptr},
+    {79, "ExplosiveBallMakerTask", nullptr},
+    {80, "BeamCannonTask", nullptr},
+    {81, "ThreeWayCannonTask", nullptr},
+    {82, "Elevator2Task", nullptr},
+    {86, "CityBossAreaEventTask", nullptr},
+    {88, "HeterometrusLaserTask", nullptr},
+    {89, "HeterometrusSpreaderTask", nullptr},
+    {90, "HMSmallBulletTask", nullptr},
+    {91, "PatriotTask", nullptr},
+    {92, "LastShatterTask", nullptr},
+    {93, "Elevator3Task", nullptr},
+    {94, "FlashCannonTask", nullptr},
+    {95, "FlashBulletTask", nullptr},
+    {100, "SapiensTask", nullptr},
+};
+
+// Ids 9..108, created at a position with an integer parameter.
+const TaskEntry kTaskTable[] = {
+    {9, "ExplodeTask", nullptr},
+    {13, "SmallSmokeTask", nullptr},
+    {16, "CircleEffectTask", nullptr},
+    {28, "FallingRotarTask", nullptr},
+    {29, "StageStartTask", nullptr},
+    {31, "StageRestartTask", nullptr},
+    {32, "GameOverTask", nullptr},
+    {33, "ExplodeUpTask", nullptr},
+    {34, "StageResultTask", nullptr},
+    {41, "ExplosiveBallTask", nullptr},
+    {45, "MantaTask", nullptr},
+    {48, "HermesEyeTask", nullptr},
+    {49, "BrokenScrofaTask", nullptr},
+    {51, "HermesSpreaderTask", nullptr},
+    {52, "HermesBigCannonTask", nullptr},
+    {53, "SprayTask", nullptr},
+    {54, "HermesBigCannonEffectTask", nullptr},
+    {60, "CircleChargeEffectTask", nullptr},
+    {62, "UpLiftTask", nullptr},
+    {63, "FlyerTask", nullptr},
+    {64, "FlyerBulletTask", nullptr},
+    {65, "FlyerBulletDividedTask", nullptr},
+    {66, "UpLiftBrokenTask", nullptr},
+    {68, "UpLiftHideTask", nullptr},
+    {74, "DixoniusBulletTask", nullptr},
+    {83, "TracerTask", nullptr},
+    {85, "ControlHeavyTracerTask", nullptr},
+    {96, "SapiensWhiteBulletEffectTask", nullptr},
+    {97, "SapiensWhiteBulletTask", nullptr},
+    {98, "SapiensBigBulletTask", nullptr},
+    {101, "BurnBeamTask", nullptr},
+    {102, "BurnBeamFlameTask", nullptr},
+    {103, "SapiensWhiteOutTask", nullptr},
+    {104, "SapiensBlackOutTask", nullptr},
+    {106, "EndingTask", nullptr},
+    {107, "EndingAdamTask", nullptr},
+    {108, "EndingCharAppearTask", nullptr},
+};
+
+template <typename Entry, std::size_t N>
+const Entry* FindEntry(const Entry (&table)[N], int32_t id) {
+    for (const Entry& entry : table) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const MapObjectEntry* FindMapObjectEntry(int32_t id) { return FindEntry(kMapObjectTable, id); }
+
+const TaskEntry* FindTaskEntry(int32_t id) { return FindEntry(kTaskTable, id); }
+
+Character* CreateMapObjectTask(MapData* map, const MapObject& record) {
+    const MapObjectEntry* entry = FindMapObjectEntry(record.type);
+    if (entry == nullptr || entry->make == nullptr) return nullptr;
+    // The slot is taken after the constructor ran, so tasks that a
+    // constructor appends itself come first.
+    return TaskList.Append(entry->make(record, map));
+}
+
+Character* CreateTask(int32_t parameter, MapData* map, int32_t type, int32_t x, int32_t y) {
+    const TaskEntry* entry = FindTaskEntry(type);
+    if (entry == nullptr || entry->make == nullptr) return nullptr;
+    return TaskList.Append(entry->make(parameter, map, x, y));
+}
+
+}  // namespace brennic

@@ -1,0 +1,55 @@
+#include "engine/TaskLists.h"
+
+namespace brennic {
+
+TaskTable TaskList;
+HitTable HitList;
+DrawTable DrawList[kDrawLayerCount];
+
+Character* TaskTable::Append(Character* task) {
+    if (task == nullptr) return nullptr;
+    if (!Add(task)) {
+        delete task;
+        return nullptr;
+    }
+    return task;
+}
+
+void TaskTable::RemoveDead() {
+    for (int i = 0; i < count; ++i) {
+        Character* task = items[i];
+        if (task == nullptr || !task->dead) continue;
+        delete task;
+        // The last task takes the slot; it is looked at again next frame.
+        items[i] = items[count - 1];
+        items[count - 1] = nullptr;
+        --count;
+    }
+}
+
+void TaskTable::UpdateAll() {
+    for (int i = 0; i < count; ++i) {
+        if (items[i] != nullptr) items[i]->Update();
+    }
+}
+
+void TaskTable::DeleteAll() {
+    for (int i = 0; i < count; ++i) {
+        delete items[i];
+        items[i] = nullptr;
+    }
+    count = 0;
+}
+
+void ClearDrawLists() {
+    for (DrawTable& list : DrawList) list.Clear();
+}
+
+void DrawDrawLists() {
+    for (int layer = kDrawLayerCount - 1; layer >= 1; --layer) {
+        DrawTable& list = DrawList[layer];
+        for (int i = 0; i < list.count; ++i) list.items[i]->Draw();
+    }
+}
+
+}  // namespace brennic

@@ -1,0 +1,10 @@
+// The game without a window: scripted input, virtual clock, frame captures
+// and a log of kit calls (see kit_runner.h for the options).
+#include "engine/WinMain.h"
+#include "kit_runner.h"
+
+int main(int argc, char** argv) {
+    KitRunOptions defaults;
+    defaults.padLayout = KitPadLayout::StartFirst;
+    return KitRunnerMain(argc, argv, &brennic::WinMain, defaults);
+}

@@ -1,0 +1,9 @@
+// The game with a window, pads and sound.
+#include "engine/WinMain.h"
+#include "kit_runner.h"
+
+int main() {
+    KitRunOptions defaults;
+    defaults.padLayout = KitPadLayout::StartFirst;
+    return KitWindowMain(&brennic::WinMain, defaults);
+}
