@@ -1,7 +1,7 @@
 #include "engine/Character.h"
 
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
+#include "engine/SharedGeometry.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
@@ -94,9 +94,7 @@ void Character::DeleteAllTasks() {
 }
 
 bool HitTest(const Character& a, const Character& b) {
-    HitBox ha{a.x, a.y, a.hitShape, a.hitX, a.hitY, a.hitWidth, a.hitHeight};
-    HitBox hb{b.x, b.y, b.hitShape, b.hitX, b.hitY, b.hitWidth, b.hitHeight};
-    return HitShapes(ha, hb);
+    return ShapesHit(ShapeOf(a), ShapeOf(b));
 }
 
 void Character::CheckGroupHits() {

@@ -1,6 +1,6 @@
 // The game headless: scripted keys, virtual clock, shots and a call log.
 #include "engine/WinMain.h"
-#include "kit/Headless.h"
+#include "kit_runner.h"
 
 int main(int argc, char** argv) {
     return KitRunnerMain(argc, argv, &oskvald::WinMain, KitRunOptions{});
