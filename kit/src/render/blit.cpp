@@ -67,15 +67,15 @@ int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
     static std::vector<int> cols;
     cols.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const long long k = sx0 + i - left;
-        long long u = ((2 * k + 1) * src.w) / (2 * dw);
-        cols[size_t(i)] = int(flipX ? src.w - 1 - u : u);
+        long long k = sx0 + i - left;
+        if (flipX) k = dw - 1 - k;  // the unmirrored picture read backwards
+        cols[size_t(i)] = int(((2 * k + 1) * src.w) / (2 * dw));
     }
     uint32_t* gathered = ScratchRow(n);
     for (long long sy = sy0; sy < sy1; ++sy) {
-        const long long k = sy - top;
-        long long v = ((2 * k + 1) * src.h) / (2 * dh);
-        if (flipY) v = src.h - 1 - v;
+        long long k = sy - top;
+        if (flipY) k = dh - 1 - k;
+        const long long v = ((2 * k + 1) * src.h) / (2 * dh);
         const uint32_t* s = src.px.data() + v * src.w;
         for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
         d.row(d.dst->px.data() + sy * d.dst->w + sx0, gathered, n, 1, d.params);

@@ -50,9 +50,11 @@ long long ISqrt(long long v) {  // floor(sqrt(v)), v >= 0
     return r;
 }
 
-// Half-width of the disc's row dy: pixels with dx*dx + dy*dy <= r*r.
+// Half-width of the disc's row dy. The disc is the pixels whose centre lies
+// within r + 1/2 of the centre pixel's centre: dx*dx + dy*dy <= r*r + r
+// (no single-pixel spikes at the four extremes).
 long long HalfWidth(long long r, long long dy) {
-    return std::llabs(dy) > r ? -1 : ISqrt(r * r - dy * dy);
+    return std::llabs(dy) > r ? -1 : ISqrt(r * r + r - dy * dy);
 }
 
 // Integer line from (x1, y1) towards (x2, y2), end point excluded: step
@@ -96,7 +98,8 @@ struct Pt {
 // Even-odd scanline fill sampling pixel centres. Row centres are never on
 // a vertex (vertices are integers), so no edge needs a tie rule in y; in x
 // a pixel is filled when left <= centre < right.
-void FillPolygon(const Painter& p, const Pt* pts, int n) {
+void FillPolygon(const Painter& p, const Pt (&pts)[4]) {
+    constexpr int n = 4;
     long long ymin = pts[0].y, ymax = pts[0].y;
     for (int i = 1; i < n; ++i) {
         ymin = std::min(ymin, pts[i].y);
@@ -105,7 +108,7 @@ void FillPolygon(const Painter& p, const Pt* pts, int n) {
     const long long y0 = std::max<long long>(ymin, p.clip.y1);
     const long long y1 = std::min<long long>(ymax, p.clip.y2);
     for (long long py = y0; py < y1; ++py) {
-        long long xs[8];
+        long long xs[n];
         int count = 0;
         for (int i = 0; i < n; ++i) {
             Pt a = pts[i], b = pts[(i + 1) % n];
@@ -121,7 +124,9 @@ void FillPolygon(const Painter& p, const Pt* pts, int n) {
             if (num % den != 0 && num > 0) ++q;  // ceil for positive values
             xs[count++] = (long long)q;
         }
-        std::sort(xs, xs + count);
+        for (int k = 1; k < count; ++k) {  // a handful of crossings: insertion sort
+            for (int j = k; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
+        }
         for (int k = 0; k + 1 < count; k += 2) p.Span(xs[k], xs[k + 1], py);
     }
 }
@@ -195,7 +200,7 @@ int DrawQuadShape(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     if (!Setup(color, &p)) return 0;
     const Pt pts[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
     if (fillFlag) {
-        FillPolygon(p, pts, 4);
+        FillPolygon(p, pts);
     } else {
         for (int i = 0; i < 4; ++i) Line(p, pts[i].x, pts[i].y, pts[(i + 1) % 4].x, pts[(i + 1) % 4].y);
     }
