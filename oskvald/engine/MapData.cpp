@@ -20,6 +20,11 @@ struct AreaReader {
     bool cut = false;  // a number ran past the end of the file
 
     bool Has(size_t n) const { return size - pos >= n; }
+    // A record that the file cuts short: nothing after it is read.
+    void Cut() {
+        pos = size;
+        bad = cut = true;
+    }
     int32_t Int() {
         if (!Has(4)) {
             pos = size;
@@ -87,7 +92,7 @@ bool MapData::ParseArea(const uint8_t* data, size_t size) {
     groundPointCount = 0;
     for (int i = 0; i < n; ++i) {
         if (!in.Has(8)) {
-            in.Int();
+            in.Cut();
             break;
         }
         groundPoints[i].x = in.Int();
@@ -100,7 +105,7 @@ bool MapData::ParseArea(const uint8_t* data, size_t size) {
     objectCount = 0;
     for (int i = 0; i < m; ++i) {
         if (!in.Has(24)) {
-            in.Int();
+            in.Cut();
             break;
         }
         MapObject& o = objects[i];

@@ -117,6 +117,10 @@ void UpdatePlayFrame(MapData& map) {
     ClsDx();
     UpdateKeyState();
     if (CheckHitKey(KIT_KEY_F2) == 1) ExitReason = 1;
+    StepPlay(map);
+}
+
+void StepPlay(MapData& map) {
     if (!Paused) {
         if (RestartRequest == 1) {
             if (PlayerStock <= 0)

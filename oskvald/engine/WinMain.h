@@ -16,6 +16,9 @@ void BeginNewGame(MapData& map);
 // One play frame up to the drawing (input, restart, area change, removal,
 // hits, spawning, updates, pause toggle).
 void UpdatePlayFrame(MapData& map);
+// The same after the keys are read: restart, area change, draw lists,
+// removal, hits, spawning, updates and the pause toggle.
+void StepPlay(MapData& map);
 // Clears, draws the lists and "PAUSE", and presents.
 void DrawPlayFrame();
 void Present();
