@@ -1,6 +1,7 @@
 // Time: a real monotonic clock in window runs, a virtual one in headless
 // runs. The virtual clock moves only when read or waited on, so a headless
 // run gives the same times on every machine.
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -14,7 +15,8 @@ constexpr long long kVirtualStart = 1000000;  // real clocks are never 0 either
 constexpr long long kMaxPollStep = 256;
 
 long long gVirtualNow = kVirtualStart;
-long long gPollStep = 1;
+// Atomic: the call log resets it, and a log line may come from any thread.
+std::atomic<long long> gPollStep{1};
 double gNextFlip = 0;  // next 1/60 s deadline, microseconds
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
@@ -37,7 +39,7 @@ uint64_t ClockWallSeed() {
            static_cast<uint64_t>(RealNow());
 }
 
-void ClockActivity() { gPollStep = 1; }
+void ClockActivity() { gPollStep.store(1, std::memory_order_relaxed); }
 
 long long ClockPeek() { return Run().opt.headless ? gVirtualNow : RealNow(); }
 
@@ -46,8 +48,9 @@ long long ClockNow() {
     // Back-to-back polls (a busy-wait) take growing steps so that the wait
     // ends after a few dozen polls; any other kit call resets the step, so
     // time measured around real work stays small.
-    gVirtualNow += gPollStep;
-    if (gPollStep < kMaxPollStep) gPollStep *= 2;
+    long long step = gPollStep.load(std::memory_order_relaxed);
+    gVirtualNow += step;
+    if (step < kMaxPollStep) gPollStep.store(step * 2, std::memory_order_relaxed);
     CheckOverrun();
     return gVirtualNow;
 }
