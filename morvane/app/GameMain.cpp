@@ -1,0 +1,78 @@
+#include "app/GameMain.h"
+
+#include "app/GameSettings.h"
+#include "kit/pxtone.h"
+#include "menus/Menus.h"
+#include "objects/ObjectLists.h"
+#include "play/PlayLoop.h"
+
+namespace morvane {
+
+const char* const kSoundEffectFiles[kSoundEffectCount] = {
+    "sounds\\attack.ogg", "sounds\\destroy.ogg", "sounds\\hit.ogg",    "sounds\\reflect.ogg",
+    "sounds\\damage.ogg", "sounds\\recovery.ogg", "sounds\\weapon.ogg", "sounds\\1up.ogg",
+    "sounds\\zombie.ogg", "sounds\\water.ogg",   "sounds\\clow.ogg",   "sounds\\clow2.ogg",
+    "sounds\\bubble.ogg", "sounds\\flame.ogg",   "sounds\\mball.ogg",  "sounds\\burn.ogg",
+    "sounds\\flash.ogg",  "sounds\\gvoice.ogg",  "sounds\\money.ogg",
+};
+
+KitWindow mainWindow = nullptr;
+int32_t soundEffects[kSoundEffectCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                           -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int32_t spriteSheet = 0;
+int32_t menuChoice = 0;
+
+namespace {
+
+void StartUp() {
+    SetOutApplicationLogValidFlag(0);
+    SetWindowText("MORVANE");
+    LoadSetting();
+    ApplyScreenMode(1);
+    if (DxLib_Init() == -1) {
+        KitMessageBox(kErrorCaption, "DirectXの初期化に失敗しました。");
+        KitExitProcess(0);
+    }
+    SetWindowSizeExtendRate(GameSettings.screenSize == 1 ? 2.0 : 1.0);
+    SetDrawArea(0, 0, 320, 240);
+    SetDrawScreen(KIT_SCREEN_BACK);
+    SetTransColor(255, 255, 255);
+    mainWindow = GetMainWindowHandle();
+    pxtone_Ready(mainWindow, 1, 44100, 16, 0.1f, 1, nullptr);
+    for (int i = 0; i < kSoundEffectCount; ++i) soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
+    spriteSheet = LoadGraph(kSpriteSheetPath, 0);
+    // The two permanent objects: the player is always entry 0, the weapon in
+    // its hand entry 1.
+    CreateObject(kKindPlayer, 16, 128, 32, 48);
+    CreateObject(kKindHeldWeapon, 0, 0, 0, 0);
+}
+
+void MenuLoop() {
+    for (;;) {
+        menuChoice = RunTitleScreen();
+        if (menuChoice == 0) {
+            menuChoice = RunPlayLoop();
+        } else if (menuChoice == 1) {
+            menuChoice = RunOptionMenu();
+            while (menuChoice == 2) {
+                RunPadSetting();
+                menuChoice = RunOptionMenu();
+            }
+        }
+        if (menuChoice != 1) return;
+    }
+}
+
+}  // namespace
+
+int GameMain() {
+    StartUp();
+    MenuLoop();
+    DxLib_End();
+    pxtone_Tune_Stop();
+    pxtone_Tune_Release();
+    pxtone_Release();
+    KitExitProcess(0);
+}
+
+}  // namespace morvane

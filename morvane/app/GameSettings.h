@@ -1,0 +1,46 @@
+// The game's settings and their 27-byte file "setting.dat", plus the screen
+// mode that the SCREEN SIZE setting selects.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morvane {
+
+struct Settings {
+    uint8_t music = 1;        // 1 on, 0 off
+    uint8_t soundEffect = 1;  // 1 on, 0 off
+    uint8_t difficulty = 0;   // 0 NORMAL, 1 HARD, 2 VERY HARD
+    uint8_t frameSkip = 60;   // 60 draws every frame, 30 every second frame
+    uint8_t screenSize = 1;   // 0 320x240 window, 1 640x480 window, 2 full screen
+    uint8_t startHp = 15;
+    uint8_t startWeapon = 1;
+    uint32_t jumpMask = 0x20;
+    uint32_t attackMask = 0x10;
+    uint32_t weaponRMask = 0x800;
+    uint32_t weaponLMask = 0x400;
+    uint32_t pauseMask = 0x40;
+};
+
+extern Settings GameSettings;
+
+constexpr int kSettingsFileSize = 27;
+constexpr const char* kSettingsFile = "setting.dat";
+
+// Reads the fields in file order; a file that ends early changes only the
+// fields (or the low bytes of the one field) it reaches. Bytes past 27 are
+// ignored. A frame-skip value other than 30 becomes 60: the draw gate
+// divides by it.
+void DecodeSettings(const uint8_t* bytes, size_t size, Settings* settings);
+void EncodeSettings(const Settings& settings, uint8_t out[kSettingsFileSize]);
+
+// Frames between two drawn frames: 2 with frame skip on (30), else 1.
+int DrawGateInterval(uint8_t frameSkip);
+
+void LoadSetting();
+void SaveSetting();
+// startUp 1: before the kit runs (mode only); 0: also rescales the window,
+// resets the draw state and reloads the sprite sheet the mode change dropped.
+void ApplyScreenMode(uint8_t startUp);
+
+}  // namespace morvane

@@ -1,0 +1,43 @@
+#include "app/GameMain.h"
+#include "kit/DxLib.h"
+#include "kit/pxtone.h"
+#include "menus/Menus.h"
+#include "objects/Chance.h"
+#include "objects/GameState.h"
+#include "objects/ObjectLists.h"
+#include "app/GameSettings.h"
+#include "play/PlayLoop.h"
+#include "stage/StageFile.h"
+#include "stage/TileMap.h"
+
+namespace morvane {
+
+void ResetForNewGame() {
+    for (int i = 2; i < objectCount; ++i) {
+        objectList[i]->x = 320;
+        objectList[i]->group = kDeadGroup;
+    }
+    pxtone_Tune_Stop();
+    SeedRandom(static_cast<uint32_t>(GetNowCount()));
+    gameOver = 0;
+    scrollLock = 0;
+    LoadStage(0);
+    weaponSlots[0] = GameSettings.startWeapon;
+    weaponSlots[1] = weaponSlots[2] = 0;
+    selectedSlot = 0;
+    lives = 2;
+    bossHp = 0;
+    bossPhase = 0;
+    roundNumber = 1;
+    score[0] = score[1] = 0;
+    timeLeft[0] = 5;
+    timeLeft[1] = 0;
+    GameObject& player = Player();
+    player.Init();
+    player.x = 16;
+    player.y = 128;
+    player.graph = spriteSheet;
+    HeldWeapon().graph = spriteSheet;
+}
+
+}  // namespace morvane

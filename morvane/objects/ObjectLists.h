@@ -1,0 +1,61 @@
+// The object list, the group lists and the stage's spawn list, with the
+// per-frame passes over them.
+#pragma once
+
+#include <cstdint>
+
+#include "objects/GameObject.h"
+
+namespace morvane {
+
+constexpr int kObjectCapacity = 60;
+constexpr int kGroupCapacity = 30;
+constexpr int kSpawnCapacity = 30;
+
+extern GameObject* objectList[kObjectCapacity];
+extern uint8_t objectCount;
+// objectGroups[g][0] is the member count of group g; members (indices into
+// objectList) are stored at positions 1 to count.
+extern uint8_t objectGroups[kGroupCount][kGroupCapacity + 1];
+
+struct SpawnEntry {
+    int8_t kind = 0;  // above 0: waits to spawn; spawning negates it
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // map pixels
+};
+extern SpawnEntry spawnList[kSpawnCapacity];
+// Index of the last entry; -1 when the stage has none.
+extern int spawnCount;
+
+// Creates an object and appends it to objectList. When the list is full the
+// object is refused: the result is then a scratch record outside the list,
+// already marked dead, whose set-up has not run (callers may still write to
+// it; nothing reads it).
+GameObject* CreateObject(int8_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
+                         int32_t p0 = 0, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0,
+                         int32_t p4 = 0, int32_t p5 = 0);
+// Objects refused because objectList was full, and group members left out
+// because their group was full, since start.
+extern uint32_t refusedObjects;
+extern uint32_t ungroupedMembers;
+
+inline GameObject& Player() { return *objectList[0]; }
+inline GameObject& HeldWeapon() { return *objectList[1]; }
+inline int GroupSize(int group) { return objectGroups[group][0]; }
+inline GameObject& GroupMember(int group, int position) {
+    return *objectList[objectGroups[group][position]];
+}
+
+// Spawns entries that came into view, updates every object (those created
+// during the pass too), then rebuilds the group lists.
+void UpdateObjects();
+// Removes discarded and destroyed objects (never entry 0); destroyed ones
+// leave an explosion, and enemies a drop and their score.
+void RemoveDeadObjects();
+// Draws the groups back to front.
+void DrawObjects();
+// Discards every object from index `first` on (they go at the next removal).
+void DiscardObjectsFrom(int first);
+// Frees every object; the lists become empty. For tests and shutdown.
+void ClearAllObjects();
+
+}  // namespace morvane

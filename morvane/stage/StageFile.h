@@ -1,0 +1,27 @@
+// Stage files "data\dataN.dat": map size, restart point, tiles and the spawn
+// list.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace morvane {
+
+constexpr const char* kStageLoadFailed = "データの読み込みに失敗しました。";
+
+// "data\data" + the stage number without leading zeros + ".dat".
+std::string StageFilePath(uint8_t stage);
+
+// Applies the bytes of a stage file to the map, the restart point and the
+// spawn list, field by field: fields past the end of the bytes keep their
+// values (a field cut short keeps its high bytes). The spawn list is
+// replaced only when the count byte is present; at most 30 entries are
+// taken, and in round 1 the file's last entry is left out.
+void ApplyStageFile(const uint8_t* bytes, size_t size, uint8_t round);
+
+// Loads stage file `stage` and resets the scroll. A file that cannot be
+// opened shows a message box and leaves the previous stage's data.
+void LoadStage(uint8_t stage);
+
+}  // namespace morvane
