@@ -67,6 +67,8 @@ TEST_F(SoundEffects, VolumeReadingRoundTripsThroughTheCallersScale) {
         const int reading = GetSoundVolume(h);
         ASSERT_GE(reading, 0);
         ASSERT_LE(reading, 10000);
+        // Scaled back exactly, or by the factor 0.0255 in doubles.
+        ASSERT_EQ(static_cast<int>(reading * 255.0 / 10000.0), v) << "volume " << v;
         if (v < 255) {
             ASSERT_EQ(static_cast<int>(reading * 0.0255), v) << "volume " << v;
         }
