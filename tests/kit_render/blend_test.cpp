@@ -133,3 +133,59 @@ TEST_F(RenderTest, PixelAlphaCombinesWithTheBlendParameter) {
     EXPECT_EQ(Px(2, 0), Rgb(128, 128, 128));
     EXPECT_EQ(Px(3, 0), Rgb(255, 255, 255));
 }
+
+TEST_F(RenderTest, WideRowsMatchThePerPixelFormulaInEveryPath) {
+    // Rows long enough for the four-pixel kernels, with clear, keyed,
+    // partial and opaque pixels mixed, checked against the formulas.
+    constexpr int W = 37, H = 3;
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::vector<uint32_t> src(W * H), bg(W * H);
+    for (uint32_t& p : src) {
+        const uint32_t kind = next() % 4;
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : kind == 2 ? next() & 0xFF : 255;
+        p = alpha << 24 | (next() & 0xFFFFFF);
+        if (next() % 5 == 0) p = 0xFF00FF00u;  // key colour
+    }
+    for (uint32_t& p : bg) p = next() & 0xFFFFFF;
+    for (int mode = KIT_BLEND_NONE; mode <= KIT_BLEND_MUL; ++mode) {
+        for (int trans = 0; trans < 2; ++trans) {
+            for (int bright = 0; bright < 2; ++bright) {
+                for (int turn = 0; turn < 2; ++turn) {
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << " trans " << trans << " bright "
+                                                    << bright << " turn " << turn);
+                    Reset(W, H);
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x) DrawPixel(x, y, bg[size_t(y * W + x)]);
+                    SetTransColor(0, 255, 0);
+                    const int g = MakeImage(W, H, src);
+                    const int br = bright ? 200 : 255, bgr = bright ? 90 : 255, bb = bright ? 13 : 255;
+                    SetDrawBrightness(br, bgr, bb);
+                    SetDrawBlendMode(mode, 170);
+                    DrawRectGraph(0, 0, 0, 0, W, H, g, trans, turn);
+                    for (int y = 0; y < H; ++y) {
+                        for (int x = 0; x < W; ++x) {
+                            uint32_t s = src[size_t(y * W + (turn ? W - 1 - x : x))];
+                            const uint32_t d = bg[size_t(y * W + x)];
+                            int a = 255;
+                            if (trans) a = (s & 0xFFFFFF) == 0x00FF00 ? 0 : int(s >> 24);
+                            if (mode != KIT_BLEND_NONE) a = RoundDiv255(a * 170);
+                            const int tint[3] = {bb, bgr, br};
+                            uint32_t want = 0;
+                            for (int c = 0; c < 3; ++c) {
+                                const int sc = RoundDiv255(int((s >> (8 * c)) & 0xFF) * tint[c]);
+                                const int dc = int((d >> (8 * c)) & 0xFF);
+                                const int m = mode == KIT_BLEND_NONE ? KIT_BLEND_ALPHA : mode;
+                                want |= uint32_t(a == 0 ? dc : RefChannel(m, dc, sc, a)) << (8 * c);
+                            }
+                            ASSERT_EQ(Px(x, y), want) << x << "," << y << std::hex << " src " << s << " dst " << d;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

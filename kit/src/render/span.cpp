@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "blend.h"
 #include "kit/DxLib.h"
 
@@ -9,7 +13,7 @@ namespace kit::render {
 namespace {
 
 template <int Mode, bool Trans, bool Bright>
-void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& p) {
+void RowScalar(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& p) {
     const uint32_t param = p.param;
     for (int i = 0; i < n; ++i, src += step) {
         uint32_t s = *src;
@@ -35,6 +39,95 @@ void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& 
         }
     }
 }
+
+
+#if defined(__SSE2__)
+// Four pixels at a time in 16-bit lanes; the same arithmetic as the scalar
+// kernels (bit-identical results), which finish each row's last pixels.
+
+inline __m128i Load4(const uint32_t* src, int step) {
+    if (step == 1) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src - 3)), 0x1B);
+}
+
+inline __m128i Div255x16(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+template <int Mode>
+inline __m128i Combine16(__m128i d, __m128i s, __m128i a) {
+    const __m128i k255 = _mm_set1_epi16(255);
+    if (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA) {
+        return Div255x16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(k255, a))));
+    }
+    if (Mode == KIT_BLEND_MUL) {
+        const __m128i f = _mm_sub_epi16(k255, Div255x16(_mm_mullo_epi16(_mm_sub_epi16(k255, s), a)));
+        return Div255x16(_mm_mullo_epi16(d, f));
+    }
+    return Div255x16(_mm_mullo_epi16(s, a));  // scaled source for add / sub
+}
+
+template <int Mode, bool Trans, bool Bright>
+void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& p) {
+    if (step != 1 && step != -1) return RowScalar<Mode, Trans, Bright>(dst, src, n, step, p);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i key = _mm_set1_epi32(int(p.key));
+    const __m128i all255 = _mm_set1_epi32(255);
+    const __m128i param = _mm_set1_epi32(int(p.param));
+    const __m128i bright = _mm_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br),
+                                         short(p.bg), short(p.bb));
+    int i = 0;
+    for (; i + 4 <= n; i += 4, src += 4 * step) {
+        __m128i s = Load4(src, step);
+        // Effective alpha per pixel (32-bit lanes, 0..255).
+        __m128i a = all255;
+        if (Trans) {
+            a = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(s, rgb), key), _mm_srli_epi32(s, 24));
+        }
+        if (Mode != KIT_BLEND_NONE) {
+            a = Trans ? Div255x16(_mm_mullo_epi16(a, param)) : param;
+        }
+        const int none = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+        if (none == 0xFFFF) continue;
+        if (Bright) {
+            const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), bright));
+            const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), bright));
+            s = _mm_packus_epi16(lo, hi);
+        }
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(out);
+        if (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA) {
+            // Only fully clear or fully opaque pixels: a select, no arithmetic.
+            const __m128i full = _mm_cmpeq_epi32(a, all255);
+            if ((_mm_movemask_epi8(full) | none) == 0xFFFF) {
+                const __m128i sel = _mm_or_si128(_mm_and_si128(full, _mm_or_si128(s, opaque)),
+                                                 _mm_andnot_si128(full, d));
+                _mm_storeu_si128(out, sel);
+                continue;
+            }
+        }
+        // Alpha in every byte of its pixel, then widened with the pixels.
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i alo = _mm_unpacklo_epi8(a, zero), ahi = _mm_unpackhi_epi8(a, zero);
+        const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+        const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+        __m128i r = _mm_packus_epi16(Combine16<Mode>(dlo, slo, alo), Combine16<Mode>(dhi, shi, ahi));
+        if (Mode == KIT_BLEND_ADD) r = _mm_adds_epu8(d, r);
+        if (Mode == KIT_BLEND_SUB) r = _mm_subs_epu8(d, r);
+        _mm_storeu_si128(out, _mm_or_si128(r, opaque));
+    }
+    if (i < n) RowScalar<Mode, Trans, Bright>(dst + i, src, n - i, step, p);
+}
+#else
+template <int Mode, bool Trans, bool Bright>
+void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& p) {
+    RowScalar<Mode, Trans, Bright>(dst, src, n, step, p);
+}
+#endif
 
 template <int Mode>
 RowFn PickFor(bool trans, bool bright) {
