@@ -1,0 +1,181 @@
+// Test helpers for the settings, input, sound and font suites: a headless
+// kit session in a scratch working directory with a call log, the lines of
+// that log, and pixels of the current draw target read back through a BMP.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/DxLib.h"
+#include "kit/Headless.h"
+
+namespace brennic_test {
+
+namespace fs = std::filesystem;
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A scratch folder as the working directory for the life of the object.
+class ScratchDir {
+public:
+    ScratchDir() {
+        char tmpl[] = "/tmp/brennic_test_XXXXXX";
+        const char* made = ::mkdtemp(tmpl);
+        dir_ = made ? made : "/tmp";
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::current_path(old_, ec);
+        fs::remove_all(dir_, ec);
+    }
+    const std::string& path() const { return dir_; }
+
+private:
+    std::string dir_;
+    fs::path old_;
+};
+
+// The sample-data folder written by the generator, once per process (empty
+// when the generator is not built).
+inline std::string SampleDataDir() {
+#ifdef BRENNIC_DATA_GENERATOR
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/brennic_data_XXXXXX";
+        const char* made = ::mkdtemp(tmpl);
+        if (!made) return std::string();
+        static std::string made_dir = made;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(made_dir, ec);
+        });
+        const std::string cmd = std::string(BRENNIC_DATA_GENERATOR) + " " + made_dir;
+        if (std::system(cmd.c_str()) != 0) return std::string();
+        return made_dir;
+    }();
+    return dir;
+#else
+    return std::string();
+#endif
+}
+
+// A running headless kit that logs its calls into the scratch folder.
+class KitSession {
+public:
+    explicit KitSession(std::vector<KitScriptEvent> script = {}, int pads = 1) {
+        KitRunOptions opt;
+        opt.headless = true;
+        opt.logFile = scratch_.path() + "/calls.log";
+        opt.script = std::move(script);
+        opt.headlessPads = pads;
+        KitConfigure(opt);
+        started_ = DxLib_Init() == 0;
+    }
+    ~KitSession() { End(); }
+
+    bool started() const { return started_; }
+    const std::string& dir() const { return scratch_.path(); }
+    // Makes the sample data's "data" and "bgm" folders visible from the
+    // working directory; false when there is no sample data.
+    bool LinkSampleData() {
+        const std::string data = SampleDataDir();
+        if (data.empty()) return false;
+        std::error_code ec;
+        fs::create_directory_symlink(data + "/data", scratch_.path() + "/data", ec);
+        fs::create_directory_symlink(data + "/bgm", scratch_.path() + "/bgm", ec);
+        return !ec;
+    }
+
+    void End() {
+        if (started_) DxLib_End();
+        started_ = false;
+    }
+    // The log's lines without their frame numbers; ends the session first,
+    // which flushes the log.
+    std::vector<std::string> LogOps() {
+        End();
+        std::vector<std::string> ops;
+        std::ifstream in(scratch_.path() + "/calls.log");
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t space = line.find(' ');
+            ops.push_back(space == std::string::npos ? line : line.substr(space + 1));
+        }
+        return ops;
+    }
+
+private:
+    ScratchDir scratch_;
+    bool started_ = false;
+};
+
+// Only the log lines that begin with one of the prefixes.
+inline std::vector<std::string> Filter(const std::vector<std::string>& ops,
+                                       const std::vector<std::string>& prefixes) {
+    std::vector<std::string> out;
+    for (const std::string& op : ops) {
+        for (const std::string& p : prefixes) {
+            if (op.compare(0, p.size(), p) == 0) {
+                out.push_back(op);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// The current draw target's rectangle (0, 0)-(w, h), as 0xRRGGBB values.
+class Capture {
+public:
+    Capture(int w, int h) : w_(w), h_(h) {
+        const std::string name = "capture.bmp";
+        SaveDrawScreen(0, 0, w, h, name.c_str(), KIT_IMAGE_BMP);
+        const std::vector<uint8_t> b = ReadBytes(name);
+        std::remove(name.c_str());
+        if (b.size() < 54) return;
+        auto u32 = [&](size_t at) {
+            return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                        static_cast<uint32_t>(b[at + 3]) << 24);
+        };
+        const int32_t offset = u32(10), width = u32(18), height = u32(22);
+        const int rows = height < 0 ? -height : height;
+        const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+        if (width != w || rows != h || b.size() < offset + stride * rows) return;
+        px_.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            const int row = height < 0 ? y : h - 1 - y;
+            const uint8_t* p = b.data() + offset + stride * row;
+            for (int x = 0; x < w; ++x) {
+                px_[static_cast<size_t>(y) * w + x] =
+                    p[3 * x + 2] << 16 | p[3 * x + 1] << 8 | p[3 * x];
+            }
+        }
+    }
+    bool ok() const { return !px_.empty(); }
+    uint32_t at(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
+
+private:
+    int w_, h_;
+    std::vector<uint32_t> px_;
+};
+
+}  // namespace brennic_test
