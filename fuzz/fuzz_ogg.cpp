@@ -12,9 +12,14 @@
 
 #include <ogg/ogg.h>
 
-#include "internal.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
+
+// The kit's mixer entry (kit/src/internal.h), declared here so the target
+// needs only the kit's public include folder.
+namespace kit {
+void AudioMix(int16_t* out, int frames);
+}
 
 namespace {
 
