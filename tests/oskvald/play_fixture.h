@@ -1,0 +1,105 @@
+// Runs the game's play frames in-process on the headless kit, in a freshly
+// generated sample-data folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/MapData.h"
+#include "engine/WinMain.h"
+#include "kit/Headless.h"
+
+namespace oskvald_test {
+
+inline std::string DataDir() {
+    static std::string dir;
+#ifdef OSKVALD_DATA_GENERATOR
+    if (dir.empty()) {
+        dir = (std::filesystem::temp_directory_path() / "oskvald_play_data").string();
+        std::filesystem::remove_all(dir);
+        std::string cmd = std::string(OSKVALD_DATA_GENERATOR) + " " + dir;
+        if (std::system(cmd.c_str()) != 0) dir.clear();
+    }
+#endif
+    return dir;
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline int CountOccurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class PlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string data = DataDir();
+        if (data.empty()) GTEST_SKIP() << "no sample-data generator";
+        oldDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(data);
+        logPath_ = (std::filesystem::temp_directory_path() /
+                    ("oskvald_play_" + std::string(::testing::UnitTest::GetInstance()
+                                                       ->current_test_info()->name()) + ".log"))
+                       .string();
+        KitRunOptions options;
+        options.headless = true;
+        options.logFile = logPath_;
+        KitConfigure(options);
+        oskvald::ScreenMode = 3;
+        oskvald::ApplyScreenMode();
+        ASSERT_TRUE(oskvald::StartUp());
+        started_ = true;
+    }
+    void TearDown() override {
+        if (started_) {
+            oskvald::EndPlay(map);
+            oskvald::ShutDown();
+            oskvald::ExitReason = 0;
+            oskvald::InputEnabled = 1;
+            oskvald::RestartRequest = 0;
+        }
+        if (!oldDir_.empty()) std::filesystem::current_path(oldDir_);
+    }
+    // One play frame with these keys held (the snapshot as the game takes it).
+    void Frame(bool left = false, bool right = false, bool space = false) {
+        using namespace oskvald;
+        for (int key : {kKeyLeft, kKeyRight, kKeySpace}) PreviousKeyState[key] = KeyState[key];
+        if (InputEnabled) {
+            KeyState[kKeyLeft] = left;
+            KeyState[kKeyRight] = right;
+            KeyState[kKeySpace] = space;
+        } else {
+            KeyState[kKeyLeft] = KeyState[kKeyRight] = KeyState[kKeySpace] = 0;
+        }
+        StepPlay(map);
+        DrawPlayFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    std::string Log() {
+        oskvald::ShutDown();
+        started_ = false;
+        return ReadText(logPath_);
+    }
+
+    oskvald::MapData map;
+    std::filesystem::path oldDir_;
+    std::string logPath_;
+    bool started_ = false;
+};
+
+}  // namespace oskvald_test
