@@ -106,9 +106,13 @@ bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
             ov_clear(&vf);
             return false;
         }
-        // A chained stream whose later link changes the format ends here.
+        // A chained stream whose later link changes the format is not one
+        // sound.
         const vorbis_info* info = ov_info(&vf, section);
-        if (info == nullptr || info->channels != channels || info->rate != rate) break;
+        if (info == nullptr || info->channels != channels || info->rate != rate) {
+            ov_clear(&vf);
+            return false;
+        }
         const size_t frames = static_cast<size_t>(got) / (2 * static_cast<size_t>(channels));
         if (pcm.Frames() + static_cast<int64_t>(frames) > kMaxDecodedSeconds * rate) {
             ov_clear(&vf);
