@@ -45,7 +45,7 @@ TEST_F(PlayLoopTest, InputMapsKeysToTheActionMasks) {
     DxLib_End();
 }
 
-TEST_F(PlayLoopTest, PauseStopsFramesAndTheTimer) {
+TEST_F(PlayLoopTest, PauseStopsTheWorldUntilPressedAgain) {
     const int start = frameCounter;
     // Frame k is the k-th ProcessMessage; the loop polls input before it.
     Run("10 key SPACE down\n12 key SPACE up\n"   // pause after the frame that sees it

@@ -1,0 +1,110 @@
+// Whole-program runs of morvane-headless on the generated sample data.
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "morvane_fixture.h"
+
+namespace fs = std::filesystem;
+using morvane_test::ReadText;
+
+namespace {
+
+#if defined(MORVANE_HEADLESS) && defined(MORVANE_DATA_GENERATOR)
+
+int Shell(const std::string& cmd) {
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A fresh copy of the sample data in a temporary folder.
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/morvane_run_XXXXXX";
+        root_ = ::mkdtemp(tmpl);
+        data_ = root_ + "/data";
+        ASSERT_EQ(Shell(std::string(MORVANE_DATA_GENERATOR) + " '" + data_ + "'"), 0);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // Runs the game from the data folder; returns the exit code.
+    int Run(const std::string& name, const std::string& script, int frames,
+            const std::string& shotOptions) {
+        const std::string scriptPath = root_ + "/" + name + ".txt";
+        std::ofstream(scriptPath) << script;
+        fs::create_directories(root_ + "/" + name);
+        const std::string cmd = "cd '" + data_ + "' && '" + MORVANE_HEADLESS + "' --frames " +
+                                std::to_string(frames) + " --input '" + scriptPath +
+                                "' --shots '" + root_ + "/" + name + "' " + shotOptions +
+                                " --log '" + root_ + "/" + name + ".log' --seed 7";
+        return Shell(cmd);
+    }
+    std::string Shot(const std::string& name, int frame) {
+        char file[32];
+        std::snprintf(file, sizeof file, "frame-%06d.png", frame);
+        return ReadText(root_ + "/" + name + "/" + file);
+    }
+
+    std::string root_, data_;
+};
+
+// Walk right, pause, hold pause (no second toggle), unpause, walk again.
+const char* const kScript =
+    "5 key RIGHT down\n"
+    "30 key RIGHT up\n"
+    "40 key SPACE down\n"
+    "50 key SPACE up\n"
+    "70 key SPACE down\n"
+    "72 key SPACE up\n"
+    "80 key LEFT down\n"
+    "120 key LEFT up\n";
+
+TEST_F(HeadlessRun, SameInputSamePicturesAndLogs) {
+    ASSERT_EQ(Run("a", kScript, 600, "--shot-every 20"), 0);
+    ASSERT_EQ(Run("b", kScript, 600, "--shot-every 20"), 0);
+    int shots = 0;
+    for (const auto& entry : fs::directory_iterator(root_ + "/a")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(ReadText(entry.path().string()), ReadText(root_ + "/b/" + name)) << name;
+        ++shots;
+    }
+    EXPECT_GE(shots, 29);
+    const std::string log = ReadText(root_ + "/a.log");
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log, ReadText(root_ + "/b.log"));
+    EXPECT_NE(log.find("LoadGraph graphics\\graphics.PNG"), std::string::npos);
+    EXPECT_EQ(log.find("MessageBox"), std::string::npos) << log;
+}
+
+TEST_F(HeadlessRun, PauseFreezesThePictureUntilPressedAgain) {
+    ASSERT_EQ(Run("p", kScript, 140, "--shot-at 20,38,50,60,69,100,130"), 0);
+    const std::string running = Shot("p", 38);
+    const std::string paused1 = Shot("p", 50);
+    ASSERT_FALSE(paused1.empty());
+    EXPECT_NE(running, paused1);             // "-PAUSE-" drawn over the last picture
+    EXPECT_EQ(paused1, Shot("p", 60));       // held SPACE did not unpause
+    EXPECT_EQ(paused1, Shot("p", 69));
+    EXPECT_NE(paused1, Shot("p", 100));      // running again (the tiles animate)
+}
+
+TEST_F(HeadlessRun, MissingStageFileShowsTheErrorBox) {
+    fs::remove(data_ + "/data/data0.dat");
+    ASSERT_EQ(Run("m", "", 30, "--shot-at 10"), 0);
+    const std::string log = ReadText(root_ + "/m.log");
+    EXPECT_NE(log.find("MessageBox エラー データの読み込みに失敗しました。"), std::string::npos) << log;
+    EXPECT_FALSE(Shot("m", 10).empty());  // the game went on
+}
+
+TEST_F(HeadlessRun, EscapeEndsTheGameWithExitCodeZero) {
+    ASSERT_EQ(Run("e", "15 key ESCAPE down\n", 600, "--shot-at 5"), 0);
+    const std::string log = ReadText(root_ + "/e.log");
+    const size_t end = log.find("DxLib_End");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(log.compare(0, 2, "0 "), 0);
+    EXPECT_LT(std::stoi(log.substr(log.rfind('\n', end - 1) + 1)), 20);  // long before 600
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Stage files data/data0.dat and data/data1.dat: a scrolling first stage
+// with ground, platforms and animated tiles, and a one-screen second stage.
+#include <vector>
+
+#include "canvas.h"
+#include "registry.h"
+
+namespace {
+
+using sampledata::Bytes;
+
+struct Entry {
+    int kind, x1, y1, x2, y2;
+};
+
+struct Stage {
+    int width, height;
+    int restartStage, restartScrollX, restartScrollY, restartX, restartY;
+    std::vector<uint8_t> tiles;  // width * height
+    std::vector<Entry> entries;  // the last one is read only in round 2
+};
+
+std::vector<uint8_t> Encode(const Stage& s) {
+    Bytes b;
+    b.u8(s.width).u8(s.height).u8(s.restartStage);
+    b.i16(s.restartScrollX).i16(s.restartScrollY).i16(s.restartX).i16(s.restartY);
+    b.raw(s.tiles);
+    b.u8(0);  // the byte after the map
+    b.u8(static_cast<int>(s.entries.size()) - 1);
+    for (const Entry& e : s.entries) b.u8(e.kind).i16(e.x1).i16(e.y1).i16(e.x2).i16(e.y2);
+    return b.data;
+}
+
+void Put(Stage& s, int col, int row, int code) { s.tiles[row * s.width + col] = static_cast<uint8_t>(code); }
+
+Stage FirstStage() {
+    Stage s{40, 15, 0, 0, 0, 16, 128, {}, {}};
+    s.tiles.assign(s.width * s.height, 0);
+    for (int col = 0; col < s.width; ++col) {
+        Put(s, col, 13, 20 + col % 3);
+        Put(s, col, 14, 23);
+    }
+    for (int col = 10; col <= 14; ++col) Put(s, col, 9, 24);   // a platform
+    for (int col = 22; col <= 25; ++col) Put(s, col, 7, 25);
+    for (int row = 10; row <= 12; ++row) Put(s, 30, row, 26);  // a low wall
+    for (int col = 5; col < 40; col += 7) Put(s, col, 12, 1 + col % 5);  // grass
+    Put(s, 17, 12, 9);   // animated, open
+    Put(s, 18, 12, 19);
+    Put(s, 34, 12, 29);  // animated, solid
+    s.entries = {
+        {14, 200, 176, 216, 192},   // treasure box
+        {30, 420, 160, 452, 208},   // walker
+        {30, 520, 160, 552, 208},
+        {27, 624, 0, 640, 208},     // stage exit at the right edge
+        {30, 300, 160, 332, 208},   // round 2 only
+    };
+    return s;
+}
+
+Stage SecondStage() {
+    Stage s{20, 15, 1, 0, 0, 16, 128, {}, {}};
+    s.tiles.assign(s.width * s.height, 0);
+    for (int col = 0; col < s.width; ++col) {
+        Put(s, col, 13, 30 + col % 2);
+        Put(s, col, 14, 32);
+    }
+    for (int row = 0; row < 13; ++row) Put(s, 0, row, 33);
+    for (int col = 6; col <= 9; ++col) Put(s, col, 8, 34);
+    s.entries = {
+        {30, 200, 160, 232, 208},
+        {30, 260, 160, 292, 208},   // round 2 only
+    };
+    return s;
+}
+
+bool WriteStages(const std::string& dir) {
+    return sampledata::WriteFile(dir + "/data/data0.dat", Encode(FirstStage())) &&
+           sampledata::WriteFile(dir + "/data/data1.dat", Encode(SecondStage()));
+}
+
+}  // namespace
+
+SAMPLEDATA_WRITER(morvane_stages, WriteStages);
