@@ -97,10 +97,18 @@ int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height
         if (lo >= hi) continue;
         long long u = u0 + lo * du, v = v0 + lo * dv;
         const int n = int(hi - lo);
-        for (int i = 0; i < n; ++i, u += du, v += dv) {
-            const long long iu = u >> kPosShift, iv = v >> kPosShift;
-            const long long col = turnFlag ? w - 1 - iu : iu;
-            gathered[i] = src.px[size_t((srcY + iv) * src.w + srcX + col)];
+        // Cell (iu, iv) is image pixel base + iv * stride + dir * iu.
+        const uint32_t* px = src.px.data();
+        const long long stride = src.w;
+        const long long base = srcY * stride + srcX + (turnFlag ? w - 1 : 0);
+        if (turnFlag) {
+            for (int i = 0; i < n; ++i, u += du, v += dv) {
+                gathered[i] = px[base + (v >> kPosShift) * stride - (u >> kPosShift)];
+            }
+        } else {
+            for (int i = 0; i < n; ++i, u += du, v += dv) {
+                gathered[i] = px[base + (v >> kPosShift) * stride + (u >> kPosShift)];
+            }
         }
         d.row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n, 1, d.params);
     }
