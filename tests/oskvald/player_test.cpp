@@ -140,8 +140,10 @@ TEST_F(PlayerTest, DamageInvulnerabilityDeathAndRestart) {
     EXPECT_EQ(PlayerStock, stock - 1);
     EXPECT_EQ(CurrentLife, 3);
     ASSERT_NE(Player(), nullptr);
-    EXPECT_NE(Player(), p);
+    // A fresh player (the old one may share its address once freed).
+    EXPECT_EQ(Player()->state, 0);
     EXPECT_EQ(Player()->life, 3);
+    EXPECT_EQ(Player()->gauge, nullptr);
     EXPECT_EQ(CurrentTune, std::string("./bgm/stage1.pttune"));
     EXPECT_EQ(ExitReason, 0);
 }
