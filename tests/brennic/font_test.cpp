@@ -201,5 +201,43 @@ TEST_F(FontTest, MessageTypesOutOverFramesAndFades) {
     EXPECT_EQ(task.dead, 0);
 }
 
+// The generated sample fonts: every code 33..96 of both sizes draws a glyph
+// inside its own cell, and the key colour around it stays transparent.
+TEST(SampleFontTest, EveryCodeDrawsAGlyphInsideItsCell) {
+    KitSession kit;
+    ASSERT_TRUE(kit.started());
+    if (!kit.LinkSampleData()) GTEST_SKIP() << "no sample data generator";
+    SetTransColor(0, 255, 0);  // as at start-up, before the fonts load
+    LoadFonts();
+    ASSERT_GT(FontHandles[0], 0);
+    ASSERT_GT(FontHandles[1], 0);
+    for (int big = 0; big <= 1; ++big) {
+        SCOPED_TRACE(big ? "big" : "small");
+        const int size = big ? 16 : 8;
+        SetDrawScreen(KIT_SCREEN_BACK);
+        DrawBox(0, 0, 320, 240, GetColor(0, 0, 80), 1);
+        for (int code = 33; code <= 96; ++code) {
+            const char text[2] = {static_cast<char>(code), 0};
+            const int i = code - 33;
+            DrawString(text, (i % 8) * 2 * size, (i / 8) * 2 * size, big);
+        }
+        Capture shot(320, 240);
+        ASSERT_TRUE(shot.ok());
+        int lit[64] = {};
+        for (int y = 0; y < 15 * size; ++y) {
+            for (int x = 0; x < 15 * size; ++x) {
+                const uint32_t px = shot.at(x, y);
+                EXPECT_NE(px, 0x00FF00u) << x << "," << y;
+                const bool inCell = (x / size) % 2 == 0 && (y / size) % 2 == 0;
+                if (px == 0x000050u) continue;
+                EXPECT_TRUE(inCell) << "ink outside a cell at " << x << "," << y;
+                if (inCell && px == 0xFFFFFFu) ++lit[(y / size / 2) * 8 + x / size / 2];
+            }
+        }
+        for (int i = 0; i < 64; ++i) EXPECT_GE(lit[i], 2) << "code " << i + 33;
+    }
+    FontHandles[0] = FontHandles[1] = 0;
+}
+
 }  // namespace
 }  // namespace brennic
