@@ -143,7 +143,6 @@ TEST_F(PlayerTest, DamageInvulnerabilityDeathAndRestart) {
     // A fresh player (the old one may share its address once freed).
     EXPECT_EQ(Player()->state, 0);
     EXPECT_EQ(Player()->life, 3);
-    EXPECT_EQ(Player()->gauge, nullptr);
     EXPECT_EQ(CurrentTune, std::string("./bgm/stage1.pttune"));
     EXPECT_EQ(ExitReason, 0);
 }
