@@ -241,6 +241,7 @@ void SaveScreenshot() {
 void TidyUpAfterPlay(int32_t exitReason) {
     const int8_t keptStock = PlayerStock;
     TaskList.DeleteAll();
+    ClearDrawLists();  // they still point at the deleted tasks and layers
 
     InputEnabled = 1;
     Paused = 0;
