@@ -56,6 +56,12 @@ void ReadInput() {
     }
 }
 
+double NextFrameDeadline(long long frameStart) {
+    // Not in single precision: a float target loses whole milliseconds once
+    // the timer value is large.
+    return static_cast<double>(frameStart) + kFrameMicros;
+}
+
 void TickTimer() {
     if (timeLeft[0] == 0 && timeLeft[1] == 0) {
         if (objectCount > 0) Player().hp = 0;
@@ -90,9 +96,7 @@ int RunPlayLoop() {
             if (frameCounter % DrawGateInterval(GameSettings.frameSkip) == 0) DrawPlayFrame();
             frameCounter += 1;
             if (frameCounter % 60 == 0) TickTimer();
-            // Deadline in double precision: a float target loses whole
-            // milliseconds once the timer value is large.
-            const double deadline = static_cast<double>(frameStart) + kFrameMicros;
+            const double deadline = NextFrameDeadline(frameStart);
             while (static_cast<double>(GetNowHiPerformanceCount()) < deadline) {
             }
             frameStart = GetNowHiPerformanceCount();

@@ -105,6 +105,26 @@ TEST_F(HeadlessRun, EscapeEndsTheGameWithExitCodeZero) {
     EXPECT_LT(std::stoi(log.substr(log.rfind('\n', end - 1) + 1)), 20);  // long before 600
 }
 
+TEST_F(HeadlessRun, FrameSkipDrawsEverySecondFrameAndBadValuesDrawAll) {
+    struct Case {
+        int frameSkip;
+        int expectedShots;  // of 20 frames
+    };
+    // 0 and 200 would divide by zero in the draw gate: they draw every frame.
+    for (const Case& c : {Case{30, 10}, Case{60, 20}, Case{0, 20}, Case{200, 20}}) {
+        const std::vector<uint8_t> settings = {1, 1, 0, static_cast<uint8_t>(c.frameSkip), 1, 15, 1};
+        morvane_test::WriteBytes(data_ + "/setting.dat", settings);
+        const std::string name = "fs" + std::to_string(c.frameSkip);
+        ASSERT_EQ(Run(name, "", 20, "--shot-every 1"), 0) << c.frameSkip;
+        int shots = 0;
+        for (const auto& entry : fs::directory_iterator(root_ + "/" + name)) {
+            (void)entry;
+            ++shots;
+        }
+        EXPECT_EQ(shots, c.expectedShots) << c.frameSkip;
+    }
+}
+
 #endif
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "morvane_fixture.h"
+#include "hud/Hud.h"
 #include "objects/Chance.h"
 
 using namespace morvane;
@@ -272,4 +273,11 @@ TEST(Chance, AimStepsSubtractOnlyThePreviousStep) {
     int32_t untouched[8] = {7, 7, 7, 7, 7, 7, 7, 7};
     AimAt(3, 3, 3, 3, 2.0, untouched);
     for (int v : untouched) EXPECT_EQ(v, 7);
+}
+
+TEST(Colour, ComponentsOutsideTheRangeAreClamped) {
+    // A fade step can compute a grey of -2.
+    EXPECT_EQ(MakeColor(-2, -2, -2), GetColor(0, 0, 0));
+    EXPECT_EQ(MakeColor(300, 128, -1), GetColor(255, 128, 0));
+    EXPECT_EQ(MakeColor(254, 1, 2), GetColor(254, 1, 2));
 }

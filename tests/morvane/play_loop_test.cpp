@@ -104,3 +104,12 @@ TEST_F(PlayLoopTest, EscapeQuitsFromEveryState) {
     Run("3 key ESCAPE down\n", 100);
     EXPECT_EQ(result_, 0);
 }
+
+TEST(Pacing, DeadlineStaysOneSixtiethOfASecondOnLongUptimes) {
+    // Two days, a month and a year of microseconds: a single-precision target
+    // would be off by up to 16 ms here.
+    for (long long start : {0LL, 172800000000LL, 2592000000000LL, 31536000000000LL}) {
+        EXPECT_NEAR(NextFrameDeadline(start) - static_cast<double>(start), 1000000.0 / 60.0, 0.01)
+            << start;
+    }
+}
