@@ -42,7 +42,7 @@ constexpr int KIT_IMAGE_JPEG = 1;
 constexpr int KIT_IMAGE_PNG = 2;
 
 // PlaySoundMem play types.
-constexpr int KIT_PLAY_NORMAL = 0;  // blocks until the sound ends
+constexpr int KIT_PLAY_NORMAL = 0;  // played in the background too (never blocks)
 constexpr int KIT_PLAY_BACK = 1;    // in the background
 constexpr int KIT_PLAY_LOOP = 3;    // in the background, looping
 
