@@ -4,6 +4,7 @@
 
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TaskLists.h"
 #include "map_fixture.h"
 
 namespace brennic {
@@ -358,6 +359,26 @@ TEST(MapCameraTest, ScrollWithinLocksAndBounds) {
     a.scrollLocks = 0;
     m.ScrollCamera(100, 30);
     EXPECT_EQ(m.cameraX, 0);
+}
+
+TEST(MapLayerListTest, LayersJoinTheDrawListOfTheirLayerOnly) {
+    MapData m;
+    AreaData& a = m.Current();
+    a.layerCount = 4;
+    a.layers.reset(new LayerData[4]);
+    a.layers[0].drawLayer = 28;
+    a.layers[1].drawLayer = 30;  // no such list: never drawn
+    a.layers[2].drawLayer = -1;
+    a.layers[3].drawLayer = 0;
+    ClearDrawLists();
+    m.AddLayersToDrawList();
+    EXPECT_EQ(DrawList[28].count, 1);
+    EXPECT_EQ(DrawList[28][0], &a.layers[0]);
+    EXPECT_EQ(DrawList[0].count, 1);
+    int total = 0;
+    for (const DrawTable& list : DrawList) total += list.count;
+    EXPECT_EQ(total, 2);
+    ClearDrawLists();
 }
 
 TEST(MapSheetTest, SheetLookupByExactName) {
