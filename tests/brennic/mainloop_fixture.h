@@ -117,15 +117,17 @@ struct AreaRecord {
     int32_t x, y, w, h, type, parameter;
 };
 
-// An area without sheets or layers: size in tiles, start camera, the next
-// area's name, a flat ground line and the given records.
+// An area without layers: size in tiles, start camera, the next area's
+// name, a flat ground line, the given records and sheet names.
 inline std::vector<uint8_t> SimpleArea(int width, int height, int cameraX, int cameraY,
                                        const std::string& next,
-                                       const std::vector<AreaRecord>& records) {
+                                       const std::vector<AreaRecord>& records,
+                                       const std::vector<std::string>& sheets = {}) {
     AreaBytes a;
     a.i32(width).i32(height).i32(cameraX).i32(cameraY).u8(0).str("bgm1").str(next);
     a.u8(2).i32(-64).i32(200).i32(width * 16 + 64).i32(200);
-    a.u8(0);
+    a.u8(static_cast<int>(sheets.size()));
+    for (const std::string& sheet : sheets) a.str(sheet);
     a.u8(static_cast<int>(records.size()));
     for (const AreaRecord& r : records) a.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
     a.u8(0);

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include <type_traits>
+
+#include "engine/Screens.h"
 #include "mainloop_fixture.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +68,12 @@ TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {
 
 TEST_F(ProgramTest, LeavingThePauseWithSpaceHeldSavesAShotNamedByTheDate) {
     // START (button 0) enters the pause at frame 10 and leaves it at frame
-    // 30 while SPACE is held.
+    // 30 while SPACE is held. The script assumes play starts at frame 2, as
+    // it does while the opening and title are stand-ins.
+    if (!std::is_same<brennic::OpeningScreen, brennic::StandInOpeningDemo>::value ||
+        !std::is_same<brennic::TitleScreen, brennic::StandInTitleScreen>::value) {
+        GTEST_SKIP() << "the script must first pass the real opening and title";
+    }
     const std::string script =
         "10 button 1 0 down\n11 button 1 0 up\n20 key SPACE down\n30 button 1 0 down\n31 button 1 0 up\n";
     {
@@ -87,6 +95,24 @@ TEST_F(ProgramTest, EscapeEndsTheGameFromPlay) {
     // and the game shuts down, well before the frame limit.
     EXPECT_NE(log.find("20 pxtone_Release"), std::string::npos) << log;
     EXPECT_NE(log.find("20 DxLib_End"), std::string::npos) << log;
+}
+
+TEST_F(ProgramTest, F2GoesBackToTheTitleAndStageOneStartsAgain) {
+    brennic_test::WriteFile(dir_ + "/data/map/map1_1.dat",
+                            brennic_test::SimpleArea(40, 15, 0, 0, "", {}, {"marker"}));
+    std::ofstream(dir_ + "/input.txt") << "30 key F2 down\n31 key F2 up\n";
+    ASSERT_EQ(Run(dir_, "--frames 60 --input input.txt --log log.txt"), 0);
+    const std::string log = brennic_test::ReadFile(dir_ + "/log.txt");
+    // F2 is read in frame 30, which runs to its end; the loop test before
+    // frame 31 ends the play and the tidy-up runs; the opening is skipped
+    // and the title runs again.
+    ASSERT_NE(log.find("LoadGraph ./data/graphics/marker.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("31 pxtone_Tune_Stop"), std::string::npos) << log;
+    EXPECT_NE(log.find("60 DxLib_End"), std::string::npos);
+    if (std::is_same<brennic::TitleScreen, brennic::StandInTitleScreen>::value) {
+        // The stand-in title chooses GAME START at once: stage 1 again.
+        EXPECT_NE(log.find("32 LoadGraph ./data/graphics/marker.png"), std::string::npos) << log;
+    }
 }
 
 #endif  // BRENNIC_HEADLESS
