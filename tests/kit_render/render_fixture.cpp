@@ -79,12 +79,26 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+namespace {
+std::vector<std::string>& MadeDirs() {
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+}  // namespace
+
+void RemoveTempDirs() {
+    std::error_code ec;
+    for (const std::string& d : MadeDirs()) std::filesystem::remove_all(d, ec);
+    MadeDirs().clear();
+}
+
 std::string TempDir(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("kit_render_" + std::to_string(getpid()) + "_" + info->name() + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    MadeDirs().push_back(dir.string());
     return dir.string();
 }
 

@@ -15,10 +15,15 @@ namespace rtest {
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
+void RemoveTempDirs();
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(32, 24); }
-    void TearDown() override { kit::RenderShutdown(); }
+    void TearDown() override {
+        kit::RenderShutdown();
+        RemoveTempDirs();
+    }
 
     static void Reset(int w, int h);
 };
@@ -41,8 +46,9 @@ void WritePng(const std::string& path, int w, int h, uint32_t format,
               int colormapEntries = 0);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-// A fresh directory under the test temp dir.
+// A fresh directory under the system temp dir, removed after the test.
 std::string TempDir(const std::string& name);
+void RemoveTempDirs();
 
 // FNV-1a of the back buffer's colour channels.
 uint64_t FrameHash();
