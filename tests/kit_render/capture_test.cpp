@@ -87,4 +87,5 @@ TEST(RenderLog, LoadsAndShotsAreLogged) {
     EXPECT_NE(text.str().find("LoadGraph data\\missing.png\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("SaveDrawScreen " + dir + "/s.bmp\n"), std::string::npos) << text.str();
     KitConfigure(KitRunOptions{});
+    std::filesystem::remove_all(dir);
 }
