@@ -71,7 +71,7 @@ TEST_F(RenderTest, FlipKeepsTheBackBuffer) {
 }
 
 TEST(RenderLog, LoadsAndShotsAreLogged) {
-    const std::string dir = std::filesystem::temp_directory_path() / "kit_render_log";
+    const std::string dir = TempDir("log");
     std::filesystem::create_directories(dir);
     KitRunOptions opt;
     opt.headless = true;

@@ -1,6 +1,7 @@
 // Whole-program runs of oskvald-headless on the generated sample data with
 // scripted keys: the title to play flow, repeatability, the screen mode
 // chosen by Shift, a missing first area and ESC right after the title.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ struct RunResult {
 class HeadlessRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = fs::temp_directory_path() / "oskvald_headless";
+        root_ = fs::temp_directory_path() / ("oskvald_headless_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         data_ = root_ / "data";

@@ -2,6 +2,8 @@
 // generated sample-data folder.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +23,9 @@ inline std::string DataDir() {
     static std::string dir;
 #ifdef OSKVALD_DATA_GENERATOR
     if (dir.empty()) {
-        dir = (std::filesystem::temp_directory_path() / "oskvald_play_data").string();
+        dir = (std::filesystem::temp_directory_path() /
+               ("oskvald_play_data_" + std::to_string(::getpid())))
+                  .string();
         std::filesystem::remove_all(dir);
         std::string cmd = std::string(OSKVALD_DATA_GENERATOR) + " " + dir;
         if (std::system(cmd.c_str()) != 0) dir.clear();
@@ -51,7 +55,7 @@ protected:
         oldDir_ = std::filesystem::current_path();
         std::filesystem::current_path(data);
         logPath_ = (std::filesystem::temp_directory_path() /
-                    ("oskvald_play_" + std::string(::testing::UnitTest::GetInstance()
+                    ("oskvald_play_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()
                                                        ->current_test_info()->name()) + ".log"))
                        .string();
         KitRunOptions options;
