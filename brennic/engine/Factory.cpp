@@ -6,6 +6,13 @@
 
 #include <cstddef>
 
+#include "actors/CircleChargeEffectTask.h"
+#include "actors/CircleEffectTask.h"
+#include "actors/ExplodeTask.h"
+#include "actors/ExplodeUpTask.h"
+#include "actors/ExplosiveBallMakerTask.h"
+#include "actors/ExplosiveBallTask.h"
+#include "actors/SmallSmokeTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 
@@ -38,7 +45,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {23, "Vespa1Task", nullptr},
     {24, "Vespa2Task", nullptr},
     {26, "BoundFireTask", nullptr},
-    {33, "ExplodeUpTask", nullptr},
+    {33, "ExplodeUpTask", &MakeFromRecord<ExplodeUpTask>},
     {35, "SpringerTask", nullptr},
     {36, "JetHomerTask", nullptr},
     {37, "HomerGateTask", nullptr},
@@ -67,7 +74,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {76, "NautilusTask", nullptr},
     {77, "NautilusMakerTask", nullptr},
     {78, "AdvancedSoldierTask", nullptr},
-    {79, "ExplosiveBallMakerTask", nullptr},
+    {79, "ExplosiveBallMakerTask", &MakeFromRecord<ExplosiveBallMakerTask>},
     {80, "BeamCannonTask", nullptr},
     {81, "ThreeWayCannonTask", nullptr},
     {82, "Elevator2Task", nullptr},
@@ -85,16 +92,16 @@ const MapObjectEntry kMapObjectTable[] = {
 
 // Ids 9..108, created at a position with an integer parameter.
 const TaskEntry kTaskTable[] = {
-    {9, "ExplodeTask", nullptr},
-    {13, "SmallSmokeTask", nullptr},
-    {16, "CircleEffectTask", nullptr},
+    {9, "ExplodeTask", &MakeAt<ExplodeTask>},
+    {13, "SmallSmokeTask", &MakeAt<SmallSmokeTask>},
+    {16, "CircleEffectTask", &MakeAt<CircleEffectTask>},
     {28, "FallingRotarTask", nullptr},
     {29, "StageStartTask", nullptr},
     {31, "StageRestartTask", nullptr},
     {32, "GameOverTask", nullptr},
-    {33, "ExplodeUpTask", nullptr},
+    {33, "ExplodeUpTask", &MakeAt<ExplodeUpTask>},
     {34, "StageResultTask", nullptr},
-    {41, "ExplosiveBallTask", nullptr},
+    {41, "ExplosiveBallTask", &MakeAt<ExplosiveBallTask>},
     {45, "MantaTask", nullptr},
     {48, "HermesEyeTask", nullptr},
     {49, "BrokenScrofaTask", nullptr},
@@ -102,7 +109,7 @@ const TaskEntry kTaskTable[] = {
     {52, "HermesBigCannonTask", nullptr},
     {53, "SprayTask", nullptr},
     {54, "HermesBigCannonEffectTask", nullptr},
-    {60, "CircleChargeEffectTask", nullptr},
+    {60, "CircleChargeEffectTask", &MakeAt<CircleChargeEffectTask>},
     {62, "UpLiftTask", nullptr},
     {63, "FlyerTask", nullptr},
     {64, "FlyerBulletTask", nullptr},
