@@ -9,10 +9,10 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIOD
 JOBS="$(nproc)"
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure -j"$JOBS"
+ctest --test-dir build --output-on-failure --timeout 300 -j"$JOBS"
 
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAMES_SANITIZE=ON -DGAMES_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+    ctest --test-dir build-asan --output-on-failure --timeout 600 -j"$JOBS"
 fi
