@@ -6,6 +6,9 @@
 
 #include <cstddef>
 
+#include "actors/AdvancedSoldierTask.h"
+#include "actors/ChromeRedMakerTask.h"
+#include "actors/ChromeRedTask.h"
 #include "actors/CircleChargeEffectTask.h"
 #include "actors/CircleEffectTask.h"
 #include "actors/ExplodeTask.h"
@@ -13,6 +16,9 @@
 #include "actors/ExplosiveBallMakerTask.h"
 #include "actors/ExplosiveBallTask.h"
 #include "actors/SmallSmokeTask.h"
+#include "actors/SoldierDoorTask.h"
+#include "actors/SoldierMakerTask.h"
+#include "actors/SoldierTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 
@@ -28,14 +34,14 @@ const MapObjectEntry kMapObjectTable[] = {
     {1, "WatcherTask", nullptr},
     {3, "TestLiftTask", nullptr},
     {4, "WatcherGateTask", nullptr},
-    {5, "SoldierTask", nullptr},
+    {5, "SoldierTask", &MakeFromRecord<SoldierTask>},
     {6, "FixedLineTask", nullptr},
-    {7, "SoldierMakerTask", nullptr},
-    {8, "SoldierDoorTask", nullptr},
+    {7, "SoldierMakerTask", &MakeFromRecord<SoldierMakerTask>},
+    {8, "SoldierDoorTask", &MakeFromRecord<SoldierDoorTask>},
     {10, "WatcherLordTask", nullptr},
     {11, "MonitorTask", nullptr},
-    {14, "ChromeRedTask", nullptr},
-    {15, "ChromeRedMakerTask", nullptr},
+    {14, "ChromeRedTask", &MakeFromRecord<ChromeRedTask>},
+    {15, "ChromeRedMakerTask", &MakeFromRecord<ChromeRedMakerTask>},
     {17, "WallTankTask", nullptr},
     {18, "ElevShatterTask", nullptr},
     {19, "SmallBulletTask", nullptr},
@@ -73,7 +79,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {75, "AddTimeBonusTask", &MakeFromRecord<AddTimeBonusTask>},
     {76, "NautilusTask", nullptr},
     {77, "NautilusMakerTask", nullptr},
-    {78, "AdvancedSoldierTask", nullptr},
+    {78, "AdvancedSoldierTask", &MakeFromRecord<AdvancedSoldierTask>},
     {79, "ExplosiveBallMakerTask", &MakeFromRecord<ExplosiveBallMakerTask>},
     {80, "BeamCannonTask", nullptr},
     {81, "ThreeWayCannonTask", nullptr},
