@@ -2,12 +2,21 @@
 // kinds live in files grouped by what they are; a kind without a branch
 // makes an inert object.
 #include "app/GameSettings.h"
+#include "kinds/Player.h"
 #include "objects/GameObject.h"
 
 namespace morvane {
 
 void GameObject::Init() {
     switch (kind) {
+        case 0: InitPlayer(*this); break;
+        case 1: InitSlash(*this); break;
+        case 2: InitKnife(*this); break;
+        case 3: InitAxe(*this); break;
+        case 4: InitBoomerang(*this); break;
+        case 5: InitFireBottle(*this); break;
+        case 6: InitFireBurst(*this); break;
+        case 7: InitBouncer(*this); break;
         default:
             break;
     }
@@ -19,6 +28,14 @@ void GameObject::Init() {
 
 void GameObject::Update() {
     switch (kind) {
+        case 0: UpdatePlayer(*this); break;
+        case 1: UpdateSlash(*this); break;
+        case 2: UpdateKnife(*this); break;
+        case 3: UpdateAxe(*this); break;
+        case 4: UpdateBoomerang(*this); break;
+        case 5: UpdateFireBottle(*this); break;
+        case 6: UpdateFireBurst(*this); break;
+        case 7: UpdateBouncer(*this); break;
         default:
             break;
     }

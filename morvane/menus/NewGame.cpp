@@ -1,5 +1,6 @@
 #include "app/GameMain.h"
 #include "kit/DxLib.h"
+#include "kinds/Player.h"
 #include "kit/pxtone.h"
 #include "menus/Menus.h"
 #include "objects/Chance.h"
@@ -21,14 +22,17 @@ void ResetForNewGame() {
     SeedRandom(static_cast<uint32_t>(GetNowCount()));
     gameOver = 0;
     scrollLock = 0;
+    // The round decides whether the stage's last spawn entry is read, so it
+    // is back at 1 before the first stage loads.
+    roundNumber = 1;
     LoadStage(0);
-    weaponSlots[0] = GameSettings.startWeapon;
+    // A start weapon that no slot can hold falls back to the first weapon.
+    weaponSlots[0] = IsWeaponNumber(GameSettings.startWeapon) ? GameSettings.startWeapon : 1;
     weaponSlots[1] = weaponSlots[2] = 0;
     selectedSlot = 0;
     lives = 2;
     bossHp = 0;
     bossPhase = 0;
-    roundNumber = 1;
     score[0] = score[1] = 0;
     timeLeft[0] = 5;
     timeLeft[1] = 0;
