@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "scenes/GameOverTask.h"
+#include "scenes/StageResultTask.h"
 #include "actors/AdvancedSoldierTask.h"
 #include "actors/ChromeRedMakerTask.h"
 #include "actors/ChromeRedTask.h"
@@ -21,6 +23,9 @@
 #include "actors/SoldierTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
+#include "scenes/PlayerTask.h"
+#include "scenes/StageRestartTask.h"
+#include "scenes/StageStartTask.h"
 
 namespace brennic {
 namespace {
@@ -30,7 +35,7 @@ namespace {
 // take (record, map) and do what the factory would (33: explosion count =
 // parameter; 79: nothing more; 86: draw layer 15, its own three fields 0).
 const MapObjectEntry kMapObjectTable[] = {
-    {0, "PlayerTask", nullptr},
+    {0, "PlayerTask", &MakeFromRecord<PlayerTask>},
     {1, "WatcherTask", nullptr},
     {3, "TestLiftTask", nullptr},
     {4, "WatcherGateTask", nullptr},
@@ -102,11 +107,11 @@ const TaskEntry kTaskTable[] = {
     {13, "SmallSmokeTask", &MakeAt<SmallSmokeTask>},
     {16, "CircleEffectTask", &MakeAt<CircleEffectTask>},
     {28, "FallingRotarTask", nullptr},
-    {29, "StageStartTask", nullptr},
-    {31, "StageRestartTask", nullptr},
-    {32, "GameOverTask", nullptr},
+    {29, "StageStartTask", &MakeAt<StageStartTask>},
+    {31, "StageRestartTask", &MakeAt<StageRestartTask>},
+    {32, "GameOverTask", &MakeAt<GameOverTask>},
     {33, "ExplodeUpTask", &MakeAt<ExplodeUpTask>},
-    {34, "StageResultTask", nullptr},
+    {34, "StageResultTask", &MakeAt<StageResultTask>},
     {41, "ExplosiveBallTask", &MakeAt<ExplosiveBallTask>},
     {45, "MantaTask", nullptr},
     {48, "HermesEyeTask", nullptr},
