@@ -53,7 +53,7 @@ Area FirstArea() {
     a.cameraY = 0;
     a.ground = {{-64, 192}, {400, 192}, {464, 160}, {656, 160}, {720, 192},
                 {1088, 192}, {1152, 176}, {1664, 176}};
-    a.sheets = {"soldier", "door", "explode", "smoke"};
+    a.sheets = {"soldier", "door", "explode", "smoke", "gamma", "chrome"};
     a.platforms = {{240, 144, 96, 0, 6, 0}, {816, 128, 128, 0, 6, 0}};
     // The player's record is a marker for where the player starts; records of
     // type 0 never spawn from the map.
@@ -65,6 +65,9 @@ Area FirstArea() {
                  {800, 0, 10, 10, 75, 500},  // time bonus
                  {1000, 128, 48, 64, 8, 200},  // soldier door
                  {1250, 136, 32, 40, 5, 2},
+                 {600, 118, 24, 42, 78, 0},   // advanced soldier, runs in from behind
+                 {700, 150, 1, 1, 7, 1000},   // soldier maker at the view edges
+                 {1300, 176, 32, 32, 15, 2},  // chrome makers: a chain of three
                  {1400, 136, 32, 40, 5, 0}};
     a.backWidthTiles = 60;  // half-speed layer: (1280 / 2 + 320) / 16
     return a;
