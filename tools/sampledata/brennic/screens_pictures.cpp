@@ -1,0 +1,86 @@
+// Placeholder pictures of the opening, title and game pad set-up screens,
+// with their cells where the screens cut them out.
+#include <string>
+
+#include "canvas.h"
+#include "registry.h"
+
+namespace {
+
+using sampledata::Canvas;
+using sampledata::kKeyGreen;
+using sampledata::kWhite;
+using sampledata::Palette;
+using sampledata::Rgba;
+
+struct Rect {
+    int x, y, w, h;
+    const char* label;
+};
+
+// opening.png: the large figure's pieces, the whole figure and its zoom
+// cells, the close-up frame and the small figure's four animation cells.
+bool WriteOpening(const std::string& g) {
+    Canvas c(192, 216, kKeyGreen);
+    const Rect pieces[] = {
+        {20, 61, 24, 34, "H"}, {44, 60, 40, 33, "B"}, {0, 0, 22, 18, "S"},  {4, 20, 16, 16, "A"},
+        {4, 40, 12, 20, "F"},  {44, 0, 36, 58, "T"},  {2, 61, 12, 11, "W"}, {28, 0, 10, 16, "L"},
+        {24, 16, 18, 36, "G"}, {16, 52, 19, 8, "K"},  {0, 73, 20, 6, "E"},
+    };
+    int i = 0;
+    for (const Rect& r : pieces) c.Cell(r.x, r.y, r.w, r.h, Palette(i++), r.label);
+    // The whole figure, with the face and the eye that the zoom ends on.
+    c.Cell(96, 0, 80, 160, Rgba{70, 90, 150, 255}, "FIG");
+    c.Cell(124, 0, 24, 40, Rgba{200, 170, 140, 255}, "");
+    c.Fill(132, 19, 8, 2, Rgba{20, 20, 20, 255});
+    // The close-up: up to 64 x 68 centred on (32, 130).
+    c.Cell(0, 96, 64, 68, Rgba{150, 60, 60, 255}, "EYE");
+    c.Disc(32, 130, 10, Rgba{240, 240, 240, 255});
+    c.Disc(32, 130, 4, Rgba{20, 20, 20, 255});
+    for (int k = 0; k < 4; ++k) c.Cell(48 * k, 168, 48, 48, Palette(20 + k), "M" + std::to_string(k));
+    return c.SavePng(g + "opening.png");
+}
+
+// title.png: the nine 32 x 24 logo pieces, four per row.
+bool WriteTitle(const std::string& g) {
+    Canvas c(128, 72, kKeyGreen);
+    const char* letters = "QUESSARIC";
+    for (int j = 0; j < 9; ++j) {
+        const int x = 32 * (j % 4), y = 24 * (j / 4);
+        c.Fill(x + 1, y + 1, 30, 22, Rgba{40, 60, 160, 255});
+        c.Outline(x + 1, y + 1, 30, 22, kWhite);
+        c.Text(x + 10, y + 5, std::string(1, letters[j]), kWhite, 3);
+    }
+    return c.SavePng(g + "title.png");
+}
+
+// gamepad.png: the pad (96 x 53) and the highlights under it.
+bool WriteGamepad(const std::string& g) {
+    Canvas c(96, 69, kKeyGreen);
+    c.Fill(4, 8, 88, 40, Rgba{90, 90, 100, 255});
+    c.Outline(4, 8, 88, 40, kWhite);
+    c.Fill(15, 1, 14, 3, Rgba{140, 140, 150, 255});  // L button
+    c.Fill(67, 1, 14, 3, Rgba{140, 140, 150, 255});  // R button
+    c.Disc(33, 35, 7, Rgba{50, 50, 60, 255});        // left stick
+    c.Disc(63, 35, 7, Rgba{50, 50, 60, 255});        // right stick
+    c.Fill(65, 14, 6, 6, Rgba{200, 60, 60, 255});    // START
+    c.Fill(75, 20, 6, 6, Rgba{60, 60, 200, 255});
+    c.Text(8, 12, "PAD", kWhite);
+    c.Disc(8, 61, 7, Rgba{255, 220, 0, 255});        // stick highlight 16 x 16
+    c.Fill(16, 53, 8, 8, Rgba{255, 255, 255, 255});  // up arrow
+    c.Line(19, 54, 19, 60, kKeyGreen);
+    c.Fill(16, 61, 8, 8, Rgba{255, 255, 255, 255});  // right arrow
+    c.Line(17, 64, 23, 64, kKeyGreen);
+    c.Fill(24, 53, 14, 3, Rgba{255, 220, 0, 255});   // shoulder highlight
+    c.Fill(24, 56, 6, 6, Rgba{255, 220, 0, 255});    // START highlight
+    return c.SavePng(g + "gamepad.png");
+}
+
+bool WriteScreenPictures(const std::string& dir) {
+    const std::string g = dir + "/data/graphics/";
+    return WriteOpening(g) && WriteTitle(g) && WriteGamepad(g);
+}
+
+}  // namespace
+
+SAMPLEDATA_WRITER(brennic_screens_pictures, WriteScreenPictures);
