@@ -6,6 +6,10 @@
 #include "canvas.h"
 #include "registry.h"
 
+namespace morvane_sample {
+void DrawWeaponCells(sampledata::Canvas& c);  // player_weapons.cpp
+}
+
 namespace {
 
 using sampledata::Canvas;
@@ -93,6 +97,7 @@ void DrawFont(Canvas& c) {
 bool WriteSheet(const std::string& dir) {
     Canvas c(320, 480, kTransparent);
     DrawPlayerCells(c);
+    morvane_sample::DrawWeaponCells(c);
     DrawIconsAndArrow(c);
     DrawTiles(c);
     DrawFont(c);

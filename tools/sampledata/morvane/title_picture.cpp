@@ -1,0 +1,31 @@
+// The title picture graphics/title.png, drawn at (12, 30) above the menu.
+// White is see-through, like in the sheet.
+#include <string>
+
+#include "canvas.h"
+#include "registry.h"
+
+namespace {
+
+using sampledata::Canvas;
+using sampledata::Rgba;
+
+bool WriteTitle(const std::string& dir) {
+    Canvas c(296, 120, Rgba{255, 255, 255, 255});
+    // A night sky band with a moon and hills, then the name.
+    c.Fill(0, 0, 296, 100, Rgba{30, 30, 70, 255});
+    c.Disc(240, 30, 16, Rgba{250, 240, 180, 255});
+    for (int x = 0; x < 296; ++x) {
+        const int h = 20 + (x * 7 % 23) / 2 + ((x / 37) % 2) * 8;
+        c.Fill(x, 100 - h, 1, h, Rgba{50, 70, 50, 255});
+    }
+    const std::string name = "MORVANE";
+    const int w = Canvas::TextWidth(name, 4);
+    c.Text((296 - w) / 2, 30, name, Rgba{220, 60, 40, 255}, 4);
+    c.Outline(0, 0, 296, 100, Rgba{200, 200, 220, 255});
+    return c.SavePng(dir + "/graphics/title.png");
+}
+
+}  // namespace
+
+SAMPLEDATA_WRITER(morvane_title, WriteTitle);
