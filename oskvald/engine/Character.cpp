@@ -1,5 +1,13 @@
 #include "engine/Character.h"
 
+#include "actors/BigBirdTask.h"
+#include "actors/GoblinMakerTask.h"
+#include "actors/GoblinTask.h"
+#include "actors/OwlEventTask.h"
+#include "actors/SkeletonTask.h"
+#include "actors/Spawn.h"
+#include "actors/WoodGoblinTask.h"
+#include "actors/testLineTask.h"
 #include "engine/GameState.h"
 #include "engine/SharedGeometry.h"
 #include "kit/DxLib.h"
@@ -130,10 +138,16 @@ void Character::CheckGroupHits() {
     }
 }
 
-Character* CreateMapObjectTask(MapData* /*map*/, MapObject& record) {
-    // Types 12, 15, 16, 17, 18, 20 and 21 name the enemies, the events and
-    // the boss; their classes plug in here. Any other type creates nothing.
+Character* CreateMapObjectTask(MapData* map, MapObject& record) {
+    // Any other type creates nothing.
     switch (record.type) {
+    case 12: return Spawn<testLineTask>(map, record);
+    case 15: return Spawn<GoblinTask>(map, record);
+    case 16: return Spawn<SkeletonTask>(map, record);
+    case 17: return Spawn<GoblinMakerTask>(map, record);
+    case 18: return Spawn<OwlEventTask>(map, record);
+    case 20: return Spawn<WoodGoblinTask>(map, record);
+    case 21: return Spawn<BigBirdTask>(map, record);
     default:
         return nullptr;
     }

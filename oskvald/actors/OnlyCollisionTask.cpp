@@ -1,0 +1,14 @@
+#include "actors/OnlyCollisionTask.h"
+
+namespace oskvald {
+
+OnlyCollisionTask::OnlyCollisionTask(double px, double py) : Character(-1, 0, 0) {
+    x = px;
+    y = py;
+    width = hitWidth = 54;
+    height = hitHeight = 18;
+    power = 1;
+    AppendToGroup(kGroupEnemyShot);
+}
+
+}  // namespace oskvald
