@@ -21,6 +21,10 @@
 #include "actors/SoldierDoorTask.h"
 #include "actors/SoldierMakerTask.h"
 #include "actors/SoldierTask.h"
+#include "actors/MonitorTask.h"
+#include "actors/RockTask.h"
+#include "actors/SpringerTask.h"
+#include "actors/WatcherTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 #include "scenes/PlayerTask.h"
@@ -36,7 +40,7 @@ namespace {
 // parameter; 79: nothing more; 86: draw layer 15, its own three fields 0).
 const MapObjectEntry kMapObjectTable[] = {
     {0, "PlayerTask", &MakeFromRecord<PlayerTask>},
-    {1, "WatcherTask", nullptr},
+    {1, "WatcherTask", &MakeFromRecord<WatcherTask>},
     {3, "TestLiftTask", nullptr},
     {4, "WatcherGateTask", nullptr},
     {5, "SoldierTask", &MakeFromRecord<SoldierTask>},
@@ -44,7 +48,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {7, "SoldierMakerTask", &MakeFromRecord<SoldierMakerTask>},
     {8, "SoldierDoorTask", &MakeFromRecord<SoldierDoorTask>},
     {10, "WatcherLordTask", nullptr},
-    {11, "MonitorTask", nullptr},
+    {11, "MonitorTask", &MakeFromRecord<MonitorTask>},
     {14, "ChromeRedTask", &MakeFromRecord<ChromeRedTask>},
     {15, "ChromeRedMakerTask", &MakeFromRecord<ChromeRedMakerTask>},
     {17, "WallTankTask", nullptr},
@@ -57,14 +61,14 @@ const MapObjectEntry kMapObjectTable[] = {
     {24, "Vespa2Task", nullptr},
     {26, "BoundFireTask", nullptr},
     {33, "ExplodeUpTask", &MakeFromRecord<ExplodeUpTask>},
-    {35, "SpringerTask", nullptr},
+    {35, "SpringerTask", &MakeFromRecord<SpringerTask>},
     {36, "JetHomerTask", nullptr},
     {37, "HomerGateTask", nullptr},
     {38, "ImitationSkyTask", nullptr},
     {39, "FGLeavesTask", nullptr},
     {40, "ScrofaTask", nullptr},
     {42, "AimLaserTask", nullptr},
-    {43, "RockTask", nullptr},
+    {43, "RockTask", &MakeFromRecord<RockTask>},
     {44, "WaterfallEventTask", nullptr},
     {46, "HermesHeadTask", nullptr},
     {49, "BrokenScrofaTask", nullptr},
