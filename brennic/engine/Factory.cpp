@@ -9,6 +9,8 @@
 #include "scenes/GameOverTask.h"
 #include "scenes/StageResultTask.h"
 #include "actors/AdvancedSoldierTask.h"
+#include "actors/AimLaserTask.h"
+#include "actors/BoundFireTask.h"
 #include "actors/ChromeRedMakerTask.h"
 #include "actors/ChromeRedTask.h"
 #include "actors/CircleChargeEffectTask.h"
@@ -17,13 +19,20 @@
 #include "actors/ExplodeUpTask.h"
 #include "actors/ExplosiveBallMakerTask.h"
 #include "actors/ExplosiveBallTask.h"
+#include "actors/FlashBulletTask.h"
+#include "actors/FlashCannonTask.h"
+#include "actors/MonitorTask.h"
+#include "actors/RapidBulletMakerTask.h"
+#include "actors/RapidBulletTask.h"
+#include "actors/RockTask.h"
+#include "actors/SmallBulletTask.h"
+#include "actors/SmallFireBallTask.h"
 #include "actors/SmallSmokeTask.h"
 #include "actors/SoldierDoorTask.h"
 #include "actors/SoldierMakerTask.h"
 #include "actors/SoldierTask.h"
-#include "actors/MonitorTask.h"
-#include "actors/RockTask.h"
 #include "actors/SpringerTask.h"
+#include "actors/VLLaserTask.h"
 #include "actors/WatcherTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
@@ -53,13 +62,13 @@ const MapObjectEntry kMapObjectTable[] = {
     {15, "ChromeRedMakerTask", &MakeFromRecord<ChromeRedMakerTask>},
     {17, "WallTankTask", nullptr},
     {18, "ElevShatterTask", nullptr},
-    {19, "SmallBulletTask", nullptr},
+    {19, "SmallBulletTask", &MakeFromRecord<SmallBulletTask>},
     {20, "ElevatorTask", nullptr},
     {21, "BeamerTask", nullptr},
-    {22, "VLLaserTask", nullptr},
+    {22, "VLLaserTask", &MakeFromRecord<VLLaserTask>},
     {23, "Vespa1Task", nullptr},
     {24, "Vespa2Task", nullptr},
-    {26, "BoundFireTask", nullptr},
+    {26, "BoundFireTask", &MakeFromRecord<BoundFireTask>},
     {33, "ExplodeUpTask", &MakeFromRecord<ExplodeUpTask>},
     {35, "SpringerTask", &MakeFromRecord<SpringerTask>},
     {36, "JetHomerTask", nullptr},
@@ -67,12 +76,12 @@ const MapObjectEntry kMapObjectTable[] = {
     {38, "ImitationSkyTask", nullptr},
     {39, "FGLeavesTask", nullptr},
     {40, "ScrofaTask", nullptr},
-    {42, "AimLaserTask", nullptr},
+    {42, "AimLaserTask", &MakeFromRecord<AimLaserTask>},
     {43, "RockTask", &MakeFromRecord<RockTask>},
     {44, "WaterfallEventTask", nullptr},
     {46, "HermesHeadTask", nullptr},
     {49, "BrokenScrofaTask", nullptr},
-    {50, "SmallFireBallTask", nullptr},
+    {50, "SmallFireBallTask", &MakeFromRecord<SmallFireBallTask>},
     {55, "ElecAreaEventTask", nullptr},
     {56, "ElecBarTask", nullptr},
     {57, "SwirlerTask", nullptr},
@@ -81,8 +90,8 @@ const MapObjectEntry kMapObjectTable[] = {
     {61, "LiftAreaEventTask", nullptr},
     {67, "SyncerusTask", nullptr},
     {69, "BouncerTask", nullptr},
-    {70, "RapidBulletTask", nullptr},
-    {71, "RapidBulletMakerTask", nullptr},
+    {70, "RapidBulletTask", &MakeFromRecord<RapidBulletTask>},
+    {71, "RapidBulletMakerTask", &MakeFromRecord<RapidBulletMakerTask>},
     {72, "BossShatterTask", nullptr},
     {73, "DixoniusCoreTask", nullptr},
     {75, "AddTimeBonusTask", &MakeFromRecord<AddTimeBonusTask>},
@@ -100,8 +109,8 @@ const MapObjectEntry kMapObjectTable[] = {
     {91, "PatriotTask", nullptr},
     {92, "LastShatterTask", nullptr},
     {93, "Elevator3Task", nullptr},
-    {94, "FlashCannonTask", nullptr},
-    {95, "FlashBulletTask", nullptr},
+    {94, "FlashCannonTask", &MakeFromRecord<FlashCannonTask>},
+    {95, "FlashBulletTask", &MakeFromRecord<FlashBulletTask>},
     {100, "SapiensTask", nullptr},
 };
 
