@@ -4,10 +4,13 @@
 // option screen entering the 640 x 480 mode twice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Factory.h"
+#include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
@@ -49,6 +52,22 @@ protected:
         ClearDrawLists();
         task.Update();
     }
+    // The sample fonts in the working folder, so that saved frames show text.
+    void UseSampleFonts() {
+#ifdef BRENNIC_DATA_GENERATOR
+        ASSERT_EQ(std::system("'" BRENNIC_DATA_GENERATOR "' . > /dev/null"), 0);
+        LoadFonts();
+#endif
+    }
+    // Draws the task alone and keeps the frame as screen_pngs/<name>.bmp (the kit saves BMP only) in
+    // the folder the tests were started from.
+    void SaveFrame(Character& task, const std::string& name) {
+        const std::string dir = old_ + "/screen_pngs";
+        std::filesystem::create_directories(dir);
+        ClsDrawScreen();
+        task.Draw();
+        EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, (dir + "/" + name + ".bmp").c_str(), KIT_IMAGE_BMP, 80, 1, -1), 0);
+    }
     MapData map_;
 };
 
@@ -64,6 +83,7 @@ TEST_F(ScreenTaskTest, StageResultCountsTheRowsAndSavesTheHighScore) {
     NoDamageStreak = 3;
     Score = 60000;
     SettingData::HighScore = 50000;
+    UseSampleFonts();
     auto* result = static_cast<StageResultTask*>(CreateTask(0, &map_, 34, 0, 0));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(DefeatPoints, 0);
@@ -96,6 +116,7 @@ TEST_F(ScreenTaskTest, StageResultCountsTheRowsAndSavesTheHighScore) {
         Step(*result, SettingData::StartButton);  // held: 10300 a frame into the score
         ++updates;
     }
+    SaveFrame(*result, "stage_result");
     // 60000 + 66810 crosses the first threshold (80000).
     EXPECT_EQ(Score, 126810);
     EXPECT_EQ(PlayerStock, stockBefore + 1);
@@ -155,6 +176,7 @@ TEST_F(ScreenTaskTest, GameOverContinueAndEnd) {
         {-1000, 3, kExitToTitle, 1, 5},    // one push up: END
         {0, 0, kExitToTitle, 1, 5},        // no continue left: END only
     };
+    UseSampleFonts();
     for (const Case& c : cases) {
         brennic_test::ResetGameGlobals();
         ContinueCount = c.continues;
@@ -167,6 +189,7 @@ TEST_F(ScreenTaskTest, GameOverContinueAndEnd) {
             const int32_t sy = updates >= 90 && updates < 95 ? c.pushY : 0;
             Step(over, updates >= 100 ? SettingData::StartButton : 0, 0, sy);
             ++updates;
+            if (updates == 100 && c.continues > 0) SaveFrame(over, "game_over_" + std::to_string(c.pushY));
         }
         EXPECT_EQ(ExitReason, c.reason);
         EXPECT_EQ(StageNumber, c.stage);
