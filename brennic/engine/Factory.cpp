@@ -21,7 +21,15 @@
 #include "actors/ExplosiveBallTask.h"
 #include "actors/FlashBulletTask.h"
 #include "actors/FlashCannonTask.h"
+#include "actors/FlyerBulletDividedTask.h"
+#include "actors/FlyerBulletTask.h"
+#include "actors/FlyerTask.h"
+#include "actors/HomerGateTask.h"
+#include "actors/JetHomerTask.h"
+#include "actors/MantaTask.h"
 #include "actors/MonitorTask.h"
+#include "actors/NautilusMakerTask.h"
+#include "actors/NautilusTask.h"
 #include "actors/RapidBulletMakerTask.h"
 #include "actors/RapidBulletTask.h"
 #include "actors/RockTask.h"
@@ -31,9 +39,18 @@
 #include "actors/SoldierDoorTask.h"
 #include "actors/SoldierMakerTask.h"
 #include "actors/SoldierTask.h"
+#include "actors/SprayTask.h"
 #include "actors/SpringerTask.h"
+#include "actors/SwirlerTask.h"
 #include "actors/VLLaserTask.h"
 #include "actors/WatcherTask.h"
+#include "actors/BeamCannonTask.h"
+#include "actors/ThreeWayCannonTask.h"
+#include "actors/BeamerTask.h"
+#include "actors/TwinCannonTask.h"
+#include "actors/BouncerTask.h"
+#include "actors/TracerTask.h"
+#include "actors/ControlHeavyTracerTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 #include "scenes/PlayerTask.h"
@@ -64,15 +81,15 @@ const MapObjectEntry kMapObjectTable[] = {
     {18, "ElevShatterTask", nullptr},
     {19, "SmallBulletTask", &MakeFromRecord<SmallBulletTask>},
     {20, "ElevatorTask", nullptr},
-    {21, "BeamerTask", nullptr},
+    {21, "BeamerTask", &MakeFromRecord<BeamerTask>},
     {22, "VLLaserTask", &MakeFromRecord<VLLaserTask>},
     {23, "Vespa1Task", nullptr},
     {24, "Vespa2Task", nullptr},
     {26, "BoundFireTask", &MakeFromRecord<BoundFireTask>},
     {33, "ExplodeUpTask", &MakeFromRecord<ExplodeUpTask>},
     {35, "SpringerTask", &MakeFromRecord<SpringerTask>},
-    {36, "JetHomerTask", nullptr},
-    {37, "HomerGateTask", nullptr},
+    {36, "JetHomerTask", &MakeFromRecord<JetHomerTask>},
+    {37, "HomerGateTask", &MakeFromRecord<HomerGateTask>},
     {38, "ImitationSkyTask", nullptr},
     {39, "FGLeavesTask", nullptr},
     {40, "ScrofaTask", nullptr},
@@ -84,23 +101,23 @@ const MapObjectEntry kMapObjectTable[] = {
     {50, "SmallFireBallTask", &MakeFromRecord<SmallFireBallTask>},
     {55, "ElecAreaEventTask", nullptr},
     {56, "ElecBarTask", nullptr},
-    {57, "SwirlerTask", nullptr},
-    {58, "TwinCannonTask", nullptr},
+    {57, "SwirlerTask", &MakeFromRecord<SwirlerTask>},
+    {58, "TwinCannonTask", &MakeFromRecord<TwinCannonTask>},
     {59, "TolypeutesTask", nullptr},
     {61, "LiftAreaEventTask", nullptr},
     {67, "SyncerusTask", nullptr},
-    {69, "BouncerTask", nullptr},
+    {69, "BouncerTask", &MakeFromRecord<BouncerTask>},
     {70, "RapidBulletTask", &MakeFromRecord<RapidBulletTask>},
     {71, "RapidBulletMakerTask", &MakeFromRecord<RapidBulletMakerTask>},
     {72, "BossShatterTask", nullptr},
     {73, "DixoniusCoreTask", nullptr},
     {75, "AddTimeBonusTask", &MakeFromRecord<AddTimeBonusTask>},
-    {76, "NautilusTask", nullptr},
-    {77, "NautilusMakerTask", nullptr},
+    {76, "NautilusTask", &MakeFromRecord<NautilusTask>},
+    {77, "NautilusMakerTask", &MakeFromRecord<NautilusMakerTask>},
     {78, "AdvancedSoldierTask", &MakeFromRecord<AdvancedSoldierTask>},
     {79, "ExplosiveBallMakerTask", &MakeFromRecord<ExplosiveBallMakerTask>},
-    {80, "BeamCannonTask", nullptr},
-    {81, "ThreeWayCannonTask", nullptr},
+    {80, "BeamCannonTask", &MakeFromRecord<BeamCannonTask>},
+    {81, "ThreeWayCannonTask", &MakeFromRecord<ThreeWayCannonTask>},
     {82, "Elevator2Task", nullptr},
     {86, "CityBossAreaEventTask", nullptr},
     {88, "HeterometrusLaserTask", nullptr},
@@ -126,23 +143,23 @@ const TaskEntry kTaskTable[] = {
     {33, "ExplodeUpTask", &MakeAt<ExplodeUpTask>},
     {34, "StageResultTask", &MakeAt<StageResultTask>},
     {41, "ExplosiveBallTask", &MakeAt<ExplosiveBallTask>},
-    {45, "MantaTask", nullptr},
+    {45, "MantaTask", &MakeAt<MantaTask>},
     {48, "HermesEyeTask", nullptr},
     {49, "BrokenScrofaTask", nullptr},
     {51, "HermesSpreaderTask", nullptr},
     {52, "HermesBigCannonTask", nullptr},
-    {53, "SprayTask", nullptr},
+    {53, "SprayTask", &MakeAt<SprayTask>},
     {54, "HermesBigCannonEffectTask", nullptr},
     {60, "CircleChargeEffectTask", &MakeAt<CircleChargeEffectTask>},
     {62, "UpLiftTask", nullptr},
-    {63, "FlyerTask", nullptr},
-    {64, "FlyerBulletTask", nullptr},
-    {65, "FlyerBulletDividedTask", nullptr},
+    {63, "FlyerTask", &MakeAt<FlyerTask>},
+    {64, "FlyerBulletTask", &MakeAt<FlyerBulletTask>},
+    {65, "FlyerBulletDividedTask", &MakeAt<FlyerBulletDividedTask>},
     {66, "UpLiftBrokenTask", nullptr},
     {68, "UpLiftHideTask", nullptr},
     {74, "DixoniusBulletTask", nullptr},
-    {83, "TracerTask", nullptr},
-    {85, "ControlHeavyTracerTask", nullptr},
+    {83, "TracerTask", &MakeAt<TracerTask>},
+    {85, "ControlHeavyTracerTask", &MakeAt<ControlHeavyTracerTask>},
     {96, "SapiensWhiteBulletEffectTask", nullptr},
     {97, "SapiensWhiteBulletTask", nullptr},
     {98, "SapiensBigBulletTask", nullptr},
