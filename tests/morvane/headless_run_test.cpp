@@ -77,15 +77,36 @@ TEST_F(HeadlessRun, SameInputSamePicturesAndLogs) {
     EXPECT_EQ(log.find("MessageBox"), std::string::npos) << log;
 }
 
+// GAME START on the first title frame: after the 120 frames of the fade,
+// play frame k is presented in frame kPlayStart + k.
+constexpr int kPlayStart = 120;
+
+// The script with its frames counted from the start of play, behind the
+// title choice.
+std::string AfterTitle(const std::string& script) {
+    std::istringstream in(script);
+    std::string out = "0 key Z down\n1 key Z up\n", line;
+    while (std::getline(in, line)) {
+        const size_t space = line.find(' ');
+        out += std::to_string(std::stoi(line.substr(0, space)) + kPlayStart) + line.substr(space) + "\n";
+    }
+    return out;
+}
+
 TEST_F(HeadlessRun, PauseFreezesThePictureUntilPressedAgain) {
-    ASSERT_EQ(Run("p", kScript, 140, "--shot-at 20,38,50,60,69,100,130"), 0);
-    const std::string running = Shot("p", 38);
-    const std::string paused1 = Shot("p", 50);
+    const int p = kPlayStart;
+    ASSERT_EQ(Run("p", AfterTitle(kScript), p + 140,
+                  "--shot-at " + std::to_string(p + 38) + "," + std::to_string(p + 50) + "," +
+                      std::to_string(p + 60) + "," + std::to_string(p + 69) + "," +
+                      std::to_string(p + 100)),
+              0);
+    const std::string running = Shot("p", p + 38);
+    const std::string paused1 = Shot("p", p + 50);
     ASSERT_FALSE(paused1.empty());
     EXPECT_NE(running, paused1);             // "-PAUSE-" drawn over the last picture
-    EXPECT_EQ(paused1, Shot("p", 60));       // held SPACE did not unpause
-    EXPECT_EQ(paused1, Shot("p", 69));
-    EXPECT_NE(paused1, Shot("p", 100));      // running again (the tiles animate)
+    EXPECT_EQ(paused1, Shot("p", p + 60));   // held SPACE did not unpause
+    EXPECT_EQ(paused1, Shot("p", p + 69));
+    EXPECT_NE(paused1, Shot("p", p + 100));  // running again (the tiles animate)
 }
 
 TEST_F(HeadlessRun, MissingStageFileShowsTheErrorBox) {
@@ -115,11 +136,11 @@ TEST_F(HeadlessRun, FrameSkipDrawsEverySecondFrameAndBadValuesDrawAll) {
         const std::vector<uint8_t> settings = {1, 1, 0, static_cast<uint8_t>(c.frameSkip), 1, 15, 1};
         morvane_test::WriteBytes(data_ + "/setting.dat", settings);
         const std::string name = "fs" + std::to_string(c.frameSkip);
-        ASSERT_EQ(Run(name, "", 20, "--shot-every 1"), 0) << c.frameSkip;
-        int shots = 0;
+        ASSERT_EQ(Run(name, AfterTitle(""), kPlayStart + 20, "--shot-every 1"), 0) << c.frameSkip;
+        int shots = 0;  // of the play frames (the first shares its frame with the fade's end)
         for (const auto& entry : fs::directory_iterator(root_ + "/" + name)) {
-            (void)entry;
-            ++shots;
+            const std::string file = entry.path().filename().string();
+            if (std::stoi(file.substr(6, 6)) >= kPlayStart) ++shots;
         }
         EXPECT_EQ(shots, c.expectedShots) << c.frameSkip;
     }

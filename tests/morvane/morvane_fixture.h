@@ -116,9 +116,20 @@ protected:
         return o;
     }
 
-    // Rebuilds the group lists from the current objects (no spawning, the
-    // inert kinds do nothing in their update).
-    static void Regroup() { morvane::UpdateObjects(); }
+    // Rebuilds the group lists from the current objects without moving
+    // them: the pass runs with every object made inert (kind 8 has no
+    // behaviour), then the kinds are given back.
+    static void Regroup() {
+        using namespace morvane;
+        int8_t kinds[kObjectCapacity];
+        const int count = objectCount;
+        for (int i = 0; i < count; ++i) {
+            kinds[i] = objectList[i]->kind;
+            objectList[i]->kind = 8;
+        }
+        UpdateObjects();
+        for (int i = 0; i < count; ++i) objectList[i]->kind = kinds[i];
+    }
 };
 
 }  // namespace morvane_test

@@ -174,6 +174,7 @@ TEST_F(ObjectsTest, ScoreCarriesOncePerPassAndEvenCarriesGiveALife) {
 }
 
 TEST_F(ObjectsTest, SpawnEntriesNeedOnePixelOfOverlap) {
+    Player().kind = 8;  // a player without behaviour leaves the scroll alone
     scrollX = 100;
     scrollY = 50;
     spawnList[0] = {30, 60, 60, 100, 80};   // x2 = scrollX: only touches

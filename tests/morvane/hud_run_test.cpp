@@ -1,0 +1,172 @@
+// Whole-program runs from start through the title into play on the sample
+// data: the title picture and menu, the HUD in the play picture, the player
+// moving and attacking, and a settings file with out-of-range start values.
+#include <png.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "morvane_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(MORVANE_HEADLESS) && defined(MORVANE_DATA_GENERATOR)
+
+constexpr uint32_t kYellow = 0xFFFF00, kDarkRed = 0x800000, kInk = 0xF0F0C8;
+
+int Shell(const std::string& cmd) {
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;  // 0xRRGGBB
+    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
+    int Count(int x1, int y1, int x2, int y2, uint32_t colour) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) n += at(x, y) == colour ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+Picture ReadPng(const std::string& path) {
+    Picture pic;
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return pic;
+    img.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> buf(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr)) return pic;
+    pic.w = static_cast<int>(img.width);
+    pic.h = static_cast<int>(img.height);
+    for (size_t i = 0; i + 2 < buf.size(); i += 3) {
+        pic.px.push_back(static_cast<uint32_t>(buf[i] << 16 | buf[i + 1] << 8 | buf[i + 2]));
+    }
+    return pic;
+}
+
+class HudRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/morvane_hud_XXXXXX";
+        root_ = ::mkdtemp(tmpl);
+        data_ = root_ + "/data";
+        ASSERT_EQ(Shell(std::string(MORVANE_DATA_GENERATOR) + " '" + data_ + "'"), 0);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void WriteSettings(int startHp, int startWeapon) {
+        std::vector<uint8_t> b = {1, 1, 0, 0x3C, 1, 15, 1, 0x20, 0, 0, 0, 0x10, 0, 0, 0,
+                                  0, 8, 0, 0, 0, 4, 0, 0, 0x40, 0, 0, 0};
+        b[5] = static_cast<uint8_t>(startHp);
+        b[6] = static_cast<uint8_t>(startWeapon);
+        morvane_test::WriteBytes(data_ + "/setting.dat", b);
+    }
+
+    int Run(const std::string& script, int frames, const std::string& shots) {
+        std::ofstream(root_ + "/script.txt") << script;
+        fs::create_directories(root_ + "/shots");
+        return Shell("cd '" + data_ + "' && '" + MORVANE_HEADLESS + "' --frames " +
+                     std::to_string(frames) + " --input '" + root_ + "/script.txt' --shots '" +
+                     root_ + "/shots' --shot-at " + shots + " --log '" + root_ +
+                     "/run.log' --seed 5");
+    }
+    Picture Shot(int frame) {
+        char file[32];
+        std::snprintf(file, sizeof file, "/frame-%06d.png", frame);
+        Picture p = ReadPng(root_ + "/shots" + file);
+        EXPECT_EQ(p.w, 320) << "no shot of frame " << frame;
+        return p;
+    }
+    std::string Log() { return morvane_test::ReadText(root_ + "/run.log"); }
+
+    std::string root_, data_;
+};
+
+// Title at frame 5, GAME START at 10, the fade, then play: standing (200),
+// after walking right (250), in a jump (268), crouching (300), attacking
+// with the slash out (330).
+const char* const kPlayScript =
+    "10 key Z down\n"
+    "12 key Z up\n"
+    "220 key RIGHT down\n"
+    "250 key RIGHT up\n"
+    "260 key X down\n"
+    "275 key X up\n"
+    "290 key DOWN down\n"
+    "305 key DOWN up\n"
+    "320 key Z down\n"
+    "322 key Z up\n";
+
+TEST_F(HudRun, TitleThenPlayWithTheHud) {
+    ASSERT_EQ(Run(kPlayScript, 360, "5,200,250,268,300,330"), 0);
+
+    const Picture title = Shot(5);
+    ASSERT_EQ(title.w, 320);
+    EXPECT_EQ(title.at(252, 60), 0xFAF0B4u) << "the title picture at (12, 30)";
+    EXPECT_GT(title.Count(98, 157, 106, 168, 0xFFDC00), 10) << "the arrow on GAME START";
+    EXPECT_EQ(title.Count(98, 173, 106, 184, 0xFFDC00), 0);
+    EXPECT_GT(title.Count(111, 160, 211, 168, kInk), 20) << "GAME START";
+    EXPECT_GT(title.Count(111, 176, 171, 184, kInk), 10) << "OPTION";
+
+    const Picture hud = Shot(200);
+    ASSERT_EQ(hud.w, 320);
+    // Fifteen hit-point bars from x 17 to 61.
+    EXPECT_EQ(hud.at(18, 7), kYellow);
+    EXPECT_EQ(hud.at(60, 7), kYellow);
+    EXPECT_NE(hud.at(64, 7), kYellow);
+    // Slot frames; the empty ones show only the frame, slot 0 its icon,
+    // the selection outline on slot 0.
+    EXPECT_EQ(hud.at(30, 22), kDarkRed);
+    EXPECT_EQ(hud.at(50, 22), kDarkRed);
+    EXPECT_EQ(hud.Count(4, 14, 20, 30, kDarkRed), 0);
+    EXPECT_EQ(hud.at(3, 22), kYellow);
+    EXPECT_NE(hud.at(23, 22), kYellow);
+    // Lives, SCORE with its digits, TIME with m:ss.
+    EXPECT_GT(hud.Count(5, 3, 15, 11, kInk), 3);
+    EXPECT_EQ(hud.Count(0, 3, 4, 11, kInk), 0);
+    EXPECT_GT(hud.Count(188, 3, 238, 11, kInk), 15);
+    EXPECT_GT(hud.Count(248, 3, 308, 11, kInk), 15);
+    EXPECT_GT(hud.Count(188, 13, 228, 21, kInk), 10);
+    EXPECT_GT(hud.Count(248, 13, 288, 21, kInk), 10);
+    EXPECT_EQ(hud.Count(115, 112, 205, 120, kInk), 0) << "no TIME UP";
+
+    // The player's pictures differ between standing, walking, jumping,
+    // crouching and attacking; the HUD stays.
+    const int frames[] = {250, 268, 300, 330};
+    for (int f : frames) {
+        const Picture p = Shot(f);
+        ASSERT_EQ(p.w, 320);
+        EXPECT_NE(p.px, hud.px) << f;
+        EXPECT_EQ(p.at(3, 22), kYellow) << f;
+    }
+    EXPECT_GT(Shot(330).Count(0, 32, 320, 208, 0xC8E6FF), 100) << "the slash in front";
+    EXPECT_EQ(hud.Count(0, 32, 320, 208, 0xC8E6FF), 0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("PlaySoundMem sounds\\attack.ogg"), std::string::npos) << log;
+    EXPECT_EQ(log.find("MessageBox"), std::string::npos) << log;
+}
+
+// Start hit points 0 and an unknown start weapon: the player lives with one
+// hit point and attacks with the first weapon.
+TEST_F(HudRun, OutOfRangeStartValuesStillGiveAPlayableGame) {
+    WriteSettings(0, 200);
+    ASSERT_EQ(Run(kPlayScript, 420, "200,410"), 0);
+    for (int f : {200, 410}) {
+        const Picture p = Shot(f);
+        ASSERT_EQ(p.w, 320);
+        EXPECT_EQ(p.at(18, 7), kYellow) << f;
+        EXPECT_NE(p.at(21, 7), kYellow) << f;
+        EXPECT_EQ(p.Count(4, 14, 20, 30, kDarkRed), 0) << "weapon 1 in slot 0";
+    }
+    EXPECT_NE(Log().find("PlaySoundMem sounds\\attack.ogg"), std::string::npos);
+}
+
+#endif
+
+}  // namespace
