@@ -1,5 +1,6 @@
 // The two sample areas of "./data/map/": area files, tile layers (.lyr),
-// the tile graphic and its animation table. Area map1_1 leads to map1_2.
+// the tile graphic and its animation table. Area map1_1 leads to map1_2,
+// and map1_2 to the boss arena map1_3.
 #include <string>
 #include <vector>
 
@@ -106,10 +107,18 @@ bool WriteMaps(const std::string& dir) {
           {700, 0, 32, 48, 17, 1400},
           {1100, 136, 32, 56, 16, 80},
           {1800, 0, 16, 16, 18, 0}}},
+        // A wood goblin (record w 1: it leaps to the left) hides near the
+        // start; goblins and skeletons on the way to the second ambush.
         {"map1_2", "stage1", "map1_3", 140, 40, 100, {{30, 11}, {60, 12}},
-         {{500, 144, 48, 48, 20, 100},
+         {{300, 144, 1, 48, 20, 100},
           {900, 136, 32, 56, 16, 80},
+          {1300, 144, 32, 48, 15, 0},
+          {1500, 144, 32, 48, 15, 0},
+          {1700, 136, 32, 56, 16, 80},
           {2100, 0, 16, 16, 18, 0}}},
+        // The boss arena: one screen wide from map x 0, so the big bird's
+        // bounces between x 0 and 320 - its width keep it in view.
+        {"map1_3", "boss", "map1_3", 20, 40, 100, {}, {{128, 0, 64, 64, 21, 0}}},
     };
     for (const Area& a : areas) {
         const std::string name = a.name;
