@@ -158,6 +158,43 @@ TEST_F(PlayerTest, EachWeaponIsCreatedEightFramesAfterThePress) {
     }
 }
 
+TEST_F(PlayerTest, FacingLeftTheWeaponsLeaveToTheLeft) {
+    const int weapons[] = {1, 2, 3, 4, 5, 7};
+    Player().x = 150;
+    Frame(kInputLeft);
+    Frame(0);
+    for (int w : weapons) {
+        SCOPED_TRACE(w);
+        weaponSlots[0] = static_cast<uint8_t>(w);
+        Attack();
+        GameObject* weapon = FindKind(w);
+        ASSERT_NE(weapon, nullptr);
+        if (w != 4) {
+            EXPECT_EQ(weapon->facing, 1);  // the boomerang's facing follows its spin
+        }
+        EXPECT_LT(weapon->x, Player().x + 16);
+        Frames(40, 0);
+    }
+}
+
+// A platform's support (params[9]) holds the player up without the snap to
+// the tile grid and carries it; a value above 320 carries nothing.
+TEST_F(PlayerTest, PlatformSupportCarriesWithoutSnapping) {
+    GameObject& p = Player();
+    p.y = 150;  // feet between tile rows, in the air
+    p.params[9] = 3;
+    const int x0 = p.x;
+    Frame(0);
+    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.y, 150);
+    EXPECT_EQ(p.x, x0 + 3);
+    EXPECT_EQ(p.params[9], 0) << "cleared at the end of every update";
+    p.params[9] = 400;
+    Frame(0);
+    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.x, x0 + 3);
+}
+
 // A slot value that no weapon has creates nothing (a hand-edited settings
 // file can put any byte in slot 0).
 TEST_F(PlayerTest, AnEmptyOrUnknownSlotThrowsNothing) {
