@@ -1,0 +1,181 @@
+// In-process play for the player, HUD and stage-start suites: a headless
+// kit in a scratch folder with the sample sounds, sheets and fonts linked
+// in, small area files written per test, and the real play frame run with
+// a scripted pad.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Character.h"
+#include "engine/Font.h"
+#include "engine/GameState.h"
+#include "engine/MapData.h"
+#include "engine/PlayFrame.h"
+#include "engine/Setting.h"
+#include "engine/Sound.h"
+#include "engine/TaskLists.h"
+#include "kit/DxLib.h"
+#include "kit/Headless.h"
+#include "mainloop_fixture.h"
+#include "setting_test_kit.h"
+
+namespace brennic_test {
+
+struct GroundPt {
+    int32_t x, y;
+};
+
+// An area without layers: size in tiles, start camera, tune "bgm1", the
+// given ground polyline and records.
+inline std::vector<uint8_t> AreaWithGround(int width, int height, int cameraX, int cameraY,
+                                           const std::vector<GroundPt>& ground,
+                                           const std::vector<AreaRecord>& records = {}) {
+    AreaBytes a;
+    a.i32(width).i32(height).i32(cameraX).i32(cameraY).u8(0).str("bgm1").str("");
+    a.u8(static_cast<int>(ground.size()));
+    for (const GroundPt& p : ground) a.i32(p.x).i32(p.y);
+    a.u8(0);
+    a.u8(static_cast<int>(records.size()));
+    for (const AreaRecord& r : records) a.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
+    a.u8(0);
+    return a.b;
+}
+
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameGlobals();
+        brennic::ResetSettingDefaults();
+        char tmpl[] = "/tmp/brennic_play_XXXXXX";
+        dir_ = ::mkdtemp(tmpl);
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        std::filesystem::create_directories(dir_ + "/data/map");
+    }
+    void TearDown() override {
+        brennic::TaskList.DeleteAll();
+        brennic::ClearDrawLists();
+        hud_.reset();
+        map_.reset();
+        ResetGameGlobals();
+        brennic::ResetSettingDefaults();
+        for (int32_t& h : brennic::SoundEffectTable) h = 0;
+        if (running_) DxLib_End();
+        running_ = false;
+        std::error_code ec;
+        std::filesystem::current_path(old_, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Starts the kit with the script (frame k = the k-th play frame, from
+    // 0), links the sample sheets, sounds and tunes when they exist, loads
+    // the sound effects and fonts, and loads the area as the current one.
+    void Start(const std::string& script, const std::vector<uint8_t>& area) {
+        KitRunOptions opt;
+        opt.headless = true;
+        opt.logFile = dir_ + "/kit.log";
+        opt.headlessPads = 1;
+        std::string error;
+        ASSERT_TRUE(KitParseScript(script, &opt.script, &error)) << error;
+        KitConfigure(opt);
+        ASSERT_EQ(DxLib_Init(), 0);
+        running_ = true;
+        const std::string data = SampleDataDir();
+        haveSampleData_ = !data.empty();
+        if (haveSampleData_) {
+            std::error_code ec;
+            std::filesystem::create_directory_symlink(data + "/data/se", dir_ + "/data/se", ec);
+            std::filesystem::create_directory_symlink(data + "/data/graphics", dir_ + "/data/graphics", ec);
+            std::filesystem::create_directory_symlink(data + "/bgm", dir_ + "/bgm", ec);
+        }
+        brennic::LoadSoundEffects();
+        brennic::LoadFonts();
+        WriteFile(dir_ + "/data/map/area.dat", area);
+        map_ = std::make_unique<brennic::MapData>();
+        hud_ = std::make_unique<brennic::HudTask>();
+        map_->LoadArea("./data/map/area.dat");
+        play_.map = map_.get();
+        play_.hud = hud_.get();
+    }
+
+    // One play frame of the main loop (the kit's frame advances first).
+    void Frame() {
+        ProcessMessage();
+        brennic::RunPlayFrame(play_);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // Log lines "FRAME op ..." (ends the kit, which flushes the log).
+    std::vector<std::string> LogLines() {
+        if (running_) {
+            brennic::TaskList.DeleteAll();
+            DxLib_End();
+        }
+        running_ = false;
+        std::vector<std::string> lines;
+        std::ifstream in(dir_ + "/kit.log");
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(line);
+        return lines;
+    }
+    // Frames of the log lines that contain text.
+    std::vector<long long> FramesOf(const std::vector<std::string>& lines, const std::string& text) {
+        std::vector<long long> out;
+        for (const std::string& l : lines) {
+            if (l.find(text) != std::string::npos) out.push_back(std::stoll(l.substr(0, l.find(' '))));
+        }
+        return out;
+    }
+
+    static std::vector<brennic::Character*> OfType(int type) {
+        std::vector<brennic::Character*> out;
+        for (int i = 0; i < brennic::TaskList.count; ++i) {
+            if (brennic::TaskList[i]->type == type) out.push_back(brennic::TaskList[i]);
+        }
+        return out;
+    }
+
+    // The current draw target as 0xRRGGBB pixels, through a BMP.
+    std::vector<uint32_t> Pixels() {
+        const std::string path = dir_ + "/frame.bmp";
+        EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, path.c_str(), KIT_IMAGE_BMP), 0);
+        const std::string bmp = ReadFile(path);
+        std::vector<uint32_t> px(320 * 240, 0);
+        if (bmp.size() < 54) return px;
+        auto u32 = [&](size_t at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bmp[at + i]);
+            return v;
+        };
+        const size_t offset = u32(10);
+        const size_t stride = (320 * 3 + 3) / 4 * 4;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const size_t at = offset + static_cast<size_t>(239 - y) * stride + static_cast<size_t>(x) * 3;
+                if (at + 2 >= bmp.size()) continue;
+                px[y * 320 + x] = static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
+                                  static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
+                                  static_cast<uint8_t>(bmp[at]);
+            }
+        }
+        return px;
+    }
+
+    std::string dir_;
+    std::filesystem::path old_;
+    bool running_ = false;
+    bool haveSampleData_ = false;
+    std::unique_ptr<brennic::MapData> map_;
+    std::unique_ptr<brennic::HudTask> hud_;
+    brennic::StagePlay play_;
+};
+
+}  // namespace brennic_test
