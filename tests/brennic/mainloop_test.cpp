@@ -182,10 +182,13 @@ TEST_F(StagePlayTest, DeathWithSpareLifeFadesThenRestartsTheArea) {
     EXPECT_EQ(play_.frameCounter, 0u);
     EXPECT_EQ(map_->Current().objects[0].type, 0);  // spawned again in that frame
     EXPECT_EQ(TimeBonus, 6000 + 100 - 10);
-    // The enemy went with the restart; only the respawned record's task is
-    // there, dead until the next removal pass.
-    ASSERT_EQ(TaskList.count, 1);
-    EXPECT_EQ(TaskList[0]->type, 75);
+    // The enemy went with the restart; there are the restart screen, the
+    // respawned record's task (dead until the next removal pass) and the
+    // player that the restart screen made in its first update.
+    ASSERT_EQ(TaskList.count, 3);
+    EXPECT_EQ(TaskList[0]->type, 31);
+    EXPECT_EQ(TaskList[1]->type, 75);
+    EXPECT_EQ(TaskList[2]->type, 0);
 
     // The next death has no spare life: the game-over screen instead.
     DeathState = kDeathOver;
