@@ -2,7 +2,9 @@
 // kinds live in files grouped by what they are; a kind without a branch
 // makes an inert object.
 #include "app/GameSettings.h"
+#include "kinds/GroundEnemies.h"
 #include "kinds/Player.h"
+#include "kinds/StageObjects.h"
 #include "objects/GameObject.h"
 
 namespace morvane {
@@ -17,6 +19,25 @@ void GameObject::Init() {
         case 5: InitFireBottle(*this); break;
         case 6: InitFireBurst(*this); break;
         case 7: InitBouncer(*this); break;
+        case 22: InitExplosion(*this); break;
+        case 23: InitDebris(*this); break;
+        case 24: InitPuff(*this); break;
+        case 27: InitStageExit(*this); break;
+        case 28: InitRoomDoor(*this); break;
+        case 29: InitEnemyBullet(*this); break;
+        case 30: InitWalker(*this); break;
+        case 31: InitZombie(*this); break;
+        case 32: InitZombieMound(*this); break;
+        case 33: InitZombieSpawner(*this); break;
+        case 36: InitPopUpGunner(*this); break;
+        case 37: InitWallCrawler(*this); break;
+        case 38: InitHopper(*this); break;
+        case 48: InitLift(*this); break;
+        case 52: InitCrusher(*this); break;
+        case 53: InitCrusherChain(*this); break;
+        case 55: InitBrute(*this); break;
+        case 56: InitFastCrusher(*this); break;
+        case 62: InitPacer(*this); break;
         default:
             break;
     }
@@ -36,6 +57,24 @@ void GameObject::Update() {
         case 5: UpdateFireBottle(*this); break;
         case 6: UpdateFireBurst(*this); break;
         case 7: UpdateBouncer(*this); break;
+        case 22: UpdateExplosion(*this); break;
+        case 23: UpdateDebris(*this); break;
+        case 24: UpdatePuff(*this); break;
+        case 27: UpdateStageExit(*this); break;
+        case 28: UpdateRoomDoor(*this); break;
+        case 29: UpdateEnemyBullet(*this); break;
+        case 30: UpdateWalker(*this); break;
+        case 31: UpdateZombie(*this); break;
+        case 32: UpdateZombieMound(*this); break;
+        case 33: UpdateZombieSpawner(*this); break;
+        case 36: UpdatePopUpGunner(*this); break;
+        case 37: UpdateWallCrawler(*this); break;
+        case 38: UpdateHopper(*this); break;
+        case 48: UpdateLift(*this); break;
+        case 52: UpdateCrusher(*this); break;
+        case 53: UpdateCrusherChain(*this); break;
+        case 55: UpdateBrute(*this); break;
+        case 62: UpdatePacer(*this); break;
         default:
             break;
     }

@@ -1,0 +1,92 @@
+// The pop-up gunner, which opens to fire a fan of three straight shots and
+// reflects the player's attacks while it is shut, and that straight shot.
+#include "kinds/GroundEnemies.h"
+#include "objects/ObjectLists.h"
+#include "play/Collision.h"
+
+namespace morvane {
+
+namespace {
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+// params of a gunner
+enum { kState = 0, kTimer = 1, kShotSpeedX = 2 };
+enum { kClosed = 0, kMoving = 1, kOpen = 2 };
+
+constexpr int kGunnerReach = 128;      // the player's centre must be nearer than this
+constexpr int kGunnerLookEvery = 100;  // frames of the timer between looks
+constexpr int kShotPower = 2;
+
+}  // namespace
+
+void InitEnemyBullet(GameObject& b) {
+    b.group = kGroupEnemyShot;
+    b.hp = 1;
+    b.power = static_cast<int8_t>(b.params[1]);
+    b.cellX = 149;
+    b.cellY = 86;
+}
+
+void UpdateEnemyBullet(GameObject& b) {
+    if (b.x > 336 || b.x < -23 || b.y > 256 || b.y < -23 || b.params[9] == kContactTouched) {
+        b.group = kDeadGroup;
+    }
+    b.MoveWithScroll(I16(b.params[2]), I16(b.params[3]));
+}
+
+void InitPopUpGunner(GameObject& g) {
+    g.group = kGroupEnemy;
+    g.hp = 1;
+    g.power = 3;
+    g.cellY = 144;
+    g.hitX = 3;
+    g.hitWidth = 18;
+}
+
+void UpdatePopUpGunner(GameObject& g) {
+    g.MoveWithScroll(0, 0);
+    const int playerCentre = Player().x + 16;
+    const int centre = g.x + 12;
+    g.facing = centre < playerCentre ? 0 : 1;
+    g.cellX = I16(136 + 24 * g.params[kState]);
+    int32_t& timer = g.params[kTimer];
+    switch (g.params[kState]) {
+        case kClosed:
+            g.hitY = 8;
+            g.hitHeight = 16;
+            g.params[9] = kContactReflect;
+            if (playerCentre > centre - kGunnerReach && playerCentre < centre + kGunnerReach &&
+                timer % kGunnerLookEvery == 0) {
+                g.params[kState] = kMoving;
+                timer = 0;
+            }
+            break;
+        case kMoving:
+            g.hitY = 4;
+            g.hitHeight = 20;
+            g.params[9] = kContactReflect;
+            if (timer == 5) g.params[kState] = kOpen;
+            if (timer == 30) g.params[kState] = kClosed;
+            break;
+        case kOpen:
+            g.hitY = 0;
+            g.hitHeight = 24;
+            g.params[9] = 0;  // open, it can be hurt
+            if (timer == 17 && g.group != kDeadGroup) {
+                g.params[kShotSpeedX] = g.facing == 0 ? 2 : -2;
+                const int16_t sx = I16(g.x + 16 - 15 * g.facing), sy = I16(g.y + 2);
+                for (int dy = -2; dy <= 2; dy += 2) {
+                    CreateObject(kKindEnemyBullet, sx, sy, 7, 7, 0, kShotPower,
+                                 g.params[kShotSpeedX], dy, 0, 0);
+                }
+            }
+            if (timer == 25) g.params[kState] = kMoving;
+            break;
+        default:
+            break;
+    }
+    timer += 1;
+}
+
+}  // namespace morvane
