@@ -51,6 +51,17 @@
 #include "actors/BouncerTask.h"
 #include "actors/TracerTask.h"
 #include "actors/ControlHeavyTracerTask.h"
+#include "actors/ElevatorTask.h"
+#include "actors/Elevator2Task.h"
+#include "actors/Elevator3Task.h"
+#include "actors/ElevShatterTask.h"
+#include "actors/LastShatterTask.h"
+#include "actors/FixedLineTask.h"
+#include "actors/TestLiftTask.h"
+#include "actors/LiftAreaEventTask.h"
+#include "actors/UpLiftTask.h"
+#include "actors/UpLiftBrokenTask.h"
+#include "actors/UpLiftHideTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 #include "scenes/PlayerTask.h"
@@ -67,10 +78,10 @@ namespace {
 const MapObjectEntry kMapObjectTable[] = {
     {0, "PlayerTask", &MakeFromRecord<PlayerTask>},
     {1, "WatcherTask", &MakeFromRecord<WatcherTask>},
-    {3, "TestLiftTask", nullptr},
+    {3, "TestLiftTask", &MakeFromRecord<TestLiftTask>},
     {4, "WatcherGateTask", nullptr},
     {5, "SoldierTask", &MakeFromRecord<SoldierTask>},
-    {6, "FixedLineTask", nullptr},
+    {6, "FixedLineTask", &MakeFromRecord<FixedLineTask>},
     {7, "SoldierMakerTask", &MakeFromRecord<SoldierMakerTask>},
     {8, "SoldierDoorTask", &MakeFromRecord<SoldierDoorTask>},
     {10, "WatcherLordTask", nullptr},
@@ -78,9 +89,9 @@ const MapObjectEntry kMapObjectTable[] = {
     {14, "ChromeRedTask", &MakeFromRecord<ChromeRedTask>},
     {15, "ChromeRedMakerTask", &MakeFromRecord<ChromeRedMakerTask>},
     {17, "WallTankTask", nullptr},
-    {18, "ElevShatterTask", nullptr},
+    {18, "ElevShatterTask", &MakeFromRecord<ElevShatterTask>},
     {19, "SmallBulletTask", &MakeFromRecord<SmallBulletTask>},
-    {20, "ElevatorTask", nullptr},
+    {20, "ElevatorTask", &MakeFromRecord<ElevatorTask>},
     {21, "BeamerTask", &MakeFromRecord<BeamerTask>},
     {22, "VLLaserTask", &MakeFromRecord<VLLaserTask>},
     {23, "Vespa1Task", nullptr},
@@ -104,7 +115,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {57, "SwirlerTask", &MakeFromRecord<SwirlerTask>},
     {58, "TwinCannonTask", &MakeFromRecord<TwinCannonTask>},
     {59, "TolypeutesTask", nullptr},
-    {61, "LiftAreaEventTask", nullptr},
+    {61, "LiftAreaEventTask", &MakeFromRecord<LiftAreaEventTask>},
     {67, "SyncerusTask", nullptr},
     {69, "BouncerTask", &MakeFromRecord<BouncerTask>},
     {70, "RapidBulletTask", &MakeFromRecord<RapidBulletTask>},
@@ -118,14 +129,14 @@ const MapObjectEntry kMapObjectTable[] = {
     {79, "ExplosiveBallMakerTask", &MakeFromRecord<ExplosiveBallMakerTask>},
     {80, "BeamCannonTask", &MakeFromRecord<BeamCannonTask>},
     {81, "ThreeWayCannonTask", &MakeFromRecord<ThreeWayCannonTask>},
-    {82, "Elevator2Task", nullptr},
+    {82, "Elevator2Task", &MakeFromRecord<Elevator2Task>},
     {86, "CityBossAreaEventTask", nullptr},
     {88, "HeterometrusLaserTask", nullptr},
     {89, "HeterometrusSpreaderTask", nullptr},
     {90, "HMSmallBulletTask", nullptr},
     {91, "PatriotTask", nullptr},
-    {92, "LastShatterTask", nullptr},
-    {93, "Elevator3Task", nullptr},
+    {92, "LastShatterTask", &MakeFromRecord<LastShatterTask>},
+    {93, "Elevator3Task", &MakeFromRecord<Elevator3Task>},
     {94, "FlashCannonTask", &MakeFromRecord<FlashCannonTask>},
     {95, "FlashBulletTask", &MakeFromRecord<FlashBulletTask>},
     {100, "SapiensTask", nullptr},
@@ -151,12 +162,12 @@ const TaskEntry kTaskTable[] = {
     {53, "SprayTask", &MakeAt<SprayTask>},
     {54, "HermesBigCannonEffectTask", nullptr},
     {60, "CircleChargeEffectTask", &MakeAt<CircleChargeEffectTask>},
-    {62, "UpLiftTask", nullptr},
+    {62, "UpLiftTask", &MakeAt<UpLiftTask>},
     {63, "FlyerTask", &MakeAt<FlyerTask>},
     {64, "FlyerBulletTask", &MakeAt<FlyerBulletTask>},
     {65, "FlyerBulletDividedTask", &MakeAt<FlyerBulletDividedTask>},
-    {66, "UpLiftBrokenTask", nullptr},
-    {68, "UpLiftHideTask", nullptr},
+    {66, "UpLiftBrokenTask", &MakeAt<UpLiftBrokenTask>},
+    {68, "UpLiftHideTask", &MakeAt<UpLiftHideTask>},
     {74, "DixoniusBulletTask", nullptr},
     {83, "TracerTask", &MakeAt<TracerTask>},
     {85, "ControlHeavyTracerTask", &MakeAt<ControlHeavyTracerTask>},
