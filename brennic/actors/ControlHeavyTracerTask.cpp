@@ -43,7 +43,7 @@ void ControlHeavyTracerTask::Update() {
                 tracers[0] = new HeavyTracerTask(map, 0, 856, top);
                 tracers[3] = new HeavyTracerTask(map, 3, 1000, top);
                 state = 4;
-                frame = -1;
+                frame = 0;
             }
             break;
         case 1: {
@@ -58,7 +58,7 @@ void ControlHeavyTracerTask::Update() {
                 t->frame = 0;
             }
             state = 3;
-            frame = -1;
+            frame = 0;
             break;
         }
         case 3:
@@ -69,13 +69,13 @@ void ControlHeavyTracerTask::Update() {
                     t->frame = 0;
                 }
                 state = 4;
-                frame = -1;
+                frame = 0;
             }
             break;
         case 4: {
             if (idle == 4 && frame >= 72 / speed) {
                 state = 1;
-                frame = -1;
+                frame = 0;
             }
             int32_t n = 0;
             for (const HeavyTracerTask* t : tracers) {
@@ -93,7 +93,7 @@ void ControlHeavyTracerTask::Update() {
     alive = static_cast<uint8_t>(AliveCount());
     if (state != 0 && state < 5 && alive == 0) {
         state = 5;
-        frame = -1;
+        frame = 0;
     }
     for (HeavyTracerTask* t : tracers) {
         if (t != nullptr) t->Update();
