@@ -44,6 +44,7 @@ protected:
         ::mkdir(opt.shotDir.c_str(), 0755);
         KitConfigure(opt);
         ASSERT_EQ(DxLib_Init(), 0);
+        SetTransColor(255, 255, 255);  // the game's key colour, as at start-up
         music_ = s.music;
         if (music_) {
             ASSERT_TRUE(pxtone_Ready(GetMainWindowHandle(), 1, 44100, 16, 0.1f, 1, nullptr));
@@ -100,11 +101,11 @@ protected:
     bool music_ = false;
 };
 
-// A frame picture as 0xRRGGBB pixels.
+// A picture as 0xAARRGGBB pixels; At gives the colour without alpha.
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint32_t> px;
-    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFF; }
     bool Empty() const { return px.empty(); }
 };
 
@@ -113,30 +114,33 @@ inline Picture ReadPicture(const std::string& path) {
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&img, path.c_str())) return pic;
-    img.format = PNG_FORMAT_RGB;
+    img.format = PNG_FORMAT_RGBA;
     std::vector<png_byte> buf(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr)) return pic;
     pic.w = static_cast<int>(img.width);
     pic.h = static_cast<int>(img.height);
     pic.px.resize(static_cast<size_t>(pic.w) * pic.h);
-    for (size_t i = 0; i < pic.px.size(); ++i)
-        pic.px[i] = (uint32_t{buf[3 * i]} << 16) | (uint32_t{buf[3 * i + 1]} << 8) | buf[3 * i + 2];
+    for (size_t i = 0; i < pic.px.size(); ++i) {
+        const png_byte* p = &buf[4 * i];
+        pic.px[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    }
     return pic;
 }
 
-// Writes an RGB PNG (for sheets made to measure).
+// Writes an RGBA PNG (for sheets made to measure).
 inline bool WritePicture(const std::string& path, const Picture& pic) {
-    std::vector<png_byte> buf(pic.px.size() * 3);
+    std::vector<png_byte> buf(pic.px.size() * 4);
     for (size_t i = 0; i < pic.px.size(); ++i) {
-        buf[3 * i] = static_cast<png_byte>(pic.px[i] >> 16);
-        buf[3 * i + 1] = static_cast<png_byte>(pic.px[i] >> 8);
-        buf[3 * i + 2] = static_cast<png_byte>(pic.px[i]);
+        buf[4 * i] = static_cast<png_byte>(pic.px[i] >> 16);
+        buf[4 * i + 1] = static_cast<png_byte>(pic.px[i] >> 8);
+        buf[4 * i + 2] = static_cast<png_byte>(pic.px[i]);
+        buf[4 * i + 3] = static_cast<png_byte>(pic.px[i] >> 24);
     }
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     img.width = static_cast<png_uint_32>(pic.w);
     img.height = static_cast<png_uint_32>(pic.h);
-    img.format = PNG_FORMAT_RGB;
+    img.format = PNG_FORMAT_RGBA;
     return png_image_write_to_file(&img, path.c_str(), 0, buf.data(), 0, nullptr) != 0;
 }
 
