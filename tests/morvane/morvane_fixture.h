@@ -102,9 +102,10 @@ protected:
         CreateObject(kKindHeldWeapon, 0, 0, 0, 0);
     }
 
-    // An object with its group and hit points set, as a kind's set-up would.
+    // An object with its group and hit points set, as a kind's set-up would
+    // (kind 16 has neither set-up nor behaviour).
     static morvane::GameObject* Make(int group, int x, int y, int w, int h, int hp = 1,
-                                     int power = 0, int kind = 30) {
+                                     int power = 0, int kind = 16) {
         morvane::GameObject* o = morvane::CreateObject(static_cast<int8_t>(kind),
                                                        static_cast<int16_t>(x),
                                                        static_cast<int16_t>(y),

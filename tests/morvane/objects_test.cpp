@@ -8,7 +8,7 @@ using morvane_test::WorldTest;
 class ObjectsTest : public WorldTest {};
 
 TEST_F(ObjectsTest, ConstructorFillsTheRecordAndAppends) {
-    GameObject* o = CreateObject(30, 5, 6, 24, 16, 1, 2, 3, 4, 5, 6);
+    GameObject* o = CreateObject(16, 5, 6, 24, 16, 1, 2, 3, 4, 5, 6);
     ASSERT_EQ(objectCount, 3);
     EXPECT_EQ(objectList[2], o);
     EXPECT_EQ(o->hitWidth, 24);
@@ -22,14 +22,14 @@ TEST_F(ObjectsTest, ConstructorFillsTheRecordAndAppends) {
 TEST_F(ObjectsTest, ScoreFromHitPointsAndHardPower) {
     const int cases[][2] = {{1, 1}, {5, 5}, {6, 3}, {7, 3}, {30, 15}};
     for (const auto& c : cases) {
-        GameObject* o = CreateObject(30, 0, 0, 8, 8);
+        GameObject* o = CreateObject(16, 0, 0, 8, 8);
         o->hp = static_cast<int16_t>(c[0]);
         o->Init();
         EXPECT_EQ(o->score, c[1]) << c[0];
     }
     GameSettings.difficulty = 1;
     for (int group = 0; group < kGroupCount; ++group) {
-        GameObject* o = CreateObject(30, 0, 0, 8, 8);
+        GameObject* o = CreateObject(16, 0, 0, 8, 8);
         o->group = static_cast<uint8_t>(group);
         o->power = 2;
         o->Init();
@@ -38,8 +38,8 @@ TEST_F(ObjectsTest, ScoreFromHitPointsAndHardPower) {
 }
 
 TEST_F(ObjectsTest, FullListRefusesNewObjects) {
-    while (objectCount < kObjectCapacity) CreateObject(30, 0, 0, 8, 8);
-    GameObject* refused = CreateObject(30, 1, 2, 3, 4, 7);
+    while (objectCount < kObjectCapacity) CreateObject(16, 0, 0, 8, 8);
+    GameObject* refused = CreateObject(16, 1, 2, 3, 4, 7);
     EXPECT_EQ(objectCount, kObjectCapacity);
     for (int i = 0; i < objectCount; ++i) EXPECT_NE(objectList[i], refused);
     EXPECT_EQ(refused->group, kDeadGroup);
@@ -50,7 +50,7 @@ TEST_F(ObjectsTest, FullListRefusesNewObjects) {
     objectList[5]->group = kDeadGroup;
     RemoveDeadObjects();
     EXPECT_EQ(objectCount, kObjectCapacity - 1);
-    GameObject* fresh = CreateObject(30, 0, 0, 8, 8);
+    GameObject* fresh = CreateObject(16, 0, 0, 8, 8);
     EXPECT_EQ(objectList[kObjectCapacity - 1], fresh);
 }
 
@@ -177,23 +177,23 @@ TEST_F(ObjectsTest, SpawnEntriesNeedOnePixelOfOverlap) {
     Player().kind = 8;  // a player without behaviour leaves the scroll alone
     scrollX = 100;
     scrollY = 50;
-    spawnList[0] = {30, 60, 60, 100, 80};   // x2 = scrollX: only touches
-    spawnList[1] = {31, 60, 60, 101, 80};   // one pixel inside
-    spawnList[2] = {-32, 150, 60, 180, 80}; // already spawned
-    spawnList[3] = {33, 420, 60, 440, 80};  // x1 = scrollX + 320
-    spawnList[4] = {34, 419, 289, 440, 300};
+    spawnList[0] = {16, 60, 60, 100, 80};   // x2 = scrollX: only touches
+    spawnList[1] = {17, 60, 60, 101, 80};   // one pixel inside
+    spawnList[2] = {-18, 150, 60, 180, 80}; // already spawned
+    spawnList[3] = {19, 420, 60, 440, 80};  // x1 = scrollX + 320
+    spawnList[4] = {20, 419, 289, 440, 300};
     spawnCount = 4;
     UpdateObjects();
     ASSERT_EQ(objectCount, 4);
-    EXPECT_EQ(objectList[2]->kind, 31);
+    EXPECT_EQ(objectList[2]->kind, 17);
     EXPECT_EQ(objectList[2]->x, -40);
     EXPECT_EQ(objectList[2]->y, 10);
     EXPECT_EQ(objectList[2]->width, 41);
     EXPECT_EQ(objectList[2]->height, 20);
-    EXPECT_EQ(objectList[3]->kind, 34);
-    EXPECT_EQ(spawnList[0].kind, 30);
-    EXPECT_EQ(spawnList[1].kind, -31);
-    EXPECT_EQ(spawnList[4].kind, -34);
+    EXPECT_EQ(objectList[3]->kind, 20);
+    EXPECT_EQ(spawnList[0].kind, 16);
+    EXPECT_EQ(spawnList[1].kind, -17);
+    EXPECT_EQ(spawnList[4].kind, -20);
     UpdateObjects();
     EXPECT_EQ(objectCount, 4);  // spawned once only
 }
