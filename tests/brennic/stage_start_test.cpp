@@ -58,11 +58,21 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
                 EXPECT_EQ(start->letters[i]->x, 112 + 16 * i);
             }
         }
-        if (f == 39) EXPECT_EQ(start->letters[5], nullptr);
-        if (f == 117) EXPECT_EQ(start->fade, 0);
-        if (f == 116) EXPECT_EQ(start->fade, 3);
-        if (f == 201) EXPECT_EQ(start->state, StageStartTask::kExplosions);
-        if (f == 200) EXPECT_EQ(start->state, StageStartTask::kTitleLetters);
+        if (f == 39) {
+            EXPECT_EQ(start->letters[5], nullptr);
+        }
+        if (f == 117) {
+            EXPECT_EQ(start->fade, 0);
+        }
+        if (f == 116) {
+            EXPECT_EQ(start->fade, 3);
+        }
+        if (f == 201) {
+            EXPECT_EQ(start->state, StageStartTask::kExplosions);
+        }
+        if (f == 200) {
+            EXPECT_EQ(start->state, StageStartTask::kTitleLetters);
+        }
         if (start->state == StageStartTask::kExplosions && f >= 202) {
             for (Character* e : OfType(kExplosion)) explosionsInState1 += e->frame == 1;
         }
