@@ -2,8 +2,10 @@
 // kinds live in files grouped by what they are; a kind without a branch
 // makes an inert object.
 #include "app/GameSettings.h"
+#include "kinds/AirEnemies.h"
 #include "kinds/GroundEnemies.h"
 #include "kinds/Player.h"
+#include "kinds/PlayerSupport.h"
 #include "kinds/StageObjects.h"
 #include "objects/GameObject.h"
 
@@ -19,6 +21,11 @@ void GameObject::Init() {
         case 5: InitFireBottle(*this); break;
         case 6: InitFireBurst(*this); break;
         case 7: InitBouncer(*this); break;
+        case 10: InitHeldWeapon(*this); break;
+        case 11: InitDyingPlayer(*this); break;
+        case 13: InitWeaponBox(*this); break;
+        case 14: InitTreasureBox(*this); break;
+        case 15: InitItem(*this); break;
         case 22: InitExplosion(*this); break;
         case 23: InitDebris(*this); break;
         case 24: InitPuff(*this); break;
@@ -32,12 +39,22 @@ void GameObject::Init() {
         case 36: InitPopUpGunner(*this); break;
         case 37: InitWallCrawler(*this); break;
         case 38: InitHopper(*this); break;
+        case 39: InitLeaper(*this); break;
+        case 40: InitLeaperGuard(*this); break;
+        case 41: InitLeaperShot(*this); break;
+        case 42: InitFireBreather(*this); break;
+        case 43: InitFlame(*this); break;
         case 48: InitLift(*this); break;
+        case 49: InitDiver(*this); break;
+        case 50: InitPopUpThrower(*this); break;
+        case 51: InitThrownShot(*this); break;
         case 52: InitCrusher(*this); break;
         case 53: InitCrusherChain(*this); break;
+        case 54: InitLatePopUpThrower(*this); break;
         case 55: InitBrute(*this); break;
         case 56: InitFastCrusher(*this); break;
         case 62: InitPacer(*this); break;
+        case 63: InitSwooper(*this); break;
         default:
             break;
     }
@@ -57,6 +74,10 @@ void GameObject::Update() {
         case 5: UpdateFireBottle(*this); break;
         case 6: UpdateFireBurst(*this); break;
         case 7: UpdateBouncer(*this); break;
+        case 10: UpdateHeldWeapon(*this); break;
+        case 11: UpdateDyingPlayer(*this); break;
+        case 14: UpdateTreasureBox(*this); break;
+        case 15: UpdateItem(*this); break;
         case 22: UpdateExplosion(*this); break;
         case 23: UpdateDebris(*this); break;
         case 24: UpdatePuff(*this); break;
@@ -70,11 +91,20 @@ void GameObject::Update() {
         case 36: UpdatePopUpGunner(*this); break;
         case 37: UpdateWallCrawler(*this); break;
         case 38: UpdateHopper(*this); break;
+        case 39: UpdateLeaper(*this); break;
+        case 40: UpdateLeaperGuard(*this); break;
+        case 41: UpdateLeaperShot(*this); break;
+        case 42: UpdateFireBreather(*this); break;
+        case 43: UpdateFlame(*this); break;
         case 48: UpdateLift(*this); break;
+        case 49: UpdateDiver(*this); break;
+        case 50: UpdatePopUpThrower(*this); break;
+        case 51: UpdateThrownShot(*this); break;
         case 52: UpdateCrusher(*this); break;
         case 53: UpdateCrusherChain(*this); break;
         case 55: UpdateBrute(*this); break;
         case 62: UpdatePacer(*this); break;
+        case 63: UpdateSwooper(*this); break;
         default:
             break;
     }

@@ -1,0 +1,65 @@
+// The diver hides until the player comes near, shows itself for half a
+// second, then swoops down towards the player's side and climbs away over
+// the top of the screen.
+#include "kinds/AirEnemies.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectLists.h"
+#include "play/PlayLoop.h"
+
+namespace morvane {
+namespace {
+
+enum { kState = 0, kTimer = 1, kSpeedX = 3, kSpeedY = 4 };
+enum { kHidden = 0, kShowing = 1, kDiving = 2 };
+
+constexpr int kShowFrames = 30;
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+}  // namespace
+
+void InitDiver(GameObject& d) {
+    d.group = kGroupZone;  // not drawn and harmless until it shows itself
+    d.hp = 1;
+    d.power = 2;
+    d.cellX = 232;
+    d.cellY = 151;
+}
+
+void UpdateDiver(GameObject& d) {
+    d.MoveWithScroll(I16(d.params[kSpeedX]), I16(d.params[kSpeedY]));
+    const GameObject& p = Player();
+    switch (d.params[kState]) {
+        case kHidden:
+            d.group = kGroupZone;
+            if (p.x + 16 > d.x - 116 && p.x + 16 < d.x + 124) d.params[kState] = kShowing;
+            break;
+        case kShowing:
+            d.group = kGroupOverlay;
+            d.facing = p.x + 12 > d.x ? 0 : 1;
+            d.params[kTimer] += 1;
+            if (d.params[kTimer] > kShowFrames) {
+                d.params[kState] = kDiving;
+                d.group = kGroupEnemy;
+                d.cellX = 240;
+                d.width = d.hitWidth = 24;
+                d.height = d.hitHeight = 12;
+                d.x = I16(d.x - 8);
+                d.y = I16(d.y - 3);
+                d.params[kSpeedX] = 3 * (1 - 2 * d.facing);
+                d.params[kSpeedY] = 5;
+            }
+            break;
+        case kDiving:
+            d.params[kTimer] += 1;
+            // The climb steepens by one every six frames.
+            if (d.params[kTimer] % 3 == 0) d.params[kSpeedY] -= d.params[kTimer] % 2;
+            d.cellY = I16(144 + 12 * ((d.params[kTimer] / 4) % 2));
+            break;
+        default:
+            break;
+    }
+    if (d.y + 24 < 0) d.group = kDeadGroup;
+}
+
+}  // namespace morvane
