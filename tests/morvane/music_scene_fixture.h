@@ -15,6 +15,49 @@
 
 namespace morvane_test {
 
+// A picture as 0xAARRGGBB pixels; At gives the colour without alpha.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFF; }
+    bool Empty() const { return px.empty(); }
+};
+
+inline Picture ReadPicture(const std::string& path) {
+    Picture pic;
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return pic;
+    img.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> buf(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr)) return pic;
+    pic.w = static_cast<int>(img.width);
+    pic.h = static_cast<int>(img.height);
+    pic.px.resize(static_cast<size_t>(pic.w) * pic.h);
+    for (size_t i = 0; i < pic.px.size(); ++i) {
+        const png_byte* p = &buf[4 * i];
+        pic.px[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    }
+    return pic;
+}
+
+// Writes an RGBA PNG (for sheets made to measure).
+inline bool WritePicture(const std::string& path, const Picture& pic) {
+    std::vector<png_byte> buf(pic.px.size() * 4);
+    for (size_t i = 0; i < pic.px.size(); ++i) {
+        buf[4 * i] = static_cast<png_byte>(pic.px[i] >> 16);
+        buf[4 * i + 1] = static_cast<png_byte>(pic.px[i] >> 8);
+        buf[4 * i + 2] = static_cast<png_byte>(pic.px[i]);
+        buf[4 * i + 3] = static_cast<png_byte>(pic.px[i] >> 24);
+    }
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(pic.w);
+    img.height = static_cast<png_uint_32>(pic.h);
+    img.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&img, path.c_str(), 0, buf.data(), 0, nullptr) != 0;
+}
+
 struct SessionOptions {
     std::string script;
     long long frameLimit = 100000;
@@ -67,6 +110,21 @@ protected:
 #endif
     }
 
+    // The sample data, with the sheet's tiles `codes` painted flat in their
+    // colours (0xRRGGBB); load the sheet once the kit runs.
+    static bool PaintTiles(const std::vector<std::pair<int, uint32_t>>& codes) {
+        if (!MakeSampleData()) return false;
+        Picture sheet = ReadPicture("graphics/graphics.PNG");
+        if (sheet.Empty()) return false;
+        for (const auto& [code, colour] : codes) {
+            const int x0 = (code % 10) * 16, y0 = 208 + 16 * (code / 10);
+            for (int y = y0; y < y0 + 16; ++y)
+                for (int x = x0; x < x0 + 16; ++x)
+                    sheet.px[static_cast<size_t>(y) * sheet.w + x] = 0xFF000000u | colour;
+        }
+        return WritePicture("graphics/graphics.PNG", sheet);
+    }
+
     std::string ShotPath(long long frame) const {
         char name[32];
         std::snprintf(name, sizeof name, "/shots/frame-%06lld.png", frame);
@@ -100,49 +158,6 @@ protected:
     std::string log_;
     bool music_ = false;
 };
-
-// A picture as 0xAARRGGBB pixels; At gives the colour without alpha.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFF; }
-    bool Empty() const { return px.empty(); }
-};
-
-inline Picture ReadPicture(const std::string& path) {
-    Picture pic;
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return pic;
-    img.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> buf(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr)) return pic;
-    pic.w = static_cast<int>(img.width);
-    pic.h = static_cast<int>(img.height);
-    pic.px.resize(static_cast<size_t>(pic.w) * pic.h);
-    for (size_t i = 0; i < pic.px.size(); ++i) {
-        const png_byte* p = &buf[4 * i];
-        pic.px[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
-    }
-    return pic;
-}
-
-// Writes an RGBA PNG (for sheets made to measure).
-inline bool WritePicture(const std::string& path, const Picture& pic) {
-    std::vector<png_byte> buf(pic.px.size() * 4);
-    for (size_t i = 0; i < pic.px.size(); ++i) {
-        buf[4 * i] = static_cast<png_byte>(pic.px[i] >> 16);
-        buf[4 * i + 1] = static_cast<png_byte>(pic.px[i] >> 8);
-        buf[4 * i + 2] = static_cast<png_byte>(pic.px[i]);
-        buf[4 * i + 3] = static_cast<png_byte>(pic.px[i] >> 24);
-    }
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(pic.w);
-    img.height = static_cast<png_uint_32>(pic.h);
-    img.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&img, path.c_str(), 0, buf.data(), 0, nullptr) != 0;
-}
 
 // One-screen stage file bytes whose every tile is `code`.
 inline std::vector<uint8_t> FilledStage(int code, int width = 20, int height = 15) {
