@@ -58,8 +58,9 @@ TEST_F(ObjectsTest, FullGroupsLeaveExtraMembersOut) {
     for (int i = 0; i < 40; ++i) Make(kGroupEffect, 0, 0, 8, 8);
     Regroup();
     EXPECT_EQ(GroupSize(kGroupEffect), kGroupCapacity);
-    EXPECT_EQ(objectGroups[kGroupEffect][1], 2);
-    EXPECT_EQ(objectGroups[kGroupEffect][kGroupCapacity], 31);
+    // The held weapon (entry 1) is an effect too, so it comes first.
+    EXPECT_EQ(objectGroups[kGroupEffect][1], 1);
+    EXPECT_EQ(objectGroups[kGroupEffect][kGroupCapacity], 30);
     EXPECT_EQ(ungroupedMembers >= 10u, true);
 }
 
