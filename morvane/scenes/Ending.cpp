@@ -52,7 +52,7 @@ int RunEnding() {
     FadeOut();
     PlayMusic(kTuneEnding);
     bool ended = false;
-    for (int t = 0; ProcessMessage() == 0 && CheckHitKey(KIT_KEY_ESCAPE) == 0 && !ended; ++t) {
+    for (int t = 0; !ended && ProcessMessage() == 0 && CheckHitKey(KIT_KEY_ESCAPE) == 0; ++t) {
         ended = EndingFrame(t, picture);
         ScreenFlip();
         ReadInput();
