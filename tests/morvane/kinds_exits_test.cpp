@@ -1,0 +1,165 @@
+// The stage exit and the room door on a headless kit: what makes them fire,
+// and the stage change or room slide they start.
+#include <sys/stat.h>
+
+#include "kinds/StageObjects.h"
+#include "music_scene_fixture.h"
+#include "play/Collision.h"
+
+using namespace morvane;
+using morvane_test::SceneTest;
+using morvane_test::SessionOptions;
+using morvane_test::WorldTest;
+
+namespace {
+
+void Frame() {
+    CollideObjects();
+    RemoveDeadObjects();
+    UpdateObjects();
+}
+
+// A still player (no behaviour) with its in-play hit box, at (x, 100).
+void PlacePlayer(int x, int posture) {
+    GameObject& p = Player();
+    p.kind = 8;
+    p.x = static_cast<int16_t>(x);
+    p.y = 100;
+    p.hitX = 8;
+    p.hitY = 8;
+    p.hitWidth = 16;
+    p.hitHeight = 40;
+    p.params[3] = posture;
+}
+
+constexpr int kStanding = 0, kCrouching = 1, kInAir = 2;
+
+class ExitTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        HeldWeapon().kind = -1;
+        ASSERT_EQ(::mkdir("data", 0755), 0);
+        morvane_test::WriteBytes("data/data1.dat", morvane_test::FilledStage(0));
+        morvane_test::WriteBytes("data/data2.dat", morvane_test::FilledStage(0));
+        Start(SessionOptions{});
+    }
+};
+
+TEST_F(ExitTest, StageExitFiresOnlyForAPlayerStandingInsideIt) {
+    currentStage = 0;
+    scrollLock = 1;
+    GameObject* exit = CreateObject(kKindStageExit, 200, 0, 40, 240);
+    EXPECT_EQ(exit->group, kGroupZone);
+    for (int posture : {kInAir, kCrouching}) {
+        PlacePlayer(200, posture);
+        Frame();
+        EXPECT_EQ(currentStage, 0);
+        EXPECT_NE(exit->group, kDeadGroup);
+    }
+    // Touched in the air, then landed outside it: an old touch does not count.
+    PlacePlayer(20, kStanding);
+    Frame();
+    EXPECT_EQ(currentStage, 0);
+    EXPECT_EQ(scrollLock, 1);
+
+    PlacePlayer(200, kStanding);
+    timeLeft[0] = 1;
+    timeLeft[1] = 17;
+    Frame();
+    Finish();
+    EXPECT_EQ(currentStage, 1);
+    EXPECT_EQ(timeLeft[0], 5);  // the stage change sets the area's time
+    EXPECT_EQ(timeLeft[1], 0);
+    EXPECT_EQ(scrollLock, 0);
+    EXPECT_EQ(exit->group, kDeadGroup);
+    // Shifted by -210 to -10, then brought onto the screen in steps of 16.
+    EXPECT_EQ(Player().x, 6);
+    EXPECT_EQ(Player().y, 100);
+    EXPECT_EQ(Player().facing, 0);
+}
+
+TEST_F(ExitTest, StageExitOutsideTheTableOnlyReleasesTheScrollLock) {
+    currentStage = 3;
+    scrollLock = 1;
+    GameObject* exit = CreateObject(kKindStageExit, 0, 0, 320, 240);
+    PlacePlayer(100, kStanding);
+    Frame();
+    Frame();
+    Finish();
+    EXPECT_EQ(currentStage, 3);
+    EXPECT_EQ(scrollLock, 0);
+    EXPECT_NE(exit->group, kDeadGroup);
+}
+
+TEST_F(ExitTest, RoomDoorWorksOnlyWhileThePlayerPressesAScreenEdge) {
+    currentStage = 1;
+    GameObject* door = CreateObject(kKindRoomDoor, 260, 0, 60, 240);
+    PlacePlayer(250, kStanding);  // inside the door, 38 pixels from the edge
+    Frame();
+    EXPECT_EQ(currentStage, 1);
+    EXPECT_EQ(door->params[9], 0);  // the touch is forgotten at once
+
+    PlacePlayer(290, kInAir);  // x + width reaches 320
+    Frame();
+    Finish();
+    EXPECT_EQ(currentStage, 2);
+    EXPECT_EQ(door->group, kDeadGroup);
+    // The slide moves the player 31 times by -270 / 30.
+    EXPECT_EQ(Player().x, 290 - 31 * 9);
+    EXPECT_EQ(Player().y, 100);
+    EXPECT_EQ(scrollX, 0);
+    EXPECT_EQ(scrollY, 0);
+}
+
+TEST(StageExitRoutes, TheTableRows) {
+    const StageExitRoute* r = FindStageExitRoute(15);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->to, 16);
+    EXPECT_EQ(r->shiftX, 0);
+    EXPECT_EQ(r->shiftY, -210);
+    EXPECT_EQ(r->cardNumber, 3);
+    r = FindStageExitRoute(22);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->shiftX, -320);
+    EXPECT_EQ(r->shiftY, 48);
+    EXPECT_EQ(r->cardNumber, 4);
+    for (int stage : {1, 8, 38, 48}) EXPECT_EQ(FindStageExitRoute(static_cast<uint8_t>(stage)), nullptr);
+}
+
+class DoorSetUpTest : public WorldTest {};
+
+TEST_F(DoorSetUpTest, DoorValuesComeFromTheStageItIsMadeIn) {
+    struct Case {
+        int stage;
+        int32_t p[6];
+    };
+    const Case cases[] = {
+        {1, {2, 1, 0, 0, -270, 0}},     {3, {4, 1, 0, 240, -270, 0}},
+        {11, {12, 2, 0, 0, 0, -210}},   {27, {28, 1, 0, 480, -270, 0}},
+        {36, {37, 1, 0, 2160, -270, 0}}, {47, {48, 2, 0, 0, 0, -210}},
+        // No row: the last stage of each area, the first and the last.
+        {0, {0, 0, 0, 0, 0, 0}},        {7, {0, 0, 0, 0, 0, 0}},
+        {15, {0, 0, 0, 0, 0, 0}},       {22, {0, 0, 0, 0, 0, 0}},
+        {30, {0, 0, 0, 0, 0, 0}},       {37, {0, 0, 0, 0, 0, 0}},
+        {48, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        currentStage = static_cast<uint8_t>(c.stage);
+        GameObject* d = CreateObject(kKindRoomDoor, 300, 0, 20, 240);
+        EXPECT_EQ(d->group, kGroupZone);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(d->params[i + 1], c.p[i]) << c.stage << " " << i;
+    }
+    // Every stage with a row leads to the next one.
+    int rows = 0;
+    for (int s = 0; s <= 48; ++s) {
+        const RoomDoorRoute r = FindRoomDoorRoute(static_cast<uint8_t>(s));
+        if (r.target == 0) continue;
+        ++rows;
+        EXPECT_EQ(r.target, s + 1);
+        EXPECT_EQ(r.direction == 1 ? r.shiftX : r.shiftY, r.direction == 1 ? -270 : -210);
+    }
+    EXPECT_EQ(rows, 42);
+}
+
+}  // namespace
