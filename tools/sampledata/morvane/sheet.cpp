@@ -8,6 +8,7 @@
 
 namespace morvane_sample {
 void DrawWeaponCells(sampledata::Canvas& c);  // player_weapons.cpp
+void DrawKindCells(sampledata::Canvas& c);    // kinds_cells.cpp
 }
 
 namespace {
@@ -100,6 +101,7 @@ bool WriteSheet(const std::string& dir) {
     morvane_sample::DrawWeaponCells(c);
     DrawIconsAndArrow(c);
     DrawTiles(c);
+    morvane_sample::DrawKindCells(c);
     DrawFont(c);
     return c.SavePng(dir + "/graphics/graphics.PNG");
 }

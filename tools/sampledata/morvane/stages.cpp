@@ -47,12 +47,17 @@ Stage FirstStage() {
     Put(s, 17, 12, 9);   // animated, open
     Put(s, 18, 12, 19);
     Put(s, 34, 12, 29);  // animated, solid
+    // Walkers stand a pixel above the ground: their wall probes reach down
+    // to their bottom edge.
     s.entries = {
         {14, 200, 176, 216, 192},   // treasure box
-        {30, 420, 160, 452, 208},   // walker
-        {30, 520, 160, 552, 208},
+        {30, 420, 199, 436, 207},   // walker
+        {30, 520, 199, 536, 207},
+        {62, 180, 128, 196, 144},   // pacer on the first platform
+        {36, 364, 88, 388, 112},    // pop-up gunner on the high platform
+        {33, 560, 200, 576, 208},   // zombie spawner: mounds on the ground
         {27, 624, 0, 640, 208},     // stage exit at the right edge
-        {30, 300, 160, 332, 208},   // round 2 only
+        {30, 300, 199, 316, 207},   // round 2 only
     };
     return s;
 }
@@ -66,9 +71,14 @@ Stage SecondStage() {
     }
     for (int row = 0; row < 13; ++row) Put(s, 0, row, 33);
     for (int col = 6; col <= 9; ++col) Put(s, col, 8, 34);
+    // Marks (open tiles) at the ends of the lift's track.
+    Put(s, 4, 5, 7);
+    Put(s, 18, 5, 7);
     s.entries = {
-        {30, 200, 160, 232, 208},
-        {30, 260, 160, 292, 208},   // round 2 only
+        {30, 200, 199, 216, 207},
+        {48, 160, 81, 224, 89},     // lift between the marks
+        {52, 240, 32, 304, 48},     // crusher over the ground
+        {30, 260, 199, 276, 207},   // round 2 only
     };
     return s;
 }
