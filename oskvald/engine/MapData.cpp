@@ -1,5 +1,7 @@
 #include "engine/MapData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -228,7 +230,8 @@ double MapData::GetGroundHeight(double x) const {
     const GroundPoint& p = groundPoints[i];
     const GroundPoint& q = groundPoints[i - 1];
     if (p.x == q.x) return p.y;
-    return p.y + static_cast<double>(p.y - q.y) / (p.x - q.x) * (x - p.x);
+    // In doubles: crafted points far apart must not overflow the int sums.
+    return p.y + (double(p.y) - q.y) / (double(p.x) - q.x) * (x - p.x);
 }
 
 int MapData::FindFloorLine(double* out, double x, double y) const {
@@ -248,17 +251,22 @@ int MapData::FindFloorLine(double* out, double x, double y) const {
 }
 
 void MapData::ScrollCamera(int x, int y) {
+    // Limits in 64 bits: a crafted area size must not overflow them.
+    auto limitOf = [](int tiles, int view) {
+        long long limit = (static_cast<long long>(tiles) - view) * 16;
+        return static_cast<int>(std::max<long long>(limit, INT32_MIN));
+    };
     if ((x < cameraX && !(scrollLocks & 8)) || (x > cameraX && !(scrollLocks & 4))) {
-        int limit = (width - 20) * 16;
+        int limit = limitOf(width, 20);
         cameraX = x < 0 ? 0 : (x > limit ? limit : x);
     }
     if ((y < cameraY && !(scrollLocks & 2)) || (y > cameraY && !(scrollLocks & 1))) {
-        int limit = (height - 15) * 16;
+        int limit = limitOf(height, 15);
         cameraY = y < 0 ? 0 : (y > limit ? limit : y);
     }
     for (int i = 0; i < layerCount; ++i) {
-        layers[i].scrollX = cameraX * layers[i].parallax / 12;
-        layers[i].scrollY = cameraY * layers[i].parallax / 12;
+        layers[i].scrollX = static_cast<int>(static_cast<long long>(cameraX) * layers[i].parallax / 12);
+        layers[i].scrollY = static_cast<int>(static_cast<long long>(cameraY) * layers[i].parallax / 12);
     }
 }
 
