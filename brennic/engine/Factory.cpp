@@ -10,6 +10,9 @@
 #include "scenes/StageResultTask.h"
 #include "actors/AdvancedSoldierTask.h"
 #include "actors/AimLaserTask.h"
+#include "actors/BossShatterTask.h"
+#include "actors/DixoniusBulletTask.h"
+#include "actors/DixoniusCoreTask.h"
 #include "actors/BoundFireTask.h"
 #include "actors/ChromeRedMakerTask.h"
 #include "actors/ChromeRedTask.h"
@@ -120,8 +123,8 @@ const MapObjectEntry kMapObjectTable[] = {
     {69, "BouncerTask", &MakeFromRecord<BouncerTask>},
     {70, "RapidBulletTask", &MakeFromRecord<RapidBulletTask>},
     {71, "RapidBulletMakerTask", &MakeFromRecord<RapidBulletMakerTask>},
-    {72, "BossShatterTask", nullptr},
-    {73, "DixoniusCoreTask", nullptr},
+    {72, "BossShatterTask", &MakeFromRecord<BossShatterTask>},
+    {73, "DixoniusCoreTask", &MakeFromRecord<DixoniusCoreTask>},
     {75, "AddTimeBonusTask", &MakeFromRecord<AddTimeBonusTask>},
     {76, "NautilusTask", &MakeFromRecord<NautilusTask>},
     {77, "NautilusMakerTask", &MakeFromRecord<NautilusMakerTask>},
@@ -168,7 +171,7 @@ const TaskEntry kTaskTable[] = {
     {65, "FlyerBulletDividedTask", &MakeAt<FlyerBulletDividedTask>},
     {66, "UpLiftBrokenTask", &MakeAt<UpLiftBrokenTask>},
     {68, "UpLiftHideTask", &MakeAt<UpLiftHideTask>},
-    {74, "DixoniusBulletTask", nullptr},
+    {74, "DixoniusBulletTask", &MakeAt<DixoniusBulletTask>},
     {83, "TracerTask", &MakeAt<TracerTask>},
     {85, "ControlHeavyTracerTask", &MakeAt<ControlHeavyTracerTask>},
     {96, "SapiensWhiteBulletEffectTask", nullptr},
