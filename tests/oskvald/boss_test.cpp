@@ -4,6 +4,8 @@
 #include "enemy_fixture.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "actors/BigBirdTask.h"
 #include "actors/FeatherBulletTask.h"
@@ -191,7 +193,7 @@ TEST_F(BossTest, DivesPullsUpAndBreathesTwoFireballsTowardsThePlayer) {
         EXPECT_LT(b->y + b->height, 192);
         EXPECT_DOUBLE_EQ(b->value, 0);
         std::vector<int> breathFrames;
-        std::vector<FireBallTask*> balls;
+        std::vector<std::pair<double, double>> balls;  // speeds when breathed
         for (int i = 0; i < 120 && b->state == 5; ++i) {
             Frame();
             if (i == 4) {
@@ -199,8 +201,8 @@ TEST_F(BossTest, DivesPullsUpAndBreathesTwoFireballsTowardsThePlayer) {
                 EXPECT_EQ(b->glow, 19);
             }
             for (auto* f : TasksOf<FireBallTask>(kGroupEnemyShot))
-                if (std::find(balls.begin(), balls.end(), f) == balls.end()) {
-                    balls.push_back(f);
+                if (f->frame == 1) {  // made in this frame
+                    balls.push_back({f->speedX, f->speedY});
                     breathFrames.push_back(i);
                 }
         }
@@ -213,8 +215,8 @@ TEST_F(BossTest, DivesPullsUpAndBreathesTwoFireballsTowardsThePlayer) {
         const double angles[2] = {135, 125};
         for (int k = 0; k < 2; ++k) {
             double a = angles[k] * kPi / 180;
-            EXPECT_NEAR(balls[k]->speedX, c.sign * 4 * std::sin(a), 1e-9);
-            EXPECT_NEAR(balls[k]->speedY, -4 * std::cos(a), 1e-9);
+            EXPECT_NEAR(balls[k].first, c.sign * 4 * std::sin(a), 1e-9);
+            EXPECT_NEAR(balls[k].second, -4 * std::cos(a), 1e-9);
         }
         EXPECT_EQ(b->cellX, 0);
         frames = 0;
