@@ -300,6 +300,46 @@ TEST_F(BouncerTest, DeathDarkensTheSceneWithoutWrappingAndEndsTheArea) {
     EXPECT_EQ(OfType(9).size(), 30u * 3 + 40u);
 }
 
+// The wall's six pieces come from its current cell column; the growing
+// bouncer is drawn grey.
+TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
+    if (!LoadSounds()) GTEST_SKIP() << "no sample data generator";
+    const int bar = LoadGraph("./data/graphics/elecbar.png");
+    ASSERT_GT(bar, 0);
+    ClsDrawScreen();
+    DrawGraph(0, 0, bar, 1);
+    const brennic_test::Capture ref(320, 240);
+    ElecWallTask wall(&map_, 100, 32, 0.5);
+    wall.graph = bar;
+    wall.cellX = 48;
+    ClsDrawScreen();
+    wall.Draw();
+    const brennic_test::Capture drawn(320, 240);
+    ASSERT_TRUE(ref.ok() && drawn.ok());
+    ASSERT_NE(ref.at(50, 2), ref.at(50, 18));  // the pieces differ
+    EXPECT_EQ(drawn.at(102, 34), ref.at(50, 2));            // top cap
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn.at(102, 50 + 32 * i), ref.at(50, 18)) << i;
+    EXPECT_EQ(drawn.at(102, 32 + 158), ref.at(50, 62));     // bottom cap
+    DeleteGraph(bar);
+
+    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    b.graph = LoadGraph("./data/graphics/bouncer.png");
+    ClsDrawScreen();
+    b.Draw();  // scale 0.6: brightness 0.36 x 255
+    const uint32_t grey = brennic_test::Capture(320, 240).at(160 - 15, 100 - 15);
+    ClsDrawScreen();
+    DrawGraph(0, 0, b.graph, 1);
+    const uint32_t full = brennic_test::Capture(320, 240).at(2, 2);
+    int total = 0;
+    for (int shift : {16, 8, 0}) {
+        const int f = static_cast<int>((full >> shift) & 0xff), g = static_cast<int>((grey >> shift) & 0xff);
+        EXPECT_NEAR(g, f * 91 / 255, 2) << shift;
+        total += f;
+    }
+    ASSERT_GT(total, 150);
+    DeleteGraph(b.graph);
+}
+
 // A track of tiles on the first layer: row 7 (y 112 to 127), columns 1 to 10.
 class TracerTest : public CannonTest {
 protected:

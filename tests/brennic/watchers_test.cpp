@@ -315,5 +315,45 @@ TEST_F(WatcherTest, MonitorSwitchesToTheEyeWhenItsCountdownRunsOutAtTheBossView)
     EXPECT_TRUE(m.dead);
 }
 
+// Pixels of the springer's firing pose facing left and of a monitor before
+// and after it breaks, drawn from the sample sheets.
+TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitorsVanish) {
+    if (!LoadSounds()) GTEST_SKIP() << "no sample data generator";
+    const int sheet = LoadGraph("./data/graphics/springer.png");
+    ASSERT_GT(sheet, 0);
+    ClsDrawScreen();
+    DrawGraph(0, 0, sheet, 1);
+    const brennic_test::Capture ref(320, 240);
+    ASSERT_TRUE(ref.ok());
+    ASSERT_NE(ref.at(96 + 13, 2), 0u);
+
+    SpringerTask s(MapObject{35, 0, 200, 100, 32, 100}, &map_);
+    s.graph = sheet;
+    s.cellX = 64;
+    s.turn = 1;
+    s.charging = 1;
+    s.frame = 2;  // glow radius 6
+    ClsDrawScreen();
+    s.Draw();
+    const brennic_test::Capture shot(320, 240);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.at(200 - 16 + 2, 100 + 2), ref.at(96 + 13, 2));  // mirrored muzzle, left of the body
+    EXPECT_EQ(shot.at(200 - 8, 100 + 9), GetColor(231, 99, 165));    // the glow
+    EXPECT_EQ(shot.at(200 + 40, 100 + 9), 0u);                       // nothing on the far side
+    DeleteGraph(sheet);
+
+    MonitorTask m(MapObject{11, 3, 100, 40, 64, 64}, &map_);
+    m.graph = LoadGraph("./data/graphics/monitor.png");
+    Step(m);
+    ClsDrawScreen();
+    m.Draw();
+    EXPECT_NE(brennic_test::Capture(320, 240).at(100 + 2, 40 + 2), 0u);
+    m.breakStage = static_cast<uint8_t>(m.countdown + 1);
+    ClsDrawScreen();
+    m.Draw();
+    EXPECT_EQ(brennic_test::Capture(320, 240).at(100 + 2, 40 + 2), 0u);
+    DeleteGraph(m.graph);
+}
+
 }  // namespace
 }  // namespace brennic
