@@ -9,6 +9,8 @@
 namespace morvane_sample {
 void DrawWeaponCells(sampledata::Canvas& c);  // player_weapons.cpp
 void DrawKindCells(sampledata::Canvas& c);    // kinds_cells.cpp
+void DrawHeldWeaponCells(sampledata::Canvas& c);       // kinds2_cells.cpp
+void DrawItemAndAirEnemyCells(sampledata::Canvas& c);
 }
 
 namespace {
@@ -98,10 +100,12 @@ void DrawFont(Canvas& c) {
 bool WriteSheet(const std::string& dir) {
     Canvas c(320, 480, kTransparent);
     DrawPlayerCells(c);
+    morvane_sample::DrawHeldWeaponCells(c);
     morvane_sample::DrawWeaponCells(c);
     DrawIconsAndArrow(c);
     DrawTiles(c);
     morvane_sample::DrawKindCells(c);
+    morvane_sample::DrawItemAndAirEnemyCells(c);
     DrawFont(c);
     return c.SavePng(dir + "/graphics/graphics.PNG");
 }

@@ -56,6 +56,9 @@ Stage FirstStage() {
         {62, 180, 128, 196, 144},   // pacer on the first platform
         {36, 364, 88, 388, 112},    // pop-up gunner on the high platform
         {33, 560, 200, 576, 208},   // zombie spawner: mounds on the ground
+        {13, 264, 192, 280, 208},   // weapon box on the ground
+        {42, 470, 165, 502, 208},   // fire-breather
+        {39, 580, 100, 621, 155},   // leaper, dropping to the ground
         {27, 624, 0, 640, 208},     // stage exit at the right edge
         {30, 300, 199, 316, 207},   // round 2 only
     };
@@ -78,6 +81,10 @@ Stage SecondStage() {
         {30, 200, 199, 216, 207},
         {48, 160, 81, 224, 89},     // lift between the marks
         {52, 240, 32, 304, 48},     // crusher over the ground
+        {54, 120, 192, 136, 208},   // late pop-up thrower, rises once passed
+        {50, 290, 192, 306, 208},   // pop-up thrower
+        {49, 230, 24, 246, 40},     // diver under the top edge
+        {63, 96, 98, 145, 128},     // swooper perched on the platform
         {30, 260, 199, 276, 207},   // round 2 only
     };
     return s;

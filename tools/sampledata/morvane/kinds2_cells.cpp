@@ -1,0 +1,88 @@
+// Sheet cells of the held weapon, the death pose, boxes and items, and of
+// the leaping, fire-breathing, diving, throwing and flying enemies. The
+// held weapons share their corner with the menu arrow and the flame cells,
+// so they are drawn before those; the rest after the tiles and the weapon
+// icons (the extra life takes the place of the icon of weapon 6, which no
+// slot holds).
+#include <string>
+
+#include "canvas.h"
+
+namespace morvane_sample {
+
+using sampledata::Canvas;
+using sampledata::Rgba;
+
+namespace {
+
+const Rgba kLine{30, 30, 50, 255};
+
+void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
+    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
+    c.Outline(x, y, w, h, kLine);
+    if (!label.empty() && w >= 12 && h >= 10) c.Text(x + 2, y + 2, label, kLine);
+}
+
+void DrawHeldWeapons(Canvas& c) {
+    const Rgba steel{170, 175, 200, 255};
+    Box(c, 101, 56, 24, 24, steel, "");          // sword
+    c.Fill(103, 76, 20, 2, Rgba{120, 80, 40, 255});
+    Box(c, 125, 56, 13, 13, steel, "");          // knife
+    for (int x : {160, 179}) Box(c, x, 64, 19, 19, Rgba{150, 110, 70, 255}, "");  // axe, at rest and raised
+    Box(c, 198, 64, 10, 17, Rgba{190, 140, 60, 255}, "");                          // boomerang
+    for (int x : {208, 226}) Box(c, x, 64, 18, 16, Rgba{80, 170, 90, 255}, "");    // bottle, two flickers
+    for (int x : {244, 262}) Box(c, x, 64, 18, 18, Rgba{90, 200, 220, 255}, "");   // bouncer
+}
+
+void DrawPickUps(Canvas& c) {
+    Box(c, 96, 80, 48, 16, Rgba{230, 200, 190, 255}, "DEAD");   // the player lying
+    Box(c, 288, 64, 16, 16, Rgba{200, 160, 60, 255}, "W");      // weapon box
+    Box(c, 304, 64, 16, 16, Rgba{180, 120, 50, 255}, "T");      // treasure box
+    Box(c, 240, 48, 16, 16, Rgba{120, 220, 120, 255}, "1");     // extra life
+    Box(c, 272, 48, 16, 16, Rgba{240, 120, 160, 255}, "+");     // recovery
+    Box(c, 288, 48, 16, 16, Rgba{255, 230, 90, 255}, "G");      // stage goal, two frames
+    Box(c, 304, 48, 16, 16, Rgba{255, 250, 180, 255}, "G");
+}
+
+void DrawLeaper(Canvas& c) {
+    const Rgba body{170, 110, 200, 255};
+    Box(c, 160, 168, 36, 55, body, "LP");   // parrying
+    Box(c, 196, 168, 36, 55, body, "L");    // standing
+    Box(c, 232, 168, 41, 55, body, "LJ");   // jumping
+    Box(c, 273, 168, 41, 55, body, "LA");   // jumping to attack
+    Box(c, 183, 97, 15, 47, Rgba{230, 230, 250, 255}, "");  // guard
+    for (int k = 0; k < 4; ++k) Box(c, 198, 101 + 10 * k, 10, 10, Rgba{200, 60, 200, 255}, "");  // claw turns
+}
+
+void DrawBreatherDiverThrowerSwooper(Canvas& c) {
+    const char* breath[] = {"F", "F1", "F2"};
+    for (int k = 0; k < 3; ++k) Box(c, 208 + 32 * k, 101, 32, 43, Rgba{210, 100, 60, 255}, breath[k]);
+    // Diver: perched, then two wing beats of 24 x 12.
+    Box(c, 232, 151, 16, 16, Rgba{90, 110, 170, 255}, "D");
+    Box(c, 240, 144, 24, 12, Rgba{90, 110, 170, 255}, "");
+    Box(c, 240, 156, 24, 12, Rgba{70, 90, 150, 255}, "");
+    // Thrown shot, and the thrower rising, up and throwing.
+    Box(c, 222, 151, 10, 10, Rgba{120, 90, 60, 255}, "");
+    for (int x : {160, 192}) Box(c, x, 224, 16, 32, Rgba{100, 150, 90, 255}, "");
+    const char* up[] = {"T", "T1", "T2"};
+    for (int k = 0; k < 3; ++k) Box(c, 224 + 24 * k, 224, 24, 50, Rgba{100, 150, 90, 255}, up[k]);
+    // Swooper: perched, wings open (49 wide) and closed (35 wide).
+    Box(c, 160, 322, 49, 30, Rgba{140, 140, 90, 255}, "S");
+    Box(c, 236, 274, 49, 30, Rgba{140, 140, 90, 255}, "SW");
+    Box(c, 285, 274, 35, 30, Rgba{120, 120, 80, 255}, "SC");
+    // Money: a coin.
+    c.Fill(128, 336, 16, 16, Rgba{255, 255, 255, 255});
+    c.Disc(136, 344, 6, Rgba{240, 200, 40, 255});
+}
+
+}  // namespace
+
+void DrawHeldWeaponCells(Canvas& c) { DrawHeldWeapons(c); }
+
+void DrawItemAndAirEnemyCells(Canvas& c) {
+    DrawPickUps(c);
+    DrawLeaper(c);
+    DrawBreatherDiverThrowerSwooper(c);
+}
+
+}  // namespace morvane_sample
