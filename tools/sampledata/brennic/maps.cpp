@@ -51,9 +51,10 @@ Area FirstArea() {
     a.widthTiles = 100;  // five screens
     a.cameraX = 0;
     a.cameraY = 0;
+    // The last screen is the boss arena: floor at 208, camera y 0.
     a.ground = {{-64, 192}, {400, 192}, {464, 160}, {656, 160}, {720, 192},
-                {1088, 192}, {1152, 176}, {1664, 176}};
-    a.sheets = {"soldier", "door", "explode", "smoke", "gamma", "chrome"};
+                {1088, 192}, {1152, 176}, {1216, 176}, {1248, 208}, {1664, 208}};
+    a.sheets = {"soldier", "door", "explode", "smoke", "gamma", "chrome", "dixonius", "bullets"};
     a.platforms = {{240, 144, 96, 0, 6, 0}, {816, 128, 128, 0, 6, 0}};
     // The player's record is a marker for where the player starts; records of
     // type 0 never spawn from the map.
@@ -68,7 +69,8 @@ Area FirstArea() {
                  {600, 118, 24, 42, 78, 0},   // advanced soldier, runs in from behind
                  {700, 150, 1, 1, 7, 1000},   // soldier maker at the view edges
                  {1300, 176, 32, 32, 15, 2},  // chrome makers: a chain of three
-                 {1400, 136, 32, 40, 5, 0}};
+                 {1400, 136, 32, 40, 5, 0},
+                 {1280, 0, 48, 240, 72, 0}};  // boss entrance at the right end
     a.backWidthTiles = 60;  // half-speed layer: (1280 / 2 + 320) / 16
     return a;
 }
