@@ -47,6 +47,11 @@
 #include "actors/SwirlerTask.h"
 #include "actors/VLLaserTask.h"
 #include "actors/WatcherTask.h"
+#include "actors/WatcherGateTask.h"
+#include "actors/WatcherLordTask.h"
+#include "actors/PatriotTask.h"
+#include "actors/ScrofaTask.h"
+#include "actors/BrokenScrofaTask.h"
 #include "actors/BeamCannonTask.h"
 #include "actors/ThreeWayCannonTask.h"
 #include "actors/BeamerTask.h"
@@ -82,12 +87,12 @@ const MapObjectEntry kMapObjectTable[] = {
     {0, "PlayerTask", &MakeFromRecord<PlayerTask>},
     {1, "WatcherTask", &MakeFromRecord<WatcherTask>},
     {3, "TestLiftTask", &MakeFromRecord<TestLiftTask>},
-    {4, "WatcherGateTask", nullptr},
+    {4, "WatcherGateTask", &MakeFromRecord<WatcherGateTask>},
     {5, "SoldierTask", &MakeFromRecord<SoldierTask>},
     {6, "FixedLineTask", &MakeFromRecord<FixedLineTask>},
     {7, "SoldierMakerTask", &MakeFromRecord<SoldierMakerTask>},
     {8, "SoldierDoorTask", &MakeFromRecord<SoldierDoorTask>},
-    {10, "WatcherLordTask", nullptr},
+    {10, "WatcherLordTask", &MakeFromRecord<WatcherLordTask>},
     {11, "MonitorTask", &MakeFromRecord<MonitorTask>},
     {14, "ChromeRedTask", &MakeFromRecord<ChromeRedTask>},
     {15, "ChromeRedMakerTask", &MakeFromRecord<ChromeRedMakerTask>},
@@ -106,12 +111,12 @@ const MapObjectEntry kMapObjectTable[] = {
     {37, "HomerGateTask", &MakeFromRecord<HomerGateTask>},
     {38, "ImitationSkyTask", nullptr},
     {39, "FGLeavesTask", nullptr},
-    {40, "ScrofaTask", nullptr},
+    {40, "ScrofaTask", &MakeFromRecord<ScrofaTask>},
     {42, "AimLaserTask", &MakeFromRecord<AimLaserTask>},
     {43, "RockTask", &MakeFromRecord<RockTask>},
     {44, "WaterfallEventTask", nullptr},
     {46, "HermesHeadTask", nullptr},
-    {49, "BrokenScrofaTask", nullptr},
+    {49, "BrokenScrofaTask", &MakeFromRecord<BrokenScrofaTask>},
     {50, "SmallFireBallTask", &MakeFromRecord<SmallFireBallTask>},
     {55, "ElecAreaEventTask", nullptr},
     {56, "ElecBarTask", nullptr},
@@ -137,7 +142,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {88, "HeterometrusLaserTask", nullptr},
     {89, "HeterometrusSpreaderTask", nullptr},
     {90, "HMSmallBulletTask", nullptr},
-    {91, "PatriotTask", nullptr},
+    {91, "PatriotTask", &MakeFromRecord<PatriotTask>},
     {92, "LastShatterTask", &MakeFromRecord<LastShatterTask>},
     {93, "Elevator3Task", &MakeFromRecord<Elevator3Task>},
     {94, "FlashCannonTask", &MakeFromRecord<FlashCannonTask>},
@@ -159,7 +164,7 @@ const TaskEntry kTaskTable[] = {
     {41, "ExplosiveBallTask", &MakeAt<ExplosiveBallTask>},
     {45, "MantaTask", &MakeAt<MantaTask>},
     {48, "HermesEyeTask", nullptr},
-    {49, "BrokenScrofaTask", nullptr},
+    {49, "BrokenScrofaTask", &MakeAt<BrokenScrofaTask>},
     {51, "HermesSpreaderTask", nullptr},
     {52, "HermesBigCannonTask", nullptr},
     {53, "SprayTask", &MakeAt<SprayTask>},
