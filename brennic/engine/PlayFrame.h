@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Screens.h"
 #include "kit/DxLib.h"
+#include "scenes/PlayerGaugeTask.h"
 
 namespace brennic {
 
@@ -15,7 +15,7 @@ class MapData;
 // What WinMain holds for one stage play.
 struct StagePlay {
     MapData* map = nullptr;
-    HudTask* hud = nullptr;     // not in the task table; its fade is the death fade
+    PlayerGaugeTask* hud = nullptr;  // not in the task table; its fade is the death fade
     uint32_t frameCounter = 0;  // +1 every frame, paused or not
 };
 

@@ -8,12 +8,14 @@
 #include "engine/Input.h"
 #include "engine/MapData.h"
 #include "engine/PlayFrame.h"
-#include "engine/Screens.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
+#include "scenes/OpeningDemoTask.h"
+#include "scenes/PlayerGaugeTask.h"
+#include "scenes/TitleScreenTask.h"
 
 namespace brennic {
 namespace {
@@ -78,9 +80,9 @@ void RunScreenLoop(Character& screen, LoopClock& clock) {
 
 // Returns whether the title was finished (a choice made, or skipped for a
 // continue or the next stage).
-bool RunOpeningAndTitle(LoopClock& clock, std::unique_ptr<TitleScreen>& title) {
+bool RunOpeningAndTitle(LoopClock& clock, std::unique_ptr<TitleScreenTask>& title) {
     {
-        auto opening = std::make_unique<OpeningScreen>();
+        auto opening = std::make_unique<OpeningDemoTask>();
         if (ExitReason == kExitNone) {
             RunScreenLoop(*opening, clock);
             if (!opening->dead && ExitReason == kExitNone) ExitReason = kExitQuit;
@@ -88,7 +90,7 @@ bool RunOpeningAndTitle(LoopClock& clock, std::unique_ptr<TitleScreen>& title) {
     }
     clock.frameCounter = 0;
 
-    title = std::make_unique<TitleScreen>();
+    title = std::make_unique<TitleScreenTask>();
     bool finished = false;
     if (ExitReason == kExitNone || ExitReason == kExitToTitle) {
         StageNumber = 1;
@@ -117,14 +119,14 @@ int WinMain() {
     LoopClock clock;
     if (!StartUp(clock)) return -1;
 
-    std::unique_ptr<TitleScreen> title;
+    std::unique_ptr<TitleScreenTask> title;
     std::unique_ptr<MapData> map;
     for (;;) {
         if (!RunOpeningAndTitle(clock, title)) break;
         title.reset();
 
         map = std::make_unique<MapData>();
-        auto hud = std::make_unique<HudTask>();
+        auto hud = std::make_unique<PlayerGaugeTask>();
         StagePlay play;
         play.map = map.get();
         play.hud = hud.get();

@@ -1,59 +1,85 @@
-// Whole-program runs of brennic-headless: repeatable runs on the generated
-// sample data, a screenshot taken from the pause, and ESC ending the game.
+// Whole-program runs of brennic-headless on the generated sample data:
+// repeatable runs, a screenshot taken from the pause, ESC ending the game
+// from play, and F2 going back to the title.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include <type_traits>
-
-#include "engine/Screens.h"
 #include "mainloop_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-#ifdef BRENNIC_HEADLESS
+#if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
+
+// START (button 0) at frame 5 skips the opening, at frame 10 the title's
+// fly-in, and at frame 13 chooses GAME START, whose fade ends the title in
+// frame 45. The play begins in frame 46 with the 276-frame stage start; its
+// player comes in frame 298 and input is on again from frame 323.
+const char* const kToPlay =
+    "5 button 1 0 down\n6 button 1 0 up\n10 button 1 0 down\n11 button 1 0 up\n"
+    "13 button 1 0 down\n14 button 1 0 up\n";
+
+bool Logged(const std::string& log, const std::string& line) {
+    return log.find("\n" + line + "\n") != std::string::npos;
+}
 
 class ProgramTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        char tmpl[] = "/tmp/brennic_program_data_XXXXXX";
+        data_ = std::string(::mkdtemp(tmpl)) + "/data";
+        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()), 0);
+    }
+    static void TearDownTestSuite() { fs::remove_all(fs::path(data_).parent_path()); }
     void SetUp() override {
         char tmpl[] = "/tmp/brennic_program_XXXXXX";
         dir_ = ::mkdtemp(tmpl);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs the game in `workDir` with these options; returns its exit code.
-    int Run(const std::string& workDir, const std::string& options) {
-        const std::string cmd = "cd '" + workDir + "' && '" BRENNIC_HEADLESS "' " + options +
-                                " > '" + dir_ + "/out.txt' 2>&1";
+    // Runs the game in the sample data folder with this input script and
+    // these options; returns its exit code. The kit log goes to log.txt.
+    int Run(const std::string& script, const std::string& options, const std::string& logName = "log.txt") {
+        std::ofstream(dir_ + "/input.txt") << script;
+        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --input '" + dir_ + "/input.txt' " +
+                                options + " --log '" + dir_ + "/" + logName + "' > '" + dir_ + "/out.txt' 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    std::string Log(const std::string& name = "log.txt") { return brennic_test::ReadFile(dir_ + "/" + name); }
+
+    static std::string data_;
     std::string dir_;
 };
 
-#ifdef BRENNIC_DATA_GENERATOR
+std::string ProgramTest::data_;
+
 TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {
-    const std::string data = dir_ + "/data";
-    ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()), 0);
+    // Into the play, then walking right and firing until frame 600.
+    const std::string script = std::string(kToPlay) + "330 button 1 7 down\n330 axis 1 z 1000\n";
     for (const char* run : {"a", "b"}) {
-        fs::create_directories(dir_ + "/" + run);
         const std::string out = dir_ + "/" + run;
-        ASSERT_EQ(Run(data, "--frames 600 --seed 7 --date \"2026-05-04 10:20:30\" --shot-every 60 --shots '" +
-                                out + "' --log '" + out + "/log.txt'"),
+        fs::create_directories(out);
+        ASSERT_EQ(Run(script,
+                      "--frames 600 --seed 7 --date \"2026-05-04 10:20:30\" --shot-every 60 --shots '" + out + "'",
+                      std::string(run) + ".txt"),
                   0)
             << brennic_test::ReadFile(dir_ + "/out.txt");
     }
-    const std::string logA = brennic_test::ReadFile(dir_ + "/a/log.txt");
-    EXPECT_FALSE(logA.empty());
-    EXPECT_EQ(logA, brennic_test::ReadFile(dir_ + "/b/log.txt"));
-    // The first stage's first area is loaded and the game runs to the limit.
-    EXPECT_NE(logA.find("SetWindowText Quessaric"), std::string::npos);
-    EXPECT_NE(logA.find("600 DxLib_End"), std::string::npos) << logA.substr(logA.size() > 400 ? logA.size() - 400 : 0);
+    const std::string logA = Log("a.txt");
+    ASSERT_FALSE(logA.empty());
+    EXPECT_EQ(logA, Log("b.txt"));
+    EXPECT_TRUE(Logged(logA, "0 SetWindowText Quessaric"));
+    EXPECT_TRUE(Logged(logA, "46 LoadGraph ./data/map/st1tiles.png"));
+    EXPECT_TRUE(Logged(logA, "298 LoadGraph ./data/graphics/player.png"));
+    EXPECT_TRUE(Logged(logA, "330 PlaySoundMem ./data/se/pshot.ogg"));
+    EXPECT_TRUE(Logged(logA, "600 DxLib_End")) << logA.substr(logA.size() > 400 ? logA.size() - 400 : 0);
     int shots = 0;
     for (const auto& entry : fs::directory_iterator(dir_ + "/a")) {
         if (entry.path().extension() != ".png") continue;
@@ -64,57 +90,58 @@ TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {
     }
     EXPECT_EQ(shots, 10);
 }
-#endif
 
 TEST_F(ProgramTest, LeavingThePauseWithSpaceHeldSavesAShotNamedByTheDate) {
-    // START (button 0) enters the pause at frame 10 and leaves it at frame
-    // 30 while SPACE is held. The script assumes play starts at frame 2, as
-    // it does while the opening and title are stand-ins.
-    if (!std::is_same<brennic::OpeningScreen, brennic::StandInOpeningDemo>::value ||
-        !std::is_same<brennic::TitleScreen, brennic::StandInTitleScreen>::value) {
-        GTEST_SKIP() << "the script must first pass the real opening and title";
-    }
-    const std::string script =
-        "10 button 1 0 down\n11 button 1 0 up\n20 key SPACE down\n30 button 1 0 down\n31 button 1 0 up\n";
-    {
-        std::ofstream(dir_ + "/input.txt") << script;
-    }
-    ASSERT_EQ(Run(dir_, "--frames 40 --input input.txt --date \"2024-03-05 09:07:02\" --log log.txt"), 0)
-        << brennic_test::ReadFile(dir_ + "/out.txt");
-    EXPECT_TRUE(fs::exists(dir_ + "/2024_3_5_9_7_2.bmp"));
-    const std::string log = brennic_test::ReadFile(dir_ + "/log.txt");
-    EXPECT_NE(log.find("pxtone_Tune_SetVolume 0.40"), std::string::npos) << log;
-    EXPECT_NE(log.find("SaveDrawScreen 2024_3_5_9_7_2.bmp"), std::string::npos) << log;
+    // START enters the pause at frame 340 and leaves it at frame 360 while
+    // SPACE is held (from frame 350).
+    const std::string script = std::string(kToPlay) +
+                               "340 button 1 0 down\n341 button 1 0 up\n350 key SPACE down\n"
+                               "360 button 1 0 down\n361 button 1 0 up\n";
+    const std::string shot = data_ + "/2024_3_5_9_7_2.bmp";
+    fs::remove(shot);
+    ASSERT_EQ(Run(script, "--frames 380 --date \"2024-03-05 09:07:02\""), 0) << brennic_test::ReadFile(dir_ + "/out.txt");
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0u, 320u * 240u);
+    fs::remove(shot);
+    const std::string log = Log();
+    EXPECT_TRUE(Logged(log, "340 pxtone_Tune_SetVolume 0.40")) << log.substr(log.find("\n330 "));
+    EXPECT_TRUE(Logged(log, "360 SaveDrawScreen 2024_3_5_9_7_2.bmp"));
+    EXPECT_TRUE(Logged(log, "360 pxtone_Tune_SetVolume 1.00"));
+    EXPECT_EQ(log.find("SaveDrawScreen"), log.rfind("SaveDrawScreen"));  // one shot only
 }
 
 TEST_F(ProgramTest, EscapeEndsTheGameFromPlay) {
-    std::ofstream(dir_ + "/input.txt") << "20 key ESCAPE down\n";
-    ASSERT_EQ(Run(dir_, "--frames 100 --input input.txt --log log.txt"), 0);
-    const std::string log = brennic_test::ReadFile(dir_ + "/log.txt");
-    // ESC is in force from frame 20; the loop test after that frame sees it
-    // and the game shuts down, well before the frame limit.
-    EXPECT_NE(log.find("20 pxtone_Release"), std::string::npos) << log;
-    EXPECT_NE(log.find("20 DxLib_End"), std::string::npos) << log;
+    const std::string script = std::string(kToPlay) + "340 key ESCAPE down\n";
+    ASSERT_EQ(Run(script, "--frames 500"), 0);
+    const std::string log = Log();
+    ASSERT_TRUE(Logged(log, "298 LoadGraph ./data/graphics/player.png")) << log;
+    // ESC is in force from frame 340; the loop test before that frame sees
+    // it and the game shuts down, well before the frame limit.
+    EXPECT_TRUE(Logged(log, "340 pxtone_Release")) << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+    EXPECT_TRUE(Logged(log, "340 DxLib_End"));
 }
 
 TEST_F(ProgramTest, F2GoesBackToTheTitleAndStageOneStartsAgain) {
-    brennic_test::WriteFile(dir_ + "/data/map/map1_1.dat",
-                            brennic_test::SimpleArea(40, 15, 0, 0, "", {}, {"marker"}));
-    std::ofstream(dir_ + "/input.txt") << "30 key F2 down\n31 key F2 up\n";
-    ASSERT_EQ(Run(dir_, "--frames 60 --input input.txt --log log.txt"), 0);
-    const std::string log = brennic_test::ReadFile(dir_ + "/log.txt");
-    // F2 is read in frame 30, which runs to its end; the loop test before
-    // frame 31 ends the play and the tidy-up runs; the opening is skipped
+    // F2 in play at frame 340; then the title again: its fly-in skipped at
+    // frame 350 and GAME START at 353, whose fade ends in frame 385.
+    const std::string script = std::string(kToPlay) +
+                               "340 key F2 down\n341 key F2 up\n350 button 1 0 down\n351 button 1 0 up\n"
+                               "353 button 1 0 down\n354 button 1 0 up\n";
+    ASSERT_EQ(Run(script, "--frames 420"), 0);
+    const std::string log = Log();
+    ASSERT_TRUE(Logged(log, "46 LoadGraph ./data/map/st1tiles.png")) << log;
+    // F2 is read in frame 340, which runs to its end; the loop test before
+    // frame 341 ends the play and the tidy-up runs; the opening is skipped
     // and the title runs again.
-    ASSERT_NE(log.find("LoadGraph ./data/graphics/marker.png"), std::string::npos) << log;
-    EXPECT_NE(log.find("31 pxtone_Tune_Stop"), std::string::npos) << log;
-    EXPECT_NE(log.find("60 DxLib_End"), std::string::npos);
-    if (std::is_same<brennic::TitleScreen, brennic::StandInTitleScreen>::value) {
-        // The stand-in title chooses GAME START at once: stage 1 again.
-        EXPECT_NE(log.find("32 LoadGraph ./data/graphics/marker.png"), std::string::npos) << log;
-    }
+    EXPECT_TRUE(Logged(log, "341 pxtone_Tune_Stop")) << log.substr(log.find("\n340 "));
+    EXPECT_TRUE(Logged(log, "341 LoadGraph ./data/graphics/title.png"));
+    // Stage 1 starts again with its stage-start screen.
+    EXPECT_TRUE(Logged(log, "386 LoadGraph ./data/map/st1tiles.png"));
+    EXPECT_TRUE(Logged(log, "386 LoadGraph ./data/graphics/strtdemo.png"));
+    EXPECT_TRUE(Logged(log, "387 pxtone_Tune_Load ./bgm/start.pttune"));
+    EXPECT_TRUE(Logged(log, "420 DxLib_End"));
 }
 
-#endif  // BRENNIC_HEADLESS
+#endif
 
 }  // namespace

@@ -28,7 +28,7 @@ class StagePlayTest : public brennic_test::GameKitTest {
 protected:
     void Begin(const std::string& firstArea) {
         map_ = std::make_unique<MapData>();
-        hud_ = std::make_unique<HudTask>();
+        hud_ = std::make_unique<PlayerGaugeTask>();
         play_.map = map_.get();
         play_.hud = hud_.get();
         map_->LoadArea("./data/map/" + firstArea + ".dat");
@@ -41,7 +41,7 @@ protected:
         GameKitTest::TearDown();
     }
     std::unique_ptr<MapData> map_;
-    std::unique_ptr<HudTask> hud_;
+    std::unique_ptr<PlayerGaugeTask> hud_;
     StagePlay play_;
 };
 

@@ -99,7 +99,7 @@ protected:
         brennic::LoadFonts();
         WriteFile(dir_ + "/data/map/area.dat", area);
         map_ = std::make_unique<brennic::MapData>();
-        hud_ = std::make_unique<brennic::HudTask>();
+        hud_ = std::make_unique<brennic::PlayerGaugeTask>();
         map_->LoadArea("./data/map/area.dat");
         play_.map = map_.get();
         play_.hud = hud_.get();
@@ -174,7 +174,7 @@ protected:
     bool running_ = false;
     bool haveSampleData_ = false;
     std::unique_ptr<brennic::MapData> map_;
-    std::unique_ptr<brennic::HudTask> hud_;
+    std::unique_ptr<brennic::PlayerGaugeTask> hud_;
     brennic::StagePlay play_;
 };
 
