@@ -70,6 +70,14 @@
 #include "actors/UpLiftTask.h"
 #include "actors/UpLiftBrokenTask.h"
 #include "actors/UpLiftHideTask.h"
+#include "actors/ElecAreaEventTask.h"
+#include "actors/ElecBarTask.h"
+#include "actors/FGLeavesTask.h"
+#include "actors/ImitationSkyTask.h"
+#include "actors/SyncerusTask.h"
+#include "actors/TolypeutesTask.h"
+#include "actors/WallTankTask.h"
+#include "actors/WaterfallEventTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 #include "scenes/PlayerTask.h"
@@ -96,7 +104,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {11, "MonitorTask", &MakeFromRecord<MonitorTask>},
     {14, "ChromeRedTask", &MakeFromRecord<ChromeRedTask>},
     {15, "ChromeRedMakerTask", &MakeFromRecord<ChromeRedMakerTask>},
-    {17, "WallTankTask", nullptr},
+    {17, "WallTankTask", &MakeFromRecord<WallTankTask>},
     {18, "ElevShatterTask", &MakeFromRecord<ElevShatterTask>},
     {19, "SmallBulletTask", &MakeFromRecord<SmallBulletTask>},
     {20, "ElevatorTask", &MakeFromRecord<ElevatorTask>},
@@ -109,22 +117,22 @@ const MapObjectEntry kMapObjectTable[] = {
     {35, "SpringerTask", &MakeFromRecord<SpringerTask>},
     {36, "JetHomerTask", &MakeFromRecord<JetHomerTask>},
     {37, "HomerGateTask", &MakeFromRecord<HomerGateTask>},
-    {38, "ImitationSkyTask", nullptr},
-    {39, "FGLeavesTask", nullptr},
+    {38, "ImitationSkyTask", &MakeFromRecord<ImitationSkyTask>},
+    {39, "FGLeavesTask", &MakeFromRecord<FGLeavesTask>},
     {40, "ScrofaTask", &MakeFromRecord<ScrofaTask>},
     {42, "AimLaserTask", &MakeFromRecord<AimLaserTask>},
     {43, "RockTask", &MakeFromRecord<RockTask>},
-    {44, "WaterfallEventTask", nullptr},
+    {44, "WaterfallEventTask", &MakeFromRecord<WaterfallEventTask>},
     {46, "HermesHeadTask", nullptr},
     {49, "BrokenScrofaTask", &MakeFromRecord<BrokenScrofaTask>},
     {50, "SmallFireBallTask", &MakeFromRecord<SmallFireBallTask>},
-    {55, "ElecAreaEventTask", nullptr},
-    {56, "ElecBarTask", nullptr},
+    {55, "ElecAreaEventTask", &MakeFromRecord<ElecAreaEventTask>},
+    {56, "ElecBarTask", &MakeFromRecord<ElecBarTask>},
     {57, "SwirlerTask", &MakeFromRecord<SwirlerTask>},
     {58, "TwinCannonTask", &MakeFromRecord<TwinCannonTask>},
-    {59, "TolypeutesTask", nullptr},
+    {59, "TolypeutesTask", &MakeFromRecord<TolypeutesTask>},
     {61, "LiftAreaEventTask", &MakeFromRecord<LiftAreaEventTask>},
-    {67, "SyncerusTask", nullptr},
+    {67, "SyncerusTask", &MakeFromRecord<SyncerusTask>},
     {69, "BouncerTask", &MakeFromRecord<BouncerTask>},
     {70, "RapidBulletTask", &MakeFromRecord<RapidBulletTask>},
     {71, "RapidBulletMakerTask", &MakeFromRecord<RapidBulletMakerTask>},
