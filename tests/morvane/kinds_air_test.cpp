@@ -75,6 +75,62 @@ TEST_F(AirTest, SetUpOfEachKindAndTheDifficultyBonus) {
     EXPECT_EQ(Create(kKindSwooper, 0, 0, 49, 30)->params[6], 280);
 }
 
+TEST_F(AirTest, StruckEnemiesGoWithAnExplosionADropAndTheirScore) {
+    struct Case {
+        int kind, w, h, score;
+        void (*ready)(GameObject&);  // puts it in its fighting state
+    };
+    const Case cases[] = {
+        {kKindLeaper, 41, 55, 5, [](GameObject&) {}},
+        {kKindFireBreather, 32, 43, 4, [](GameObject&) {}},
+        {kKindSwooper, 49, 30, 4, [](GameObject&) {}},
+        {kKindDiver, 16, 16, 1, [](GameObject& o) { o.group = kGroupEnemy; }},
+        {kKindPopUpThrower, 24, 50, 2, [](GameObject& o) { o.group = kGroupEnemy; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ResetWorld();
+        HoldPlayer(0, 0);
+        score[1] = 0;
+        GameObject* enemy = Create(c.kind, 150, 100, c.w, c.h);
+        c.ready(*enemy);
+        enemy->hp = 1;
+        Attack(enemy->x + enemy->hitX, enemy->y + enemy->hitY, 4, 4);
+        Regroup();
+        CollideObjects();
+        EXPECT_EQ(enemy->hp, 0);
+        RemoveDeadObjects();
+        int explosions = 0, drops = 0;
+        for (int i = 2; i < objectCount; ++i) {
+            explosions += objectList[i]->kind == 22;
+            drops += objectList[i]->kind == kKindItem;
+            EXPECT_NE(objectList[i]->kind, c.kind);
+        }
+        EXPECT_EQ(explosions, 2);  // the enemy's and the used-up attack's
+        EXPECT_EQ(drops, 1);
+        EXPECT_EQ(score[1], c.score);
+    }
+}
+
+TEST_F(AirTest, GuardsAndFlamesReflectAttacksAndHurtThePlayer) {
+    for (int kind : {kKindLeaperGuard, kKindFlame}) {
+        SCOPED_TRACE(kind);
+        ResetWorld();
+        HoldPlayer(100, 100);
+        GameObject* o = Create(kind, 60, 110, 15, 20);
+        GameObject* slash = Make(kGroupAttack, 60, 110, 30, 10, 99, 2, 8);
+        Regroup();
+        CollideObjects();
+        EXPECT_EQ(o->hp, 1);
+        EXPECT_EQ(slash->hp, 97);
+        o->x = 110;  // onto the player
+        Regroup();
+        CollideObjects();
+        EXPECT_EQ(Player().hp, 15 - o->power);
+        EXPECT_EQ(Player().params[7], 60);
+    }
+}
+
 class LeaperTest : public AirTest {};
 
 TEST_F(LeaperTest, FallsAndLandsWithItsFeetOnTheTileBoundary) {
