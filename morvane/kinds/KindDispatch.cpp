@@ -3,6 +3,7 @@
 // makes an inert object.
 #include "app/GameSettings.h"
 #include "kinds/AirEnemies.h"
+#include "kinds/FirstBosses.h"
 #include "kinds/GroundEnemies.h"
 #include "kinds/Player.h"
 #include "kinds/PlayerSupport.h"
@@ -36,6 +37,8 @@ void GameObject::Init() {
         case 31: InitZombie(*this); break;
         case 32: InitZombieMound(*this); break;
         case 33: InitZombieSpawner(*this); break;
+        case 34: InitThreadDropper(*this); break;
+        case 35: InitThread(*this); break;
         case 36: InitPopUpGunner(*this); break;
         case 37: InitWallCrawler(*this); break;
         case 38: InitHopper(*this); break;
@@ -44,6 +47,10 @@ void GameObject::Init() {
         case 41: InitLeaperShot(*this); break;
         case 42: InitFireBreather(*this); break;
         case 43: InitFlame(*this); break;
+        case 44: InitBoss1(*this); break;
+        case 45: InitBoss1Shot(*this); break;
+        case 46: InitBoss1Drop(*this); break;
+        case 47: InitBoss1Splash(*this); break;
         case 48: InitLift(*this); break;
         case 49: InitDiver(*this); break;
         case 50: InitPopUpThrower(*this); break;
@@ -53,6 +60,11 @@ void GameObject::Init() {
         case 54: InitLatePopUpThrower(*this); break;
         case 55: InitBrute(*this); break;
         case 56: InitFastCrusher(*this); break;
+        case 57: InitBoss2Body(*this); break;
+        case 58: InitBoss2(*this); break;
+        case 59: InitBoss2Neck(*this); break;
+        case 60: InitBoss2Fireball(*this); break;
+        case 61: InitBoss2Hazard(*this); break;
         case 62: InitPacer(*this); break;
         case 63: InitSwooper(*this); break;
         default:
@@ -88,6 +100,8 @@ void GameObject::Update() {
         case 31: UpdateZombie(*this); break;
         case 32: UpdateZombieMound(*this); break;
         case 33: UpdateZombieSpawner(*this); break;
+        case 34: UpdateThreadDropper(*this); break;
+        case 35: UpdateThread(*this); break;
         case 36: UpdatePopUpGunner(*this); break;
         case 37: UpdateWallCrawler(*this); break;
         case 38: UpdateHopper(*this); break;
@@ -96,6 +110,10 @@ void GameObject::Update() {
         case 41: UpdateLeaperShot(*this); break;
         case 42: UpdateFireBreather(*this); break;
         case 43: UpdateFlame(*this); break;
+        case 44: UpdateBoss1(*this); break;
+        case 45: UpdateBoss1Shot(*this); break;
+        case 46: UpdateBoss1Drop(*this); break;
+        case 47: UpdateBoss1Splash(*this); break;
         case 48: UpdateLift(*this); break;
         case 49: UpdateDiver(*this); break;
         case 50: UpdatePopUpThrower(*this); break;
@@ -103,6 +121,11 @@ void GameObject::Update() {
         case 52: UpdateCrusher(*this); break;
         case 53: UpdateCrusherChain(*this); break;
         case 55: UpdateBrute(*this); break;
+        case 57: UpdateBoss2Body(*this); break;
+        case 58: UpdateBoss2(*this); break;
+        case 59: UpdateBoss2Neck(*this); break;
+        case 60: UpdateBoss2Fireball(*this); break;
+        case 61: UpdateBoss2Hazard(*this); break;
         case 62: UpdatePacer(*this); break;
         case 63: UpdateSwooper(*this); break;
         default:
