@@ -9,6 +9,7 @@
 namespace morvane_sample {
 void DrawWeaponCells(sampledata::Canvas& c);  // player_weapons.cpp
 void DrawKindCells(sampledata::Canvas& c);    // kinds_cells.cpp
+void DrawBoss12Cells(sampledata::Canvas& c);  // boss12_sheet_cells.cpp
 void DrawHeldWeaponCells(sampledata::Canvas& c);       // kinds2_cells.cpp
 void DrawItemAndAirEnemyCells(sampledata::Canvas& c);
 }
@@ -105,6 +106,7 @@ bool WriteSheet(const std::string& dir) {
     DrawIconsAndArrow(c);
     DrawTiles(c);
     morvane_sample::DrawKindCells(c);
+    morvane_sample::DrawBoss12Cells(c);
     morvane_sample::DrawItemAndAirEnemyCells(c);
     DrawFont(c);
     return c.SavePng(dir + "/graphics/graphics.PNG");
