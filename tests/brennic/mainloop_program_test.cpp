@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "mainloop_fixture.h"
 
@@ -110,15 +111,53 @@ TEST_F(ProgramTest, LeavingThePauseWithSpaceHeldSavesAShotNamedByTheDate) {
     EXPECT_EQ(log.find("SaveDrawScreen"), log.rfind("SaveDrawScreen"));  // one shot only
 }
 
-TEST_F(ProgramTest, EscapeEndsTheGameFromPlay) {
-    const std::string script = std::string(kToPlay) + "340 key ESCAPE down\n";
-    ASSERT_EQ(Run(script, "--frames 500"), 0);
+TEST_F(ProgramTest, EscapeEndsTheGameFromTheOpeningTitleAndPlay) {
+    struct Case {
+        std::string script;
+        int escape;      // ESC is in force from this frame
+        bool playStarted;
+    };
+    const Case cases[] = {
+        {"", 3, false},                                  // in the opening
+        {"5 button 1 0 down\n6 button 1 0 up\n", 8, false},  // in the title
+        {kToPlay, 340, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(c.script + std::to_string(c.escape) + " key ESCAPE down\n", "--frames 500"), 0);
+        const std::string log = Log();
+        // The loop test before that frame sees ESC and the game shuts down
+        // at once, well before the frame limit; an opening left by ESC does
+        // not lead on to the title.
+        EXPECT_TRUE(Logged(log, std::to_string(c.escape) + " pxtone_Release")) << c.escape << "\n"
+                                                                                 << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+        EXPECT_TRUE(Logged(log, std::to_string(c.escape) + " DxLib_End")) << c.escape;
+        EXPECT_EQ(Logged(log, "298 LoadGraph ./data/graphics/player.png"), c.playStarted) << c.escape;
+    }
+}
+
+TEST_F(ProgramTest, ScreenModeThreeWithFrameSkipStretchesEachDrawnFrame) {
+    // The setting's first fields: vitality, lives, BGM quality, sound
+    // effects, screen size 3 and 30 drawn frames a second.
+    const std::vector<uint8_t> setting = {5, 2, 3, 0, 0, 0, 1, 3, 0, 0, 0, 30, 0, 0, 0};
+    brennic_test::WriteFile(data_ + "/setting.dat", setting);
+    const int rc = Run(kToPlay, "--frames 160 --shots '" + dir_ + "' --shot-at 30,151");
+    fs::remove(data_ + "/setting.dat");
+    ASSERT_EQ(rc, 0) << brennic_test::ReadFile(dir_ + "/out.txt");
     const std::string log = Log();
-    ASSERT_TRUE(Logged(log, "298 LoadGraph ./data/graphics/player.png")) << log;
-    // ESC is in force from frame 340; the loop test before that frame sees
-    // it and the game shuts down, well before the frame limit.
-    EXPECT_TRUE(Logged(log, "340 pxtone_Release")) << log.substr(log.size() > 400 ? log.size() - 400 : 0);
-    EXPECT_TRUE(Logged(log, "340 DxLib_End"));
+    EXPECT_EQ(log.find("0 SetGraphMode 640 480 16 60\n"), 0u) << log.substr(0, 400);
+    EXPECT_TRUE(Logged(log, "46 LoadGraph ./data/map/st1tiles.png"));
+    for (const char* name : {"/frame-000030.png", "/frame-000151.png"}) {
+        const std::string png = brennic_test::ReadFile(dir_ + name);
+        ASSERT_GT(png.size(), 24u) << name;
+        // Width and height from the PNG header: the 320 x 240 picture is
+        // stretched onto the 640 x 480 screen.
+        auto be32 = [&](size_t at) {
+            return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+                   (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+        };
+        EXPECT_EQ(be32(16), 640u) << name;
+        EXPECT_EQ(be32(20), 480u) << name;
+    }
 }
 
 TEST_F(ProgramTest, F2GoesBackToTheTitleAndStageOneStartsAgain) {
