@@ -1,0 +1,60 @@
+// A whole-program run on the sample data: through the opening and title into
+// stage 1, then walking right with both guns firing until the camera reaches
+// the area's right end, where the Dixonius entrance fades the stage tune,
+// opens its gate and shutters and brings the boss in with its tune.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "mainloop_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
+
+long long FrameOf(const std::string& log, const std::string& text, size_t from = 0) {
+    const size_t at = log.find(text, from);
+    if (at == std::string::npos) return -1;
+    const size_t start = log.rfind('\n', at);
+    const size_t begin = start == std::string::npos ? 0 : start + 1;
+    return std::stoll(log.substr(begin, at - begin));
+}
+
+TEST(DixoniusProgram, SampleStageOneReachesTheBossArena) {
+    char tmpl[] = "/tmp/brennic_dixonius_program_XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    const std::string data = dir + "/data";
+    ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()), 0);
+    {
+        std::ofstream script(dir + "/input.txt");
+        for (int f = 5; f <= 150; f += 10) script << f << " button 1 0 down\n" << f + 1 << " button 1 0 up\n";
+        script << "420 button 1 7 down\n420 axis 1 y -1000\n420 axis 1 z 1000\n";
+    }
+    const std::string cmd = "cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames 1300 --seed 5 --input '" + dir +
+                            "/input.txt' --log '" + dir + "/log.txt' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string log = brennic_test::ReadFile(dir + "/log.txt");
+
+    const long long fade = FrameOf(log, "pxtone_Tune_Fadeout 1200");
+    ASSERT_GT(fade, 0) << "the camera never reached the arena";
+    // Gate (12 frames) and shutters (28 + 28) open one step a frame; the
+    // boss tune and the core come in the frame after.
+    const long long boss = FrameOf(log, "pxtone_Tune_Load bgm/boss.pttune");
+    EXPECT_EQ(boss, fade + 68);
+    EXPECT_EQ(FrameOf(log, "PlaySoundMem ./data/se/hit3.ogg", log.find("pxtone_Tune_Fadeout")), fade);
+    // The core updates in the frame it is created; its legs start their
+    // first flex step at its t 30, and the pivot leg's 40-frame step ends
+    // with its sound.
+    EXPECT_EQ(FrameOf(log, "PlaySoundMem ./data/se/bound.ogg", log.find("pxtone_Tune_Load bgm/boss")), boss + 69);
+    fs::remove_all(dir);
+}
+
+#endif
+
+}  // namespace
