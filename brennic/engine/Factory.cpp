@@ -70,6 +70,11 @@
 #include "actors/UpLiftTask.h"
 #include "actors/UpLiftBrokenTask.h"
 #include "actors/UpLiftHideTask.h"
+#include "actors/HermesHeadTask.h"
+#include "actors/HermesEyeTask.h"
+#include "actors/HermesSpreaderTask.h"
+#include "actors/HermesBigCannonTask.h"
+#include "actors/HermesBigCannonEffectTask.h"
 #include "actors/ElecAreaEventTask.h"
 #include "actors/ElecBarTask.h"
 #include "actors/FGLeavesTask.h"
@@ -123,7 +128,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {42, "AimLaserTask", &MakeFromRecord<AimLaserTask>},
     {43, "RockTask", &MakeFromRecord<RockTask>},
     {44, "WaterfallEventTask", &MakeFromRecord<WaterfallEventTask>},
-    {46, "HermesHeadTask", nullptr},
+    {46, "HermesHeadTask", &MakeFromRecord<HermesHeadTask>},
     {49, "BrokenScrofaTask", &MakeFromRecord<BrokenScrofaTask>},
     {50, "SmallFireBallTask", &MakeFromRecord<SmallFireBallTask>},
     {55, "ElecAreaEventTask", &MakeFromRecord<ElecAreaEventTask>},
@@ -171,12 +176,12 @@ const TaskEntry kTaskTable[] = {
     {34, "StageResultTask", &MakeAt<StageResultTask>},
     {41, "ExplosiveBallTask", &MakeAt<ExplosiveBallTask>},
     {45, "MantaTask", &MakeAt<MantaTask>},
-    {48, "HermesEyeTask", nullptr},
+    {48, "HermesEyeTask", &MakeAt<HermesEyeTask>},
     {49, "BrokenScrofaTask", &MakeAt<BrokenScrofaTask>},
-    {51, "HermesSpreaderTask", nullptr},
-    {52, "HermesBigCannonTask", nullptr},
+    {51, "HermesSpreaderTask", &MakeAt<HermesSpreaderTask>},
+    {52, "HermesBigCannonTask", &MakeAt<HermesBigCannonTask>},
     {53, "SprayTask", &MakeAt<SprayTask>},
-    {54, "HermesBigCannonEffectTask", nullptr},
+    {54, "HermesBigCannonEffectTask", &MakeAt<HermesBigCannonEffectTask>},
     {60, "CircleChargeEffectTask", &MakeAt<CircleChargeEffectTask>},
     {62, "UpLiftTask", &MakeAt<UpLiftTask>},
     {63, "FlyerTask", &MakeAt<FlyerTask>},
