@@ -8,6 +8,7 @@
 #include "kinds/Player.h"
 #include "kinds/PlayerSupport.h"
 #include "kinds/StageObjects.h"
+#include "kinds/WaterAndRisers.h"
 #include "objects/GameObject.h"
 
 namespace morvane {
@@ -67,6 +68,26 @@ void GameObject::Init() {
         case 61: InitBoss2Hazard(*this); break;
         case 62: InitPacer(*this); break;
         case 63: InitSwooper(*this); break;
+        case 64: InitLeftSwooper(*this); break;
+        case 65: InitAimedShot(*this); break;
+        case 66: InitWaterLurker(*this); break;
+        case 67: InitLurkerSpawner(*this); break;
+        case 68: InitWaterDrop(*this); break;
+        case 69: InitCrumblingLedge(*this); break;
+        case 70: InitLurkerAmbush(*this); break;
+        case 71: InitBoss3(*this); break;
+        case 72: InitBoss3Spit(*this); break;
+        case 73: InitBoss3Bubble(*this); break;
+        case 74: InitRisingDasher(*this); break;
+        case 75: InitDasherSpawner(*this); break;
+        case 76: InitTurret(*this); break;
+        case 77: InitWaveFlyer(*this); break;
+        case 78: InitFlyerSpawner(*this); break;
+        case 79: InitBoss4(*this); break;
+        case 80: InitBoss4Orb(*this); break;
+        case 81: InitBoss4Fireball(*this); break;
+        case 82: InitBoss4Homer(*this); break;
+        case 83: InitBoss4Flame(*this); break;
         default:
             break;
     }
@@ -128,6 +149,25 @@ void GameObject::Update() {
         case 61: UpdateBoss2Hazard(*this); break;
         case 62: UpdatePacer(*this); break;
         case 63: UpdateSwooper(*this); break;
+        case 65: UpdateAimedShot(*this); break;
+        case 66: UpdateWaterLurker(*this); break;
+        case 67: UpdateLurkerSpawner(*this); break;
+        case 68: UpdateWaterDrop(*this); break;
+        case 69: UpdateCrumblingLedge(*this); break;
+        case 70: UpdateLurkerAmbush(*this); break;
+        case 71: UpdateBoss3(*this); break;
+        case 72: UpdateBoss3Spit(*this); break;
+        case 73: UpdateBoss3Bubble(*this); break;
+        case 74: UpdateRisingDasher(*this); break;
+        case 75: UpdateDasherSpawner(*this); break;
+        case 76: UpdateTurret(*this); break;
+        case 77: UpdateWaveFlyer(*this); break;
+        case 78: UpdateFlyerSpawner(*this); break;
+        case 79: UpdateBoss4(*this); break;
+        case 80: UpdateBoss4Orb(*this); break;
+        case 81: UpdateBoss4Fireball(*this); break;
+        case 82: UpdateBoss4Homer(*this); break;
+        case 83: UpdateBoss4Flame(*this); break;
         default:
             break;
     }

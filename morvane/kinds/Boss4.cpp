@@ -1,0 +1,295 @@
+// The fourth boss: a phantom that fades in at a random place, bobs, and
+// either fades out again, drops an orb that sheds shots, or throws four
+// flames that bounce about the room. Its own picture.
+#include "app/GameMain.h"
+#include "kinds/PlayerSupport.h"
+#include "kinds/WaterAndRisers.h"
+#include "kit/DxLib.h"
+#include "objects/Chance.h"
+#include "objects/GameObject.h"
+#include "objects/GameState.h"
+#include "objects/ObjectLists.h"
+#include "play/Collision.h"
+#include "play/PlayLoop.h"
+#include "scenes/Music.h"
+#include "stage/TileMap.h"
+
+namespace morvane {
+namespace {
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+enum { kState = 0, kTimer = 1, kMoveY = 3, kBob = 4, kHitsLeft = 8, kContact = 9 };
+enum { kAppear = 0, kVanish = 1, kOrb = 2, kFlames = 3, kDying = 6 };
+
+constexpr int kDyingFrames = 122;
+
+bool ShotGone(const GameObject& s) {
+    return s.x > 336 || s.x < -23 || s.y > 256 || s.y < -23 || s.params[9] == kContactTouched;
+}
+
+void StandingPose(GameObject& b) {
+    b.cellX = 0;
+    b.cellY = 72;
+    b.width = 88;
+    b.height = 72;
+}
+
+void Appear(GameObject& b, const GameObject& p) {
+    const int t = b.params[kTimer];
+    if (t < 100) {
+        b.group = kGroupZone;
+    } else if (t < 180) {
+        b.group = t % 3 == 0 ? kGroupZone : kGroupOverlay;  // flickers in, no contact
+    } else {
+        b.group = kGroupEnemy;
+    }
+    if (t == 2) {
+        b.x = I16(RandomBelow(200) + 16);
+        b.y = I16(RandomBelow(56) + 32);
+    }
+    if (t == 230) {
+        // 1 to 4, where 4 stands for the orb: the orb comes twice as often.
+        int next = RandomBelow(4) + 1;
+        if (next == 4) next = kOrb;
+        b.params[kState] = next;
+        b.params[kTimer] = 0;
+        b.params[kMoveY] = 0;
+    }
+    b.facing = b.x + 28 > p.x ? 1 : 0;
+    StandingPose(b);
+}
+
+void Vanish(GameObject& b) {
+    b.group = b.params[kTimer] % 3 == 0 ? kGroupZone : kGroupOverlay;
+    if (b.params[kTimer] == 58) {
+        b.params[kTimer] = 0;
+        b.params[kState] = kAppear;
+    }
+    StandingPose(b);
+}
+
+void Orb(GameObject& b) {
+    b.cellY = 0;
+    if (b.params[kTimer] == 30) {
+        CreateObject(kKindBoss4Orb, I16(b.x + 4 + 68 * ((b.facing + 1) % 2)), I16(b.y + 28), 12, 12,
+                     RandomBelow(2));
+    } else if (b.params[kTimer] == 90) {
+        b.params[kState] = kVanish;
+        b.params[kTimer] = 0;
+    }
+}
+
+void Flames(GameObject& b) {
+    if (b.cellX != 88) {
+        // The throwing pose is taller and sits further to the side it faces.
+        b.cellX = 88;
+        b.cellY = 0;
+        b.width = 72;
+        b.height = 96;
+        b.x = I16(b.x + (b.facing == 1 ? 24 : -8));
+        b.y = I16(b.y - 13);
+    }
+    if (b.params[kTimer] == 30) {
+        PlaySE(soundEffects[kSeFlame]);
+        const int16_t fx = I16(b.x + 5 + 48 * b.facing), fy = I16(b.y + 8);
+        CreateObject(kKindBoss4Flame, fx, fy, 14, 14, 0, 1, 1);
+        CreateObject(kKindBoss4Flame, fx, fy, 14, 14, 0, 1, -1);
+        CreateObject(kKindBoss4Flame, fx, fy, 14, 14, 0, -1, 1);
+        CreateObject(kKindBoss4Flame, fx, fy, 14, 14, 0, -1, -1);
+    } else if (b.params[kTimer] == 90) {
+        b.params[kTimer] = 0;
+        b.params[kState] = kVanish;
+        StandingPose(b);
+        b.x = I16(b.x + (b.facing == 1 ? -24 : 8));
+        b.y = I16(b.y + 13);
+    }
+}
+
+void Die(GameObject& b) {
+    b.params[kMoveY] = 0;
+    if (frameCounter % 3 == 0) {
+        b.group = kGroupZone;  // not drawn in this frame
+        const int dy = RandomBelow(static_cast<uint16_t>(b.height));
+        const int dx = RandomBelow(static_cast<uint16_t>(b.width));
+        CreateObject(kKindExplosion, I16(b.x + dx), I16(b.y + dy), 1, 1, 0, 2);
+    } else {
+        b.group = kGroupOverlay;
+    }
+    if (b.params[kTimer] >= kDyingFrames) {
+        CreateObject(kKindItem, 152, 64, 16, 16, kItemStageGoal);
+        b.hp = 0;  // removed without score or drop: its group is no longer 2
+        score[1] = static_cast<uint8_t>(score[1] + b.score);
+    }
+}
+
+}  // namespace
+
+void InitBoss4(GameObject& b) {
+    b.group = kGroupEnemy;
+    b.hp = 30;
+    b.power = 4;
+    b.facing = 1;
+    b.params[kHitsLeft] = 30;
+    b.params[kBob] = 1;
+    b.params[kContact] = kContactRecord;
+    b.graph = LoadGraph(kBoss4Picture, 0);
+    PlayMusic(kTuneBoss);
+}
+
+void UpdateBoss4(GameObject& b) {
+    // Discarded by a stage change: its states would give it a group again.
+    if (b.group == kDeadGroup) return;
+    const GameObject& p = Player();
+    bossHp = static_cast<int8_t>(b.params[kHitsLeft]);
+    if (b.params[kContact] > 0 && p.hp > 0) {
+        PlaySE(soundEffects[kSeHit]);
+        b.params[kHitsLeft] -= 1;
+    }
+    b.params[kContact] = kContactRecord;
+    if (b.params[kHitsLeft] <= 0 && b.params[kState] != kDying) {
+        b.power = 0;
+        b.params[kState] = kDying;
+        b.params[kTimer] = 0;
+        DiscardObjectsFrom(2);  // the dying state gives the boss its group back
+    }
+    b.MoveWithScroll(0, I16(b.params[kMoveY]));
+    if (b.params[kState] < kOrb && b.params[kTimer] % 4 == 0) {
+        // Bobs: the vertical speed swings between -3 and 3.
+        if (b.params[kMoveY] == -3) b.params[kBob] = 1;
+        if (b.params[kMoveY] == 3) b.params[kBob] = -1;
+        b.params[kMoveY] += b.params[kBob];
+    }
+    switch (b.params[kState]) {
+        case kAppear: Appear(b, p); break;
+        case kVanish: Vanish(b); break;
+        case kOrb: Orb(b); break;
+        case kFlames: Flames(b); break;
+        case kDying: Die(b); break;
+        default: break;
+    }
+    b.params[kTimer] += 1;
+    b.hitX = 32;
+    b.hitY = 16;
+    b.hitWidth = 24;
+    b.hitHeight = 52;
+    if (b.params[kState] == kFlames) {
+        b.hitX = I16(b.hitX + (b.facing == 1 ? -24 : 8));
+        b.hitY = I16(b.hitY + 13);
+    }
+}
+
+void InitBoss4Orb(GameObject& o) {
+    o.group = kGroupOverlay;
+    o.cellX = I16(160 + 18 * o.params[0]);
+    o.cellY = 440;
+}
+
+void UpdateBoss4Orb(GameObject& o) {
+    o.params[6] += 1;
+    const int t = o.params[6];
+    if (t % 3 == 0 && o.group != kDeadGroup) {
+        o.group = kGroupZone;  // blinks
+    } else if ((t == 61 && roundNumber == 1) || (t == 85 && roundNumber > 1)) {
+        o.group = kDeadGroup;
+    } else if (o.group != kDeadGroup) {
+        o.group = kGroupOverlay;
+    }
+    if (t % 20 == 0 && o.group != kDeadGroup) {
+        PlaySE(soundEffects[kSeMball]);
+        CreateObject(static_cast<int8_t>(kKindBoss4Fireball + o.params[0]), o.x, o.y, 12, 12);
+    }
+}
+
+void InitBoss4Fireball(GameObject& f) {
+    f.group = kGroupEnemyShot;
+    f.power = 3;
+    f.cellX = 160;
+    f.cellY = 440;
+    const GameObject& p = Player();
+    f.facing = f.x + 6 > p.x + 16 ? 0 : 1;
+    // Falls towards the point just under the player's feet.
+    AimAt(f.x, f.y, I16(p.x + 16), I16(p.y + 64), 3.0, f.params);
+}
+
+void UpdateBoss4Fireball(GameObject& f) {
+    if (f.y < 196) {
+        const int step = f.params[8];
+        f.MoveWithScroll(I16(f.params[step]), I16(f.params[step + 4]));
+        f.params[8] = (step + 1) % 4;
+    } else {
+        // On the floor it rolls towards the side the player was on.
+        if (f.params[4] < 300 && f.params[4] > -300) {
+            f.params[4] = 300;
+            f.params[2] = 6 * (2 * f.facing - 1);
+        }
+        f.MoveWithScroll(I16(f.params[2]), 0);
+    }
+    if (ShotGone(f)) f.group = kDeadGroup;
+}
+
+void InitBoss4Homer(GameObject& h) {
+    h.group = kGroupEnemyShot;
+    h.power = 3;
+    h.cellX = 178;
+    h.cellY = 440;
+    const GameObject& p = Player();
+    AimAt(h.x, h.y, I16(p.x + 16), p.y, 2.0, h.params);
+    h.params[3] = 0;  // its frame counter from now on
+}
+
+void UpdateBoss4Homer(GameObject& h) {
+    // Three of the four aim steps: the fourth slot is the frame counter.
+    const int step = h.params[8];
+    h.MoveWithScroll(I16(h.params[step]), I16(h.params[step + 4]));
+    h.params[8] = (step + 1) % 3;
+    if (h.params[3] == 40) {
+        const GameObject& p = Player();
+        AimAt(h.x, h.y, I16(p.x + 16), I16(p.y + 16), 4.0, h.params);
+        h.params[3] = 41;
+    }
+    h.params[3] += 1;
+    if (ShotGone(h)) h.group = kDeadGroup;
+}
+
+void InitBoss4Flame(GameObject& f) {
+    f.group = kGroupEnemy;
+    f.hp = 2;
+    f.power = 3;
+    f.cellX = 0;
+    f.cellY = 424;
+    f.params[9] = kContactRecord;
+}
+
+void UpdateBoss4Flame(GameObject& f) {
+    const int attack = f.params[9];
+    if (attack == 5 || attack == 6) {
+        PlaySE(soundEffects[kSeReflect]);  // fire does not hurt fire
+    } else if (attack == 1) {
+        PlaySE(soundEffects[kSeHit]);
+        f.hp = I16(f.hp - 2);
+    } else if (attack > 0) {
+        PlaySE(soundEffects[kSeHit]);
+        f.hp = I16(f.hp - 1);
+    }
+    if (f.hp <= 0) {
+        // Its score, but no drop: the removal pass sees group 9.
+        f.group = kGroupZone;
+        score[1] = static_cast<uint8_t>(score[1] + f.score);
+    }
+    f.params[9] = kContactRecord;
+    f.MoveWithScroll(I16(2 * f.params[1]), I16(2 * f.params[2]));
+    f.cellX = I16(216 + 14 * ((f.params[3] / 4) % 4));
+    if (f.params[3] < 300) {
+        // Bounces off solid tiles above and below and off the screen's sides;
+        // after 300 frames it flies off.
+        if (HitMapHorizontal(f.x, f.y, I16(f.x + f.width), I16(f.y + f.height), 2) > 0) {
+            f.params[2] = -f.params[2];
+        }
+        if (f.x <= 0 || f.x + f.width >= 320) f.params[1] = -f.params[1];
+    }
+    f.params[3] += 1;
+    if (f.x > 336 || f.x < -23 || f.y > 256 || f.y < -23) f.group = kDeadGroup;
+}
+
+}  // namespace morvane

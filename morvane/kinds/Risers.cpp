@@ -1,0 +1,127 @@
+// Risers and flyers: the dasher that rises out of the ground and then
+// dashes at the player, with its invisible source; the turret that opens to
+// fire an aimed shot; the flyer that bobs across the screen, with its source.
+#include "kinds/AirEnemies.h"
+#include "kinds/WaterAndRisers.h"
+#include "objects/Chance.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectLists.h"
+#include "stage/TileMap.h"
+
+namespace morvane {
+namespace {
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+enum { kTimer = 1, kMoveX = 2, kMoveY = 3 };
+
+}  // namespace
+
+void InitRisingDasher(GameObject& d) {
+    d.group = kGroupEnemy;
+    d.power = 3;
+    d.cellX = 264;
+    d.cellY = 144;
+    d.hitHeight = 11;
+    d.facing = Player().x + 4 > d.x ? 0 : 1;
+    d.params[kMoveY] = -1;
+}
+
+void UpdateRisingDasher(GameObject& d) {
+    const GameObject& p = Player();
+    d.MoveWithScroll(I16(d.params[kMoveX]), I16(d.params[kMoveY]));
+    if (d.y < p.y + 4 && d.params[kMoveX] == 0 && d.params[kTimer] > 22) {
+        // Above the player's head line: dashes at three pixels a frame.
+        d.facing = p.x > d.x ? 0 : 1;
+        d.params[kMoveX] = -3 * (2 * d.facing - 1);
+        d.params[kMoveY] = 0;
+        d.cellX = 288;
+    } else if (d.params[kMoveY] < 0) {
+        d.facing = p.x > d.x ? 0 : 1;
+    }
+    d.params[kTimer] += 1;
+    if (d.x + 24 < -64 || d.x > 384 || d.y + 32 < 0) d.group = kDeadGroup;
+}
+
+void InitDasherSpawner(GameObject& s) { s.group = kGroupZone; }
+
+void UpdateDasherSpawner(GameObject& s) {
+    s.MoveWithScroll(0, 0);
+    if (s.x + 16 > 0 && s.x < 320 && s.params[kTimer] == 10 && s.group != kDeadGroup) {
+        CreateObject(kKindRisingDasher, I16(s.x - 4), I16(s.y - 8), 24, 26);
+    }
+    s.params[kTimer] = (s.params[kTimer] + 1) % 120;
+}
+
+void InitTurret(GameObject& t) {
+    t.group = kGroupEnemy;
+    t.power = 2;
+    t.cellX = 232;
+    t.cellY = 376;
+    t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
+}
+
+void UpdateTurret(GameObject& t) {
+    t.MoveWithScroll(0, 0);
+    const int time = t.params[kTimer];
+    if (time < 45 || time > 60) t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
+    if (time == 30) {
+        t.cellX = 256;
+    } else if (time == 45) {
+        // Open: 8 pixels wider on the side it faces.
+        t.cellX = 280;
+        t.width = 32;
+        t.x = I16(t.x - 8 * t.facing);
+        if (t.group != kDeadGroup && t.x + 24 > -16 && t.x < 336) {
+            CreateObject(kKindAimedShot, I16(t.x + 24 * ((t.facing + 1) % 2)), I16(t.y + 6), 7, 7);
+        }
+    } else if (time == 60) {
+        t.cellX = 232;
+        t.width = 24;
+        t.x = I16(t.x + 8 * t.facing);
+    }
+    t.params[kTimer] = (time + 1) % 120;
+}
+
+void InitWaveFlyer(GameObject& f) {
+    f.group = kGroupEnemy;
+    f.power = 3;
+    f.cellX = 0;
+    f.cellY = 400;
+    f.hitX = 4;
+    f.hitWidth = 20;
+    f.facing = 1;
+}
+
+void UpdateWaveFlyer(GameObject& f) {
+    f.MoveWithScroll(I16(-f.params[3]), I16(f.params[2]));
+    if (f.params[1] % 3 == 0) {
+        // Swings about the line y 120.
+        if (f.y <= 120) {
+            f.params[2] += 1;
+            f.cellX = 232;
+        } else {
+            f.params[2] -= 1;
+            f.cellX = 264;
+        }
+    }
+    f.params[1] += 1;
+    f.params[3] = f.params[1] % 2 == 0 ? 3 : 2;  // 2.5 pixels a frame on average
+    if (f.x + 32 < 0) f.group = kDeadGroup;
+}
+
+void InitFlyerSpawner(GameObject& s) { s.group = kGroupZone; }
+
+void UpdateFlyerSpawner(GameObject& s) {
+    s.MoveWithScroll(0, 0);
+    s.params[1] += 1;
+    const GameObject& p = Player();
+    // No flyers once the player is within 160 pixels of the map's end.
+    if (s.params[1] % 100 == 60 && p.x > s.x && p.x + scrollX < mapWidth * kTileSize - 160) {
+        const int dy = RandomBelow(10);
+        const int dx = RandomBelow(64);
+        CreateObject(kKindWaveFlyer, I16(320 + dx), I16(50 + dy), 32, 16);
+    }
+}
+
+}  // namespace morvane
