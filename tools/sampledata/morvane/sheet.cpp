@@ -12,6 +12,7 @@ void DrawKindCells(sampledata::Canvas& c);    // kinds_cells.cpp
 void DrawBoss12Cells(sampledata::Canvas& c);  // boss12_sheet_cells.cpp
 void DrawHeldWeaponCells(sampledata::Canvas& c);       // kinds2_cells.cpp
 void DrawItemAndAirEnemyCells(sampledata::Canvas& c);
+void DrawWaterAndRiserCells(sampledata::Canvas& c);  // boss34_cells.cpp
 }
 
 namespace {
@@ -108,6 +109,7 @@ bool WriteSheet(const std::string& dir) {
     morvane_sample::DrawKindCells(c);
     morvane_sample::DrawBoss12Cells(c);
     morvane_sample::DrawItemAndAirEnemyCells(c);
+    morvane_sample::DrawWaterAndRiserCells(c);
     DrawFont(c);
     return c.SavePng(dir + "/graphics/graphics.PNG");
 }

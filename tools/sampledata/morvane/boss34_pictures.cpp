@@ -1,0 +1,53 @@
+// The pictures of the third and fourth bosses, graphics/boss3.png and
+// graphics/boss4.png: every cell the bosses draw, filled, outlined and
+// labelled on white (the game's see-through colour).
+#include <string>
+
+#include "canvas.h"
+#include "registry.h"
+
+namespace {
+
+using sampledata::Canvas;
+using sampledata::Rgba;
+
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kEdge{20, 30, 60, 255};
+
+void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
+    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
+    c.Outline(x, y, w, h, kEdge);
+    if (!label.empty()) c.Text(x + 3, y + 3, label, kEdge);
+}
+
+// The water monster, 104 wide: leaping (up to 139 tall, its top drawn
+// first), spitting (up to 76) and the fin that shows above the water (16).
+// The fin's cell overlaps the leaping cell's right edge, below its head.
+bool WriteBoss3(const std::string& dir) {
+    Canvas c(208, 139, kWhite);
+    Figure(c, 0, 0, 104, 139, Rgba{70, 150, 160, 255}, "LEAP");
+    c.Disc(30, 24, 6, Rgba{250, 240, 120, 255});                 // eye
+    c.Fill(20, 44, 60, 6, Rgba{160, 40, 50, 255});               // mouth
+    Figure(c, 104, 0, 104, 76, Rgba{90, 170, 150, 255}, "SPIT");
+    c.Disc(190, 22, 8, Rgba{160, 40, 50, 255});                  // open mouth
+    Figure(c, 96, 80, 104, 16, Rgba{40, 110, 140, 255}, "FIN");
+    return c.SavePng(dir + "/graphics/boss3.png");
+}
+
+// The phantom: standing (88 x 72), holding an orb (88 x 72) and throwing
+// flames (72 x 96).
+bool WriteBoss4(const std::string& dir) {
+    Canvas c(160, 144, kWhite);
+    Figure(c, 0, 0, 88, 72, Rgba{170, 150, 210, 255}, "ORB");
+    c.Disc(10, 34, 6, Rgba{250, 120, 60, 255});
+    Figure(c, 0, 72, 88, 72, Rgba{150, 140, 200, 255}, "STAND");
+    Figure(c, 88, 0, 72, 96, Rgba{190, 130, 190, 255}, "FLAME");
+    c.Disc(100, 20, 6, Rgba{250, 150, 40, 255});
+    return c.SavePng(dir + "/graphics/boss4.png");
+}
+
+bool WriteBossPictures(const std::string& dir) { return WriteBoss3(dir) && WriteBoss4(dir); }
+
+}  // namespace
+
+SAMPLEDATA_WRITER(morvane_boss34_pictures, WriteBossPictures);
