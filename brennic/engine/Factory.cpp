@@ -18,6 +18,10 @@
 #include "actors/ChromeRedTask.h"
 #include "actors/CircleChargeEffectTask.h"
 #include "actors/CircleEffectTask.h"
+#include "actors/CityBossAreaEventTask.h"
+#include "actors/HMSmallBulletTask.h"
+#include "actors/HeterometrusLaserTask.h"
+#include "actors/HeterometrusSpreaderTask.h"
 #include "actors/ExplodeTask.h"
 #include "actors/ExplodeUpTask.h"
 #include "actors/ExplosiveBallMakerTask.h"
@@ -151,10 +155,10 @@ const MapObjectEntry kMapObjectTable[] = {
     {80, "BeamCannonTask", &MakeFromRecord<BeamCannonTask>},
     {81, "ThreeWayCannonTask", &MakeFromRecord<ThreeWayCannonTask>},
     {82, "Elevator2Task", &MakeFromRecord<Elevator2Task>},
-    {86, "CityBossAreaEventTask", nullptr},
-    {88, "HeterometrusLaserTask", nullptr},
-    {89, "HeterometrusSpreaderTask", nullptr},
-    {90, "HMSmallBulletTask", nullptr},
+    {86, "CityBossAreaEventTask", &MakeFromRecord<CityBossAreaEventTask>},
+    {88, "HeterometrusLaserTask", &MakeFromRecord<HeterometrusLaserTask>},
+    {89, "HeterometrusSpreaderTask", &MakeFromRecord<HeterometrusSpreaderTask>},
+    {90, "HMSmallBulletTask", &MakeFromRecord<HMSmallBulletTask>},
     {91, "PatriotTask", &MakeFromRecord<PatriotTask>},
     {92, "LastShatterTask", &MakeFromRecord<LastShatterTask>},
     {93, "Elevator3Task", &MakeFromRecord<Elevator3Task>},
