@@ -87,6 +87,9 @@
 #include "actors/TolypeutesTask.h"
 #include "actors/WallTankTask.h"
 #include "actors/WaterfallEventTask.h"
+#include "actors/FallingRotarTask.h"
+#include "actors/Vespa1Task.h"
+#include "actors/Vespa2Task.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 #include "scenes/PlayerTask.h"
@@ -119,8 +122,8 @@ const MapObjectEntry kMapObjectTable[] = {
     {20, "ElevatorTask", &MakeFromRecord<ElevatorTask>},
     {21, "BeamerTask", &MakeFromRecord<BeamerTask>},
     {22, "VLLaserTask", &MakeFromRecord<VLLaserTask>},
-    {23, "Vespa1Task", nullptr},
-    {24, "Vespa2Task", nullptr},
+    {23, "Vespa1Task", &MakeFromRecord<Vespa1Task>},
+    {24, "Vespa2Task", &MakeFromRecord<Vespa2Task>},
     {26, "BoundFireTask", &MakeFromRecord<BoundFireTask>},
     {33, "ExplodeUpTask", &MakeFromRecord<ExplodeUpTask>},
     {35, "SpringerTask", &MakeFromRecord<SpringerTask>},
@@ -172,7 +175,7 @@ const TaskEntry kTaskTable[] = {
     {9, "ExplodeTask", &MakeAt<ExplodeTask>},
     {13, "SmallSmokeTask", &MakeAt<SmallSmokeTask>},
     {16, "CircleEffectTask", &MakeAt<CircleEffectTask>},
-    {28, "FallingRotarTask", nullptr},
+    {28, "FallingRotarTask", &MakeAt<FallingRotarTask>},
     {29, "StageStartTask", &MakeAt<StageStartTask>},
     {31, "StageRestartTask", &MakeAt<StageRestartTask>},
     {32, "GameOverTask", &MakeAt<GameOverTask>},
