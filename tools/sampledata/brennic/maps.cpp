@@ -68,7 +68,9 @@ Area FirstArea() {
                  {1250, 136, 32, 40, 5, 2},
                  {600, 118, 24, 42, 78, 0},   // advanced soldier, runs in from behind
                  {700, 150, 1, 1, 7, 1000},   // soldier maker at the view edges
-                 {1300, 176, 32, 32, 15, 2},  // chrome makers: a chain of three
+                 // chrome makers: a chain of three (x, x + 64, x + 128), each stopping
+                 // once the camera passes it, so before the camera halts at 1280
+                 {1100, 176, 32, 32, 15, 2},
                  {1400, 136, 32, 40, 5, 0},
                  {1280, 0, 48, 240, 72, 0}};  // boss entrance at the right end
     a.backWidthTiles = 60;  // half-speed layer: (1280 / 2 + 320) / 16
