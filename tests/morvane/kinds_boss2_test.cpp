@@ -53,7 +53,9 @@ TEST_F(Boss2Test, SetUpTable) {
         EXPECT_EQ(o->hitX, c.hitX);
         EXPECT_EQ(o->hitWidth, c.hitWidth);
         EXPECT_EQ(o->hitHeight, c.hitHeight);
-        if (c.p5 != 0) EXPECT_EQ(o->graph, c.p5);
+        if (c.p5 != 0) {
+            EXPECT_EQ(o->graph, c.p5);
+        }
         if (c.kind == kKindBoss2) {
             EXPECT_EQ(o->params[8], c.hp);
             EXPECT_EQ(o->params[4], 1);
@@ -64,7 +66,9 @@ TEST_F(Boss2Test, SetUpTable) {
         if (c.kind == kKindBoss2Neck || c.kind == kKindBoss2Body || c.kind == kKindBoss2Hazard) {
             EXPECT_EQ(o->params[9], kContactReflect);
         }
-        if (c.kind == kKindBoss2Fireball) EXPECT_EQ(o->facing, 1);
+        if (c.kind == kKindBoss2Fireball) {
+            EXPECT_EQ(o->facing, 1);
+        }
     }
 }
 
