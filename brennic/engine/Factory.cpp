@@ -90,6 +90,14 @@
 #include "actors/FallingRotarTask.h"
 #include "actors/Vespa1Task.h"
 #include "actors/Vespa2Task.h"
+#include "actors/SapiensTask.h"
+#include "actors/SapiensWhiteBulletEffectTask.h"
+#include "actors/SapiensWhiteBulletTask.h"
+#include "actors/SapiensBigBulletTask.h"
+#include "actors/BurnBeamTask.h"
+#include "actors/BurnBeamFlameTask.h"
+#include "actors/SapiensWhiteOutTask.h"
+#include "actors/SapiensBlackOutTask.h"
 #include "engine/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
 #include "scenes/PlayerTask.h"
@@ -167,7 +175,7 @@ const MapObjectEntry kMapObjectTable[] = {
     {93, "Elevator3Task", &MakeFromRecord<Elevator3Task>},
     {94, "FlashCannonTask", &MakeFromRecord<FlashCannonTask>},
     {95, "FlashBulletTask", &MakeFromRecord<FlashBulletTask>},
-    {100, "SapiensTask", nullptr},
+    {100, "SapiensTask", &MakeFromRecord<SapiensTask>},
 };
 
 // Ids 9..108, created at a position with an integer parameter.
@@ -199,13 +207,13 @@ const TaskEntry kTaskTable[] = {
     {74, "DixoniusBulletTask", &MakeAt<DixoniusBulletTask>},
     {83, "TracerTask", &MakeAt<TracerTask>},
     {85, "ControlHeavyTracerTask", &MakeAt<ControlHeavyTracerTask>},
-    {96, "SapiensWhiteBulletEffectTask", nullptr},
-    {97, "SapiensWhiteBulletTask", nullptr},
-    {98, "SapiensBigBulletTask", nullptr},
-    {101, "BurnBeamTask", nullptr},
-    {102, "BurnBeamFlameTask", nullptr},
-    {103, "SapiensWhiteOutTask", nullptr},
-    {104, "SapiensBlackOutTask", nullptr},
+    {96, "SapiensWhiteBulletEffectTask", &MakeAt<SapiensWhiteBulletEffectTask>},
+    {97, "SapiensWhiteBulletTask", &MakeAt<SapiensWhiteBulletTask>},
+    {98, "SapiensBigBulletTask", &MakeAt<SapiensBigBulletTask>},
+    {101, "BurnBeamTask", &MakeAt<BurnBeamTask>},
+    {102, "BurnBeamFlameTask", &MakeAt<BurnBeamFlameTask>},
+    {103, "SapiensWhiteOutTask", &MakeAt<SapiensWhiteOutTask>},
+    {104, "SapiensBlackOutTask", &MakeAt<SapiensBlackOutTask>},
     {106, "EndingTask", nullptr},
     {107, "EndingAdamTask", nullptr},
     {108, "EndingCharAppearTask", nullptr},
