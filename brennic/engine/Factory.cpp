@@ -6,6 +6,9 @@
 
 #include <cstddef>
 
+#include "scenes/EndingAdamTask.h"
+#include "scenes/EndingCharAppearTask.h"
+#include "scenes/EndingTask.h"
 #include "scenes/GameOverTask.h"
 #include "scenes/StageResultTask.h"
 #include "actors/AdvancedSoldierTask.h"
@@ -214,9 +217,9 @@ const TaskEntry kTaskTable[] = {
     {102, "BurnBeamFlameTask", &MakeAt<BurnBeamFlameTask>},
     {103, "SapiensWhiteOutTask", &MakeAt<SapiensWhiteOutTask>},
     {104, "SapiensBlackOutTask", &MakeAt<SapiensBlackOutTask>},
-    {106, "EndingTask", nullptr},
-    {107, "EndingAdamTask", nullptr},
-    {108, "EndingCharAppearTask", nullptr},
+    {106, "EndingTask", &MakeAt<EndingTask>},
+    {107, "EndingAdamTask", &MakeAt<EndingAdamTask>},
+    {108, "EndingCharAppearTask", &MakeAt<EndingCharAppearTask>},
 };
 
 template <typename Entry, std::size_t N>
