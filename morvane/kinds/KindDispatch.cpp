@@ -3,6 +3,7 @@
 // makes an inert object.
 #include "app/GameSettings.h"
 #include "kinds/AirEnemies.h"
+#include "kinds/FinalBoss.h"
 #include "kinds/FirstBosses.h"
 #include "kinds/GroundEnemies.h"
 #include "kinds/Player.h"
@@ -88,6 +89,21 @@ void GameObject::Init() {
         case 81: InitBoss4Fireball(*this); break;
         case 82: InitBoss4Homer(*this); break;
         case 83: InitBoss4Flame(*this); break;
+        case 97: InitFinalFlash(*this); break;
+        case 99: InitFinalBossFace(*this); break;
+        case 100: InitFinalBossHand(*this); break;
+        case 101: InitBurstShot(*this); break;
+        case 102: InitBurstPod(*this); break;
+        case 103: InitRainShot(*this); break;
+        case 104: InitRainPod(*this); break;
+        case 105: InitFireSeed(*this); break;
+        case 106: InitFallingFlame(*this); break;
+        case 107: InitGroundFlame(*this); break;
+        case 108: InitFinalBoss(*this); break;
+        case 109: InitFinalBossEye(*this); break;
+        case 110: InitFlameColumn(*this); break;
+        case 111: InitFinalBossSpark(*this); break;
+        case 112: InitEndingTrigger(*this); break;
         default:
             break;
     }
@@ -168,6 +184,21 @@ void GameObject::Update() {
         case 81: UpdateBoss4Fireball(*this); break;
         case 82: UpdateBoss4Homer(*this); break;
         case 83: UpdateBoss4Flame(*this); break;
+        case 97: UpdateFinalFlash(*this); break;
+        case 99: UpdateFinalBossFace(*this); break;
+        case 100: UpdateFinalBossHand(*this); break;
+        case 101: UpdateBurstShot(*this); break;
+        case 102: UpdateBurstPod(*this); break;
+        case 103: UpdateRainShot(*this); break;
+        case 104: UpdateRainPod(*this); break;
+        case 105: UpdateFireSeed(*this); break;
+        case 106: UpdateFallingFlame(*this); break;
+        case 107: UpdateGroundFlame(*this); break;
+        case 108: UpdateFinalBoss(*this); break;
+        case 109: UpdateFinalBossEye(*this); break;
+        case 110: UpdateFlameColumn(*this); break;
+        case 111: UpdateFinalBossSpark(*this); break;
+        case 112: UpdateEndingTrigger(*this); break;
         default:
             break;
     }
