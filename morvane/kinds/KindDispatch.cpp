@@ -6,6 +6,7 @@
 #include "kinds/FinalBoss.h"
 #include "kinds/FirstBosses.h"
 #include "kinds/GroundEnemies.h"
+#include "kinds/JetsAndBoss5.h"
 #include "kinds/Player.h"
 #include "kinds/PlayerSupport.h"
 #include "kinds/StageObjects.h"
@@ -89,6 +90,21 @@ void GameObject::Init() {
         case 81: InitBoss4Fireball(*this); break;
         case 82: InitBoss4Homer(*this); break;
         case 83: InitBoss4Flame(*this); break;
+        case 84: InitFlameJet(*this); break;
+        case 85: InitFlameJetRight(*this); break;
+        case 86: InitJumper(*this); break;
+        case 87: InitJumperTrigger(*this); break;
+        case 88: InitJumperTriggerHigh(*this); break;
+        case 89: InitJumperDropper(*this); break;
+        case 90: InitJumperTriggerLeft(*this); break;
+        case 91: InitBouncingBall(*this); break;
+        case 92: InitBallSpawner(*this); break;
+        case 93: InitRisingFire(*this); break;
+        case 94: InitBoss5(*this); break;
+        case 95: InitBoss5Segment(*this); break;
+        case 96: InitCrumblingWall(*this); break;
+        case 113: InitGroundPopUpThrower(*this); break;
+        case 114: InitJumperTrio(*this); break;
         case 97: InitFinalFlash(*this); break;
         case 99: InitFinalBossFace(*this); break;
         case 100: InitFinalBossHand(*this); break;
@@ -184,6 +200,17 @@ void GameObject::Update() {
         case 81: UpdateBoss4Fireball(*this); break;
         case 82: UpdateBoss4Homer(*this); break;
         case 83: UpdateBoss4Flame(*this); break;
+        case 84: UpdateFlameJet(*this); break;
+        case 86: UpdateJumper(*this); break;
+        case 87: UpdateJumperTrigger(*this); break;
+        case 89: UpdateJumperDropper(*this); break;
+        case 91: UpdateBouncingBall(*this); break;
+        case 92: UpdateBallSpawner(*this); break;
+        case 93: UpdateRisingFire(*this); break;
+        case 94: UpdateBoss5(*this); break;
+        case 95: UpdateBoss5Segment(*this); break;
+        case 96: UpdateCrumblingWall(*this); break;
+        case 114: UpdateJumperTrio(*this); break;
         case 97: UpdateFinalFlash(*this); break;
         case 99: UpdateFinalBossFace(*this); break;
         case 100: UpdateFinalBossHand(*this); break;

@@ -1,0 +1,73 @@
+// The ball that bounces through the map off solid tiles, and its invisible
+// source, which sends one in from the right edge every second until the
+// player nears the end of the map.
+#include "app/GameMain.h"
+#include "kinds/AirEnemies.h"
+#include "kinds/JetsAndBoss5.h"
+#include "objects/Chance.h"
+#include "objects/GameObject.h"
+#include "objects/GameState.h"
+#include "objects/ObjectLists.h"
+#include "play/Collision.h"
+#include "play/PlayLoop.h"
+#include "stage/TileMap.h"
+
+namespace morvane {
+namespace {
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+enum { kMoveX = 1, kMoveY = 2, kTimer = 3, kContact = 9 };
+
+}  // namespace
+
+void InitBouncingBall(GameObject& b) {
+    b.group = kGroupEnemy;
+    b.hp = 1;
+    b.power = 3;
+    b.cellY = 424;
+    b.facing = 1;
+    b.params[kContact] = kContactRecord;
+    // Placed by a stage: heads for the middle of the screen, downwards.
+    if (b.params[kMoveX] == 0 && b.params[kMoveY] == 0) {
+        b.params[kMoveX] = SignOf(160 - b.x);
+        b.params[kMoveY] = 1;
+    }
+}
+
+void UpdateBouncingBall(GameObject& b) {
+    const int32_t attack = b.params[kContact];
+    if (attack == 5 || attack == 6) {
+        PlaySE(soundEffects[kSeReflect]);
+    } else if (attack > 0) {
+        PlaySE(soundEffects[kSeHit]);
+        b.hp = I16(b.hp - 1);
+    }
+    if (b.hp <= 0) {
+        // Scores here and leaves the enemies, so its removal drops nothing.
+        b.group = kGroupZone;
+        score[1] = static_cast<uint8_t>(score[1] + b.score);
+    }
+    b.params[kContact] = kContactRecord;
+    b.MoveWithScroll(I16(b.params[kMoveX]), I16(b.params[kMoveY]));
+    b.cellX = I16(160 + 14 * ((b.params[kTimer] / 6) % 4));
+    if (HitMapHorizontal(b.x, b.y, I16(b.x + b.width), I16(b.y + b.height), 2) > 0) {
+        b.params[kMoveY] = -b.params[kMoveY];
+    }
+    if (HitMapVertical(I16(b.x - 1), I16(b.y + 1), I16(b.x + b.width + 1), I16(b.y + b.height - 1), 2) > 0) {
+        b.params[kMoveX] = -b.params[kMoveX];
+    }
+    b.params[kTimer] += 1;
+    if (b.x > 336 || b.x < -23 || b.y > 256 || b.y < -23) b.group = kDeadGroup;
+}
+
+void InitBallSpawner(GameObject& s) { s.group = kGroupZone; }
+
+void UpdateBallSpawner(GameObject& s) {
+    s.MoveWithScroll(0, 0);
+    if (frameCounter % 60 == 10 && Player().x + scrollX < mapWidth * kTileSize - 160) {
+        CreateObject(kKindBouncingBall, 320, s.y, 14, 14, 0, -1, 2 * RandomBelow(2) - 1);
+    }
+}
+
+}  // namespace morvane
