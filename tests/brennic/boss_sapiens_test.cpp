@@ -327,13 +327,15 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
 
     // The collapse: bursts at frames 260, 356, 432, 493, ...
     std::vector<int> bursts;
+    std::set<int> shakes;
     for (int f = 1; f <= 500; ++f) {
         const double before = boss->explosionTime;
         Step();
         if (boss->explosionTime != before) bursts.push_back(static_cast<int>(boss->explosionTime));
+        shakes.insert(LayerShake.x);
     }
     EXPECT_EQ(bursts, (std::vector<int>{260, 356, 432, 493}));
-    EXPECT_NE(LayerShake.x, 99);
+    EXPECT_EQ(shakes, (std::set<int>{-2, 0, 2}));
     for (int i = 0; i < 1000 && Count(104) == 0; ++i) Step();
     ASSERT_EQ(Count(104), 1);
     EXPECT_EQ(AutoScroll, 1);
