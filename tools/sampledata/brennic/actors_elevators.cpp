@@ -42,14 +42,16 @@ bool WriteElev2(const std::string& path) {
 }
 
 // elev3: the platform (0,0) 256x24, the light-bar strips 8x1 at columns 112,
-// 120, 128 and rows 56, 58, 60, the last shutter's strip (144,56) 21x4.
+// 120, 128 and rows 56, 58, 60, the last shutter's strip (144,56) 21x4, and
+// the wall guns' four 16x16 frames at x 0..48 in the row at y 56.
 bool WriteElev3(const std::string& path) {
-    Canvas c(256, 64, kKeyGreen);
+    Canvas c(256, 72, kKeyGreen);
     c.Cell(0, 0, 256, 24, Palette(60), "ELEVATOR 3");
     for (int col = 0; col < 3; ++col) {
         for (int row = 0; row < 3; ++row) c.Cell(112 + 8 * col, 56 + 2 * row, 8, 1, Palette(61 + col + 3 * row), "");
     }
     c.Cell(144, 56, 21, 4, Palette(70), "");
+    for (int i = 0; i < 4; ++i) c.Cell(16 * i, 56, 16, 16, Palette(72 + i), "G" + std::to_string(i));
     return c.SavePng(path);
 }
 

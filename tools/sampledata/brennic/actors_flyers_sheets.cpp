@@ -26,10 +26,18 @@ bool WriteFlyer(const std::string& path) {
     return c.SavePng(path);
 }
 
-// wchrgate: 32 x 32 cells; the shrinking hatch at (0, 32), the opening
-// door's frames at x 0..96 in the row at y 96.
+// wchrgate: 32 x 32 cells shared by the watcher gates and the homer gate,
+// one row each so neither overwrites the other: the watcher gate's opening
+// steps at x 0..96 in the row at y 0 and, for its hidden variant, y 64; the
+// homer gate's shrinking hatch at (0, 32) and its opening door's frames at
+// x 0..96 in the row at y 96.
 bool WriteHomerGate(const std::string& path) {
     Canvas c(128, 128, kKeyGreen);
+    for (int r = 0; r < 2; ++r) {
+        for (int i = 0; i < 4; ++i) {
+            c.Cell(i * 32, r * 64, 32, 32, Palette(114 + r * 4 + i), (r ? "V" : "W") + std::to_string(i));
+        }
+    }
     c.Cell(0, 32, 32, 32, Palette(87), "H");
     for (int i = 0; i < 4; ++i) c.Cell(i * 32, 96, 32, 32, Palette(88 + i), "O" + std::to_string(i));
     return c.SavePng(path);

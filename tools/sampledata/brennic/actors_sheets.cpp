@@ -32,13 +32,6 @@ bool WriteChrome(const std::string& path) {
     return c.SavePng(path);
 }
 
-// bullets: the explosive ball's three 20 x 20 cells in the row at y 24.
-bool WriteBullets(const std::string& path) {
-    Canvas c(60, 44, kKeyGreen);
-    for (int i = 0; i < 3; ++i) c.Cell(i * 20, 24, 20, 20, Palette(26 + i), "B" + std::to_string(i));
-    return c.SavePng(path);
-}
-
 // sldrgate: 64 x 48 gate cells, two rows of three, closed to open.
 bool WriteGate(const std::string& path) {
     Canvas c(192, 96, kKeyGreen);
@@ -53,8 +46,9 @@ bool WriteGate(const std::string& path) {
 
 bool WriteActorSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
-    return WriteGamma(g + "gamma.png") && WriteChrome(g + "chrome.png") && WriteBullets(g + "bullets.png") &&
-           WriteGate(g + "sldrgate.png");
+    // The bullets sheet, with the explosive ball's row, is written with the
+    // enemy shots' sheets.
+    return WriteGamma(g + "gamma.png") && WriteChrome(g + "chrome.png") && WriteGate(g + "sldrgate.png");
 }
 
 }  // namespace

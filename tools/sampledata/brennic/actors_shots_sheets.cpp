@@ -1,7 +1,7 @@
 // Placeholder sheets of the enemy shots: cells sit where the shot tasks cut
-// them, each filled, outlined and labelled on the key colour. The bullets
-// sheet also carries the explosive ball's row, so it is complete whichever
-// writer of it runs last.
+// them, each filled, outlined and labelled on the key colour. This is the
+// only writer of the bullets sheet, so it also carries the explosive ball's
+// row and the scorpion boss's laser.
 #include <string>
 
 #include "canvas.h"
@@ -14,8 +14,10 @@ using sampledata::kKeyGreen;
 using sampledata::Palette;
 
 // bullets:
-//   row y 0, 6 high: the horizontal laser bar, four 16-wide frames (head,
-//     middle and end pieces cut from each);
+//   row y 0, 6 high: the horizontal laser bar (and the scorpion boss's
+//     laser), four 16-wide frames at x 0..48; each frame cuts its head,
+//     middle and end pieces from the 18 pixels at its x, so the row runs on
+//     to x 66 for the last frame's end piece;
 //   (0, 6) 10 x 10: small bullet;
 //   x 10..33, y 6..23: four 6-wide columns of the aim laser and the vertical
 //     laser bar (head at y 6, body below);
@@ -23,8 +25,9 @@ using sampledata::Palette;
 //   row y 24: explosive ball, three 20 x 20 cells;
 //   rows y 44 and 58: fireballs, four 14 x 14 cells each.
 bool WriteBullets(const std::string& path) {
-    Canvas c(64, 72, kKeyGreen);
+    Canvas c(72, 72, kKeyGreen);
     for (int i = 0; i < 4; ++i) c.Cell(i * 16, 0, 16, 6, Palette(40 + i), "");
+    c.Cell(64, 0, 2, 6, Palette(43), "");
     c.Cell(0, 6, 10, 10, Palette(44), "S");
     for (int i = 0; i < 4; ++i) c.Cell(10 + i * 6, 6, 6, 18, Palette(45 + i), std::to_string(i));
     c.Cell(40, 6, 16, 16, Palette(49), "R");
