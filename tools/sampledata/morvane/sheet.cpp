@@ -13,6 +13,7 @@ void DrawBoss12Cells(sampledata::Canvas& c);  // boss12_sheet_cells.cpp
 void DrawHeldWeaponCells(sampledata::Canvas& c);       // kinds2_cells.cpp
 void DrawItemAndAirEnemyCells(sampledata::Canvas& c);
 void DrawWaterAndRiserCells(sampledata::Canvas& c);  // boss34_cells.cpp
+void DrawJetAndBoss5Cells(sampledata::Canvas& c);  // boss5_cells.cpp
 void DrawFinalBossCells(sampledata::Canvas& c);     // final_cells.cpp
 }
 
@@ -111,6 +112,7 @@ bool WriteSheet(const std::string& dir) {
     morvane_sample::DrawBoss12Cells(c);
     morvane_sample::DrawItemAndAirEnemyCells(c);
     morvane_sample::DrawWaterAndRiserCells(c);
+    morvane_sample::DrawJetAndBoss5Cells(c);
     morvane_sample::DrawFinalBossCells(c);
     DrawFont(c);
     return c.SavePng(dir + "/graphics/graphics.PNG");

@@ -1,0 +1,69 @@
+// Sheet cells of the flame jets, the jumpers, the bouncing balls and the
+// fifth boss (head, body segments, the arena's wall). The head and the
+// jumper cells lie over the animation frames of tiles 29, 39 and 49
+// (codes 110-115, 120-125, 130-135), which the sample stages of this area
+// do not use.
+#include <string>
+
+#include "canvas.h"
+
+namespace morvane_sample {
+
+using sampledata::Canvas;
+using sampledata::Rgba;
+
+namespace {
+
+const Rgba kLine{40, 20, 20, 255};
+
+void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
+    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
+    c.Outline(x, y, w, h, kLine);
+    if (!label.empty() && w >= 12 && h >= 10) c.Text(x + 2, y + 2, label, kLine);
+}
+
+// One strip of flame 120 wide, from the leftward jet's cells (x 200, up to
+// 72 wide) to the rightward jet's (x 247 to 319); two frames 8 rows apart.
+void DrawFlameJets(Canvas& c) {
+    for (int f = 0; f < 2; ++f) {
+        const int y = 440 + 8 * f;
+        c.Fill(200, y, 120, 8, Rgba{240, 120, 40, 255});
+        c.Fill(200, y + 2 + f, 120, 3, Rgba{250, 220, 90, 255});
+        c.Outline(200, y, 120, 8, kLine);
+    }
+}
+
+void DrawJumpers(Canvas& c) {
+    const Rgba air{110, 170, 90, 255};
+    Box(c, 64, 384, 24, 24, air, "J0");  // in the air, two frames
+    Box(c, 64, 408, 24, 24, air, "J1");
+    const char* stand[] = {"S0", "S1", "S2"};
+    for (int k = 0; k < 3; ++k) Box(c, 88 + 24 * k, 400, 24, 32, Rgba{90, 150, 70, 255}, stand[k]);
+}
+
+void DrawBalls(Canvas& c) {
+    for (int k = 0; k < 4; ++k) {
+        const int x = 160 + 14 * k;
+        c.Disc(x + 7, 431, 6, Rgba{200, 60, 160, 255});
+        c.Fill(x + 3 + k, 428, 3, 3, Rgba{250, 200, 240, 255});  // a spot that turns
+    }
+}
+
+void DrawBoss5(Canvas& c) {
+    Box(c, 0, 384, 35, 40, Rgba{180, 70, 60, 255}, "B5");  // the head
+    c.Disc(9, 406, 4, Rgba{250, 230, 80, 255});
+    Box(c, 272, 416, 20, 22, Rgba{150, 90, 70, 255}, "s");  // segments, two frames
+    Box(c, 292, 416, 20, 22, Rgba{140, 80, 60, 255}, "s");
+    Box(c, 224, 456, 32, 8, Rgba{130, 110, 90, 255}, "");  // the arena's wall
+}
+
+}  // namespace
+
+void DrawJetAndBoss5Cells(Canvas& c) {
+    DrawFlameJets(c);
+    DrawJumpers(c);
+    DrawBalls(c);
+    DrawBoss5(c);
+}
+
+}  // namespace morvane_sample
