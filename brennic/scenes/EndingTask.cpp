@@ -169,7 +169,8 @@ void EndingTask::UpdateGoodEnding() {
         ++counter;
     }
     if (counter == 6 && fade < 160 && f < 2866) fade += 4;
-    if (f == counter * 140 + 2026 && counter - 6 < kCastCount) {
+    // Kind k at frame 2866 + 140 k.
+    if (f >= 2866 && f <= 6946 && f == counter * 140 + 2026 && counter - 6 < kCastCount) {
         CreateTask(counter - 6, map, kCastType, 160, 152);
         ++counter;
     }
