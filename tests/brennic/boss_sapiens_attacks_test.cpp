@@ -108,8 +108,13 @@ TEST_F(SapiensAttacks, FlameStopsBurningWhenTheBossFalls) {
     BossDefeated = 1;
     Step();
     EXPECT_FALSE(InHitList(flame));
-    Step(20);
+    int frames = 1;
+    while (!flame->dead && frames < 40) {
+        Step();
+        ++frames;
+    }
     EXPECT_TRUE(flame->dead);
+    EXPECT_LE(frames, 13);  // it shrinks one cell every second frame
 }
 
 TEST_F(SapiensAttacks, ShortChargeReleasesThreeBigBullets) {
