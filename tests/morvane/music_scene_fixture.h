@@ -126,7 +126,7 @@ protected:
     }
 
     std::string ShotPath(long long frame) const {
-        char name[32];
+        char name[48];
         std::snprintf(name, sizeof name, "/shots/frame-%06lld.png", frame);
         return dir_.path() + name;
     }
