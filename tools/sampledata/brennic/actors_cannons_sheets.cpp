@@ -50,9 +50,10 @@ bool WriteBouncer(const std::string& path) {
     return c.SavePng(path);
 }
 
-// elecbar: 16-pixel columns at x 0 (waiting), 32 (opening) and 48 (closing
-// in), each a 16 x 16 top at row 0, a 16 x 32 middle at row 16 and a
-// 16 x 16 bottom at row 48.
+// elecbar: the electric wall's 16-pixel columns at x 0 (waiting), 32
+// (opening) and 48 (closing in), each a 16 x 16 top at row 0, a 16 x 32
+// middle at row 16 and a 16 x 16 bottom at row 48. The swinging bar animates
+// between the cells at x 0 and x 16, so x 16 holds its second frame.
 bool WriteElecBar(const std::string& path) {
     Canvas c(64, 64, kKeyGreen);
     const int columns[3] = {0, 32, 48};
@@ -62,6 +63,7 @@ bool WriteElecBar(const std::string& path) {
         c.Cell(x, 16, 16, 32, Palette(140 + k), "M");
         c.Cell(x, 48, 16, 16, Palette(143 + k), "B");
     }
+    c.Cell(16, 0, 16, 64, Palette(146), "2");
     return c.SavePng(path);
 }
 
