@@ -2,6 +2,7 @@
 // hangs down on a thread and shoots on its way back up, and calls thread
 // droppers in while it lives. Its shot, its drop and the drop's splashes.
 #include "app/GameMain.h"
+#include "kinds/BossDying.h"
 #include "kinds/FirstBosses.h"
 #include "kinds/PlayerSupport.h"
 #include "kit/DxLib.h"
@@ -136,16 +137,11 @@ void Spit(GameObject& b) {
 void Die(GameObject& b, bool home) {
     b.MoveWithScroll(0, 0);
     b.params[kDying] += 1;
-    if (frameCounter % 3 == 0) {
-        b.group = kGroupZone;  // not drawn in this frame
-        const int dy = RandomBelow(static_cast<uint16_t>(b.height));
-        const int dx = RandomBelow(static_cast<uint16_t>(b.width));
-        CreateObject(kKindExplosion, I16(b.x + dx), I16(b.y + dy), 1, 1, 0, kGroupEnemy);
+    FlickerAndBurst(b);
+    if (b.params[kDying] < kBossDyingFrames) return;
+    if (home) {
+        LeaveStageGoal(b, 112);
     } else {
-        b.group = kGroupOverlay;  // drawn, harmless
-    }
-    if (b.params[kDying] >= kBossDyingFrames) {
-        if (home) CreateObject(kKindItem, 152, 112, 16, 16, kItemStageGoal);
         b.hp = 0;
         score[1] = static_cast<uint8_t>(score[1] + b.score);
     }

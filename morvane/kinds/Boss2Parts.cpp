@@ -1,6 +1,7 @@
 // The second boss's other parts: the body behind the head, which plays the
 // death and leaves the stage-clear item; the neck, a picture that follows
 // the head and hurts on its top rows; the fireball; the floor strip.
+#include "kinds/BossDying.h"
 #include "kinds/FirstBosses.h"
 #include "kinds/PlayerSupport.h"
 #include "objects/Chance.h"
@@ -51,14 +52,7 @@ void UpdateBoss2Body(GameObject& b) {
     if (bossHp > 0) return;
     int32_t& dying = b.params[2];
     dying += 1;
-    if (frameCounter % 3 == 0) {
-        b.group = kGroupZone;
-        const int dy = RandomBelow(static_cast<uint16_t>(b.height));
-        const int dx = RandomBelow(static_cast<uint16_t>(b.width));
-        CreateObject(kKindExplosion, I16(b.x + dx), I16(b.y + dy), 1, 1, 0, kGroupEnemy);
-    } else {
-        b.group = kGroupOverlay;  // in front of the enemies while it bursts
-    }
+    FlickerAndBurst(b);  // in front of the enemies while it bursts
     if (dying >= kBossDyingFrames) {
         CreateObject(kKindItem, 152, 112, 16, 16, kItemStageGoal);
         b.hp = 0;

@@ -3,6 +3,7 @@
 // blow bubbles that zig-zag towards the player. Its own picture.
 #include "app/GameMain.h"
 #include "kinds/AirEnemies.h"
+#include "kinds/BossDying.h"
 #include "kinds/PlayerSupport.h"
 #include "kinds/WaterAndRisers.h"
 #include "kit/DxLib.h"
@@ -150,6 +151,7 @@ void Bubble(GameObject& b) {
 void Die(GameObject& b) {
     b.params[kMoveX] = b.params[kMoveY] = 0;
     if (frameCounter % 3 == 0) {
+        // Unlike the other bosses' bursts, the width offset is drawn first.
         b.group = kGroupZone;  // not drawn in this frame
         const int dx = RandomBelow(static_cast<uint16_t>(b.width));
         const int dy = RandomBelow(static_cast<uint16_t>(b.height));
@@ -157,11 +159,7 @@ void Die(GameObject& b) {
     } else {
         b.group = kGroupOverlay;  // drawn, harmless
     }
-    if (b.params[kTimer] >= kDyingFrames) {
-        CreateObject(kKindItem, 152, 64, 16, 16, kItemStageGoal);
-        b.hp = 0;  // removed without score or drop: its group is no longer 2
-        score[1] = static_cast<uint8_t>(score[1] + b.score);
-    }
+    if (b.params[kTimer] >= kDyingFrames) LeaveStageGoal(b, 64);
 }
 
 }  // namespace

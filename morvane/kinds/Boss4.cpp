@@ -2,6 +2,7 @@
 // either fades out again, drops an orb that sheds shots, or throws four
 // flames that bounce about the room. Its own picture.
 #include "app/GameMain.h"
+#include "kinds/BossDying.h"
 #include "kinds/PlayerSupport.h"
 #include "kinds/WaterAndRisers.h"
 #include "kit/DxLib.h"
@@ -108,19 +109,8 @@ void Flames(GameObject& b) {
 
 void Die(GameObject& b) {
     b.params[kMoveY] = 0;
-    if (frameCounter % 3 == 0) {
-        b.group = kGroupZone;  // not drawn in this frame
-        const int dy = RandomBelow(static_cast<uint16_t>(b.height));
-        const int dx = RandomBelow(static_cast<uint16_t>(b.width));
-        CreateObject(kKindExplosion, I16(b.x + dx), I16(b.y + dy), 1, 1, 0, 2);
-    } else {
-        b.group = kGroupOverlay;
-    }
-    if (b.params[kTimer] >= kDyingFrames) {
-        CreateObject(kKindItem, 152, 64, 16, 16, kItemStageGoal);
-        b.hp = 0;  // removed without score or drop: its group is no longer 2
-        score[1] = static_cast<uint8_t>(score[1] + b.score);
-    }
+    FlickerAndBurst(b);
+    if (b.params[kTimer] >= kDyingFrames) LeaveStageGoal(b, 64);
 }
 
 }  // namespace

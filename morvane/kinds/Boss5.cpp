@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "kinds/AirEnemies.h"
 #include "kinds/JetsAndBoss5.h"
+#include "kinds/BossDying.h"
 #include "kinds/PlayerSupport.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
@@ -146,19 +147,8 @@ void Roam(GameObject& b) {
 
 void Die(GameObject& b) {
     b.params[kMoveX] = b.params[kMoveY] = 0;
-    if (frameCounter % 3 == 0) {
-        b.group = kGroupZone;  // not drawn in this frame
-        const int dy = RandomBelow(static_cast<uint16_t>(b.height));
-        const int dx = RandomBelow(static_cast<uint16_t>(b.width));
-        CreateObject(kKindExplosion, I16(b.x + dx), I16(b.y + dy), 1, 1, 0, 2);
-    } else {
-        b.group = kGroupOverlay;
-    }
-    if (b.params[kTimer] >= kDyingFrames) {
-        CreateObject(kKindItem, 152, 64, 16, 16, kItemStageGoal);
-        b.hp = 0;  // removed without score or drop: its group is no longer 2
-        score[1] = static_cast<uint8_t>(score[1] + b.score);
-    }
+    FlickerAndBurst(b);
+    if (b.params[kTimer] >= kDyingFrames) LeaveStageGoal(b, 64);
 }
 
 }  // namespace

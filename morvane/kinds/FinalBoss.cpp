@@ -5,6 +5,7 @@
 #include "kinds/FinalBoss.h"
 
 #include "app/GameMain.h"
+#include "kinds/BossDying.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "objects/Chance.h"
@@ -33,19 +34,6 @@ bool PlayerAlive() { return Player().hp > 0; }
 
 void SetColour(GameObject& o, int level) {
     o.params[kRed] = o.params[kGreen] = o.params[kBlue] = level;
-}
-
-// The death throes of a hand and of the body: hidden on every third frame,
-// when an explosion bursts somewhere on it.
-void Explode(GameObject& o) {
-    if (frameCounter % 3 == 0) {
-        o.group = kGroupZone;
-        const int dy = RandomBelow(static_cast<uint16_t>(o.height));
-        const int dx = RandomBelow(static_cast<uint16_t>(o.width));
-        CreateObject(kKindExplosion, I16(o.x + dx), I16(o.y + dy), 1, 1, 0, 2);
-    } else {
-        o.group = kGroupOverlay;
-    }
 }
 
 // Attacks recorded by the contact word cost one hit each, whatever struck.
@@ -157,7 +145,7 @@ void UpdateFinalBossHand(GameObject& h) {
             CreateObject(pod, I16(h.x + 24 + 28 * ((h.facing + 1) % 2)), I16(h.y + 30), 16, 16);
         }
     } else if (h.params[kState] == kDying) {
-        Explode(h);
+        FlickerAndBurst(h);
         // Out of group 2 by now, so it leaves no drop and no score.
         if (h.params[kTimer] >= kHandDyingFrames) h.hp = 0;
     }
@@ -237,7 +225,7 @@ void Attack(GameObject& b) {
 }
 
 void Die(GameObject& b) {
-    Explode(b);
+    FlickerAndBurst(b);
     if (b.params[kTimer] >= kFinalBossDyingFrames) {
         b.hp = 0;
         score[1] = static_cast<uint8_t>(score[1] + 2 * b.score);
