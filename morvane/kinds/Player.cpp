@@ -230,4 +230,13 @@ void UpdatePlayer(GameObject& p) {
     UpdateScroll(p);
 }
 
+void ResetPlayer() {
+    GameObject& player = Player();
+    player.Init();
+    player.x = 16;
+    player.y = 128;
+    player.graph = spriteSheet;
+    HeldWeapon().graph = spriteSheet;
+}
+
 }  // namespace morvane

@@ -36,12 +36,7 @@ void ResetForNewGame() {
     score[0] = score[1] = 0;
     timeLeft[0] = 5;
     timeLeft[1] = 0;
-    GameObject& player = Player();
-    player.Init();
-    player.x = 16;
-    player.y = 128;
-    player.graph = spriteSheet;
-    HeldWeapon().graph = spriteSheet;
+    ResetPlayer();
 }
 
 }  // namespace morvane

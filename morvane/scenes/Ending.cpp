@@ -3,6 +3,7 @@
 #include "app/GameMain.h"
 #include "app/GameSettings.h"
 #include "hud/Hud.h"
+#include "kinds/Player.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "objects/GameState.h"
@@ -70,12 +71,7 @@ void StartSecondRound() {
     bossPhase = 0;
     timeLeft[0] = 5;
     timeLeft[1] = 0;
-    GameObject& player = Player();
-    player.Init();
-    player.x = 16;
-    player.y = 128;
-    player.graph = spriteSheet;
-    HeldWeapon().graph = spriteSheet;
+    ResetPlayer();
 }
 
 }  // namespace morvane
