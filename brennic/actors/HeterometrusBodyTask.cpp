@@ -122,13 +122,7 @@ void HeterometrusBodyTask::Update() {
     if (playerScreenX < screenX + 90) PlayerDrift.x += (screenX + 90) - playerScreenX;
 
     damageFlash = static_cast<int8_t>(previousLife - life);
-    if (frame % 2 == 0) {
-        if (damageFlash == 1) {
-            PlaySE(kSEHit);
-        } else if (damageFlash >= 2) {
-            PlaySE(kSEHit2);
-        }
-    }
+    if (damageFlash > 0) PlayHitSound(static_cast<uint8_t>(damageFlash), frame);
     frame += 1;
     previousLife = life;
     AddToDrawList(*this);
@@ -691,10 +685,7 @@ void HeterometrusBodyTask::Draw() {
     DrawRectGraph(sx, sy, 0, 64, 112, 48, graph, 1, turn);
 
     if (firstForm) {
-        if (damageFlash > 0) {
-            const int gb = 223 - 80 * damageFlash;
-            SetDrawBrightness(255, gb, gb);
-        }
+        if (damageFlash > 0) BeginHitTint(static_cast<uint8_t>(damageFlash));
         DrawRectGraph(sx + 59, sy, 96, 128, 51, 32, graph, 1, turn);
         SetDrawBrightness(255, 255, 255);
     }

@@ -137,22 +137,13 @@ void HeterometrusHeadTask::Update() {
 
     Offset(muzzle, x, y, angle, 34, 3);
     damageFlash = static_cast<int8_t>(previousLife - life);
-    if (frame % 2 == 0) {
-        if (damageFlash == 1) {
-            PlaySE(kSEHit);
-        } else if (damageFlash >= 2) {
-            PlaySE(kSEHit2);
-        }
-    }
+    if (damageFlash > 0) PlayHitSound(static_cast<uint8_t>(damageFlash), frame);
     frame += 1;
     previousLife = life;
 }
 
 void HeterometrusHeadTask::Draw() {
-    if (damageFlash > 0 && life > 0) {
-        const int gb = 223 - 80 * damageFlash;
-        SetDrawBrightness(255, gb, gb);
-    }
+    if (damageFlash > 0 && life > 0) BeginHitTint(static_cast<uint8_t>(damageFlash));
     DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, 70, 44, 1.0, angle, graph, 1,
                          turn);
     if (damageFlash > 0) SetDrawBrightness(255, 255, 255);

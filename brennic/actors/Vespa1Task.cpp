@@ -205,10 +205,7 @@ void Vespa1Task::Draw() {
         SetDrawBrightness(b, b, b);
     }
     cell(x - 18 * s, y + 42 * s, 0, 120, 38, 102);
-    if (damageFlash > 0 && life > 0) {
-        const int gb = 223 - 80 * damageFlash;
-        SetDrawBrightness(255, gb, gb);
-    }
+    if (damageFlash > 0 && life > 0) BeginHitTint(static_cast<uint8_t>(damageFlash));
     cell(x, y, 144, 0, 96, 96);
     if (damageFlash > 0) SetDrawBrightness(255, 255, 255);
     cell(x, y - 48 * s, 128, RotorRow(frame), 128, 34);

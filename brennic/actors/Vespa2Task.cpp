@@ -849,10 +849,7 @@ void Vespa2Task::Draw() {
         SetDrawBrightness(255, 255, 255);
     }
     cell(gunPoint[0], gunPoint[1], 80, 128, 16, 80, gunAngle);
-    if (damageFlash > 0 && life > 0) {
-        const int gb = 223 - 80 * damageFlash;
-        SetDrawBrightness(255, gb, gb);
-    }
+    if (damageFlash > 0 && life > 0) BeginHitTint(static_cast<uint8_t>(damageFlash));
     cell(x, y, 0, 0, 144, 112, bodyAngle);
     SetDrawBrightness(255, 255, 255);
     if (state < 15) {
