@@ -1,6 +1,7 @@
 // The steps every actor shares: sheet lookup, joining the draw and hit
 // lists, explosions, the standard death, death with points, hit feedback
-// with its tint, and facing the player. Later actors copy these calls.
+// with its tint, facing the player, and freeing owned tasks. Later actors
+// copy these calls.
 #pragma once
 
 #include <cstdint>
@@ -64,5 +65,15 @@ void DrawWithHitTint(Character& actor, uint8_t flash);
 
 // turn = 1 (mirrored, facing left) when the player is to the left.
 void FacePlayer(Character& actor);
+
+// Deletes every task an actor owns in a fixed set of slots (its hit boxes,
+// falling pieces, child tasks) and leaves the slots empty.
+template <class Slots>
+void DeleteOwned(Slots& slots) {
+    for (auto*& owned : slots) {
+        delete owned;
+        owned = nullptr;
+    }
+}
 
 }  // namespace brennic

@@ -18,10 +18,7 @@ ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_,
 }
 
 ControlHeavyTracerTask::~ControlHeavyTracerTask() {
-    for (HeavyTracerTask*& t : tracers) {
-        delete t;
-        t = nullptr;
-    }
+    DeleteOwned(tracers);
 }
 
 int32_t ControlHeavyTracerTask::AliveCount() const {

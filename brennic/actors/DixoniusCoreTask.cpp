@@ -98,26 +98,11 @@ DixoniusCoreTask::DixoniusCoreTask(const MapObject& record, MapData* map_) : Cha
 }
 
 DixoniusCoreTask::~DixoniusCoreTask() {
-    for (DixoniusLegTask*& leg : legs) {
-        delete leg;
-        leg = nullptr;
-    }
-    for (OnlyCollisionTask*& part : shellParts) {
-        delete part;
-        part = nullptr;
-    }
-    for (OnlyCollisionTask*& part : shellBalls) {
-        delete part;
-        part = nullptr;
-    }
-    for (OnlyCollisionTask*& part : beamParts) {
-        delete part;
-        part = nullptr;
-    }
-    for (FallingObjectTask*& piece : shellPieces) {
-        delete piece;
-        piece = nullptr;
-    }
+    DeleteOwned(legs);
+    DeleteOwned(shellParts);
+    DeleteOwned(shellBalls);
+    DeleteOwned(beamParts);
+    DeleteOwned(shellPieces);
 }
 
 bool DixoniusCoreTask::HasShellPieces() const {

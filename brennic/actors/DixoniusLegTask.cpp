@@ -76,14 +76,8 @@ DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(-
 }
 
 DixoniusLegTask::~DixoniusLegTask() {
-    for (OnlyCollisionTask*& part : hitParts) {
-        delete part;
-        part = nullptr;
-    }
-    for (FallingObjectTask*& piece : pieces) {
-        delete piece;
-        piece = nullptr;
-    }
+    DeleteOwned(hitParts);
+    DeleteOwned(pieces);
 }
 
 bool DixoniusLegTask::HasPieces() const {

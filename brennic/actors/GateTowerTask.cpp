@@ -26,10 +26,7 @@ GateTowerTask::GateTowerTask(MapData* map_, int32_t x_, uint8_t point)
 }
 
 GateTowerTask::~GateTowerTask() {
-    for (WatcherGateTask*& gate : gates) {
-        delete gate;
-        gate = nullptr;
-    }
+    DeleteOwned(gates);
 }
 
 void GateTowerTask::MoveGroundPoint(int32_t topY) {

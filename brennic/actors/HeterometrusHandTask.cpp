@@ -49,10 +49,7 @@ HeterometrusHandTask::HeterometrusHandTask(MapData* map_) : Character(Record(-1,
 }
 
 HeterometrusHandTask::~HeterometrusHandTask() {
-    for (OnlyCollisionTask*& part : hitParts) {
-        delete part;
-        part = nullptr;
-    }
+    DeleteOwned(hitParts);
 }
 
 // The two middle cells have no part layout of their own; the first of them

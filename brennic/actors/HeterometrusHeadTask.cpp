@@ -42,10 +42,7 @@ HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_) : Character(Record(-1,
 }
 
 HeterometrusHeadTask::~HeterometrusHeadTask() {
-    for (OnlyCollisionTask*& part : hitParts) {
-        delete part;
-        part = nullptr;
-    }
+    DeleteOwned(hitParts);
 }
 
 void HeterometrusHeadTask::Attach(double tipX, double tipY, double a) {

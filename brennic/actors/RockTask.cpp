@@ -54,10 +54,7 @@ RockTask::RockTask(const MapObject& record, MapData* map_) : Character(record) {
 }
 
 RockTask::~RockTask() {
-    for (FallingObjectTask*& piece : pieces) {
-        delete piece;
-        piece = nullptr;
-    }
+    DeleteOwned(pieces);
 }
 
 void RockTask::Roll() {

@@ -63,14 +63,8 @@ SapiensHandTask::SapiensHandTask(MapData* map_, int32_t x_, int32_t y_)
 }
 
 SapiensHandTask::~SapiensHandTask() {
-    for (OnlyCollisionTask*& box : boxes) {
-        delete box;
-        box = nullptr;
-    }
-    for (FallingObjectTask*& piece : pieces) {
-        delete piece;
-        piece = nullptr;
-    }
+    DeleteOwned(boxes);
+    DeleteOwned(pieces);
 }
 
 double SapiensHandTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }

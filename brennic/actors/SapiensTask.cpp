@@ -70,14 +70,8 @@ SapiensTask::SapiensTask(const MapObject& record, MapData* map_) : Character(rec
 }
 
 SapiensTask::~SapiensTask() {
-    for (SapiensHandTask*& hand : hands) {
-        delete hand;
-        hand = nullptr;
-    }
-    for (JapMessageTask*& message : messages) {
-        delete message;
-        message = nullptr;
-    }
+    DeleteOwned(hands);
+    DeleteOwned(messages);
 }
 
 bool SapiensTask::HandAlive(int i) const { return hands[i] != nullptr && hands[i]->Alive(); }

@@ -49,10 +49,7 @@ ScrofaTask::ScrofaTask(const MapObject& record, MapData* map_) : Character(recor
 }
 
 ScrofaTask::~ScrofaTask() {
-    for (OnlyCollisionTask*& t : turrets) {
-        delete t;
-        t = nullptr;
-    }
+    DeleteOwned(turrets);
 }
 
 void ScrofaTask::BuildTurrets(int32_t y0, int32_t xOffset) {

@@ -51,10 +51,7 @@ Vespa1Task::Vespa1Task(const MapObject& record, MapData* map_)
 }
 
 Vespa1Task::~Vespa1Task() {
-    for (OnlyCollisionTask*& part : hitParts) {
-        delete part;
-        part = nullptr;
-    }
+    DeleteOwned(hitParts);
 }
 
 void Vespa1Task::Rise() {

@@ -109,14 +109,8 @@ Vespa2Task::Vespa2Task(const MapObject& record, MapData* map_)
 }
 
 Vespa2Task::~Vespa2Task() {
-    for (OnlyCollisionTask*& part : hitParts) {
-        delete part;
-        part = nullptr;
-    }
-    for (FallingObjectTask*& piece : pieces) {
-        delete piece;
-        piece = nullptr;
-    }
+    DeleteOwned(hitParts);
+    DeleteOwned(pieces);
 }
 
 double Vespa2Task::KneeAngle(int leg) const {
