@@ -202,12 +202,12 @@ void Vespa2Task::Rise() {
     }
 }
 
-void Vespa2Task::WalkRight() {
-    Toward(bodyAngle, D(24), D(3));
-    Toward(gunAngle, D(270), D(2.5));
-    // One leg stays planted while the other steps forward; the joint
-    // positions of the last update decide every test.
-    const bool leg1Steps = stanceLeg == 2;
+// One leg stays planted while the other steps toward `forward` (1 right,
+// -1 left): the standing knee opens to standKneeLimit, the stepping knee
+// closes to -90 degrees, the standing leg leans while the stepping foot is
+// off the floor, and the stepping leg swings until its foot is past the hip.
+// The joint positions of the last update decide every test.
+bool Vespa2Task::Step(bool leg1Steps, double standKneeLimit, double forward) {
     double& standThigh = leg1Steps ? thighAngle2 : thighAngle1;
     double& standShin = leg1Steps ? shinAngle2 : shinAngle1;
     double& stepThigh = leg1Steps ? thighAngle1 : thighAngle2;
@@ -216,7 +216,7 @@ void Vespa2Task::WalkRight() {
     const double standKnee = KneeAngle(leg1Steps ? 2 : 1);
     const double stepKnee = KneeAngle(leg1Steps ? 1 : 2);
     int c = 0;
-    if (standKnee > D(-104)) {
+    if (standKnee > standKneeLimit) {
         standThigh += D(4.0 / 3.0);
         standShin -= D(4.0 / 3.0);
     } else {
@@ -229,18 +229,25 @@ void Vespa2Task::WalkRight() {
         c += 1;
     }
     if (!OnFloor(stepFoot)) {
-        standThigh += D(0.75);
-        standShin += D(0.75);
+        standThigh += forward * D(0.75);
+        standShin += forward * D(0.75);
     } else {
         c += 1;
     }
-    if (hip[0] > stepFoot[0]) {
-        stepThigh -= D(1);
-        stepShin -= D(1);
+    if (forward > 0 ? hip[0] > stepFoot[0] : hip[0] < stepFoot[0]) {
+        stepThigh -= forward * D(1);
+        stepShin -= forward * D(1);
     } else {
         c += 1;
     }
-    if (c != 4) return;
+    return c == 4;
+}
+
+void Vespa2Task::WalkRight() {
+    Toward(bodyAngle, D(24), D(3));
+    Toward(gunAngle, D(270), D(2.5));
+    const bool leg1Steps = stanceLeg == 2;
+    if (!Step(leg1Steps, D(-104), 1.0)) return;
     stanceLeg = leg1Steps ? 1 : 2;
     frame = 0;
     if (life < 1) {
@@ -265,39 +272,7 @@ void Vespa2Task::WalkLeft() {
         Toward(gunAngle, D(90), D(2.5));
     }
     const bool leg2Steps = stanceLeg == 1;
-    double& standThigh = leg2Steps ? thighAngle1 : thighAngle2;
-    double& standShin = leg2Steps ? shinAngle1 : shinAngle2;
-    double& stepThigh = leg2Steps ? thighAngle2 : thighAngle1;
-    double& stepShin = leg2Steps ? shinAngle2 : shinAngle1;
-    const double* stepFoot = leg2Steps ? foot2 : foot1;
-    const double standKnee = KneeAngle(leg2Steps ? 1 : 2);
-    const double stepKnee = KneeAngle(leg2Steps ? 2 : 1);
-    int c = 0;
-    if (standKnee > D(-120)) {
-        standThigh += D(4.0 / 3.0);
-        standShin -= D(4.0 / 3.0);
-    } else {
-        c += 1;
-    }
-    if (stepKnee < D(-90)) {
-        stepThigh -= D(4.0 / 3.0);
-        stepShin += D(4.0 / 3.0);
-    } else {
-        c += 1;
-    }
-    if (!OnFloor(stepFoot)) {
-        standThigh -= D(0.75);
-        standShin -= D(0.75);
-    } else {
-        c += 1;
-    }
-    if (hip[0] < stepFoot[0]) {
-        stepThigh += D(1);
-        stepShin += D(1);
-    } else {
-        c += 1;
-    }
-    if (c != 4) return;
+    if (!Step(!leg2Steps, D(-120), -1.0)) return;
     stanceLeg = leg2Steps ? 2 : 1;
     frame = 0;
     if (life < 1) {

@@ -58,6 +58,8 @@ public:
 
     // Knee angle of leg 1 or 2 (signed, about -90 bent to -180 straight).
     double KneeAngle(int leg) const;
+    // One frame of a walking step; true once the step is complete.
+    bool Step(bool leg1Steps, double standKneeLimit, double forward);
 
 private:
     void SolveLegs();
