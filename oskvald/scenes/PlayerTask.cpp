@@ -122,21 +122,22 @@ void PlayerTask::Update() {
     CurrentLife = static_cast<int8_t>(life);
 }
 
+void PlayerTask::StartState(int newState, int row) {
+    state = newState;
+    cellX = 0;
+    cellY = row;
+    counter = 0;
+}
+
 void PlayerTask::RunStateMachine() {
     switch (state) {
     case 0: {
         int forward = turn ? kKeyLeft : kKeyRight;
         int backward = turn ? kKeyRight : kKeyLeft;
         if (KeyPressed(forward)) {
-            state = 1;
-            cellX = 0;
-            cellY = 0;
-            counter = 0;
+            StartState(1, 0);
         } else if (KeyPressed(backward)) {
-            state = 2;
-            cellX = 0;
-            cellY = 80;
-            counter = 0;
+            StartState(2, 80);
         }
         return;  // the new state's row runs from the next frame
     }
@@ -147,10 +148,7 @@ void PlayerTask::RunStateMachine() {
         } else if (counter == 6 || counter == 8) {
             cellX += 96;
         } else if (counter == 12) {
-            state = 0;
-            cellX = 0;
-            cellY = 160;
-            counter = 0;
+            StartState(0, 160);
             return;
         }
         ++counter;
@@ -167,10 +165,7 @@ void PlayerTask::RunStateMachine() {
         } else if (counter == 10) {
             cellY = 0;
         } else if (counter == 14) {
-            state = 0;
-            cellX = 0;
-            cellY = 160;
-            counter = 0;
+            StartState(0, 160);
             return;
         }
         ++counter;

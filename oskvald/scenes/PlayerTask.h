@@ -25,6 +25,8 @@ public:
 
 private:
     void RunStateMachine();
+    // Enters a state at the first cell of its sheet row, counter from 0.
+    void StartState(int newState, int row);
     void ChooseCell();
     void MoveCamera();
 };
