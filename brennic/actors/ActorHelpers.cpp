@@ -9,17 +9,6 @@
 
 namespace brennic {
 
-MapObject Record(int32_t type, int32_t parameter, int32_t x, int32_t y, int32_t w, int32_t h) {
-    MapObject r;
-    r.type = type;
-    r.parameter = parameter;
-    r.x = x;
-    r.y = y;
-    r.w = w;
-    r.h = h;
-    return r;
-}
-
 int32_t SheetOf(const MapData* map, const char* name) {
     return map != nullptr ? map->GetCharGraph(name) : 0;
 }

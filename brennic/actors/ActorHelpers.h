@@ -30,9 +30,6 @@ constexpr int kSEDestroy = 0;
 constexpr int kSEHit = 4;
 constexpr int kSEHit2 = 8;
 
-// A record of the given fields, for building a task or a spawned child.
-MapObject Record(int32_t type, int32_t parameter, int32_t x, int32_t y, int32_t w, int32_t h);
-
 // The current area's sheet of that name (0 without a map or such a sheet).
 int32_t SheetOf(const MapData* map, const char* name);
 

@@ -6,23 +6,11 @@
 
 namespace brennic {
 
-namespace {
-MapObject FallingRecord(int32_t x, int32_t y, int32_t w, int32_t h) {
-    MapObject r;
-    r.type = 27;
-    r.x = x;
-    r.y = y;
-    r.w = w;
-    r.h = h;
-    return r;
-}
-}  // namespace
-
 FallingObjectTask::FallingObjectTask(int32_t graph_, int32_t x_, int32_t y_, int32_t cellX_,
                                      int32_t cellY_, int32_t width_, int32_t height_,
                                      int32_t drawLayer_, double speedX_, double speedY_,
                                      double angle, double turnPerFrame)
-    : Character(FallingRecord(x_, y_, width_, height_)) {
+    : Character(Record(27, 0, x_, y_, width_, height_)) {
     graph = graph_;
     cellX = cellX_;
     cellY = cellY_;

@@ -8,20 +8,8 @@
 
 namespace brennic {
 
-namespace {
-
-MapObject MessageRecord(int x, int y) {
-    MapObject record;
-    record.type = -3;
-    record.x = x;
-    record.y = y;
-    return record;
-}
-
-}  // namespace
-
 JapMessageTask::JapMessageTask(MapData* map, int x, int y, const char* text)
-    : Character(MessageRecord(x, y)), text(text) {
+    : Character(Record(-3, 0, x, y, 0, 0)), text(text) {
     drawLayer = 2;
     this->map = map;
     graph = map != nullptr ? map->GetCharGraph("font_2bite") : 0;

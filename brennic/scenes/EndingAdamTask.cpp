@@ -16,21 +16,10 @@ constexpr int kLayer = 10;
 constexpr int kSplashSound = 27;
 constexpr int32_t kFirstVisibleFrame = 161;
 
-MapObject AdamRecord(int32_t parameter, int32_t x, int32_t y) {
-    MapObject record;
-    record.type = kAdamType;
-    record.parameter = parameter;
-    record.x = x;
-    record.y = y;
-    record.w = 32;
-    record.h = 49;
-    return record;
-}
-
 }  // namespace
 
 EndingAdamTask::EndingAdamTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(AdamRecord(parameter, x0, y0)) {
+    : Character(Record(kAdamType, parameter, x0, y0, 32, 49)) {
     map = m;
     drawLayer = kLayer;
     graph = LoadGraph("./data/graphics/ending.png");

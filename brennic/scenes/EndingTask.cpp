@@ -39,15 +39,6 @@ const char* StoryText(int slot) {
     return kTexts[slot].c_str();
 }
 
-MapObject EndingRecord(int32_t parameter, int32_t x, int32_t y) {
-    MapObject record;
-    record.type = kEndingType;
-    record.parameter = parameter;
-    record.x = x;
-    record.y = y;
-    return record;
-}
-
 bool StartHeld() { return (ButtonState[0] & SettingData::StartButton) != 0; }
 
 std::unique_ptr<DemoTextTask> NewLetter(int x, int y, char letter) {
@@ -96,7 +87,7 @@ void Shake(std::unique_ptr<DemoTextTask>& letter) {
 bool EndingTask::ChooseGoodEnding() { return ContinueCount == 5 && SettingData::Vitality <= 5; }
 
 EndingTask::EndingTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(EndingRecord(parameter, x0, y0)) {
+    : Character(Record(kEndingType, parameter, x0, y0, 0, 0)) {
     map = m;
     drawLayer = kLayer;
     life = 1;

@@ -22,15 +22,6 @@ constexpr int kDigitLetter = 19;
 constexpr int kChoiceFrame = 37;
 constexpr int kStickWindow = 200;
 
-MapObject GameOverRecord(int32_t parameter, int32_t x, int32_t y) {
-    MapObject record;
-    record.type = 32;
-    record.parameter = parameter;
-    record.x = x;
-    record.y = y;
-    return record;
-}
-
 // Projection of the stick on the reference direction, and the reference's
 // length (the default up when the reference is (0, 0)).
 void Project(int32_t sx, int32_t sy, int32_t ux, int32_t uy, double* projection, double* length) {
@@ -42,7 +33,7 @@ void Project(int32_t sx, int32_t sy, int32_t ux, int32_t uy, double* projection,
 }  // namespace
 
 GameOverTask::GameOverTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(GameOverRecord(parameter, x0, y0)) {
+    : Character(Record(32, parameter, x0, y0, 0, 0)) {
     map = m;
     drawLayer = 2;
     life = 1;

@@ -11,14 +11,6 @@ namespace {
 
 constexpr int32_t kGaugeType = 12;
 
-MapObject GaugeRecord() {
-    MapObject record;
-    record.type = kGaugeType;
-    record.x = 8;
-    record.y = 8;
-    return record;
-}
-
 void DarkenScreen(int opacity) {
     SetDrawBlendMode(KIT_BLEND_ALPHA, opacity);
     DrawBox(0, 0, 320, 320, GetColor(0, 0, 0), 1);
@@ -27,7 +19,7 @@ void DarkenScreen(int opacity) {
 
 }  // namespace
 
-PlayerGaugeTask::PlayerGaugeTask() : Character(GaugeRecord()) {
+PlayerGaugeTask::PlayerGaugeTask() : Character(Record(kGaugeType, 0, 8, 8, 0, 0)) {
     life = 1;
     fade = 0;
     graph = LoadGraph("./data/graphics/gauge.png");

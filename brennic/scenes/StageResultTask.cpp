@@ -17,15 +17,6 @@ constexpr int32_t kNormalSpeed = 150;
 constexpr int32_t kFastSpeed = 5150;
 constexpr int kLastStage = 5;
 
-MapObject ResultRecord(int32_t parameter, int32_t x, int32_t y) {
-    MapObject record;
-    record.type = 34;
-    record.parameter = parameter;
-    record.x = x;
-    record.y = y;
-    return record;
-}
-
 int MapStage(const MapData* map) { return map ? map->stageNumber : StageNumber; }
 
 bool StartHeld() { return (ButtonState[0] & SettingData::StartButton) != 0; }
@@ -33,7 +24,7 @@ bool StartHeld() { return (ButtonState[0] & SettingData::StartButton) != 0; }
 }  // namespace
 
 StageResultTask::StageResultTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(ResultRecord(parameter, x0, y0)) {
+    : Character(Record(34, parameter, x0, y0, 0, 0)) {
     map = m;
     drawLayer = 2;
     life = 1;

@@ -40,20 +40,12 @@ constexpr Emblem kEmblems[5] = {
 // Source row of the 12 x 11 debris cells, by stage 1..5.
 constexpr int kPieceRows[5] = {0, 64, 86, 75, 97};
 
-MapObject StartRecord(int32_t x, int32_t y) {
-    MapObject record;
-    record.type = kStageStartType;
-    record.x = x;
-    record.y = y;
-    return record;
-}
-
 bool ValidStage(int32_t stage) { return stage >= 1 && stage <= 5; }
 
 }  // namespace
 
 StageStartTask::StageStartTask(int32_t parameter, MapData* mapData, int32_t px, int32_t py)
-    : Character(StartRecord(px, py)) {
+    : Character(Record(kStageStartType, 0, px, py, 0, 0)) {
     map = mapData;
     drawLayer = kScreenLayer;
     graph = LoadGraph("./data/graphics/strtdemo.png");
