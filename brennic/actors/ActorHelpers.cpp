@@ -69,6 +69,13 @@ void DrawWithHitTint(Character& actor, uint8_t flash) {
     EndHitTint(flash);
 }
 
+void CountBossDefeat(int32_t points) {
+    DefeatPoints += points;
+    BossDefeated = 1;
+    AreaTimePoints[2] = TimeBonus;
+    TimeBonus = 0;
+}
+
 void FacePlayer(Character& actor) {
     actor.turn = (actor.x + 16 > PlayerPosition.x + 10) ? 1 : 0;
 }

@@ -60,6 +60,11 @@ void EndHitTint(uint8_t flash);
 // The default draw of the actor under its hit tint.
 void DrawWithHitTint(Character& actor, uint8_t flash);
 
+// A stage boss destroyed: its defeat points, BossDefeated (pause refused,
+// enemy shots go), and the time bonus banked as the third area's time points
+// for the stage result.
+void CountBossDefeat(int32_t points);
+
 // turn = 1 (mirrored, facing left) when the player is to the left.
 void FacePlayer(Character& actor);
 

@@ -270,10 +270,7 @@ void DixoniusCoreTask::Update() {
         if (previousLife > 0) {
             pxtone_Tune_Stop();
             pxtone_Tune_Release();
-            DefeatPoints += 10000;
-            BossDefeated = 1;
-            AreaTimePoints[2] = TimeBonus;
-            TimeBonus = 0;
+            CountBossDefeat(10000);
         }
     }
 

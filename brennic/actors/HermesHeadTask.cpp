@@ -91,10 +91,7 @@ void HermesHeadTask::Defeat() {
             if (state < 22) {
                 pxtone_Tune_Stop();
                 pxtone_Tune_Release();
-                DefeatPoints += 10000;
-                AreaTimePoints[2] = TimeBonus;
-                BossDefeated = 1;
-                TimeBonus = 0;
+                CountBossDefeat(10000);
                 frame = 0;
                 eyesLit = charging = spriteByAngle = 0;
                 param = (GetRandom(1) == 0 ? 10.0 : -10.0) * kDeg;

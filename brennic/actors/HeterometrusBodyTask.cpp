@@ -525,10 +525,7 @@ void HeterometrusBodyTask::HeadDestroyed(int32_t t) {
         PlaySE(kSEExplode);
         CreateTask(static_cast<int32_t>(BlastColor()), map, kTypeCircleEffect, TruncToInt(neckTip[0]),
                    TruncToInt(neckTip[1]));
-        DefeatPoints += 10000;
-        BossDefeated = 1;
-        AreaTimePoints[2] = TimeBonus;
-        TimeBonus = 0;
+        CountBossDefeat(10000);
     }
     // The neck curls as the turn rate runs out.
     if (neckLinkLength < 19) neckLinkLength += 0.3;

@@ -495,10 +495,7 @@ void SapiensTask::Update() {
         eyeFire = 0;
         pxtone_Tune_Stop();
         pxtone_Tune_Release();
-        DefeatPoints += 30000;
-        BossDefeated = 1;
-        AreaTimePoints[2] = TimeBonus;
-        TimeBonus = 0;
+        CountBossDefeat(30000);
     }
 
     switch (state) {

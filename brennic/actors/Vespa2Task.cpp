@@ -748,10 +748,7 @@ void Vespa2Task::Defeated() {
     if (previousLife >= 1) {
         pxtone_Tune_Stop();
         pxtone_Tune_Release();
-        DefeatPoints += 10000;
-        BossDefeated = 1;
-        AreaTimePoints[2] = TimeBonus;
-        TimeBonus = 0;
+        CountBossDefeat(10000);
     }
 }
 
