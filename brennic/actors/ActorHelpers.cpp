@@ -76,6 +76,11 @@ void CountBossDefeat(int32_t points) {
     TimeBonus = 0;
 }
 
+bool OutsideBulletWindow(const Character& shot) {
+    return shot.x > CameraX + 336 || shot.x + shot.width < CameraX - 16 || shot.y > CameraY + 240 ||
+           shot.y + shot.height < CameraY - 16;
+}
+
 void FacePlayer(Character& actor) {
     actor.turn = (actor.x + 16 > PlayerPosition.x + 10) ? 1 : 0;
 }

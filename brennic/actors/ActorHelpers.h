@@ -65,6 +65,10 @@ void DrawWithHitTint(Character& actor, uint8_t flash);
 // for the stage result.
 void CountBossDefeat(int32_t points);
 
+// True once a small bullet or small fire ball has left its window: 16
+// pixels beyond the view on the left, right and top, none below it.
+bool OutsideBulletWindow(const Character& shot);
+
 // turn = 1 (mirrored, facing left) when the player is to the left.
 void FacePlayer(Character& actor);
 

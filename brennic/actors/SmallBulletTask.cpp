@@ -65,10 +65,7 @@ void SmallBulletTask::Update() {
     y += speedY + drift;
 
     if (life > 0) {
-        if (x > CameraX + 336 || x + width < CameraX - 16 || y > CameraY + 240 ||
-            y + height < CameraY - 16) {
-            dead = 1;
-        }
+        if (OutsideBulletWindow(*this)) dead = 1;
     } else if (!dead) {
         CreateTask(0, map, kTypeSmallSmoke, static_cast<int32_t>(x), static_cast<int32_t>(y));
         dead = 1;

@@ -43,10 +43,7 @@ void SmallFireBallTask::Update() {
     x += speedX;
     y += speedY;
     if (life > 0) {
-        if (x > CameraX + 336 || x + width < CameraX - 16 || y > CameraY + 240 ||
-            y + height < CameraY - 16) {
-            dead = 1;
-        }
+        if (OutsideBulletWindow(*this)) dead = 1;
         if (BossDefeated) life = 0;
     }
     if (life <= 0 && !dead) {
