@@ -1,6 +1,7 @@
 // Sheet cells of the water creatures, the risers and flyers, and the shots
-// of the third and fourth bosses. The two ledge cells sit on tiles 43-45 and
-// 60-62, which no sample stage uses.
+// of the third and fourth bosses. The two ledge cells sit on tiles 43-45
+// and 50-51, which no sample stage uses; the second ledge is 32 wide so that
+// tile 52, which closes the fifth boss's pits, keeps its own picture.
 #include <string>
 
 #include "canvas.h"
@@ -31,7 +32,7 @@ void DrawWaterCreatures(Canvas& c) {
     Box(c, 312, 256, 8, 8, Rgba{120, 180, 240, 255}, "");  // drops
     Box(c, 312, 264, 8, 8, Rgba{150, 200, 250, 255}, "");
     Box(c, 48, 273, 48, 16, Rgba{150, 120, 90, 255}, "LEDGE");
-    Box(c, 0, 289, 48, 16, Rgba{140, 110, 80, 255}, "LEDGE");
+    Box(c, 0, 289, 32, 16, Rgba{140, 110, 80, 255}, "LDG");
     Box(c, 304, 312, 16, 16, Rgba{120, 200, 90, 255}, "");   // spit
     c.Fill(304, 328, 16, 16, Rgba{255, 255, 255, 255});      // bubble
     c.Disc(312, 336, 6, Rgba{140, 200, 250, 255});

@@ -37,7 +37,7 @@ std::vector<uint8_t> Boss5Room() {
     r.Row(12, 1, 18, 30);  // the arena's floor, with a gap to climb through
     r.Put(5, 12, 0);
     r.Put(6, 12, 0);
-    for (int row = 9; row <= 12; ++row) r.Row(row, 14, 15, 45);  // the crumbling block
+    for (int row = 9; row <= 12; ++row) r.Row(row, 14, 15, 46);  // the crumbling block
     r.Row(16, 4, 9, 34);  // ledges up the tall room
     r.Row(20, 10, 15, 34);
     r.Row(24, 3, 8, 34);

@@ -67,10 +67,11 @@ void DrawLargeEnemies(Canvas& c) {
 
 void DrawCrusher(Canvas& c) {
     Figure(c, 160, 256, 64, 16, Rgba{100, 100, 120, 255}, "CRUSH");
-    // Chain links down the whole column, four pixels apart so that the
-    // cell rows 240 to 243 make it crawl.
-    c.Fill(144, 240, 16, 224, Rgba{255, 255, 255, 255});
-    for (int y = 240; y < 464; y += 4) {
+    // Chain links four pixels apart so that the cell rows 240 to 243 make it
+    // crawl. They stop at the final boss's sparks (y 368), so a chain longer
+    // than 124 pixels shows sparks at its foot.
+    c.Fill(144, 240, 16, 128, Rgba{255, 255, 255, 255});
+    for (int y = 240; y < 368; y += 4) {
         c.Outline(149, y, 6, 3, Rgba{90, 90, 100, 255});
     }
 }

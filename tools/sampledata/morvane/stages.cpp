@@ -46,7 +46,10 @@ Stage FirstStage() {
     for (int col = 5; col < 40; col += 7) Put(s, col, 12, 1 + col % 5);  // grass
     Put(s, 17, 12, 9);   // animated, open
     Put(s, 18, 12, 19);
-    Put(s, 34, 12, 29);  // animated, solid
+    // Only the open codes animate here: the frames of the solid animated
+    // codes (29 to 79) share the sheet with the fifth boss, the jumpers, the
+    // final boss's shots and the font.
+    Put(s, 34, 12, 36);  // a block
     // Walkers stand a pixel above the ground: their wall probes reach down
     // to their bottom edge.
     s.entries = {
@@ -74,6 +77,9 @@ Stage SecondStage() {
     }
     for (int row = 0; row < 13; ++row) Put(s, 0, row, 33);
     for (int col = 6; col <= 9; ++col) Put(s, col, 8, 34);
+    // A shelf under the crusher keeps its drop, and so its chain, short:
+    // chain cells more than 124 pixels long reach the sparks under them.
+    for (int col = 15; col <= 18; ++col) Put(s, col, 9, 34);
     // Marks (open tiles) at the ends of the lift's track.
     Put(s, 4, 5, 7);
     Put(s, 18, 5, 7);
