@@ -29,15 +29,18 @@ int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int g
     sy1 = std::min(sy1, (long long)d.clip.y2);
     if (sx0 >= sx1 || sy0 >= sy1) return 0;
 
-    const int n = int(sx1 - sx0);
+    // The whole visible rectangle is one block: rows of the cell read
+    // forwards, or backwards when mirrored.
     const long long firstCol = turnFlag ? (x + w - 1 - sx0) : (sx0 - x);
-    const int step = turnFlag ? -1 : 1;
-    for (long long sy = sy0; sy < sy1; ++sy) {
-        const long long row = srcY + (sy - y);
-        const uint32_t* s = src.px.data() + row * src.w + srcX + firstCol;
-        uint32_t* out = d.dst->px.data() + sy * d.dst->w + sx0;
-        d.row(out, s, n, step, d.params);
-    }
+    SpanBlock b;
+    b.dst = d.dst->px.data() + sy0 * d.dst->w + sx0;
+    b.src = src.px.data() + (srcY + (sy0 - y)) * src.w + srcX + firstCol;
+    b.dstStride = d.dst->w;
+    b.srcStride = src.w;
+    b.n = int(sx1 - sx0);
+    b.rows = int(sy1 - sy0);
+    b.step = turnFlag ? -1 : 1;
+    d.blend(b, d.params);
     return 0;
 }
 
@@ -78,7 +81,7 @@ int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
         const long long v = ((2 * k + 1) * src.h) / (2 * dh);
         const uint32_t* s = src.px.data() + v * src.w;
         for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
-        d.row(d.dst->px.data() + sy * d.dst->w + sx0, gathered, n, 1, d.params);
+        d.Row(d.dst->px.data() + sy * d.dst->w + sx0, gathered, n);
     }
     return 0;
 }

@@ -110,7 +110,7 @@ int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height
                 gathered[i] = px[base + (v >> kPosShift) * stride + (u >> kPosShift)];
             }
         }
-        d.row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n, 1, d.params);
+        d.Row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n);
     }
     return 0;
 }

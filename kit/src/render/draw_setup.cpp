@@ -17,7 +17,7 @@ bool SetupGraphDraw(int handle, int transFlag, GraphDraw* out) {
     if (out->clip.empty()) return false;
     const bool trans = transFlag != 0;
     const bool bright = st.brightR != 255 || st.brightG != 255 || st.brightB != 255;
-    out->row = PickRow(st.blendMode, trans, bright);
+    out->blend = PickBlock(st.blendMode, uint32_t(st.blendParam), trans, bright);
     out->params.key = trans && g->keyed ? g->key : 0xFFFFFFFFu;
     out->params.param = uint32_t(st.blendParam);
     out->params.br = uint32_t(st.brightR);

@@ -10,8 +10,18 @@ struct GraphDraw {
     const Graph* graph = nullptr;
     Image* dst = nullptr;
     Rect clip;
-    RowFn row = nullptr;
+    BlockFn blend = nullptr;
     SpanParams params;
+
+    // One row of n source pixels, src[0], src[step], ..., into dst.
+    void Row(uint32_t* out, const uint32_t* src, int n, int step = 1) const {
+        SpanBlock b;
+        b.dst = out;
+        b.src = src;
+        b.n = n;
+        b.step = step;
+        blend(b, params);
+    }
 };
 
 // False when the call draws nothing: bad handle, empty clip, or a blend
