@@ -1,0 +1,67 @@
+// The scalar, SSE2 and AVX2 kernels draw the same pixels: one busy scene
+// (every blend mode, keyed / partial / clear pixels, mirrored, rotated and
+// stretched draws, shapes, row lengths around the vector widths) drawn with
+// each kernel set the processor has, compared with the scalar frame.
+#include "render/span.h"
+#include "render_fixture.h"
+
+using namespace rtest;
+using kit::render::KernelSet;
+
+namespace {
+
+// Draws on a fresh 96 x 64 back buffer.
+void BusyScene() {
+    uint32_t seed = 11;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    SetTransColor(0, 255, 0);
+    for (int y = 0; y < 64; ++y) DrawLine(0, y, 96, y, GetColor(y * 4, 255 - y * 3, (y * 37) & 255));
+    std::vector<uint32_t> px(41 * 19);
+    for (uint32_t& p : px) {
+        const uint32_t kind = next(5);
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? next(256) : 255;
+        p = next(4) == 0 ? 0xFF00FF00u : alpha << 24 | next(0x1000000);
+    }
+    const int g = MakeImage(41, 19, px);
+    for (int mode = KIT_BLEND_NONE; mode <= KIT_BLEND_MUL; ++mode) {
+        for (int i = 0; i < 24; ++i) {
+            const int param = i % 5 == 0 ? 255 : int(next(256));
+            SetDrawBlendMode(mode, param);
+            if (i % 3 == 0) SetDrawBrightness(int(next(256)), int(next(256)), int(next(256)));
+            const int x = int(next(110)) - 20, y = int(next(80)) - 10, w = 1 + int(next(41));
+            DrawRectGraph(x, y, int(next(10)), int(next(6)), w, 1 + int(next(19)), g, i & 1, (i >> 1) & 1);
+            DrawRectGraphRotated(x, y, 0, 0, 41, 19, 0.3 + next(200) / 100.0, next(628) / 100.0, g, i & 1, i & 2);
+            DrawStretchGraph(x, y, x + int(next(60)) - 20, y + int(next(40)) - 10, g, i & 1);
+            SetDrawBrightness(255, 255, 255);
+            DrawBox(x, y, x + int(next(40)), y + int(next(20)), next(0x1000000), i & 1);
+            DrawCircle(x, y, int(next(15)), next(0x1000000), 1);
+        }
+    }
+    SetDrawBlendMode(KIT_BLEND_NONE, 0);
+}
+
+}  // namespace
+
+TEST_F(RenderTest, EveryKernelSetDrawsTheSamePixels) {
+    const KernelSet best = kit::render::BestKernelSet();
+    ASSERT_EQ(kit::render::UseKernelSet(KernelSet::kScalar), KernelSet::kScalar);
+    Reset(96, 64);
+    BusyScene();
+    const std::vector<uint32_t> reference = Frame();
+    for (KernelSet set : {KernelSet::kSse2, KernelSet::kAvx2}) {
+        if (set > best) continue;
+        SCOPED_TRACE(int(set));
+        ASSERT_EQ(kit::render::UseKernelSet(set), set);
+        Reset(96, 64);
+        BusyScene();
+        const std::vector<uint32_t> frame = Frame();
+        ASSERT_EQ(frame.size(), reference.size());
+        for (size_t i = 0; i < frame.size(); ++i) {
+            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % 96 << "," << i / 96;
+        }
+    }
+    kit::render::UseKernelSet(best);
+}
