@@ -23,23 +23,70 @@ long long FloorDiv(long long a, long long b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// Narrows [lo, hi) of i so that lo_v <= a + i*b < hi_v.
-void Constrain(long long a, long long b, long long loV, long long hiV, long long& lo,
-               long long& hi) {
-    if (b == 0) {
-        if (a < loV || a >= hiV) hi = lo;
-        return;
+// floor(num / div) for div > 0 while num moves by a fixed step each row:
+// the quotient and remainder are carried along, so a row costs no division
+// and gives exactly what dividing would.
+class SteppedQuotient {
+public:
+    SteppedQuotient(long long num, long long div, long long step)
+        : div_(div), q_(FloorDiv(num, div)), r_(num - q_ * div), dq_(FloorDiv(step, div)),
+          dr_(step - dq_ * div) {}
+    long long value() const { return q_; }
+    void Next() {
+        q_ += dq_;
+        r_ += dr_;
+        if (r_ >= div_) {
+            r_ -= div_;
+            ++q_;
+        }
     }
-    if (b > 0) {
-        // i >= ceil((loV - a) / b), i < ceil((hiV - a) / b)
-        lo = std::max(lo, -FloorDiv(a - loV, b));
-        hi = std::min(hi, -FloorDiv(a - hiV, b));
-    } else {
-        const long long nb = -b;
-        // a - i*nb >= loV  <=>  i <= floor((a - loV) / nb)
-        // a - i*nb <  hiV  <=>  i >  floor((a - hiV) / nb)
-        hi = std::min(hi, FloorDiv(a - loV, nb) + 1);
-        lo = std::max(lo, FloorDiv(a - hiV, nb) + 1);
+
+private:
+    long long div_, q_, r_, dq_, dr_;  // 0 <= r_, dr_ < div_
+};
+
+// The pixels i of a row for which loV <= a + i*b < hiV, where a moves by da
+// from one row to the next and b is the same on every row.
+class AxisLimits {
+public:
+    AxisLimits(long long a, long long b, long long loV, long long hiV, long long da)
+        : a_(a), b_(b), loV_(loV), hiV_(hiV), da_(da), div_(b == 0 ? 1 : std::llabs(b)),
+          fromLo_(a - loV, div_, da), fromHi_(a - hiV, div_, da) {}
+
+    // Narrows [lo, hi) to this row's pixels.
+    void Narrow(long long& lo, long long& hi) const {
+        if (b_ == 0) {
+            if (a_ < loV_ || a_ >= hiV_) hi = lo;
+        } else if (b_ > 0) {
+            // i >= ceil((loV - a) / b), i < ceil((hiV - a) / b)
+            lo = std::max(lo, -fromLo_.value());
+            hi = std::min(hi, -fromHi_.value());
+        } else {
+            // a - i|b| >= loV  <=>  i <= floor((a - loV) / |b|)
+            // a - i|b| <  hiV  <=>  i >  floor((a - hiV) / |b|)
+            hi = std::min(hi, fromLo_.value() + 1);
+            lo = std::max(lo, fromHi_.value() + 1);
+        }
+    }
+
+    void NextRow() {
+        a_ += da_;
+        fromLo_.Next();
+        fromHi_.Next();
+    }
+
+private:
+    long long a_, b_, loV_, hiV_, da_, div_;
+    SteppedQuotient fromLo_, fromHi_;  // floor((a - loV) / |b|), floor((a - hiV) / |b|)
+};
+
+// The cells under n pixel centres a step (du, dv) apart, starting at (u, v);
+// Dir -1 reads each cell row backwards (mirrored draw).
+template <int Dir>
+void GatherCells(uint32_t* out, int n, const uint32_t* base, long long stride, long long u, long long v,
+                 long long du, long long dv) {
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        out[i] = base[(v >> kPosShift) * stride + Dir * (u >> kPosShift)];
     }
 }
 
@@ -86,31 +133,33 @@ int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height
     const long long vLo = rLo << kPosShift, vHi = rHi << kPosShift;
     const long long du = 2 * C, dv = -2 * Sn;
     uint32_t* gathered = ScratchRow(int(bx1 - bx0));
+    // Cell position (doubled, in 1/65536) of the pixel centre at bx0 on the
+    // first row; one row down moves it by (2*Sn, 2*C).
+    const long long ox = 2 * (bx0 - x) + 1, oy = 2 * (by0 - y) + 1;
+    long long u0 = C * ox + Sn * oy + (w << kFracBits);
+    long long v0 = -Sn * ox + C * oy + (h << kFracBits);
+    AxisLimits uLimits(u0, du, uLo, uHi, 2 * Sn), vLimits(v0, dv, vLo, vHi, 2 * C);
+    // Cell (iu, iv) is image pixel base + iv * stride + dir * iu.
+    const long long stride = src.w;
+    const uint32_t* base = src.px.data() + srcY * stride + srcX + (turnFlag ? w - 1 : 0);
     for (long long py = by0; py < by1; ++py) {
-        const long long ox = 2 * (bx0 - x) + 1, oy = 2 * (py - y) + 1;
-        // Cell position (doubled, in 1/65536) of the pixel centre at bx0.
-        const long long u0 = C * ox + Sn * oy + (w << kFracBits);
-        const long long v0 = -Sn * ox + C * oy + (h << kFracBits);
         long long lo = 0, hi = bx1 - bx0;
-        Constrain(u0, du, uLo, uHi, lo, hi);
-        Constrain(v0, dv, vLo, vHi, lo, hi);
-        if (lo >= hi) continue;
-        long long u = u0 + lo * du, v = v0 + lo * dv;
-        const int n = int(hi - lo);
-        // Cell (iu, iv) is image pixel base + iv * stride + dir * iu.
-        const uint32_t* px = src.px.data();
-        const long long stride = src.w;
-        const long long base = srcY * stride + srcX + (turnFlag ? w - 1 : 0);
-        if (turnFlag) {
-            for (int i = 0; i < n; ++i, u += du, v += dv) {
-                gathered[i] = px[base + (v >> kPosShift) * stride - (u >> kPosShift)];
+        uLimits.Narrow(lo, hi);
+        vLimits.Narrow(lo, hi);
+        if (lo < hi) {
+            const int n = int(hi - lo);
+            const long long u = u0 + lo * du, v = v0 + lo * dv;
+            if (turnFlag) {
+                GatherCells<-1>(gathered, n, base, stride, u, v, du, dv);
+            } else {
+                GatherCells<1>(gathered, n, base, stride, u, v, du, dv);
             }
-        } else {
-            for (int i = 0; i < n; ++i, u += du, v += dv) {
-                gathered[i] = px[base + (v >> kPosShift) * stride + (u >> kPosShift)];
-            }
+            d.Row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n);
         }
-        d.Row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n);
+        u0 += 2 * Sn;
+        v0 += 2 * C;
+        uLimits.NextRow();
+        vLimits.NextRow();
     }
     return 0;
 }

@@ -145,17 +145,25 @@ struct Avx2Kernel {
             if (Blend8(_mm256_loadu_si256(at), Load8(src, step), &r)) _mm256_storeu_si256(at, r);
         }
         if (i == n) return;
-        // The last 1..7 pixels: copied into a full vector (the rest clear),
-        // blended, and stored through a mask.
+        // The last 1..7 pixels: loaded through a mask (the other lanes
+        // clear), blended, and stored through the mask.
         const int k = n - i;
-        alignas(32) uint32_t tail[8] = {};
-        for (int j = 0; j < k; ++j) tail[j] = src[j * step];
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         int* at = reinterpret_cast<int*>(dst + i);
         __m256i r;
-        if (Blend8(_mm256_maskload_epi32(at, mask), _mm256_load_si256(reinterpret_cast<const __m256i*>(tail)), &r)) {
+        if (Blend8(_mm256_maskload_epi32(at, mask), LoadPart(src, step, k, mask), &r)) {
             _mm256_maskstore_epi32(at, mask, r);
         }
+    }
+
+    // src[0], src[step], ... src[(k-1)*step] in the lanes that mask selects.
+    KIT_AVX2 static __m256i LoadPart(const uint32_t* src, int step, int k, __m256i mask) {
+        if (step == 1) return _mm256_maskload_epi32(reinterpret_cast<const int*>(src), mask);
+        if (step == 0) return _mm256_and_si256(_mm256_set1_epi32(int(*src)), mask);
+        // Backwards (mirrored draws at a clip edge, rare): gathered by hand.
+        alignas(32) uint32_t part[8] = {};
+        for (int j = 0; j < k; ++j) part[j] = src[-j];
+        return _mm256_load_si256(reinterpret_cast<const __m256i*>(part));
     }
 
     KIT_AVX2 static void Run(const SpanBlock& b, const SpanParams& p) {
