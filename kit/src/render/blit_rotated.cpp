@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "draw_setup.h"
+#include "gather.h"
 #include "kit/DxLib.h"
 
 using namespace kit::render;
@@ -80,16 +81,6 @@ private:
     SteppedQuotient fromLo_, fromHi_;  // floor((a - loV) / |b|), floor((a - hiV) / |b|)
 };
 
-// The cells under n pixel centres a step (du, dv) apart, starting at (u, v);
-// Dir -1 reads each cell row backwards (mirrored draw).
-template <int Dir>
-void GatherCells(uint32_t* out, int n, const uint32_t* base, long long stride, long long u, long long v,
-                 long long du, long long dv) {
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        out[i] = base[(v >> kPosShift) * stride + Dir * (u >> kPosShift)];
-    }
-}
-
 }  // namespace
 
 int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height,
@@ -140,20 +131,24 @@ int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height
     long long v0 = -Sn * ox + C * oy + (h << kFracBits);
     AxisLimits uLimits(u0, du, uLo, uHi, 2 * Sn), vLimits(v0, dv, vLo, vHi, 2 * C);
     // Cell (iu, iv) is image pixel base + iv * stride + dir * iu.
-    const long long stride = src.w;
-    const uint32_t* base = src.px.data() + srcY * stride + srcX + (turnFlag ? w - 1 : 0);
+    CellWalk walk;
+    walk.px = src.px.data();
+    walk.stride = src.w;
+    walk.base = srcY * walk.stride + srcX + (turnFlag ? w - 1 : 0);
+    walk.du = du;
+    walk.dv = dv;
+    walk.dir = turnFlag ? -1 : 1;
+    walk.shift = kPosShift;
+    const GatherFn gather = PickGather(uHi, vHi);
     for (long long py = by0; py < by1; ++py) {
         long long lo = 0, hi = bx1 - bx0;
         uLimits.Narrow(lo, hi);
         vLimits.Narrow(lo, hi);
         if (lo < hi) {
             const int n = int(hi - lo);
-            const long long u = u0 + lo * du, v = v0 + lo * dv;
-            if (turnFlag) {
-                GatherCells<-1>(gathered, n, base, stride, u, v, du, dv);
-            } else {
-                GatherCells<1>(gathered, n, base, stride, u, v, du, dv);
-            }
+            walk.u = u0 + lo * du;
+            walk.v = v0 + lo * dv;
+            gather(gathered, n, walk);
             d.Row(d.dst->px.data() + py * d.dst->w + bx0 + lo, gathered, n);
         }
         u0 += 2 * Sn;

@@ -30,6 +30,8 @@ KernelSet UseKernelSet(KernelSet set) {
     return Current();
 }
 
+KernelSet CurrentKernelSet() { return Current(); }
+
 BlockFn PickBlock(int mode, uint32_t param, bool trans, bool bright) {
     // Alpha at 255 is the plain draw: pixel alpha alone decides, and the
     // plain kernels have a select-only path for opaque art.

@@ -42,5 +42,6 @@ KernelSet BestKernelSet();
 // Selects the kernels later draws use; a set the processor lacks falls back
 // to the best it has. Returns the set now in use.
 KernelSet UseKernelSet(KernelSet set);
+KernelSet CurrentKernelSet();
 
 }  // namespace kit::render
