@@ -66,33 +66,22 @@ struct Avx2Kernel {
         uniformW = _mm256_set1_epi16(short(p.param | (255 - p.param) << 8));
     }
 
-    // Blends the 8 source pixels s over d into *out; false when none of
-    // them shows (nothing to store).
-    KIT_AVX2 bool Blend8(__m256i d, __m256i s, __m256i* out) const {
+    // The 8 source pixels s blended over d. No branches on the pixels: the
+    // mix of clear, partial and opaque pixels changes from row to row of a
+    // sprite, and mispredicted shortcuts cost more than the arithmetic.
+    KIT_AVX2 __m256i Blend8(__m256i d, __m256i s) const {
         // Effective alpha per pixel (32-bit lanes, 0..255).
         __m256i a = all255;
         if (Trans) {
             a = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(s, rgb), key), _mm256_srli_epi32(s, 24));
         }
         if (Mode != KIT_BLEND_NONE) a = Trans ? Div255x16(_mm256_mullo_epi16(a, param)) : param;
-        if (Trans && _mm256_testz_si256(a, a)) return false;
         if (Bright) {
             const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), bright));
             const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), bright));
             s = _mm256_packus_epi16(lo, hi);
         }
-        if (Mode == KIT_BLEND_NONE) {
-            if (!Trans) {
-                *out = _mm256_or_si256(s, opaque);
-                return true;
-            }
-            // Only clear or opaque pixels (most of any sprite): a select.
-            const __m256i full = _mm256_cmpeq_epi32(a, all255);
-            if (_mm256_testz_si256(_mm256_andnot_si256(full, a), all255)) {
-                *out = _mm256_blendv_epi8(d, _mm256_or_si256(s, opaque), full);
-                return true;
-            }
-        }
+        if (Mode == KIT_BLEND_NONE && !Trans) return _mm256_or_si256(s, opaque);
         if (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA) {
             // Clear pixels (a = 0) come out as d, opaque ones as s.
             __m256i wlo = uniformW, whi = uniformW;
@@ -105,8 +94,7 @@ struct Avx2Kernel {
             const __m256i sx = _mm256_xor_si256(s, flip), dx = _mm256_xor_si256(d, flip);
             const __m256i lo = AlphaHalf(wlo, _mm256_unpacklo_epi8(sx, dx));
             const __m256i hi = AlphaHalf(whi, _mm256_unpackhi_epi8(sx, dx));
-            *out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
-            return true;
+            return _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
         }
         // Add, sub, mul: a clear pixel scales the source to nothing (or the
         // multiplier to 1), so it leaves d as it was.
@@ -125,8 +113,7 @@ struct Avx2Kernel {
             r = _mm256_packus_epi16(Combine16<Mode>(zero, slo, alo), Combine16<Mode>(zero, shi, ahi));
             r = Mode == KIT_BLEND_ADD ? _mm256_adds_epu8(d, r) : _mm256_subs_epu8(d, r);
         }
-        *out = _mm256_or_si256(r, opaque);
-        return true;
+        return _mm256_or_si256(r, opaque);
     }
 
     // Eight pixels src[0], src[step], ... for step 1, -1 or 0.
@@ -141,8 +128,7 @@ struct Avx2Kernel {
         int i = 0;
         for (; i + 8 <= n; i += 8, src += 8 * step) {
             __m256i* at = reinterpret_cast<__m256i*>(dst + i);
-            __m256i r;
-            if (Blend8(_mm256_loadu_si256(at), Load8(src, step), &r)) _mm256_storeu_si256(at, r);
+            _mm256_storeu_si256(at, Blend8(_mm256_loadu_si256(at), Load8(src, step)));
         }
         if (i == n) return;
         // The last 1..7 pixels: loaded through a mask (the other lanes
@@ -150,10 +136,7 @@ struct Avx2Kernel {
         const int k = n - i;
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         int* at = reinterpret_cast<int*>(dst + i);
-        __m256i r;
-        if (Blend8(_mm256_maskload_epi32(at, mask), LoadPart(src, step, k, mask), &r)) {
-            _mm256_maskstore_epi32(at, mask, r);
-        }
+        _mm256_maskstore_epi32(at, mask, Blend8(_mm256_maskload_epi32(at, mask), LoadPart(src, step, k, mask)));
     }
 
     // src[0], src[step], ... src[(k-1)*step] in the lanes that mask selects.
