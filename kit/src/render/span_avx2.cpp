@@ -166,7 +166,8 @@ struct Avx2Kernel {
 }  // namespace
 
 BlockFn PickAvx2(int mode, bool trans, bool bright) {
-    if (!__builtin_cpu_supports("avx2")) return nullptr;
+    static const bool supported = __builtin_cpu_supports("avx2");
+    if (!supported) return nullptr;
     return PickKernel<Avx2Kernel>(mode, trans, bright);
 }
 
