@@ -1,7 +1,8 @@
 // A heavy 320x240 frame: three full layers of 16x16 tiles (the top one
 // alpha-blended), 800 32x32 sprites (keyed, alpha and additive; 100 of them
 // rotated and scaled) and 50 boxes. BM_KitScene draws it with the kit,
-// BM_SdlScene with SDL2's software renderer on an SDL_Surface.
+// BM_KitSceneNarrow with the kit's scalar or SSE2 kernels, BM_SdlScene with
+// SDL2's software renderer on an SDL_Surface.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "internal.h"
 #include "kit/DxLib.h"
 #include "render/render_state.h"
+#include "render/span.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ int MakeKitGraph(int w, int h, const std::vector<uint32_t>& px) {
     return g;
 }
 
-void BM_KitScene(benchmark::State& state) {
+void KitScene(benchmark::State& state) {
     kit::RenderResetScreen(kW, kH);
     SetTransColor(0, 255, 0);
     const int tiles = MakeKitGraph(256, 256, TilePixels());
@@ -129,7 +131,24 @@ void BM_KitScene(benchmark::State& state) {
     }
     kit::RenderShutdown();
 }
+
+// The kit with the widest kernels the processor runs.
+void BM_KitScene(benchmark::State& state) { KitScene(state); }
 BENCHMARK(BM_KitScene)->Unit(benchmark::kMicrosecond);
+
+// The same with narrower kernels (0 scalar, 1 SSE2), for processors
+// without AVX2.
+void BM_KitSceneNarrow(benchmark::State& state) {
+    using kit::render::KernelSet;
+    const KernelSet best = kit::render::BestKernelSet();
+    if (kit::render::UseKernelSet(KernelSet(state.range(0))) != KernelSet(state.range(0))) {
+        state.SkipWithError("kernel set not available");
+    } else {
+        KitScene(state);
+    }
+    kit::render::UseKernelSet(best);
+}
+BENCHMARK(BM_KitSceneNarrow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 SDL_Texture* MakeSdlTexture(SDL_Renderer* r, int w, int h, std::vector<uint32_t> px) {
     // The colour key, as the kit applies it: keyed pixels become clear.

@@ -60,45 +60,33 @@ void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& 
         if (Mode != KIT_BLEND_NONE) {
             a = Trans ? Div255x16(_mm_mullo_epi16(a, param)) : param;
         }
-        const int none = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
-        if (none == 0xFFFF) continue;
         if (Bright) {
             const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), bright));
             const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), bright));
             s = _mm_packus_epi16(lo, hi);
         }
         __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-        const __m128i d = _mm_loadu_si128(out);
-        if (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA) {
-            // Only fully clear or fully opaque pixels: a select, no arithmetic.
-            const __m128i full = _mm_cmpeq_epi32(a, all255);
-            if ((_mm_movemask_epi8(full) | none) == 0xFFFF) {
-                const __m128i sel = _mm_or_si128(_mm_and_si128(full, _mm_or_si128(s, opaque)),
-                                                 _mm_andnot_si128(full, d));
-                _mm_storeu_si128(out, sel);
-                continue;
-            }
+        if (Mode == KIT_BLEND_NONE && !Trans) {
+            _mm_storeu_si128(out, _mm_or_si128(s, opaque));
+            continue;
         }
+        const __m128i d = _mm_loadu_si128(out);
         const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
         const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
-        __m128i r;
-        const __m128i uniform = _mm_cmpeq_epi32(a, param);
-        if (Mode != KIT_BLEND_NONE && (_mm_movemask_epi8(uniform) | none) == 0xFFFF) {
-            // Every drawn pixel at the blend parameter (opaque art): blend
-            // with the broadcast parameter, keep the clear pixels.
-            r = _mm_packus_epi16(Combine16<Mode>(dlo, slo, param16), Combine16<Mode>(dhi, shi, param16));
-            if (Mode == KIT_BLEND_ADD) r = _mm_adds_epu8(d, r);
-            if (Mode == KIT_BLEND_SUB) r = _mm_subs_epu8(d, r);
-            r = _mm_or_si128(_mm_and_si128(uniform, r), _mm_andnot_si128(uniform, d));
-        } else {
+        // No branches on the pixels: the mix of clear, partial and opaque
+        // pixels changes from row to row of a sprite, and mispredicted
+        // shortcuts cost more than the arithmetic.
+        __m128i alo = param16, ahi = param16;
+        if (Trans) {
             // Alpha in every byte of its pixel, then widened with the pixels.
             a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
             a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-            const __m128i alo = _mm_unpacklo_epi8(a, zero), ahi = _mm_unpackhi_epi8(a, zero);
-            r = _mm_packus_epi16(Combine16<Mode>(dlo, slo, alo), Combine16<Mode>(dhi, shi, ahi));
-            if (Mode == KIT_BLEND_ADD) r = _mm_adds_epu8(d, r);
-            if (Mode == KIT_BLEND_SUB) r = _mm_subs_epu8(d, r);
+            alo = _mm_unpacklo_epi8(a, zero);
+            ahi = _mm_unpackhi_epi8(a, zero);
         }
+        __m128i r = _mm_packus_epi16(Combine16<Mode>(dlo, slo, alo), Combine16<Mode>(dhi, shi, ahi));
+        if (Mode == KIT_BLEND_ADD) r = _mm_adds_epu8(d, r);
+        if (Mode == KIT_BLEND_SUB) r = _mm_subs_epu8(d, r);
         _mm_storeu_si128(out, _mm_or_si128(r, opaque));
     }
     if (i < n) ScalarRow<Mode, Trans, Bright>(dst + i, src, n - i, step, p);
