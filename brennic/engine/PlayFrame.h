@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/DxLib.h"
-#include "scenes/PlayerGaugeTask.h"
+#include "actors/player/PlayerGaugeTask.h"
 
 namespace brennic {
 

@@ -14,7 +14,7 @@
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/OpeningDemoTask.h"
-#include "scenes/PlayerGaugeTask.h"
+#include "actors/player/PlayerGaugeTask.h"
 #include "scenes/TitleScreenTask.h"
 
 namespace brennic {

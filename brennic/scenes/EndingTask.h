@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/Character.h"
-#include "engine/JapMessageTask.h"
+#include "scenes/JapMessageTask.h"
 #include "scenes/DemoTextTask.h"
 
 namespace brennic {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "actors/FallingObjectTask.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"

@@ -6,11 +6,11 @@
 
 #include "actor_fixture.h"
 #include "actors/ActorHelpers.h"
-#include "actors/AdvancedSoldierTask.h"
-#include "actors/ChromeRedTask.h"
-#include "actors/SoldierDoorTask.h"
-#include "actors/SoldierMakerTask.h"
-#include "actors/SoldierTask.h"
+#include "actors/troops/AdvancedSoldierTask.h"
+#include "actors/troops/ChromeRedTask.h"
+#include "actors/troops/SoldierDoorTask.h"
+#include "actors/troops/SoldierMakerTask.h"
+#include "actors/troops/SoldierTask.h"
 #include "engine/Factory.h"
 
 namespace brennic {

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "actors/BossShatterTask.h"
-#include "actors/DixoniusBulletTask.h"
-#include "actors/DixoniusCoreTask.h"
-#include "actors/DixoniusLegTask.h"
-#include "actors/FallingObjectTask.h"
+#include "actors/bosses/BossShatterTask.h"
+#include "actors/bosses/dixonius/DixoniusBulletTask.h"
+#include "actors/bosses/dixonius/DixoniusCoreTask.h"
+#include "actors/bosses/dixonius/DixoniusLegTask.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
 #include "shots_fixture.h"
 

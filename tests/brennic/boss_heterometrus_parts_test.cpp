@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "actors/HMSmallBulletTask.h"
-#include "actors/HeterometrusHandTask.h"
-#include "actors/HeterometrusHeadTask.h"
-#include "actors/HeterometrusLaserTask.h"
-#include "actors/HeterometrusNeckTask.h"
-#include "actors/HeterometrusSpreaderTask.h"
+#include "actors/bosses/heterometrus/HMSmallBulletTask.h"
+#include "actors/bosses/heterometrus/HeterometrusHandTask.h"
+#include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
+#include "actors/bosses/heterometrus/HeterometrusLaserTask.h"
+#include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
+#include "actors/bosses/heterometrus/HeterometrusSpreaderTask.h"
 #include "engine/Geometry.h"
 #include "shots_fixture.h"
 

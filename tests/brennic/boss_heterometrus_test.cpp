@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/CityBossAreaEventTask.h"
-#include "actors/HeterometrusBodyTask.h"
-#include "actors/HeterometrusHandTask.h"
-#include "actors/HeterometrusHeadTask.h"
-#include "actors/HeterometrusNeckTask.h"
+#include "actors/events/CityBossAreaEventTask.h"
+#include "actors/bosses/heterometrus/HeterometrusBodyTask.h"
+#include "actors/bosses/heterometrus/HeterometrusHandTask.h"
+#include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
+#include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
 #include "engine/Setting.h"
 #include "kit/DxLib.h"
 #include "shots_fixture.h"

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "actors/PatriotHatchBackTask.h"
-#include "actors/PatriotOptionTask.h"
-#include "actors/PatriotTask.h"
+#include "actors/bosses/patriot/PatriotHatchBackTask.h"
+#include "actors/bosses/patriot/PatriotOptionTask.h"
+#include "actors/bosses/patriot/PatriotTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "actors/HermesBigCannonEffectTask.h"
-#include "actors/HermesBigCannonTask.h"
-#include "actors/HermesBodyTask.h"
-#include "actors/HermesEyeTask.h"
-#include "actors/HermesHeadTask.h"
-#include "actors/HermesSpreaderTask.h"
+#include "actors/bosses/protohermes/HermesBigCannonEffectTask.h"
+#include "actors/bosses/protohermes/HermesBigCannonTask.h"
+#include "actors/bosses/protohermes/HermesBodyTask.h"
+#include "actors/bosses/protohermes/HermesEyeTask.h"
+#include "actors/bosses/protohermes/HermesHeadTask.h"
+#include "actors/bosses/protohermes/HermesSpreaderTask.h"
 #include "engine/Geometry.h"
 #include "shots_fixture.h"
 

@@ -3,13 +3,13 @@
 // white-out and the black-out that ends the stage.
 #include <cmath>
 
-#include "actors/BurnBeamFlameTask.h"
-#include "actors/BurnBeamTask.h"
-#include "actors/SapiensBigBulletTask.h"
-#include "actors/SapiensBlackOutTask.h"
-#include "actors/SapiensWhiteBulletEffectTask.h"
-#include "actors/SapiensWhiteBulletTask.h"
-#include "actors/SapiensWhiteOutTask.h"
+#include "actors/bosses/sapiens/BurnBeamFlameTask.h"
+#include "actors/bosses/sapiens/BurnBeamTask.h"
+#include "actors/bosses/sapiens/SapiensBigBulletTask.h"
+#include "actors/bosses/sapiens/SapiensBlackOutTask.h"
+#include "actors/bosses/sapiens/SapiensWhiteBulletEffectTask.h"
+#include "actors/bosses/sapiens/SapiensWhiteBulletTask.h"
+#include "actors/bosses/sapiens/SapiensWhiteOutTask.h"
 #include "engine/Input.h"
 #include "shots_fixture.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <set>
 
-#include "actors/FallingObjectTask.h"
-#include "actors/SapiensHandTask.h"
-#include "actors/SapiensTask.h"
+#include "actors/effects/FallingObjectTask.h"
+#include "actors/bosses/sapiens/SapiensHandTask.h"
+#include "actors/bosses/sapiens/SapiensTask.h"
 #include "engine/Input.h"
-#include "engine/JapMessageTask.h"
+#include "scenes/JapMessageTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

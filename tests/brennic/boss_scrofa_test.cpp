@@ -3,8 +3,8 @@
 // fights and flees; turrets as its only hittable parts; the wreck backdrop.
 #include <gtest/gtest.h>
 
-#include "actors/BrokenScrofaTask.h"
-#include "actors/ScrofaTask.h"
+#include "actors/bosses/scrofa/BrokenScrofaTask.h"
+#include "actors/bosses/scrofa/ScrofaTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/FallingObjectTask.h"
-#include "actors/FallingRotarTask.h"
-#include "actors/VLLaserTask.h"
-#include "actors/Vespa1Task.h"
-#include "actors/Vespa2Task.h"
+#include "actors/effects/FallingObjectTask.h"
+#include "actors/bosses/vespa/FallingRotarTask.h"
+#include "actors/bosses/vespa/VLLaserTask.h"
+#include "actors/bosses/vespa/Vespa1Task.h"
+#include "actors/bosses/vespa/Vespa2Task.h"
 #include "engine/Setting.h"
 #include "shots_fixture.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "actors/GateTowerTask.h"
-#include "actors/WatcherGateTask.h"
-#include "actors/WatcherLordTask.h"
+#include "actors/bosses/watcherlord/GateTowerTask.h"
+#include "actors/bosses/watcherlord/WatcherGateTask.h"
+#include "actors/bosses/watcherlord/WatcherLordTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "actor_fixture.h"
-#include "actors/BeamCannonTask.h"
-#include "actors/BeamerTask.h"
-#include "actors/BouncerTask.h"
-#include "actors/ControlHeavyTracerTask.h"
-#include "actors/ElecWallTask.h"
-#include "actors/HeavyTracerTask.h"
-#include "actors/ThreeWayCannonTask.h"
-#include "actors/TracerTask.h"
-#include "actors/TwinCannonTask.h"
+#include "actors/cannons/BeamCannonTask.h"
+#include "actors/cannons/BeamerTask.h"
+#include "actors/cannons/BouncerTask.h"
+#include "actors/cannons/ControlHeavyTracerTask.h"
+#include "actors/events/ElecWallTask.h"
+#include "actors/cannons/HeavyTracerTask.h"
+#include "actors/cannons/ThreeWayCannonTask.h"
+#include "actors/cannons/TracerTask.h"
+#include "actors/cannons/TwinCannonTask.h"
 #include "engine/Factory.h"
 
 namespace brennic {

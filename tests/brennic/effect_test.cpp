@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "actor_fixture.h"
-#include "actors/CircleChargeEffectTask.h"
-#include "actors/CircleEffectTask.h"
-#include "actors/ExplodeTask.h"
-#include "actors/ExplodeUpTask.h"
-#include "actors/ExplosiveBallMakerTask.h"
-#include "actors/ExplosiveBallTask.h"
-#include "actors/FallingObjectTask.h"
-#include "actors/SmallSmokeTask.h"
+#include "actors/effects/CircleChargeEffectTask.h"
+#include "actors/effects/CircleEffectTask.h"
+#include "actors/effects/ExplodeTask.h"
+#include "actors/effects/ExplodeUpTask.h"
+#include "actors/effects/ExplosiveBallMakerTask.h"
+#include "actors/effects/ExplosiveBallTask.h"
+#include "actors/effects/FallingObjectTask.h"
+#include "actors/effects/SmallSmokeTask.h"
 #include "engine/Factory.h"
 
 namespace brennic {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "actor_fixture.h"
-#include "actors/CloudTask.h"
-#include "actors/ControlHeavyTracerTask.h"
-#include "actors/Elev2ShatterTask.h"
-#include "actors/ElevShatterTask.h"
-#include "actors/Elevator2Task.h"
-#include "actors/Elevator3Task.h"
-#include "actors/ElevatorTask.h"
-#include "actors/LastShatterTask.h"
+#include "actors/elevators/CloudTask.h"
+#include "actors/cannons/ControlHeavyTracerTask.h"
+#include "actors/elevators/Elev2ShatterTask.h"
+#include "actors/elevators/ElevShatterTask.h"
+#include "actors/elevators/Elevator2Task.h"
+#include "actors/elevators/Elevator3Task.h"
+#include "actors/elevators/ElevatorTask.h"
+#include "actors/elevators/LastShatterTask.h"
 #include "engine/Factory.h"
 
 namespace brennic {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/ElecAreaEventTask.h"
-#include "actors/ElecBarTask.h"
-#include "actors/FGLeavesTask.h"
-#include "actors/ImitationSkyTask.h"
-#include "actors/WaterfallEventTask.h"
+#include "actors/events/ElecAreaEventTask.h"
+#include "actors/events/ElecBarTask.h"
+#include "actors/events/FGLeavesTask.h"
+#include "actors/events/ImitationSkyTask.h"
+#include "actors/events/WaterfallEventTask.h"
 #include "engine/Character.h"
 #include "engine/MapData.h"
 #include "shots_fixture.h"

@@ -4,13 +4,13 @@
 // wrap-around revival, and the four kinds of water spray.
 #include <gtest/gtest.h>
 
-#include "actors/FlyerTask.h"
-#include "actors/HomerGateTask.h"
-#include "actors/JetHomerTask.h"
-#include "actors/MantaTask.h"
-#include "actors/NautilusTask.h"
-#include "actors/SprayTask.h"
-#include "actors/SwirlerTask.h"
+#include "actors/flyers/FlyerTask.h"
+#include "actors/flyers/HomerGateTask.h"
+#include "actors/flyers/JetHomerTask.h"
+#include "actors/flyers/MantaTask.h"
+#include "actors/flyers/NautilusTask.h"
+#include "actors/flyers/SprayTask.h"
+#include "actors/flyers/SwirlerTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

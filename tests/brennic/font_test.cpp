@@ -8,7 +8,7 @@
 
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "engine/JapMessageTask.h"
+#include "scenes/JapMessageTask.h"
 #include "engine/TaskLists.h"
 #include "setting_test_kit.h"
 

@@ -9,7 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/Setting.h"
 #include "player_fixture.h"
-#include "scenes/PlayerGaugeTask.h"
+#include "actors/player/PlayerGaugeTask.h"
 
 namespace brennic {
 namespace {

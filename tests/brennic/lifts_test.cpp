@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "actor_fixture.h"
-#include "actors/FixedLineTask.h"
-#include "actors/LiftAreaEventTask.h"
-#include "actors/TestLiftTask.h"
-#include "actors/UpLiftBrokenTask.h"
-#include "actors/UpLiftHideTask.h"
-#include "actors/UpLiftTask.h"
+#include "actors/lifts/FixedLineTask.h"
+#include "actors/lifts/LiftAreaEventTask.h"
+#include "actors/lifts/TestLiftTask.h"
+#include "actors/lifts/UpLiftBrokenTask.h"
+#include "actors/lifts/UpLiftHideTask.h"
+#include "actors/lifts/UpLiftTask.h"
 #include "engine/Factory.h"
 
 namespace brennic {

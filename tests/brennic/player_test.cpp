@@ -15,8 +15,8 @@
 #include "engine/TaskLists.h"
 #include "player_fixture.h"
 #include "scenes/AreaStart.h"
-#include "scenes/PlayerBulletTask.h"
-#include "scenes/PlayerTask.h"
+#include "actors/player/PlayerBulletTask.h"
+#include "actors/player/PlayerTask.h"
 
 namespace brennic {
 namespace {

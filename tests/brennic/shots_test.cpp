@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "actors/AimLaserTask.h"
-#include "actors/BoundFireTask.h"
-#include "actors/FlashCannonTask.h"
-#include "actors/RapidBulletTask.h"
-#include "actors/SmallBulletTask.h"
-#include "actors/VLLaserTask.h"
+#include "actors/shots/AimLaserTask.h"
+#include "actors/shots/BoundFireTask.h"
+#include "actors/cannons/FlashCannonTask.h"
+#include "actors/shots/RapidBulletTask.h"
+#include "actors/shots/SmallBulletTask.h"
+#include "actors/bosses/vespa/VLLaserTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

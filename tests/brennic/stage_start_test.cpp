@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/FallingObjectTask.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/ElevShatterTask.h"
-#include "actors/SyncerusTask.h"
-#include "actors/TolypeutesTask.h"
-#include "actors/WallTankTask.h"
+#include "actors/elevators/ElevShatterTask.h"
+#include "actors/tanks/SyncerusTask.h"
+#include "actors/tanks/TolypeutesTask.h"
+#include "actors/tanks/WallTankTask.h"
 #include "engine/Character.h"
 #include "engine/Geometry.h"
 #include "engine/MapData.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "actor_fixture.h"
-#include "actors/FallingObjectTask.h"
-#include "actors/MonitorTask.h"
-#include "actors/RockTask.h"
-#include "actors/SpringerTask.h"
-#include "actors/WatcherTask.h"
+#include "actors/effects/FallingObjectTask.h"
+#include "actors/watchers/MonitorTask.h"
+#include "actors/watchers/RockTask.h"
+#include "actors/watchers/SpringerTask.h"
+#include "actors/watchers/WatcherTask.h"
 #include "engine/Factory.h"
 
 namespace brennic {
