@@ -103,6 +103,7 @@
 #include "actors/bosses/sapiens/SapiensBlackOutTask.h"
 #include "scenes/AddTimeBonusTask.h"
 #include "engine/TaskLists.h"
+#include "kit/Headless.h"
 #include "actors/player/PlayerTask.h"
 #include "scenes/StageRestartTask.h"
 #include "scenes/StageStartTask.h"
@@ -241,13 +242,17 @@ Character* CreateMapObjectTask(MapData* map, const MapObject& record) {
     if (entry == nullptr || entry->make == nullptr) return nullptr;
     // The slot is taken after the constructor ran, so tasks that a
     // constructor appends itself come first.
-    return TaskList.Append(entry->make(record, map));
+    Character* task = TaskList.Append(entry->make(record, map));
+    if (task != nullptr) KitLogCreated("CreateMapObjectTask", record.type);
+    return task;
 }
 
 Character* CreateTask(int32_t parameter, MapData* map, int32_t type, int32_t x, int32_t y) {
     const TaskEntry* entry = FindTaskEntry(type);
     if (entry == nullptr || entry->make == nullptr) return nullptr;
-    return TaskList.Append(entry->make(parameter, map, x, y));
+    Character* task = TaskList.Append(entry->make(parameter, map, x, y));
+    if (task != nullptr) KitLogCreated("CreateTask", type);
+    return task;
 }
 
 }  // namespace brennic

@@ -2,6 +2,7 @@
 
 #include "app/GameMain.h"
 #include "kit/DxLib.h"
+#include "kit/Headless.h"
 #include "objects/GameState.h"
 #include "play/Collision.h"
 #include "stage/TileMap.h"
@@ -48,6 +49,7 @@ GameObject* CreateObject(int8_t kind, int16_t x, int16_t y, int16_t width, int16
     obj->serial = nextSerial++;
     if (nextSerial <= 0) nextSerial = 1;
     objectList[objectCount++] = obj;
+    KitLogCreated("Spawn", kind);  // the kind asked for, before Init may change it
     obj->Init();
     return obj;
 }

@@ -11,6 +11,7 @@
 #include "engine/GameState.h"
 #include "engine/SharedGeometry.h"
 #include "kit/DxLib.h"
+#include "kit/Headless.h"
 
 namespace oskvald {
 
@@ -138,7 +139,9 @@ void Character::CheckGroupHits() {
     }
 }
 
-Character* CreateMapObjectTask(MapData* map, MapObject& record) {
+namespace {
+
+Character* MakeMapObjectTask(MapData* map, MapObject& record) {
     // Any other type creates nothing.
     switch (record.type) {
     case 12: return Spawn<testLineTask>(map, record);
@@ -151,6 +154,14 @@ Character* CreateMapObjectTask(MapData* map, MapObject& record) {
     default:
         return nullptr;
     }
+}
+
+}  // namespace
+
+Character* CreateMapObjectTask(MapData* map, MapObject& record) {
+    Character* task = MakeMapObjectTask(map, record);
+    if (task != nullptr) KitLogCreated("CreateTask", record.type);
+    return task;
 }
 
 }  // namespace oskvald

@@ -51,6 +51,10 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
     opt->headless = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--log-tasks") {
+            opt->logTasks = true;
+            continue;
+        }
         if (i + 1 >= argc) return fail("missing value after " + arg);
         std::string value = argv[++i];
         long long n = 0;
@@ -87,6 +91,7 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
             return fail("unknown option " + arg);
         }
     }
+    if (opt->logTasks && opt->logFile.empty()) return fail("--log-tasks needs --log FILE");
     if ((opt->shotEvery > 0 || !opt->shotAt.empty()) && opt->shotDir.empty())
         return fail("--shot-every and --shot-at need --shots DIR");
     if (!opt->shotDir.empty()) {
@@ -106,7 +111,7 @@ int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaul
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "runner", error.c_str());
         std::fprintf(stderr,
                      "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | --shot-at F1,F2,...)]\n"
-                     "       [--log FILE] [--seed S] [--date \"YYYY-MM-DD HH:MM:SS\"] [--pads N]\n",
+                     "       [--log FILE [--log-tasks]] [--seed S] [--date \"YYYY-MM-DD HH:MM:SS\"] [--pads N]\n",
                      argc > 0 ? argv[0] : "runner");
         return 2;
     }

@@ -39,6 +39,7 @@ struct KitRunOptions {
     int shotEvery = 0;                      // every K-th frame (0: off)
     std::vector<long long> shotAt;          // these frames
     std::string logFile;                    // one line per observable call
+    bool logTasks = false;                  // also log what the games create
     uint32_t seed = 1;
     bool dateSet = false;
     KitDateTime date{2026, 1, 1, 12, 0, 0};
@@ -66,6 +67,11 @@ const KitRunOptions& KitOptions();
 // naming the line on a bad line.
 bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out,
                     std::string* error);
+
+// With logTasks and a log open, adds "FRAME OP ID" to the call log (a game
+// reports each object or task it creates: "CreateTask 12", "Spawn 40").
+// Does nothing otherwise, so a game may call it unconditionally.
+void KitLogCreated(const char* op, int id);
 
 // The frame the kit is in: the number of ProcessMessage calls made so far,
 // minus one (0 before the first).

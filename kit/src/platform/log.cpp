@@ -53,3 +53,12 @@ void LogCall(const char* op, const char* fmt, ...) {
 }
 
 }  // namespace kit
+
+void KitLogCreated(const char* op, int id) {
+    // No ClockActivity here: logging creations must not change how a run
+    // paces itself, so a run with and without --log-tasks is the same run.
+    if (!KitOptions().logTasks) return;
+    std::lock_guard<std::mutex> lock(kit::gLogMutex);
+    if (!kit::gLog) return;
+    std::fprintf(kit::gLog, "%lld %s %d\n", KitCurrentFrame(), op ? op : "?", id);
+}
