@@ -83,10 +83,11 @@ void SetBits(const Field& f, uint64_t v) {
 }
 
 // Values the game cannot use (they would index past a table or divide by
-// zero) fall back to their defaults; every usable value stays.
+// zero) fall back to their defaults; every usable value stays. A BGM
+// QUALITY outside 0..3 stays as read: it starts no music library and plays
+// as OFF (BgmPlays).
 void RepairSettings() {
     if (SettingData::ScreenSize < 0 || SettingData::ScreenSize > 3) SettingData::ScreenSize = 1;
-    if (SettingData::BgmQuality < 0 || SettingData::BgmQuality > 3) SettingData::BgmQuality = 3;
     // Drawing runs when the frame counter modulo 60 / DrawRate is 0.
     if (SettingData::DrawRate < 1 || SettingData::DrawRate > 60) SettingData::DrawRate = 60;
     if (ResultBonusTable != 1 && ResultBonusTable != 2) ResultBonusTable = 1;

@@ -72,10 +72,12 @@ void StopAllSoundEffects() {
     for (int i = 0; i < kSoundEffectCount; ++i) StopSoundMem(SoundEffectTable[i]);
 }
 
+bool BgmPlays() { return SettingData::BgmQuality >= 1 && SettingData::BgmQuality <= 3; }
+
 void PlayBGM(const char* path) {
     pxtone_Tune_Stop();
     pxtone_Tune_Release();
-    if (SettingData::BgmQuality != 0) {
+    if (BgmPlays()) {
         pxtone_Tune_Load(nullptr, nullptr, path);
         pxtone_Tune_Start(0, 0);
     }
@@ -98,10 +100,8 @@ void StartMusicLibrary() {
 }
 
 void ResetMusicLibrary() {
-    if (SettingData::BgmQuality == 0) return;
-    const int rate = BgmSampleRate(SettingData::BgmQuality);
-    if (rate == 0) return;
-    pxtone_Reset(GetMainWindowHandle(), 1, rate, 16, 0.1f, 1, nullptr);
+    if (!BgmPlays()) return;
+    pxtone_Reset(GetMainWindowHandle(), 1, BgmSampleRate(SettingData::BgmQuality), 16, 0.1f, 1, nullptr);
 }
 
 }  // namespace brennic

@@ -23,8 +23,11 @@ void ResetSEVolume();
 // Stops every slot, in slot order.
 void StopAllSoundEffects();
 
-// Replaces the current tune by the file at path; with BGM QUALITY OFF the
-// tune is only stopped and released. The loop flag is whatever was last set.
+// Whether tunes are loaded and played: BGM QUALITY 1 to 3. OFF and any value
+// outside 0..3 (which starts no music library) play none.
+bool BgmPlays();
+// Replaces the current tune by the file at path; unless BgmPlays the tune is
+// only stopped and released. The loop flag is whatever was last set.
 void PlayBGM(const char* path);
 
 // Output rate of the music library for a BGM QUALITY: 11025 for OFF and
@@ -33,8 +36,8 @@ int BgmSampleRate(int quality);
 // Starts the music library at the rate SettingData::BgmQuality selects (one
 // channel, 16 bits, a 0.1 s buffer); nothing for a quality without a rate.
 void StartMusicLibrary();
-// The same for a running library after a BGM QUALITY change; nothing for
-// OFF, which keeps the library at its old rate.
+// The same after a BGM QUALITY change (which also starts a library that was
+// never started); nothing unless BgmPlays, so OFF keeps the old rate.
 void ResetMusicLibrary();
 
 }  // namespace brennic

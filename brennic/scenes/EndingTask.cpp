@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"
+#include "engine/Sound.h"
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
@@ -187,7 +188,7 @@ void EndingTask::UpdateBadEnding() {
     if (f == 936) {
         pxtone_Tune_Stop();
         pxtone_Tune_Release();
-        if (SettingData::BgmQuality != 0) {
+        if (BgmPlays()) {
             pxtone_Tune_Load(nullptr, nullptr, "./bgm/gameover.pttune");
             pxtone_Tune_Start(0, 0);
         }

@@ -71,7 +71,7 @@ struct Help {
 const Help kItemHelp[9] = {
     {2, {"SOUND QUALITY OF THE MUSIC.", "OFF PLAYS NO MUSIC AT ALL."}},
     {1, {"SOUND EFFECTS ON OR OFF."}},
-    {3, {"SIZE OF THE GAME SCREEN.", "PRESS START TO CHANGE IT NOW.", "FIXED KEEPS A 640*480 MODE."}},
+    {3, {"SIZE OF THE GAME SCREEN.", "START CHANGES IT AT ONCE.", "FIXED KEEPS A 640*480 MODE."}},
     {2, {"DRAW EVERY SECOND FRAME", "ON A SLOW MACHINE."}},
     {2, {"SET UP THE GAME PAD:", "STICKS AND BUTTONS."}},
     {2, {"HOW FAR THE STICKS MOVE", "BEFORE THEY COUNT."}},
@@ -95,17 +95,19 @@ const char* const kStepText[10] = {
 
 const char* const kStepHelp[10] = {
     "",
-    "PRESS A BUTTON ON THE PAD TO USE.",
-    "LEAN THE LEFT STICK ALL THE WAY UP.",
-    "LEAN THE LEFT STICK ALL THE WAY RIGHT.",
-    "LEAN THE RIGHT STICK ALL THE WAY UP.",
-    "LEAN THE RIGHT STICK ALL THE WAY RIGHT.",
+    "PRESS A BUTTON OF YOUR PAD.",
+    "LEFT STICK FULLY UP.",
+    "LEFT STICK FULLY RIGHT.",
+    "RIGHT STICK FULLY UP.",
+    "RIGHT STICK FULLY RIGHT.",
     "THE BUTTON THAT WALKS LEFT.",
     "THE BUTTON THAT WALKS RIGHT.",
     "THE BUTTON THAT PAUSES.",
     "PRESS A BUTTON TO GO BACK.",
 };
 
+// Help lines are our own wording, each at most 28 glyphs: 10 pixels each
+// from x 20 stay inside the help window's frame (x 16 to 304).
 void DrawHelpLine(const char* ascii, int y, int sheet) {
     DrawSjisString(GlyphText(ascii).c_str(), 20, y, sheet, 100);
 }
@@ -139,7 +141,8 @@ bool OptionScreenTask::VitalityCombinationHeld(double angle) {
 void OptionScreenTask::ChangeValue(int item, int direction) {
     switch (item) {
         case kBgmQuality:
-            SettingData::BgmQuality = (SettingData::BgmQuality + 4 + direction) % 4;
+            // A value outside 0..3 plays as OFF and changes as OFF does.
+            SettingData::BgmQuality = ((BgmPlays() ? SettingData::BgmQuality : 0) + 4 + direction) % 4;
             break;
         case kSoundEffect:
             SettingData::SoundEffect = SettingData::SoundEffect == 1 ? 0 : 1;
@@ -205,7 +208,7 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
             }
             PlaySE(2);
             CurrentLife = SettingData::Vitality;
-            if (SettingData::BgmQuality >= 1 && SettingData::BgmQuality <= 3) ResetMusicLibrary();
+            ResetMusicLibrary();
             SaveSetting();
             dead = 1;
             break;
@@ -354,8 +357,7 @@ void OptionScreenTask::DrawMenu() {
     static const char* const kQuality[4] = {"...OFF", "...LOW", "MIDDLE", "..HIGH"};
     static const char* const kSize[4] = {".......320*240", ".......640*480", "...FULL SCREEN", "640*480(FIXED)"};
     DrawString("BGM QUALITY...........", 48, 40, 0);
-    const int q = SettingData::BgmQuality;
-    if (q >= 0 && q <= 3) DrawString(kQuality[q], 224, 40, 0);
+    DrawString(kQuality[BgmPlays() ? SettingData::BgmQuality : 0], 224, 40, 0);
     DrawString("SOUND EFFECT.............", 48, 56, 0);
     DrawString(SettingData::SoundEffect == 1 ? ".ON" : "OFF", 248, 56, 0);
     DrawString("SCREEN SIZE...", 48, 72, 0);
@@ -445,10 +447,10 @@ void OptionScreenTask::DrawSetup() {
     if (step == 1) {
         DrawHelpLine(kStepHelp[1], 190, graph);
     } else if (step >= 2 && step <= 5) {
-        DrawHelpLine("MOVE THE STICK, THEN LET IT GO.", 190, graph);
+        DrawHelpLine("MOVE THE STICK, LET IT GO.", 190, graph);
         DrawHelpLine(kStepHelp[step], 203, graph);
     } else if (step >= 6 && step <= 8) {
-        DrawHelpLine("EACH BUTTON CAN HAVE ONE JOB.", 190, graph);
+        DrawHelpLine("ONE JOB FOR EACH BUTTON.", 190, graph);
         DrawHelpLine(kStepHelp[step], 203, graph);
     } else if (step == 9) {
         DrawHelpLine("THE PAD IS SET UP.", 190, graph);

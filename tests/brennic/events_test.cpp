@@ -142,8 +142,7 @@ TEST_F(ElecBarTest, ShotsTurnTheBarByTheDamageOfTheHarderHitSide) {
         Tick(bar);
         bar.leftHandle->life -= c.leftHits;
         bar.rightHandle->life -= c.rightHits;
-        Tick(bar);  // the handles report their damage
-        Tick(bar);  // the bar turns
+        Tick(bar);  // the bar turns in the frame after the hits
         // The swing of that frame: speed -= angle / 120, angle += speed.
         const double expected = c.angle - c.angle / 120;
         EXPECT_NEAR(bar.param, expected, 1e-12);
@@ -154,7 +153,7 @@ TEST_F(ElecBarTest, ShotsFromAcrossTheBarTurnItTheOtherWay) {
     PlayerPosition = DoublePair{215, 100};  // right of the bar: its line crosses the right handle
     Tick(*bar_);
     bar_->leftHandle->life -= 1;
-    Tick(*bar_, 2);
+    Tick(*bar_);
     EXPECT_GT(bar_->param, 0.0);
 }
 

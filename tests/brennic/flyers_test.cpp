@@ -119,8 +119,8 @@ TEST_F(FlyersTest, JetHomerAppearsThenTurnsAtMostTwentyThreeTimes) {
         EXPECT_EQ(InHitList(homer), homer->param >= 1.0);  // only at full scale
         ++appearing;
     }
-    EXPECT_GE(appearing, 10);
-    EXPECT_LE(appearing, 11);
+    EXPECT_EQ(appearing, 10);
+    EXPECT_EQ(homer->param, 1.0);  // drawn at its true size, not 1.1
     EXPECT_EQ(homer->brightness, 255);
     Step();
     EXPECT_EQ(homer->speedY, 2.4);  // first flight frame: straight down

@@ -31,22 +31,24 @@ protected:
     void TearDown() override { ResetSettingDefaults(); }
 };
 
-// Changes every field away from its default.
+// Changes every field away from its default, each to a value no other
+// field of its width holds, so two fields swapped in both save and load show.
+// The stick signs hold raw bytes; the loader keeps any value.
 void SetEveryField() {
     SettingData::Vitality = 17;
     SettingData::Lives = -3;
-    SettingData::BgmQuality = 2;
+    SettingData::BgmQuality = 0;
     SettingData::SoundEffect = 0;
     SettingData::ScreenSize = 3;
     SettingData::DrawRate = 30;
     SettingData::StickPlay = 0.30000000000000004;
-    SettingData::VibrationPower = 1000;
-    StickUpReference[0] = 1000;
-    StickUpReference[1] = 0;
-    StickUpReference[2] = -1000;
-    StickUpReference[3] = 1;
+    SettingData::VibrationPower = 700;
+    StickUpReference[0] = 123;
+    StickUpReference[1] = -456;
+    StickUpReference[2] = 789;
+    StickUpReference[3] = -1011;
     StickSign[0] = -1;
-    StickSign[1] = -1;
+    StickSign[1] = -2;
     SettingData::MoveLeftButton = 0x20;
     SettingData::MoveRightButton = 0x40000;
     SettingData::StartButton = 0x80;
@@ -59,18 +61,18 @@ void SetEveryField() {
 void ExpectEveryFieldSet() {
     EXPECT_EQ(SettingData::Vitality, 17);
     EXPECT_EQ(SettingData::Lives, -3);
-    EXPECT_EQ(SettingData::BgmQuality, 2);
+    EXPECT_EQ(SettingData::BgmQuality, 0);
     EXPECT_EQ(SettingData::SoundEffect, 0);
     EXPECT_EQ(SettingData::ScreenSize, 3);
     EXPECT_EQ(SettingData::DrawRate, 30);
     EXPECT_EQ(SettingData::StickPlay, 0.30000000000000004);
-    EXPECT_EQ(SettingData::VibrationPower, 1000);
-    EXPECT_EQ(StickUpReference[0], 1000);
-    EXPECT_EQ(StickUpReference[1], 0);
-    EXPECT_EQ(StickUpReference[2], -1000);
-    EXPECT_EQ(StickUpReference[3], 1);
+    EXPECT_EQ(SettingData::VibrationPower, 700);
+    EXPECT_EQ(StickUpReference[0], 123);
+    EXPECT_EQ(StickUpReference[1], -456);
+    EXPECT_EQ(StickUpReference[2], 789);
+    EXPECT_EQ(StickUpReference[3], -1011);
     EXPECT_EQ(StickSign[0], -1);
-    EXPECT_EQ(StickSign[1], -1);
+    EXPECT_EQ(StickSign[1], -2);
     EXPECT_EQ(SettingData::MoveLeftButton, 0x20);
     EXPECT_EQ(SettingData::MoveRightButton, 0x40000);
     EXPECT_EQ(SettingData::StartButton, 0x80);
@@ -78,6 +80,39 @@ void ExpectEveryFieldSet() {
     EXPECT_EQ(ResultBonusTable, 2);
     EXPECT_EQ(VitalityItemShown, 1);
     EXPECT_EQ(SettingData::RightStickAxes, 1);
+}
+
+// The file SetEveryField saves, written out field by field at the record's
+// offsets, little-endian.
+std::vector<uint8_t> EveryFieldFile() {
+    std::vector<uint8_t> b(70, 0xAA);
+    auto put32 = [&](size_t at, int32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    };
+    b[0] = 17;
+    b[1] = 0xFD;
+    put32(2, 0);
+    b[6] = 0;
+    put32(7, 3);
+    put32(11, 30);
+    // 0.30000000000000004 = 0x3FD3333333333334
+    const uint8_t stickPlay[8] = {0x34, 0x33, 0x33, 0x33, 0x33, 0x33, 0xD3, 0x3F};
+    std::memcpy(&b[15], stickPlay, 8);
+    put32(23, 700);
+    put32(27, 123);
+    put32(31, -456);
+    put32(35, 789);
+    put32(39, -1011);
+    b[43] = 0xFF;
+    b[44] = 0xFE;
+    put32(45, 0x20);
+    put32(49, 0x40000);
+    put32(53, 0x80);
+    put32(57, 123456789);
+    put32(61, 2);
+    b[65] = 1;
+    put32(66, 1);
+    return b;
 }
 
 TEST_F(SettingTest, DefaultsSaveAsTheExactSeventyBytes) {
@@ -96,6 +131,8 @@ TEST_F(SettingTest, RoundTripKeepsEveryField) {
     SaveSetting();
     const std::vector<uint8_t> saved = ReadBytes("setting.dat");
     ASSERT_EQ(saved.size(), 70u);
+    const std::vector<uint8_t> expected = EveryFieldFile();
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "byte " << i;
     ResetSettingDefaults();
     LoadSetting();
     ExpectEveryFieldSet();
@@ -196,7 +233,7 @@ TEST_F(SettingTest, FieldCutInTheMiddleKeepsItsDefault) {
 }
 
 // Values the game cannot use fall back to the defaults at load; every usable
-// value is kept.
+// value is kept. A BGM QUALITY outside 0..3 is kept too: it plays as OFF.
 TEST_F(SettingTest, OutOfRangeValuesFallBackToTheDefaults) {
     struct Case {
         size_t offset;
@@ -207,7 +244,7 @@ TEST_F(SettingTest, OutOfRangeValuesFallBackToTheDefaults) {
     const Case cases[] = {
         {7, 4, &SettingData::ScreenSize, 1},       {7, -1, &SettingData::ScreenSize, 1},
         {7, 0, &SettingData::ScreenSize, 0},       {7, 3, &SettingData::ScreenSize, 3},
-        {2, 4, &SettingData::BgmQuality, 3},       {2, -7, &SettingData::BgmQuality, 3},
+        {2, 4, &SettingData::BgmQuality, 4},       {2, -7, &SettingData::BgmQuality, -7},
         {2, 0, &SettingData::BgmQuality, 0},       {2, 1, &SettingData::BgmQuality, 1},
         {11, 0, &SettingData::DrawRate, 60},       {11, 61, &SettingData::DrawRate, 60},
         {11, -30, &SettingData::DrawRate, 60},     {11, 30, &SettingData::DrawRate, 30},

@@ -187,6 +187,29 @@ TEST_F(SoundTest, TuneCallsPerBgmQuality) {
     }
 }
 
+// A BGM QUALITY outside 0..3 read from the settings file starts no music
+// library and plays as OFF: tune changes only stop and release, a library
+// reset does nothing, and the value is saved back as it was read.
+TEST_F(SoundTest, OutOfRangeQualityFromTheFileStartsNoLibraryAndPlaysNothing) {
+    for (const int32_t stored : {4, 44100, -7}) {
+        SCOPED_TRACE(stored);
+        KitSession kit;
+        ASSERT_TRUE(kit.started());
+        kit.LinkSampleData();
+        std::vector<uint8_t> bytes = SettingBytes();
+        for (int i = 0; i < 4; ++i) bytes[2 + i] = static_cast<uint8_t>(static_cast<uint32_t>(stored) >> (8 * i));
+        SettingFromBytes(bytes.data(), bytes.size());
+        EXPECT_FALSE(BgmPlays());
+        StartMusicLibrary();
+        PlayBGM("./bgm/start.pttune");
+        ResetMusicLibrary();
+        EXPECT_FALSE(pxtone_Tune_IsStreaming());
+        EXPECT_EQ(SettingBytes(), bytes);
+        EXPECT_EQ(Without(Filter(kit.LogOps(), {"pxtone_"}), "pxtone_Tune_IsStreaming"),
+                  (std::vector<std::string>{"pxtone_Tune_Stop", "pxtone_Tune_Release"}));
+    }
+}
+
 TEST_F(SoundTest, ResetMusicLibraryUsesTheNewRateAndSkipsOff) {
     KitSession kit;
     ASSERT_TRUE(kit.started());

@@ -287,6 +287,35 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
     }
 }
 
+// At the boss view a screen still showing bars counts down through the
+// break-up too, which moves it ahead of an eye with a smaller countdown.
+TEST_F(WatcherTest, BarScreensKeepCountingDownWhileTheMonitorsBreak) {
+    CameraX = 1920;
+    MonitorTask bars(MapObject{11, 1, 1900, 40, 64, 64}, &map_);
+    MonitorTask eye(MapObject{11, 3, 1964, 40, 64, 64}, &map_);
+    bars.countdown = 40;
+    eye.countdown = 25;
+    SetGround({{-1000, 200}, {1960, 200}, {1961, 40}, {1975, 40}, {1976, 200}, {3000, 200}});
+    Step(bars);
+    Step(eye);
+    Step(bars);
+    Step(eye);
+    EXPECT_EQ(bars.countdown, 38);  // counting while the tower is up
+    EXPECT_EQ(eye.countdown, 25);   // an eye never counts
+    SetGround({{-1000, 200}, {3000, 200}});
+    int barsBroke = 0, eyeBroke = 0;
+    for (int f = 1; f <= 30; ++f) {
+        Step(bars);
+        Step(eye);
+        if (barsBroke == 0 && bars.Broken()) barsBroke = f;
+        if (eyeBroke == 0 && eye.Broken()) eyeBroke = f;
+    }
+    // The bars' countdown (38 - f) meets the break stage (f) at f = 19.
+    EXPECT_EQ(barsBroke, 19);
+    EXPECT_EQ(eyeBroke, 25);
+    EXPECT_EQ(bars.mode, 1);
+}
+
 TEST_F(WatcherTest, MonitorSwitchesToTheEyeWhenItsCountdownRunsOutAtTheBossView) {
     MonitorTask m(MapObject{11, 2, 1950, 40, 64, 64}, &map_);
     EXPECT_EQ(m.bars[0], 24);

@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"
+#include "engine/Sound.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
@@ -75,7 +76,7 @@ void CityBossAreaEventTask::Fight() {
         }
         pxtone_Tune_Stop();
         pxtone_Tune_Release();
-        if (SettingData::BgmQuality != 0) {
+        if (BgmPlays()) {
             pxtone_Tune_Load(nullptr, nullptr, "bgm/boss.pttune");
             pxtone_Tune_Start(0, 0);
         }

@@ -99,7 +99,6 @@ void ElecBarTask::PlaceHandle(OnlyCollisionTask* handle, double dx) {
     handle->y = top[1];
     handle->hitWidth = TruncToInt(bottom[0] - top[0]);
     handle->hitHeight = TruncToInt(bottom[1] - top[1]);
-    handle->Update();
     if (!handle->dead) AddToHitList(*handle);
 }
 
@@ -111,6 +110,10 @@ void ElecBarTask::Update() {
         rightHandle = new OnlyCollisionTask(handleRecord);
     }
 
+    // The handles report the hits they took since the last frame before the
+    // bar turns by them, so a hit turns the bar in the frame it lands.
+    leftHandle->Update();
+    rightHandle->Update();
     TurnByShots();
     PushByBoss();
     Swing();

@@ -63,7 +63,10 @@ void JetHomerTask::Update() {
     if (life <= 0 && !dead) StandardDeathAt(*this, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
 
     if (param < 1.0) {
+        // Ten steps of 0.1 fall just short of 1.0 in doubles; settle on 1.0
+        // so the jet appears in ten frames and flies at its true size.
         param += 0.1;
+        if (param > 0.99) param = 1.0;
         brightness = std::min(255, static_cast<int>(param * 255));
     } else if (!flying_) {
         flying_ = true;

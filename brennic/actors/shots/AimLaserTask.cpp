@@ -92,8 +92,8 @@ void AimLaserTask::Update() {
     y += speedY;
     cellX = ((frame / 4) % 4) * 6 + 10;
     if (frame % 4 == 0) {
-        const int i = GetRandom(1);
-        std::swap(chargeColor[i], chargeColor[i + 1]);
+        const int i = GetRandom(2);
+        std::swap(chargeColor[i], chargeColor[(i + 1) % 3]);
     }
     hitX = 0;
     hitY = 0;

@@ -94,9 +94,9 @@ void MonitorTask::Break() {
 }
 
 void MonitorTask::Update() {
-    // The countdown doubles as the screen's place in the break-up order, so
-    // it only runs before the break-up has begun.
-    if (CameraX == kWatchCameraX && mode < 3 && life == 1 && breakStage == 0) {
+    // The countdown is also the screen's place in the break-up order; screens
+    // still showing bars keep counting during the break-up.
+    if (CameraX == kWatchCameraX && mode < 3 && life == 1) {
         countdown -= 1;
         if (countdown == 0) {
             countdown = static_cast<uint8_t>(GetRandom(59) + 1);
@@ -121,7 +121,7 @@ void MonitorTask::Update() {
                 mode = mode == 5 ? 2 : (mode == 6 ? 1 : 3);
                 level = 0;
                 frame = -1;
-                life = 1;  // ready for the next switch-over
+                life = 1;  // ready for the next countdown and switch-over
                 ResetBars();
             }
             break;

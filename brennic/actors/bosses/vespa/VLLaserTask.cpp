@@ -133,8 +133,8 @@ void VLLaserTask::Update() {
     }
     if (turned) {
         if (frame % 4 == 0) {
-            const int i = GetRandom(1);
-            std::swap(chargeColor[i], chargeColor[i + 1]);
+            const int i = GetRandom(2);
+            std::swap(chargeColor[i], chargeColor[(i + 1) % 3]);
         }
         if (Length() < kStartLength) dead = 1;
     }
