@@ -39,7 +39,8 @@ protected:
 
     void SetGround(std::vector<brennic::GroundPoint> points) { map_.Current().ground = std::move(points); }
 
-    // Loads the sample sound effects; false when the generator is missing.
+    // Loads the sample sound effects; false when they cannot be made. Use
+    // REQUIRE_SAMPLE_SOUNDS in tests.
     bool LoadSounds() {
         if (!kit_->LinkSampleData()) return false;
         brennic::LoadSoundEffects();
@@ -88,5 +89,14 @@ protected:
     std::unique_ptr<KitSession> kit_;
     brennic::MapData map_;
 };
+
+// Sound checks need the sample sounds. Every build of these tests builds the
+// sample-data generator too, so sounds that cannot be made fail the test; a
+// build without the generator skips it, saying why.
+#ifdef BRENNIC_DATA_GENERATOR
+#define REQUIRE_SAMPLE_SOUNDS() ASSERT_TRUE(LoadSounds()) << "the sample-data generator made no sounds"
+#else
+#define REQUIRE_SAMPLE_SOUNDS() GTEST_SKIP() << "built without the sample-data generator"
+#endif
 
 }  // namespace brennic_test

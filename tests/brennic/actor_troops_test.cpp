@@ -20,7 +20,7 @@ using brennic_test::ActorTest;
 using TroopTest = ActorTest;
 
 TEST_F(TroopTest, SoldierStandardDeathAtItsCentreWithoutPoints) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     SoldierTask s(MapObject{5, 0, 100, 160, 32, 40}, &map_);
     Step(s);
     EXPECT_TRUE(Hittable(s));
@@ -38,13 +38,11 @@ TEST_F(TroopTest, SoldierStandardDeathAtItsCentreWithoutPoints) {
         EXPECT_EQ(e->y, 160 + 20 - 16);
     }
     EXPECT_EQ(DefeatPoints, 0);
-    if (sounds) {
-        EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
-    }
+    EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
 }
 
 TEST_F(TroopTest, AdvancedSoldierDiesOverThreeFramesForThreeHundredPoints) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     AdvancedSoldierTask a(MapObject{78, 0, 100, 150, 24, 42}, &map_);
     CameraX = 125;  // the view has passed it: it shows itself and runs
     Step(a);
@@ -64,15 +62,12 @@ TEST_F(TroopTest, AdvancedSoldierDiesOverThreeFramesForThreeHundredPoints) {
     EXPECT_EQ(a.state, 5);
     EXPECT_EQ(DefeatPoints, 300);
     EXPECT_EQ(OfType(9).size(), 9u);
-    if (sounds) {
-        // The life lost in the killing frame also counts as a hard hit.
-        EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "hit2"}));
-    }
+    // The life lost in the killing frame also counts as a hard hit.
+    EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "hit2"}));
 }
 
 TEST_F(TroopTest, HitFeedbackPlaysByFlashOnEvenFramesAndTintsTheSprite) {
-    const bool sounds = LoadSounds();
-    if (!sounds) GTEST_SKIP() << "no sample data generator";
+    REQUIRE_SAMPLE_SOUNDS();
     AdvancedSoldierTask a(MapObject{78, 0, 100, 150, 24, 42}, &map_);
     a.graph = LoadGraph("./data/graphics/gamma.png");
     ASSERT_GT(a.graph, 0);

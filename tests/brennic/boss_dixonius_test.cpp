@@ -106,11 +106,9 @@ TEST_F(DixoniusTest, EntranceOpensAtTheRightEndAndCreatesTheCoreThenCloses) {
 
     const std::vector<std::string> ops = kit_->LogOps();
     EXPECT_EQ(Filter(ops, {"pxtone_Tune_Fadeout 1200"}).size(), 1u);
-    if (sounds_) {
-        // Gate: the odd bars (6); shutters: the odd slats while opening
-        // (14 + 14) and the odd lower values while closing (14).
-        EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/hit3.ogg"}).size(), 48u);
-    }
+    // Gate: the odd bars (6); shutters: the odd slats while opening
+    // (14 + 14) and the odd lower values while closing (14).
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/hit3.ogg"}).size(), 48u);
 }
 
 // ----------------------------------------------------------------- core

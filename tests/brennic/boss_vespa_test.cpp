@@ -442,9 +442,7 @@ TEST_F(VespaTest, DefeatStopsTheTuneOnceAndExplodesEveryFourthFrame) {
     const std::vector<std::string> ops = kit_->LogOps();
     EXPECT_EQ(Filter(ops, {"pxtone_Tune_Stop"}).size(), 1u);
     EXPECT_EQ(Filter(ops, {"pxtone_Tune_Release"}).size(), 1u);
-    if (sounds_) {
-        EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/destroy.ogg"}).size(), 3u);  // t 0, 8, 16
-    }
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/destroy.ogg"}).size(), 3u);  // t 0, 8, 16
 }
 
 }  // namespace

@@ -195,10 +195,7 @@ TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenThey
     // In that frame the ground left of the eye is back at 192: it is gone.
     EXPECT_TRUE(lord->dead);
     EXPECT_EQ(DefeatPoints, 2000);
-    const int destroys = Played("destroy");
-    if (destroys >= 0) {
-        EXPECT_GT(destroys, 10);
-    }
+    EXPECT_PLAYED_MORE_THAN(Played("destroy"), 10);
 }
 
 TEST_F(WatcherLordTest, HitFlashSoundsOnEvenFrames) {

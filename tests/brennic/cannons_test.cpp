@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(CannonTest, BeamCannonRisesTracksThePlayerAndFiresOnItsFourthFrame) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     PlayerPosition.y = 80;
     BeamCannonTask c(MapObject{80, 0, 200, 100, 48, 35}, &map_);
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 1; }), 10);  // 100 down to 70
@@ -55,9 +55,7 @@ TEST_F(CannonTest, BeamCannonRisesTracksThePlayerAndFiresOnItsFourthFrame) {
     EXPECT_EQ(lasers[0]->param, -4);
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 1; }), 22);  // back at frame 26
     EXPECT_TRUE(Hittable(c));
-    if (sounds) {
-        EXPECT_EQ(Played(), std::vector<std::string>{"laser"});
-    }
+    EXPECT_EQ(Played(), std::vector<std::string>{"laser"});
 }
 
 TEST_F(CannonTest, BeamCannonFallsInFlamesForTwelveHundredPointsThenSmokes) {
@@ -216,7 +214,7 @@ protected:
 };
 
 TEST_F(BouncerTest, GrowsBetweenItsWallsThenBouncesWithFansAndKnocksTheWallsBack) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
     Grow(b);
     EXPECT_EQ(b.value, 1.0);
@@ -246,10 +244,8 @@ TEST_F(BouncerTest, GrowsBetweenItsWallsThenBouncesWithFansAndKnocksTheWallsBack
     fans = OfType(50);
     ASSERT_EQ(fans.size(), 18u);
     for (size_t i = 9; i < fans.size(); ++i) EXPECT_LT(fans[i]->speedY, 1e-9);  // upward
-    if (sounds) {
-        const auto played = Played();
-        EXPECT_NE(std::find(played.begin(), played.end(), "bound"), played.end());
-    }
+    const auto played = Played();
+    EXPECT_NE(std::find(played.begin(), played.end(), "bound"), played.end());
 }
 
 TEST_F(BouncerTest, WallKnockBackIsTwoPointFourPixelsAndPushesThePlayer) {
@@ -303,7 +299,7 @@ TEST_F(BouncerTest, DeathDarkensTheSceneWithoutWrappingAndEndsTheArea) {
 // The wall's six pieces come from its current cell column; the growing
 // bouncer is drawn grey.
 TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
-    if (!LoadSounds()) GTEST_SKIP() << "no sample data generator";
+    REQUIRE_SAMPLE_SOUNDS();
     const int bar = LoadGraph("./data/graphics/elecbar.png");
     ASSERT_GT(bar, 0);
     ClsDrawScreen();

@@ -177,7 +177,7 @@ TEST_F(EffectTest, CircleDrawsAnAdditiveDiscAtItsCentre) {
 }
 
 TEST_F(EffectTest, ExplosiveBallLandingSplitsIntoSixBullets) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     // Ground at 200: it lands when y + 16 reaches it.
     ExplosiveBallTask ball(0, &map_, 100, 150);
     EXPECT_EQ(ball.drawLayer, 17);
@@ -202,9 +202,7 @@ TEST_F(EffectTest, ExplosiveBallLandingSplitsIntoSixBullets) {
     EXPECT_EQ(ball.burstRecord.y, 189);
     EXPECT_EQ(ball.burstRecord.w, static_cast<int>(105 - 100 * std::cos(140 * 3.14159265358979323846 / 180)));
     EXPECT_EQ(ball.burstRecord.h, static_cast<int>(189 - 100 * std::sin(140 * 3.14159265358979323846 / 180)));
-    if (sounds) {
-        EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
-    }
+    EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
 }
 
 TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {

@@ -120,7 +120,7 @@ TEST_F(ElevatorTest, FirstPlatformAtTheTopScrollsUpThenMakesTheBossOnce) {
 // Second shaft: the shutter closes with the "hit3" sound on odd frames, the
 // left lock goes on, and the cloud comes once it is shut.
 TEST_F(ElevatorTest, SecondShaftClosesItsShutterWhenTheViewReachesTheEnd) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     AreaData& a = map_.Current();
     a.width = 60;
     Elevator2Task e(MapObject{82, 0, 800, 100, 256, 32}, &map_);
@@ -143,9 +143,7 @@ TEST_F(ElevatorTest, SecondShaftClosesItsShutterWhenTheViewReachesTheEnd) {
     EXPECT_EQ(a.scrollLocks, kLockLeft);
     EXPECT_EQ(a.ground[9].x, 800);
     EXPECT_EQ(a.ground[9].y, 0);
-    if (sounds) {
-        EXPECT_EQ(Played(), std::vector<std::string>(8, "hit3"));
-    }
+    EXPECT_EQ(Played(), std::vector<std::string>(8, "hit3"));
 }
 
 TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheController) {
@@ -341,7 +339,7 @@ TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
 }
 
 TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     LastShatterTask s(MapObject{92, 0, 2728, 0, 21, 64}, &map_);
     EXPECT_EQ(s.height, 0);
     CameraX = 2715;
@@ -367,11 +365,8 @@ TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) 
     }
     EXPECT_EQ(frames, 81);
     EXPECT_EQ(AreaChangeRequest, 1);
-    if (sounds) {
-        EXPECT_EQ(Played(), std::vector<std::string>(16, "hit3"));
-    } else {
-        EXPECT_EQ(Ops({"pxtone_Tune_Fadeout"}), std::vector<std::string>{"pxtone_Tune_Fadeout 3600"});
-    }
+    EXPECT_EQ(Played(), std::vector<std::string>(16, "hit3"));
+    EXPECT_EQ(Ops({"pxtone_Tune_Fadeout"}), std::vector<std::string>{"pxtone_Tune_Fadeout 3600"});
 }
 
 TEST_F(ElevatorTest, LastShutterLeavesEvenWhenTheChangeWasAlreadyAsked) {

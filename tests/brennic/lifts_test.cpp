@@ -131,7 +131,7 @@ TEST_F(LiftTest, UpLiftRisesAfterThirtyFramesAndPublishesItsHeight) {
 }
 
 TEST_F(LiftTest, StruckLiftBreaksReappearsLowerAndKeepsRising) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     PlayerPosition = DoublePair{180.0, 100.0};
     UpLiftTask lift(0, &map_, 160, 400);
     lift.frame = 40;
@@ -153,9 +153,7 @@ TEST_F(LiftTest, StruckLiftBreaksReappearsLowerAndKeepsRising) {
     Step(lift);
     EXPECT_DOUBLE_EQ(lift.y, 687.0);
     EXPECT_EQ(OfType(66).size(), 1u);  // breaks once
-    if (sounds) {
-        EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
-    }
+    EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
 }
 
 TEST_F(LiftTest, LiftWrapsDownAtTheTopAndWhenTheViewPassesIt) {

@@ -29,6 +29,11 @@ protected:
         kit_ = std::make_unique<KitSession>();
         ASSERT_TRUE(kit_->started());
         sounds_ = kit_->LinkSampleData();
+#ifdef BRENNIC_DATA_GENERATOR
+        // Every build of these tests builds the generator: sound counts are
+        // always checked there.
+        ASSERT_TRUE(sounds_) << "the sample-data generator made no sounds";
+#endif
         if (sounds_) brennic::LoadSoundEffects();
         ResetGameGlobals();
         map_.Current().ground = {{-4000, kGroundY}, {8000, kGroundY}};
@@ -89,8 +94,8 @@ protected:
         return false;
     }
 
-    // How often a sound effect file was played; ends the kit session, so
-    // call it last. Skips the test when there is no sample data to play.
+    // How often a sound effect file was played, -1 in a build without the
+    // sample-data generator; ends the kit session, so call it last.
     int Played(const std::string& name) {
         if (!sounds_) return -1;
         return static_cast<int>(Filter(kit_->LogOps(), {"PlaySoundMem ./data/se/" + name + ".ogg"}).size());
@@ -101,13 +106,19 @@ protected:
     bool sounds_ = false;
 };
 
-// Sound counts are checked only where the sample sounds could be loaded.
-#define EXPECT_PLAYED(world_count, expected)                   \
-    do {                                                       \
-        const int played_ = (world_count);                     \
-        if (played_ >= 0) {                                    \
-            EXPECT_EQ(played_, (expected));                    \
-        }                                                      \
+// Sound counts; a build without the sample-data generator has no sounds to
+// count and skips the test, saying why.
+#define EXPECT_PLAYED(world_count, expected)                                    \
+    do {                                                                        \
+        const int played_ = (world_count);                                      \
+        if (played_ < 0) GTEST_SKIP() << "built without the sample-data generator"; \
+        EXPECT_EQ(played_, (expected));                                         \
+    } while (0)
+#define EXPECT_PLAYED_MORE_THAN(world_count, least)                             \
+    do {                                                                        \
+        const int played_ = (world_count);                                      \
+        if (played_ < 0) GTEST_SKIP() << "built without the sample-data generator"; \
+        EXPECT_GT(played_, (least));                                            \
     } while (0)
 
 }  // namespace brennic_test

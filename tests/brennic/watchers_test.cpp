@@ -113,7 +113,7 @@ TEST_F(WatcherTest, RockRollsFallsAndBouncesOffTheGround) {
 }
 
 TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     RockTask r(MapObject{43, 0, 300, 100, 32, 32}, &map_);
     Step(r);
     r.life = 0;
@@ -141,9 +141,7 @@ TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames)
     EXPECT_GT(r.pieces[0]->y, pieceY);
     EXPECT_EQ(OfType(9).size(), 3u);
     EXPECT_EQ(DefeatPoints, 0);
-    if (sounds) {
-        EXPECT_EQ(Played().front(), "destroy");
-    }
+    EXPECT_EQ(Played().front(), "destroy");
 }
 
 TEST_F(WatcherTest, RockSplashesAtTheWaterLine) {
@@ -169,7 +167,7 @@ protected:
 };
 
 TEST_F(SpringerTest, WaitsJumpsCrouchesAndFiresALaserTowardThePlayer) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     SpringerTask s(MapObject{35, 20, 200, 150, 32, 100}, &map_);
     EXPECT_EQ(s.drawLayer, 0);
     EXPECT_EQ(s.turn, 1);  // the player is to the left
@@ -202,12 +200,10 @@ TEST_F(SpringerTest, WaitsJumpsCrouchesAndFiresALaserTowardThePlayer) {
     EXPECT_EQ(s.param, -2.0);
     EXPECT_NEAR(s.value, -5.0, 1e-9);
     EXPECT_EQ(s.cellX, 0);
-    if (sounds) {
-        const auto played = Played();
-        ASSERT_GE(played.size(), 2u);
-        EXPECT_EQ(played[0], "bush");
-        EXPECT_EQ(played[1], "laser");
-    }
+    const auto played = Played();
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0], "bush");
+    EXPECT_EQ(played[1], "laser");
 }
 
 TEST_F(SpringerTest, DestroyedWhileChargingFiresNothingAndDiesOverThreeFrames) {
@@ -253,7 +249,7 @@ TEST_F(SpringerTest, StageFiveSpringerPlacedHighStartsActiveAboveTheOthers) {
 }
 
 TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk) {
-    const bool sounds = LoadSounds();
+    REQUIRE_SAMPLE_SOUNDS();
     std::vector<std::unique_ptr<MonitorTask>> monitors;
     const uint8_t countdowns[3] = {3, 1, 5};
     for (int i = 0; i < 3; ++i) {
@@ -282,9 +278,7 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
     for (auto& m : monitors) EXPECT_TRUE(Drawn(*m));  // joins the list, draws nothing
     for (int f = 0; f < 8; ++f) stepAll();
     EXPECT_GE(OfType(13).size(), 3u);  // the broken screens smoke
-    if (sounds) {
-        EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "destroy", "destroy"}));
-    }
+    EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "destroy", "destroy"}));
 }
 
 // At the boss view a screen still showing bars counts down through the
@@ -347,7 +341,7 @@ TEST_F(WatcherTest, MonitorSwitchesToTheEyeWhenItsCountdownRunsOutAtTheBossView)
 // Pixels of the springer's firing pose facing left and of a monitor before
 // and after it breaks, drawn from the sample sheets.
 TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitorsVanish) {
-    if (!LoadSounds()) GTEST_SKIP() << "no sample data generator";
+    REQUIRE_SAMPLE_SOUNDS();
     const int sheet = LoadGraph("./data/graphics/springer.png");
     ASSERT_GT(sheet, 0);
     ClsDrawScreen();
