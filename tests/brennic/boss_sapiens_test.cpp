@@ -228,6 +228,123 @@ TEST_F(SapiensTest, BodyPullsTheFloorBackBeforeTheNextChoice) {
     EXPECT_EQ(boss->eyeFire, 0);
 }
 
+// Steps the boss until its next update is the one at frame counter f of
+// the state it is in now, then runs that update.
+#define RUN_FRAME(boss, f)                                                        \
+    do {                                                                          \
+        const int state_ = static_cast<int>((boss)->state);                       \
+        for (int i_ = 0; i_ < 2000 && (boss)->frame < (f); ++i_) {                \
+            Step();                                                               \
+            ASSERT_EQ(static_cast<int>((boss)->state), state_) << "before frame " << (f); \
+        }                                                                         \
+        ASSERT_EQ((boss)->frame, (f));                                            \
+        Step();                                                                   \
+    } while (0)
+
+// The middle of the fight, stepped through from the first cycle: the choice
+// (4), the finger shots of the cracked hand (5), the second cycle (6), the
+// choice again, the cracked hand destroyed during its fingers, and the last
+// hand (7) until both are gone and the face opens (8).
+TEST_F(SapiensTest, MiddleOfTheFightChoosesFiresFingersCyclesAgainAndFightsTheLastHand) {
+    SapiensTask* boss = BossInCycle();
+    ASSERT_EQ(static_cast<int>(boss->state), 3);
+    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* right = boss->hands[1];
+    // The left hand cracks: hit down to 1600, then its 80-frame animation.
+    left->life = left->previousLife = 1601;
+    HitBox(left->boxes[0], 1);
+    Step(81);
+    ASSERT_EQ(left->cracked, 1);
+    for (int i = 0; i < 1000 && boss->state == 3; ++i) Step();
+    ASSERT_EQ(static_cast<int>(boss->state), 4);
+    EXPECT_TRUE(left->Idle());
+    EXPECT_TRUE(right->Idle());
+
+    // 4: at frame 40 the uncracked right hand is chosen and slams.
+    RUN_FRAME(boss, 39);
+    EXPECT_EQ(static_cast<int>(boss->state), 4);
+    Step();
+    ASSERT_EQ(static_cast<int>(boss->state), 5);
+    EXPECT_EQ(boss->chosenHand, 1);
+    EXPECT_EQ(right->handState, kHandSlam);
+    EXPECT_EQ(left->handState, kHandIdle);
+
+    // 5: the cracked hand's finger shots from frame 40, the eyes from 60;
+    // the second cycle once it is idle again.
+    RUN_FRAME(boss, 40);
+    EXPECT_NE(left->handState, kHandIdle);
+    EXPECT_EQ(boss->eyeFire, 0);
+    StageSignals[4] = 1.0;
+    RUN_FRAME(boss, 60);
+    EXPECT_EQ(boss->eyeFire, 2);
+    EXPECT_EQ(StageSignals[4], 0.0);
+    std::vector<int> rows;
+    for (int i = 0; i < 1000 && boss->state == 5; ++i) {
+        const int before = Count(95);
+        Step();
+        if (Count(95) > before) rows.push_back(Count(95) - before);
+    }
+    ASSERT_EQ(static_cast<int>(boss->state), 6);
+    EXPECT_TRUE(left->Idle());
+    EXPECT_EQ(rows, (std::vector<int>{3, 3, 3, 3}));
+
+    // 6: the second cycle's timeline.
+    RUN_FRAME(boss, 2);
+    EXPECT_EQ(left->handState, kHandSlam);
+    RUN_FRAME(boss, 50);
+    EXPECT_EQ(right->handState, kHandChase);
+    const int mouths = Count(96);
+    RUN_FRAME(boss, 140);
+    EXPECT_EQ(boss->faceX, 224);
+    EXPECT_EQ(Count(96), mouths + 1);
+    StageSignals[4] = 0.0;
+    RUN_FRAME(boss, 340);
+    EXPECT_EQ(std::fabs(StageSignals[4]), 1.0);
+    RUN_FRAME(boss, 440);
+    EXPECT_EQ(boss->faceMode, 2);
+    RUN_FRAME(boss, 500);
+    EXPECT_EQ(right->handState, kHandReturn);
+    RUN_FRAME(boss, 540);
+    EXPECT_EQ(left->handState, kHandReturn);
+    RUN_FRAME(boss, 559);
+    Step();  // frame 560: the floor is up, so the next choice comes at once
+    ASSERT_EQ(static_cast<int>(boss->state), 4);
+    EXPECT_EQ(boss->eyeFire, 0);
+    EXPECT_TRUE(left->Idle());
+    EXPECT_TRUE(right->Idle());
+
+    // 4 again: the choice turns to the left hand, which is cracked, so the
+    // right one slams once more and the left one fires.
+    RUN_FRAME(boss, 40);
+    ASSERT_EQ(static_cast<int>(boss->state), 5);
+    EXPECT_EQ(boss->chosenHand, 1);
+    RUN_FRAME(boss, 45);
+    left->life = 0;  // destroyed during its fingers
+    RUN_FRAME(boss, 60);
+    EXPECT_EQ(static_cast<int>(boss->state), 5);
+    Step();
+    ASSERT_EQ(static_cast<int>(boss->state), 7);
+
+    // 7: the last hand returns at 70 and slams again at 270.
+    RUN_FRAME(boss, 1);
+    EXPECT_EQ(std::fabs(StageSignals[4]), 1.0);
+    RUN_FRAME(boss, 70);
+    EXPECT_EQ(right->handState, kHandReturn);
+    RUN_FRAME(boss, 270);
+    EXPECT_EQ(right->handState, kHandSlam);
+    EXPECT_EQ(static_cast<int>(boss->state), 7);
+    right->life = 0;
+    int frames = 0;
+    while (boss->state == 7 && frames < 100) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(static_cast<int>(boss->state), 8);
+    EXPECT_EQ(boss->eyeFire, 0);
+    EXPECT_EQ(StageSignals[4], 0.0);
+    EXPECT_LE(right->pivotSpeedY, 2.0);
+}
+
 TEST_F(SapiensTest, EyesFireFansOfFiveAtThePlayer) {
     SapiensTask* boss = BossInCycle();
     boss->eyeFire = 2;
