@@ -2,6 +2,7 @@
 // points, death sequences and the wall tank's owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -207,6 +208,112 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
     EXPECT_EQ(t.laserBoxes[0]->hitHeight, 22);
     EXPECT_GT(Count(26), 0);  // bouncing fire every 14 frames, four at a time
     EXPECT_EQ(Count(26) % 4, 0);
+}
+
+// From the area end through the centre laser (6), the side lasers (7), the
+// swing with its two turns (8) and the drop (9) to the rise (10), with the
+// laser sound looping every 16 frames while a laser is on and stopped when
+// none is.
+TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
+    TolypeutesTask t(MapObject{59, 0, 3728, 168, 96, 64}, &map_);
+    t.state = 2;
+    CameraX = 3840 - 320;  // 3520
+    CameraY = 0;
+    PlayerPosition = DoublePair{3530, 150};  // at the view's left edge
+    std::vector<int> runs;  // frames of each stretch with a laser on
+    int lastCount = 0;
+    auto tick = [&](int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Tick(t);
+            if (t.laserSoundCount == 0 && lastCount > 0) runs.push_back(lastCount);
+            lastCount = t.laserSoundCount;
+        }
+    };
+    for (int i = 0; i < 200 && t.state != 6; ++i) tick();
+    ASSERT_EQ(t.state, 6);
+    // 6: toward the player, stopping 40 pixels inside the view's left edge.
+    for (int i = 0; i < 400 && t.state == 6; ++i) tick();
+    ASSERT_EQ(t.state, 7);
+    EXPECT_LE(t.x, CameraX + 40);
+    EXPECT_EQ(t.speedX, 0.0);
+    EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 2);
+
+    // 7: the side lasers charge at 2 and fire at 42; the centre one stops at 18.
+    const int charges = Count(60);
+    tick();  // frame 1
+    EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 0);
+    tick();  // frame 2
+    EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 1);
+    EXPECT_EQ(t.lasers[TolypeutesTask::kRight], 1);
+    EXPECT_EQ(Count(60), charges + 2);
+    tick(16);  // frame 18
+    EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 0);
+    EXPECT_EQ(t.laserSoundCount, 0);
+    ASSERT_EQ(runs.size(), 1u);  // the centre laser's stretch ended
+    tick(24);  // frame 42
+    EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 2);
+    EXPECT_EQ(t.lasers[TolypeutesTask::kRight], 2);
+    EXPECT_EQ(t.laserBoxes[0]->hitHeight, 240);
+    EXPECT_DOUBLE_EQ(t.laserBoxes[0]->x, t.x - 38);
+    EXPECT_DOUBLE_EQ(t.laserBoxes[2]->x, t.x + 34);
+    EXPECT_EQ(t.laserBoxes[1]->hitHeight, 22);
+    tick(16);  // frame 58
+    EXPECT_EQ(t.state, 7);
+    tick();  // frame 59: left of the middle, it swings right first
+    EXPECT_EQ(t.state, 8);
+    EXPECT_EQ(t.swingStep, 0.08);
+
+    // 8: out to the right edge (x 3700). Beyond it the step turns on two
+    // frames running (the speed still points right after the first turn),
+    // which uses up both turns there; right of the middle with a rightward
+    // step it then brakes to rest.
+    double most = t.x;
+    int frames = 0;
+    std::vector<int> turns;
+    while (t.state == 8 && frames < 1000) {
+        const int before = t.swingCount;
+        tick();
+        ++frames;
+        if (t.swingCount != before) {
+            turns.push_back(frames);
+            EXPECT_GT(t.x, CameraX + 180);
+        }
+        most = std::max(most, t.x);
+        EXPECT_LE(std::fabs(t.speedX), 1.5 + 0.08 + 1e-9);
+    }
+    ASSERT_EQ(t.state, 9);
+    EXPECT_EQ(t.swingCount, 2);
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_EQ(turns[1], turns[0] + 1);
+    EXPECT_EQ(t.swingStep, 0.08);
+    EXPECT_EQ(t.x, most);
+    EXPECT_LT(t.x, CameraX + 240);
+    EXPECT_EQ(t.speedX, 0.0);
+    EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 2);
+
+    // 9: the side lasers go off at 40 with a hop, then it drops to y 164.
+    tick(39);
+    EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 2);
+    tick();  // frame 40
+    EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 0);
+    EXPECT_EQ(t.lasers[TolypeutesTask::kRight], 0);
+    EXPECT_EQ(t.speedY, -2.0);
+    ASSERT_EQ(runs.size(), 2u);  // the side lasers' stretch ended
+    for (int i = 0; i < 200 && t.state == 9; ++i) tick();
+    EXPECT_EQ(t.state, 10);
+    EXPECT_GE(t.y, CameraY + 164);
+    EXPECT_EQ(t.speedY, 0.0);
+
+    // The side lasers were on from frame 42 of state 7 to frame 39 of state 9.
+    EXPECT_EQ(runs[1], (59 - 42 + 1) + frames + 39);
+    // A loop sound at the first frame of each stretch and every 16 frames
+    // after; a stop at the end of each.
+    const int plays = (runs[0] + 15) / 16 + (runs[1] + 15) / 16;
+    const std::vector<std::string> ops = kit_->LogOps();
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/laser2.ogg"}).size(), static_cast<size_t>(plays));
+    EXPECT_EQ(Filter(ops, {"StopSoundMem ./data/se/laser2.ogg"}).size(), 2u);
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/accumulate2.ogg"}).size(), 2u);  // centre, then sides
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/quake.ogg"}).size(), 1u);       // the landing
 }
 
 TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
