@@ -89,6 +89,9 @@ protected:
         running_ = true;
         const std::string data = SampleDataDir();
         haveSampleData_ = !data.empty();
+#ifdef BRENNIC_DATA_GENERATOR
+        EXPECT_TRUE(haveSampleData_) << "the sample-data generator made no data";
+#endif
         if (haveSampleData_) {
             std::error_code ec;
             std::filesystem::create_directory_symlink(data + "/data/se", dir_ + "/data/se", ec);

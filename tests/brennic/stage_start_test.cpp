@@ -116,12 +116,11 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load ./bgm/bgm1.pttune"), std::vector<long long>{kPlayerFrame});
     EXPECT_EQ(FramesOf(log, "pxtone_Tune_SetLoop 1"), std::vector<long long>{kPlayerFrame});
     EXPECT_EQ(FramesOf(log, "LoadGraph ./data/graphics/player.png"), std::vector<long long>{kPlayerFrame});
-    if (haveSampleData_) {
-        std::vector<long long> ticks;
-        for (int k = 4; k < 50; k += 4) ticks.push_back(201 + k);
-        EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/destroy.ogg"), ticks);
-        EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/explode.ogg"), std::vector<long long>{kPlayerFrame});
-    }
+    if (!haveSampleData_) GTEST_SKIP() << "built without the sample-data generator: no sounds to check";
+    std::vector<long long> ticks;
+    for (int k = 4; k < 50; k += 4) ticks.push_back(201 + k);
+    EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/destroy.ogg"), ticks);
+    EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/explode.ogg"), std::vector<long long>{kPlayerFrame});
 }
 
 TEST_F(PlayTest, StageStartSetsLettersShakingAndExplodesSixteenWaysAtFifty) {
