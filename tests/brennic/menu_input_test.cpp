@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Font.h"
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "kit/DxLib.h"
@@ -301,6 +302,34 @@ TEST_F(MenuInputTest, OptionStickSideWindowsAndRearming) {
     Step(options);
     StepAt(options, 111);
     EXPECT_EQ(SettingData::VibrationPower, 800);
+}
+
+// A BGM QUALITY outside 0..3 shows as OFF, drawn with the sample font.
+TEST_F(MenuInputTest, OutOfRangeBgmQualityShowsOff) {
+    const std::string data = brennic_test::SampleDataDir();
+    if (data.empty()) GTEST_SKIP() << "built without the sample-data generator";
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(data + "/data", "data", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    LoadFonts();
+    auto valuePixels = [&](int32_t quality) {
+        SettingData::BgmQuality = quality;
+        OptionScreenTask options;
+        options.cursor = OptionScreenTask::kExit;  // no cursor bar over the row
+        ClsDrawScreen();
+        options.Draw();
+        brennic_test::Capture shot(320, 240);
+        std::vector<uint32_t> out;
+        for (int y = 40; y < 48; ++y) {
+            for (int x = 224; x < 272; ++x) out.push_back(shot.at(x, y));
+        }
+        return out;
+    };
+    const std::vector<uint32_t> off = valuePixels(0);
+    EXPECT_NE(off, valuePixels(1));  // the value is drawn at all
+    EXPECT_EQ(valuePixels(7), off);
+    EXPECT_EQ(valuePixels(-2), off);
+    for (int& f : FontHandles) f = 0;
 }
 
 // ------------------------------------------------------------ pad set-up
