@@ -90,11 +90,12 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
             }
             return;
         }
-        // Up and still (spitting after its second volley, or blowing
-        // bubbles): a strike every frame. Ten in the first stop, the rest
-        // at the next ones.
+        // Up and still (spitting or blowing bubbles, between its rise and
+        // its sinking): a strike every frame, fire bottles and knives two by
+        // two. Ten in the first stop, after its second volley; then on until
+        // it dies, at the next stops.
         const bool up = b->group == kGroupEnemy && b->params[1] >= 32 && b->params[1] <= 85 &&
-                        (b->params[0] == 4 || b->params[0] == 5) && (frame > 61 || b->params[0] == 4);
+                        (b->params[0] == 4 || b->params[0] == 5);
         const bool firstStop = frame < 100;
         if (up && (!firstStop || (b->params[1] >= 62 && thrown.size() < 10))) {
             thrown[frame] = next(frame);
