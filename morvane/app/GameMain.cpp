@@ -33,7 +33,7 @@ void StartUp() {
         KitMessageBox(kErrorCaption, "DirectXの初期化に失敗しました。");
         KitExitProcess(0);
     }
-    SetWindowSizeExtendRate(GameSettings.screenSize == 1 ? 2.0 : 1.0);
+    SetWindowSizeExtendRate(ScreenSizeInEffect(GameSettings.screenSize) == 1 ? 2.0 : 1.0);
     SetDrawArea(0, 0, 320, 240);
     SetDrawScreen(KIT_SCREEN_BACK);
     SetTransColor(255, 255, 255);

@@ -46,6 +46,7 @@ void DecodeSettings(const uint8_t* bytes, size_t size, Settings* s) {
     ReadField(bytes, size, &pos, &s->weaponLMask);
     ReadField(bytes, size, &pos, &s->pauseMask);
     if (s->frameSkip != 30) s->frameSkip = 60;
+    s->screenSize = ScreenSizeInEffect(s->screenSize);
 }
 
 void EncodeSettings(const Settings& s, uint8_t out[kSettingsFileSize]) {
@@ -82,10 +83,10 @@ void SaveSetting() {
 void ApplyScreenMode(uint8_t startUp) {
     int windowed = 1;
     double scale = 1.0;
-    switch (GameSettings.screenSize) {
-        case 0: break;
+    switch (ScreenSizeInEffect(GameSettings.screenSize)) {
+        case 1: scale = 2.0; break;
         case 2: windowed = 0; break;
-        default: scale = 2.0; break;  // 1, and any value only an edited file holds
+        default: break;
     }
     SetGraphMode(320, 240, 16, -1);
     if (ChangeWindowMode(windowed) != 0) ChangeWindowMode(1);

@@ -27,10 +27,15 @@ extern Settings GameSettings;
 constexpr int kSettingsFileSize = 27;
 constexpr const char* kSettingsFile = "setting.dat";
 
+// The screen size a SCREEN SIZE value stands for: 0, 1 and 2 as they are;
+// any larger value (only an edited file holds one) is a 320 x 240 window,
+// as start-up, which doubles the window only for 1, already reads it.
+inline uint8_t ScreenSizeInEffect(uint8_t value) { return value <= 2 ? value : 0; }
+
 // Reads the fields in file order; a file that ends early changes only the
 // fields (or the low bytes of the one field) it reaches. Bytes past 27 are
 // ignored. A frame-skip value other than 30 becomes 60: the draw gate
-// divides by it.
+// divides by it. A screen size above 2 becomes 0 (ScreenSizeInEffect).
 void DecodeSettings(const uint8_t* bytes, size_t size, Settings* settings);
 void EncodeSettings(const Settings& settings, uint8_t out[kSettingsFileSize]);
 

@@ -22,7 +22,10 @@ enum { kTimer = 1, kBurstIndex = 2, kBurstSet = 3, kDirection = 8, kSparkAge = 8
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Hidden and out of contact on two frames of every four.
+// Hidden and out of contact on two frames of every four. Pods and seeds
+// blink in every update, also once discarded: one that the boss's death
+// discards before its own update in the same pass takes a group back and
+// lives on.
 void Blink(GameObject& o) { o.group = o.params[kTimer] % 4 < 2 ? kGroupZone : kGroupOverlay; }
 
 bool OffScreen(const GameObject& o) {
@@ -83,7 +86,6 @@ void InitBurstPod(GameObject& p) {
 }
 
 void UpdateBurstPod(GameObject& p) {
-    if (p.group == kDeadGroup) return;  // discarded: its blinking would keep it
     Blink(p);
     if (p.params[kTimer] == 30) {
         p.group = kDeadGroup;
@@ -119,7 +121,6 @@ void InitRainPod(GameObject& p) {
 }
 
 void UpdateRainPod(GameObject& p) {
-    if (p.group == kDeadGroup) return;  // discarded: its blinking would keep it
     Blink(p);
     const int t = p.params[kTimer];
     // One shot every 15 frames from frame 30, 1 + bossPhase in all.
@@ -137,7 +138,6 @@ void InitFireSeed(GameObject& s) {
 }
 
 void UpdateFireSeed(GameObject& s) {
-    if (s.group == kDeadGroup) return;  // discarded: its blinking would keep it
     Blink(s);
     if (s.params[kTimer] == 90 - 14 * s.params[0]) {
         s.group = kDeadGroup;

@@ -75,9 +75,11 @@ void UpdateStageExit(GameObject& e) {
     // not fire the exit when the player lands somewhere else later.
     e.params[9] = 0;
     if (!touched || Player().params[3] != 0) return;
-    scrollLock = 0;
+    // Only the stages that end an area lead on; elsewhere the exit is inert
+    // and the scroll lock stays as it is.
     const StageExitRoute* r = FindStageExitRoute(currentStage);
     if (r == nullptr) return;
+    scrollLock = 0;
     ChangeStage(r->to, r->scrollX, r->scrollY, r->shiftX, r->shiftY, r->facing, r->cardNumber);
 }
 

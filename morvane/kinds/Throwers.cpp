@@ -19,6 +19,12 @@ constexpr int kThrowReach = 180;
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
+// Both tests are strict, so a player exactly 180 pixels away neither stops
+// the throwing nor brings a resting thrower back.
+bool BeyondThrowReach(const GameObject& t, const GameObject& p) {
+    return p.x + 4 < t.x - kThrowReach || p.x + 4 > t.x + kThrowReach;
+}
+
 bool WithinThrowReach(const GameObject& t, const GameObject& p) {
     return p.x + 4 > t.x - kThrowReach && p.x + 4 < t.x + kThrowReach;
 }
@@ -62,7 +68,7 @@ void Throw(GameObject& t, const GameObject& p) {
     int32_t& timer = t.params[kTimer];
     if (timer < 38) {
         t.cellX = 224;
-        if (!WithinThrowReach(t, p)) t.params[kState] = kResting;
+        if (BeyondThrowReach(t, p)) t.params[kState] = kResting;
     } else if (timer == 38) {
         t.cellX = 248;
     } else if (timer == 54) {

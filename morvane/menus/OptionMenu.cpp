@@ -64,7 +64,7 @@ struct Menu {
                     screenSize = static_cast<uint8_t>((screenSize + 2) % 3);
                 }
                 const char* names[] = {"..320*240", "..640*480", ".....FULL"};
-                ShowValue(cursor, screenSize < 3 ? names[screenSize] : "");
+                ShowValue(cursor, names[screenSize]);
                 break;
             }
             case kOptionFrameSkip:
@@ -140,7 +140,7 @@ void DrawMenuArrow(int x, int y, int frame) {
 int RunOptionMenu() {
     Menu menu;
     ClsDrawScreen();
-    menu.screenSize = GameSettings.screenSize;
+    menu.screenSize = ScreenSizeInEffect(GameSettings.screenSize);
     DrawFontText("-OPTION MENU-", 95, 16);
     for (int entry = 0; entry < kOptionRows; ++entry) {
         if (kLabels[entry] != nullptr) DrawFontText(kLabels[entry], kLabelX, RowY(entry));

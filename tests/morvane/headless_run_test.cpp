@@ -146,6 +146,50 @@ TEST_F(HeadlessRun, FrameSkipDrawsEverySecondFrameAndBadValuesDrawAll) {
     }
 }
 
+// A SCREEN SIZE above 2 (from an edited file) is a 320 x 240 window at
+// start-up, in the option menu and when OK(SAVE) applies it: the run goes
+// exactly as with 0, and the saved file holds 0.
+TEST_F(HeadlessRun, ScreenSizeAbove2RunsAsA320x240Window) {
+    // OPTION on the title, then up to OK(SAVE) and confirm; Esc on the title.
+    const std::string script =
+        "2 key DOWN down\n4 key DOWN up\n6 key Z down\n8 key Z up\n"
+        "14 key UP down\n16 key UP up\n20 key Z down\n22 key Z up\n40 key ESCAPE down\n";
+    auto screenCalls = [](const std::string& log) {
+        std::istringstream in(log);
+        std::string calls;
+        for (std::string line; std::getline(in, line);) {
+            for (const char* op : {"SetGraphMode", "ChangeWindowMode", "SetWindowSizeExtendRate"}) {
+                if (line.find(std::string(" ") + op + " ") != std::string::npos) calls += line + "\n";
+            }
+        }
+        return calls;
+    };
+    std::string reference, referenceMenu;
+    for (int size : {0, 3, 7, 255}) {
+        SCOPED_TRACE(size);
+        const std::string name = "size" + std::to_string(size);
+        morvane_test::WriteBytes(data_ + "/setting.dat", {1, 1, 0, 60, static_cast<uint8_t>(size), 15, 1});
+        ASSERT_EQ(Run(name, script, 200, "--shot-at 12"), 0);
+        const std::string calls = screenCalls(ReadText(root_ + "/" + name + ".log"));
+        const std::string menu = Shot(name, 12);
+        ASSERT_FALSE(menu.empty());
+        const std::vector<uint8_t> saved = morvane_test::ReadBytes(data_ + "/setting.dat");
+        ASSERT_EQ(saved.size(), 27u);
+        EXPECT_EQ(saved[4], 0);
+        if (size == 0) {
+            // Start-up and OK(SAVE) both: a window at scale 1.
+            EXPECT_NE(calls.find(" SetWindowSizeExtendRate 1 -1\n"), std::string::npos) << calls;
+            EXPECT_EQ(calls.find("ChangeWindowMode 0"), std::string::npos) << calls;
+            EXPECT_EQ(calls.find("SetWindowSizeExtendRate 2"), std::string::npos) << calls;
+            reference = calls;
+            referenceMenu = menu;
+        } else {
+            EXPECT_EQ(calls, reference);
+            EXPECT_TRUE(menu == referenceMenu) << "the menu shows a value other than ..320*240";
+        }
+    }
+}
+
 #endif
 
 }  // namespace

@@ -50,6 +50,33 @@ Picture ReadPng(const std::string& path) {
     return pic;
 }
 
+// Compares the text drawn at (x, y) with the font's glyphs in the sheet, cell
+// by cell: 10 x 8 cells, codes below 40 raised by 60, 30 to a row from sheet
+// y 464; white is transparent and shows the black behind the HUD. Returns
+// the first difference, or "" when the picture holds exactly this text.
+std::string TextDiff(const Picture& shot, const Picture& sheet, int x, int y, const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        int code = static_cast<unsigned char>(text[i]);
+        if (code < 40) code += 60;
+        const int sx = ((code - 40) % 30) * 10, sy = 464 + 8 * (code / 70);
+        for (int gy = 0; gy < 8; ++gy) {
+            for (int gx = 0; gx < 10; ++gx) {
+                const int px = x + 10 * static_cast<int>(i) + gx, py = y + gy;
+                if (px < 0 || px >= shot.w) continue;
+                const uint32_t glyph = sheet.at(sx + gx, sy + gy);
+                const uint32_t expected = glyph == 0xFFFFFF ? 0 : glyph;
+                if (shot.at(px, py) != expected) {
+                    char msg[96];
+                    std::snprintf(msg, sizeof msg, "'%c' at (%d, %d): pixel (%d, %d) is %06X, not %06X",
+                                  text[i], x + 10 * static_cast<int>(i), y, px, py, shot.at(px, py), expected);
+                    return msg;
+                }
+            }
+        }
+    }
+    return "";
+}
+
 class HudRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,13 +154,17 @@ TEST_F(HudRun, TitleThenPlayWithTheHud) {
     EXPECT_EQ(hud.Count(4, 14, 20, 30, kDarkRed), 0);
     EXPECT_EQ(hud.at(3, 22), kYellow);
     EXPECT_NE(hud.at(23, 22), kYellow);
-    // Lives, SCORE with its digits, TIME with m:ss.
-    EXPECT_GT(hud.Count(5, 3, 15, 11, kInk), 3);
+    // Lives, SCORE with its digits, TIME with m:ss, glyph for glyph. The
+    // score is 0 and 0: " 00" at 238, then " 00" at 258 (its space leaves
+    // the 0 at 258 standing), then "00". Play starts after the 121-frame
+    // fade behind GAME START at frame 10, so by frame 200 the timer has
+    // ticked once: 4:59, the minute at 248 and ":59" at 258.
+    const Picture sheet = ReadPng(data_ + "/graphics/graphics.PNG");
+    ASSERT_EQ(sheet.w, 320);
+    EXPECT_EQ(TextDiff(hud, sheet, 5, 3, "2"), "");
     EXPECT_EQ(hud.Count(0, 3, 4, 11, kInk), 0);
-    EXPECT_GT(hud.Count(188, 3, 238, 11, kInk), 15);
-    EXPECT_GT(hud.Count(248, 3, 308, 11, kInk), 15);
-    EXPECT_GT(hud.Count(188, 13, 228, 21, kInk), 10);
-    EXPECT_GT(hud.Count(248, 13, 288, 21, kInk), 10);
+    EXPECT_EQ(TextDiff(hud, sheet, 188, 3, "SCORE 000000"), "");
+    EXPECT_EQ(TextDiff(hud, sheet, 188, 13, "TIME  4:59"), "");
     EXPECT_EQ(hud.Count(115, 112, 205, 120, kInk), 0) << "no TIME UP";
 
     // The player's pictures differ between standing, walking, jumping,

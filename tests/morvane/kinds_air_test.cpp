@@ -406,6 +406,46 @@ TEST_F(ThrowerTest, ThePlayerOutOfReachStopsTheThrowsUntilItReturns) {
     EXPECT_EQ(Count(kKindThrownShot), 1);
 }
 
+// Risen at x 104, its reach ends where player x + 4 is 180 pixels away:
+// player x 280 on the right, -80 on the left. Both tests are strict.
+TEST_F(ThrowerTest, ReachBoundaryAtExactly180PixelsOnEitherSide) {
+    struct Side {
+        int edge, beyond, inside;
+    };
+    for (const Side& side : {Side{280, 281, 279}, Side{-80, -81, -79}}) {
+        SCOPED_TRACE(side.edge);
+        for (int i = 2; i < objectCount; ++i) objectList[i]->group = kDeadGroup;
+        HoldPlayer(180, 160);
+        Frame();  // the last case's thrower and shots go
+        GameObject* t = Create(kKindPopUpThrower, 100, 160, 16, 16);
+        Frames(34);
+        ASSERT_EQ(t->params[0], 2);
+        ASSERT_EQ(t->x, 104);
+        // Exactly at the edge it keeps throwing, one throw every 82 frames.
+        HoldPlayer(side.edge, 160);
+        int throws = 0;
+        for (int i = 0; i < 420; ++i) {
+            Frame();
+            GameObject* shot = Newest(kKindThrownShot);
+            if (shot != nullptr && shot->params[3] == 1) ++throws;
+            ASSERT_EQ(t->params[0], 2) << "frame " << i;
+        }
+        EXPECT_EQ(throws, 5);
+        // One pixel further stops it before its next throw.
+        while (t->params[1] >= 38) Frame();
+        HoldPlayer(side.beyond, 160);
+        Frame();
+        EXPECT_EQ(t->params[0], 3);
+        // Back at the edge is not back within reach; one pixel in is.
+        HoldPlayer(side.edge, 160);
+        Frames(100);
+        EXPECT_EQ(t->params[0], 3);
+        HoldPlayer(side.inside, 160);
+        Frame();
+        EXPECT_EQ(t->params[0], 2);
+    }
+}
+
 TEST_F(ThrowerTest, TheLateThrowerWaitsForThePlayerToPass) {
     HoldPlayer(150, 160);
     GameObject* t = Create(kKindLatePopUpThrower, 100, 160, 16, 16);

@@ -64,6 +64,33 @@ protected:
         }
         return pic;
     }
+    // The player's attacks by kind: a knife flies 6 pixels a frame, a fire
+    // bottle 3 across and 6 up in its first move.
+    static constexpr int kKnife = 2, kFireBottle = 5;
+
+    // Throws an attack so that after its first move it lies on the middle of
+    // `target`'s hit box. Thrown after a frame's update pass, it joins the
+    // group lists in the next pass and strikes in the collision pass of the
+    // frame after that.
+    static morvane::GameObject* ThrowAt(int kind, const morvane::GameObject& target) {
+        using namespace morvane;
+        const int cx = target.x + target.hitX + target.hitWidth / 2;
+        const int cy = target.y + target.hitY + target.hitHeight / 2;
+        // Attacks made right of the player's x + 16 fly right, the others left.
+        const int reach = kind == kKnife ? 13 : 11;
+        const bool right = cx - reach > Player().x + 16;
+        const int x = right ? cx - reach : cx + reach;
+        const int y = kind == kKnife ? cy - 2 : cy + 4;
+        return CreateObject(static_cast<int8_t>(kind), static_cast<int16_t>(x), static_cast<int16_t>(y),
+                            kind == kKnife ? 15 : 16, kind == kKnife ? 4 : 16);
+    }
+    // The boss bars of the HUD: 3 pixels apart from x 228 at y 6.
+    static int BossBars(const Picture& p) {
+        int n = 0;
+        while (n < 40 && p.At(228 + 3 * n, 6) == 0xFFFF00u) ++n;
+        return n;
+    }
+
     static int Pixels(const Picture& p, uint32_t colour, int x0 = 0, int y0 = 0, int x1 = 320, int y1 = 240) {
         int n = 0;
         for (int y = y0; y < y1; ++y)

@@ -19,6 +19,7 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     scrollX = frameScrollX = restartScrollX;
     scrollY = frameScrollY = restartScrollY;
     scrollMode = 0;
+    ASSERT_EQ(scrollY, 240);
     int arrival = -1, crawling = -1;
     int frame = 0;
     Play(kShot + 1, [&] {
@@ -37,8 +38,12 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_EQ(scrollY, 0);
     EXPECT_EQ(scrollLock, 1);
     EXPECT_GT(Player().hp, 0);
-    // 168 frames of waiting, then two frames per pixel of the 240 climbed.
-    EXPECT_NEAR(arrival, 168 + 2 * 240, 3);
+    // The fire's counter is k - 1 in its k-th update (it is spawned and
+    // updated in the first pass). The view climbs at the odd counts from 169,
+    // so its 240th pixel comes at count 169 + 2 x 239 = 647, the 648th
+    // update; that update finds the view at the top and the room empty and
+    // brings the head in, which shows its hits in the same pass.
+    EXPECT_EQ(arrival, 648);
     // The head rises from y 280 to 16 (132 frames) after a first frame that
     // only sets its speed, and bossPhase follows a frame later.
     EXPECT_EQ(crawling - arrival, 134);

@@ -355,47 +355,58 @@ protected:
     }
 };
 
+// Placed crawlers start moving right. Clockwise (x < 160) that is a lap
+// from the top of the block; counter-clockwise (x >= 160) from its
+// underside. Both go all the way round and come back to where they began.
 TEST_F(CrawlerTest, CirclesItsBlockClockwiseOrCounterClockwise) {
     struct Case {
-        int x, sense;
+        int x, y, sense;
         std::vector<int> turns;
     };
-    // Made on top of the block; x >= 160 runs counter-clockwise.
-    for (const Case& c : {Case{136, 0, {1, 2, 3, 0}}, Case{160, 1, {3, 2, 1, 0}}}) {
-        SCOPED_TRACE(c.x);
+    for (const Case& c : {Case{136, 79, 0, {1, 2, 3, 0}}, Case{160, 144, 1, {3, 2, 1, 0}}}) {
+        SCOPED_TRACE(c.sense);
         ResetWorld();
         SetUp();
-        GameObject* w = CreateObject(kKindWallCrawler, static_cast<int16_t>(c.x), 79, 16, 16);
+        GameObject* w = CreateObject(kKindWallCrawler, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), 16, 16);
         EXPECT_EQ(w->params[0], c.sense);
         std::vector<int> turns;
-        int lastDir = 0, moves = 0;
-        const int x0 = w->x, y0 = w->y;
-        for (int i = 0; i < 2000 && turns.size() < 8; ++i) {
+        int lastDir = 0, moves = 0, lapMoves = -1;
+        int minX = w->x, maxX = w->x, minY = w->y, maxY = w->y;
+        for (int i = 0; i < 4000 && turns.size() < 8; ++i) {
             const int bx = w->x, by = w->y;
             Frame();
             const int step = std::abs(w->x - bx) + std::abs(w->y - by);
-            EXPECT_LE(step, 1);
+            ASSERT_LE(step, 1);
             if (frameCounter % 2 == 0) {
-                EXPECT_EQ(step, 0) << "moved on an odd frame";
+                ASSERT_EQ(step, 0) << "moved on an odd frame";
             } else {
                 ++moves;
             }
-            // Never inside the block, never far from it.
-            EXPECT_FALSE(w->x + 16 > 128 && w->x < 176 && w->y + 16 > 96 && w->y < 144);
-            EXPECT_GE(w->x, 128 - 20);
-            EXPECT_LE(w->x, 176 + 4);
+            // Never inside the block.
+            ASSERT_FALSE(w->x + 16 > 128 && w->x < 176 && w->y + 16 > 96 && w->y < 144);
+            minX = std::min<int>(minX, w->x);
+            maxX = std::max<int>(maxX, w->x);
+            minY = std::min<int>(minY, w->y);
+            maxY = std::max<int>(maxY, w->y);
             if (w->params[1] != lastDir) {
                 turns.push_back(w->params[1]);
                 lastDir = w->params[1];
             }
+            if (lapMoves < 0 && turns.size() == 4 && w->x == c.x && w->y == c.y) lapMoves = moves;
         }
-        ASSERT_GE(turns.size(), 4u);
+        ASSERT_EQ(turns.size(), 8u);
         EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 4), c.turns);
-        EXPECT_EQ(std::vector<int>(turns.begin() + 4, turns.begin() + 8), c.turns);
-        // Two laps later it is back on the top side.
-        EXPECT_EQ(w->y, y0);
-        EXPECT_GT(moves, 0);
-        (void)x0;
+        EXPECT_EQ(std::vector<int>(turns.begin() + 4, turns.end()), c.turns);
+        // Round every side of the 48 x 48 block: left of it, right of it,
+        // above it and below it.
+        EXPECT_LE(minX + 16, 128);
+        EXPECT_GE(maxX, 176);
+        EXPECT_LE(minY + 16, 96);
+        EXPECT_GE(maxY, 144);
+        // Back at its starting point after one lap of more than the block's
+        // perimeter.
+        EXPECT_GT(lapMoves, 4 * 48);
+        EXPECT_LT(lapMoves, 4 * 80);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(ExitTest, StageExitFiresOnlyForAPlayerStandingInsideIt) {
     EXPECT_EQ(Player().facing, 0);
 }
 
-TEST_F(ExitTest, StageExitOutsideTheTableOnlyReleasesTheScrollLock) {
+TEST_F(ExitTest, StageExitOutsideTheTableDoesNothing) {
     currentStage = 3;
     scrollLock = 1;
     GameObject* exit = CreateObject(kKindStageExit, 0, 0, 320, 240);
@@ -88,7 +88,7 @@ TEST_F(ExitTest, StageExitOutsideTheTableOnlyReleasesTheScrollLock) {
     Frame();
     Finish();
     EXPECT_EQ(currentStage, 3);
-    EXPECT_EQ(scrollLock, 0);
+    EXPECT_EQ(scrollLock, 1);  // a boss fight's lock is not released
     EXPECT_NE(exit->group, kDeadGroup);
 }
 

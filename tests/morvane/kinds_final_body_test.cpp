@@ -252,19 +252,57 @@ TEST_F(FinalBodyTest, HitsCountOnlyAfterWakingAndItsDeathClearsTheRoomMendsTheFl
     EXPECT_EQ(std::count(played.begin(), played.end(), std::string("sounds\\gvoice.ogg")), 1);
 }
 
-// After the body's death its columns break nothing: everything it made is
-// gone, and so are the hits that the breaking needs.
-TEST_F(FinalBodyTest, DeathDiscardsPodsAndSeedsThatBlinkAfterItInTheList) {
+// The body's death discards everything from entry 2 on, but pods and seeds
+// blink in every update: those after the body in the list take a group back
+// in the same pass and live on, while those before it are gone. A column
+// seed that lives on still becomes its column, which breaks nothing now
+// that the body's hits are gone.
+TEST_F(FinalBodyTest, PodsAndSeedsAfterTheBodyInTheListOutliveItsDeath) {
     GameObject* b = AwakeBody();
-    GameObject* pod = Create(kKindBurstPod, 100, 100, 16, 16);
-    GameObject* seed = Create(kKindFireSeed, 100, 100, 24, 19, kSeedFlameColumn);
-    b->params[8] = 0;
+    GameObject* earlySeed = Create(kKindFireSeed, 40, 100, 24, 19, kSeedFlameColumn);
+    GameObject* earlyPod = Create(kKindRainPod, 40, 60, 16, 16);
+    // Put the body behind the two: [.., earlyPod, earlySeed, body].
+    int body = -1, pod = -1;
+    for (int i = 2; i < objectCount; ++i) {
+        if (objectList[i] == b) body = i;
+        if (objectList[i] == earlyPod) pod = i;
+    }
+    ASSERT_LT(body, pod);
+    std::swap(objectList[body], objectList[pod]);
+    GameObject* latePod = Create(kKindBurstPod, 200, 60, 16, 16);
+    GameObject* lateSeed = Create(kKindFireSeed, 100, 100, 24, 19, kSeedFlameColumn);
+
+    b->params[8] = 1;  // its last hit
     b->params[9] = 1;
     Frame();
-    EXPECT_EQ(pod->group, kDeadGroup);
-    EXPECT_EQ(seed->group, kDeadGroup);
-    Frames(40);
-    EXPECT_EQ(Listed(kKindBurstPod) + Listed(kKindFireSeed) + Listed(kKindBurstShot) + Listed(kKindFlameColumn), 0);
+    ASSERT_EQ(b->params[0], 6);
+    EXPECT_EQ(earlyPod->group, kDeadGroup);
+    EXPECT_EQ(earlySeed->group, kDeadGroup);
+    EXPECT_EQ(latePod->group, kGroupZone);  // its timer is 0: the hidden half
+    EXPECT_EQ(lateSeed->group, kGroupZone);
+    Frames(2);
+    EXPECT_EQ(latePod->group, kGroupOverlay);
+    EXPECT_EQ(lateSeed->group, kGroupOverlay);
+
+    int columns = 0, burstShots = 0, rainShots = 0, columnFrame = -1;
+    for (int f = 4; f <= 70; ++f) {  // f: frames since the death, this one included
+        Frame();
+        const int c = Listed(kKindFlameColumn);
+        if (c > 0 && columnFrame < 0) columnFrame = f;
+        columns = std::max(columns, c);
+        burstShots = std::max(burstShots, Listed(kKindBurstShot));
+        rainShots = std::max(rainShots, Listed(kKindRainShot));
+    }
+    EXPECT_EQ(columns, 1);        // the late seed's only
+    EXPECT_EQ(columnFrame, 35);   // made in its 35th update, listed after it
+    EXPECT_EQ(burstShots, 4);     // the late pod bursts
+    EXPECT_EQ(rainShots, 0);      // the early pod is gone
+    EXPECT_EQ(bossHp, 0);
+    // The column has fallen through the mended floor (codes 67 and 68, both
+    // breakable) without breaking it.
+    EXPECT_EQ(Listed(kKindFlameColumn), 0);
+    for (int i = 260; i < 300; ++i) ASSERT_EQ(mapTiles[i], i < 280 ? 68 : 67) << i;
+    EXPECT_EQ(b->params[0], 6);
 }
 
 }  // namespace

@@ -226,13 +226,24 @@ TEST_F(ObjectsTest, MoveWithScrollFollowsTheFramesScroll) {
 }
 
 TEST(Chance, GeneratorSequenceAndDraws) {
+    // From seed 1 the draws are 16838, 5758, 10113, 17515, 31051, 5627,
+    // 23010, 7419 (seeds 1103527590, 2524885223, ...).
     SeedRandom(1);
-    // seed 1 -> 1103527590 -> 2524885223
-    EXPECT_EQ(RandomDraw(), (1103527590u / 65536u) % 32768u);
-    EXPECT_EQ(RandomDraw(), (2524885223u / 65536u) % 32768u);
+    const std::vector<uint32_t> draws = {16838, 5758, 10113, 17515, 31051, 5627, 23010, 7419};
+    for (uint32_t expected : draws) EXPECT_EQ(RandomDraw(), expected);
+    // Unit draws: 16838 x 5758 = 96953204 -> 0.53204; 10113 x 17515 =
+    // 177129195 -> 0.29195.
     SeedRandom(1);
-    const uint32_t r1 = (1103527590u / 65536u) % 32768u, r2 = (2524885223u / 65536u) % 32768u;
-    EXPECT_DOUBLE_EQ(RandomUnit(), static_cast<double>((r1 * r2) % 100000u) / 100000.0);
+    EXPECT_DOUBLE_EQ(RandomUnit(), 0.53204);
+    EXPECT_DOUBLE_EQ(RandomUnit(), 0.29195);
+    // RandomBelow: trunc(0.53204 x 65535) = 34867, mod 80 = 67;
+    // trunc(0.29195 x 65535) = 19132, mod 7 = 1; 31051 x 5627 -> 0.23977,
+    // 15713 mod 60 = 53; 23010 x 7419 -> 0.11190, 7333 mod 2 = 1.
+    SeedRandom(1);
+    EXPECT_EQ(RandomBelow(80), 67);
+    EXPECT_EQ(RandomBelow(7), 1);
+    EXPECT_EQ(RandomBelow(60), 53);
+    EXPECT_EQ(RandomBelow(2), 1);
 
     SeedRandom(12345);
     for (int i = 0; i < 1000; ++i) {

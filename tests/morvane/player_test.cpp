@@ -330,6 +330,22 @@ TEST_F(PlayerTest, AHitWhileStandingGivesOneHopAndAPush) {
     Frame(kAttack | kInputRight);
     EXPECT_EQ(p.params[6], 0) << "no attack during knock-back";
     EXPECT_LT(p.y, 160);
+    // The rest of the knock-back and well beyond, JUMP held all along by the
+    // knock-back's input: the player comes down once and stays down.
+    int takeOffs = 0, landings = 0;
+    bool grounded = false;
+    for (int f = 0; f < 60; ++f) {
+        const int y = p.y;
+        Frame(kJump);
+        if (grounded && p.y < y) ++takeOffs;
+        if (!grounded && p.y == 160) ++landings;
+        grounded = p.y == 160;
+        ASSERT_NE(p.params[4], 8) << "a second hop at frame " << f;
+    }
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(takeOffs, 0);
+    EXPECT_EQ(p.y, 160);
+    EXPECT_EQ(FindKind(1), nullptr) << "no slash came out";
 }
 
 TEST_F(PlayerTest, WeaponButtonsSkipEmptySlots) {

@@ -115,6 +115,16 @@ TEST(Settings, OverLongFileReadsOnlyTheFirst27Bytes) {
     GameSettings = Settings();
 }
 
+TEST(Settings, ScreenSizeAbove2IsA320x240Window) {
+    for (int value : {0, 1, 2, 3, 4, 127, 255}) {
+        std::vector<uint8_t> bytes = kDefaultFile;
+        bytes[4] = static_cast<uint8_t>(value);
+        Settings s;
+        DecodeSettings(bytes.data(), bytes.size(), &s);
+        EXPECT_EQ(s.screenSize, value <= 2 ? value : 0) << value;
+    }
+}
+
 TEST(Settings, FrameSkipOtherThan30DrawsEveryFrame) {
     // 0 would divide by zero in the draw gate, above 60 take a modulo by zero.
     for (int value : {0, 1, 29, 31, 59, 60, 61, 120, 255}) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "engine/MapData.h"
@@ -77,18 +78,28 @@ protected:
         }
         if (!oldDir_.empty()) std::filesystem::current_path(oldDir_);
     }
-    // One play frame with these keys held (the snapshot as the game takes it).
+    // One play frame with these keys held on the kit's keyboard: the next
+    // kit frame starts with them, and the game's own frame reads them
+    // (UpdateKeyState, which honours InputEnabled) and steps the play.
     void Frame(bool left = false, bool right = false, bool space = false) {
         using namespace oskvald;
-        for (int key : {kKeyLeft, kKeyRight, kKeySpace}) PreviousKeyState[key] = KeyState[key];
-        if (InputEnabled) {
-            KeyState[kKeyLeft] = left;
-            KeyState[kKeyRight] = right;
-            KeyState[kKeySpace] = space;
-        } else {
-            KeyState[kKeyLeft] = KeyState[kKeyRight] = KeyState[kKeySpace] = 0;
+        const long long next = KitCurrentFrame() + 1;
+        std::vector<KitScriptEvent> events;
+        const bool wanted[3] = {left, right, space};
+        const int codes[3] = {kKeyLeft, kKeyRight, kKeySpace};
+        for (int k = 0; k < 3; ++k) {
+            if (wanted[k] == held_[k]) continue;
+            KitScriptEvent e;
+            e.frame = next;
+            e.kind = KitScriptEvent::Key;
+            e.code = codes[k];
+            e.value = wanted[k] ? 1 : 0;
+            events.push_back(e);
+            held_[k] = wanted[k];
         }
-        StepPlay(map);
+        KitAppendScript(events);
+        ProcessMessage();
+        UpdatePlayFrame(map);
         DrawPlayFrame();
     }
     void Frames(int n) {
@@ -101,6 +112,7 @@ protected:
     }
 
     oskvald::MapData map;
+    bool held_[3] = {};  // Left, Right, Space as the kit has them
     std::filesystem::path oldDir_;
     std::string logPath_;
     bool started_ = false;
