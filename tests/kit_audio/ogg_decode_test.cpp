@@ -217,6 +217,11 @@ TEST(OggDecode, ChainedLinksAreDecodedInOrderWhateverTheirSize) {
         for (size_t keep : {a.size() + 20, chain.size() - 30}) {
             EXPECT_FALSE(kit::DecodeOgg(chain.data(), keep, &pcm)) << "cut at " << keep;
         }
+        // The first link without its last page, the second one whole.
+        const std::string first(a.begin(), a.end());
+        std::vector<uint8_t> gap(a.begin(), a.begin() + long(first.rfind("OggS")));
+        gap.insert(gap.end(), b.begin(), b.end());
+        EXPECT_FALSE(kit::DecodeOgg(gap.data(), gap.size(), &pcm)) << "first link cut";
         std::vector<uint8_t> damaged = chain;
         damaged[a.size() + (b.size() * 3) / 4] ^= 0x21;
         EXPECT_FALSE(kit::DecodeOgg(damaged.data(), damaged.size(), &pcm));

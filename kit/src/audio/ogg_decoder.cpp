@@ -94,11 +94,12 @@ std::vector<Fold> NormalisedFold(int channels) {
     return w;
 }
 
-// Every byte belongs to a page whose checksum holds, and the last page ends
-// its stream. vorbisfile quietly drops bad pages and stops at a cut, so
-// damage and truncation are found here instead. Also finds where each link
-// of a chained file starts: at a first page (BOS) that follows a page that
-// is not one (a link's grouped streams open with all their first pages).
+// Every byte belongs to a page whose checksum holds, and the last page of
+// the file and of each link ends its stream. vorbisfile quietly drops bad
+// pages and stops at a cut, so damage and truncation are found here
+// instead. Also finds where each link of a chained file starts: at a first
+// page (BOS) that follows a page that is not one (a link's grouped streams
+// open with all their first pages).
 bool ScanPages(const uint8_t* data, size_t size, std::vector<size_t>* linkStarts) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
@@ -118,7 +119,13 @@ bool ScanPages(const uint8_t* data, size_t size, std::vector<size_t>* linkStarts
             break;
         }
         const bool bos = ogg_page_bos(&page) != 0;
-        if (bos && !lastBos) linkStarts->push_back(used);
+        if (bos && !lastBos) {
+            if (used > 0 && !lastEnds) {
+                intact = false;  // the link before was cut
+                break;
+            }
+            linkStarts->push_back(used);
+        }
         lastBos = bos;
         used += static_cast<size_t>(r);
         lastEnds = ogg_page_eos(&page) != 0;
