@@ -2,7 +2,7 @@
 # Installs what the build needs on Debian (as root, or with sudo).
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
-          libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
+          libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev libsamplerate0-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang)
 missing=()
 for p in "${PACKAGES[@]}"; do

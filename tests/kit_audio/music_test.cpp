@@ -174,21 +174,19 @@ TEST_F(Music, VolumeAppliesNowAndToLaterTunes) {
 
 TEST_F(Music, TheLibrarysRateShapesTheSoundAndResetKeepsThePlace) {
     ASSERT_TRUE(Ready(44100));
-    ASSERT_TRUE(pxtone_Tune_Load(nullptr, nullptr, Tune("rate.pttune", 2.0, 1000).c_str()));
+    // An 8000 Hz tone: above what 11025 Hz can carry, well inside 22050.
+    ASSERT_TRUE(pxtone_Tune_Load(nullptr, nullptr, Tune("rate.pttune", 2.0, 8000).c_str()));
     pxtone_Tune_SetLoop(true);
     ASSERT_TRUE(pxtone_Tune_Start(0, 0));
     const auto at44100 = Mix(4000);
+    EXPECT_GT(Peak(at44100), 12000);
 
     ASSERT_TRUE(Reset(11025));
     ASSERT_TRUE(pxtone_Tune_Start(0, 0));
+    // Taken down to 11025 Hz the tone is filtered out, not folded back
+    // into the band as an audible 3025 Hz image.
     const auto at11025 = Mix(4000);
-    EXPECT_NE(at11025, at44100);
-    // Taken down to 11025 Hz and back: every fourth frame is a sample of the
-    // low-rate tune and the three between lie on the straight line.
-    for (size_t k = 0; k + 4 < 4000; k += 4) {
-        const int a = at11025[k * 2], b = at11025[(k + 4) * 2];
-        for (int j = 1; j < 4; ++j) ASSERT_NEAR(at11025[(k + j) * 2], a + (b - a) * j / 4, 1) << k;
-    }
+    EXPECT_LT(Peak(std::vector<int16_t>(at11025.begin() + 400, at11025.end())), 200);
 
     // Reset while playing goes on from the same time.
     Mix(44100 - 4000);  // one second in

@@ -1,5 +1,6 @@
-// Ogg Vorbis decoding of files made by the sample-data encoder, the encoder's
-// reproducibility, and input that must fail cleanly.
+// Ogg Vorbis decoding of files made by the sample-data encoder and of
+// multichannel and chained files, the encoder's reproducibility, and input
+// that must fail cleanly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "audio/ogg_decoder.h"
 #include "audio/pcm.h"
 #include "audio_synth.h"
+#include "ogg_channels.h"
 
 namespace {
 
@@ -15,11 +17,11 @@ using audio_synth::EncodeOggVorbis;
 using audio_synth::Tone;
 using audio_synth::Wave;
 
-// Sign changes of the left channel.
-int ZeroCrossings(const kit::Pcm& pcm) {
+// Sign changes of one channel (0 left, 1 right).
+int ZeroCrossings(const kit::Pcm& pcm, int side = 0) {
     int n = 0;
     for (int64_t i = 1; i < pcm.Frames(); ++i)
-        if ((pcm.samples[(i - 1) * 2] < 0) != (pcm.samples[i * 2] < 0)) ++n;
+        if ((pcm.samples[(i - 1) * 2 + side] < 0) != (pcm.samples[i * 2 + side] < 0)) ++n;
     return n;
 }
 
@@ -40,23 +42,6 @@ TEST(OggDecode, DecodesAMonoToneToStereoWithItsLengthPitchAndLevel) {
     }
     EXPECT_NEAR(peak, 16384, 1600);
     EXPECT_NEAR(ZeroCrossings(pcm), 440, 6);  // 220 cycles, two crossings each
-}
-
-TEST(OggDecode, ResamplingToTheMixRateKeepsDurationAndPitch) {
-    const auto bytes = ToneOgg(22050, 0.5);
-    kit::Pcm pcm;
-    ASSERT_TRUE(kit::DecodeOgg(bytes.data(), bytes.size(), &pcm));
-    const kit::Pcm mixed = kit::Resample(pcm, 44100);
-    EXPECT_EQ(mixed.rate, 44100);
-    EXPECT_EQ(mixed.Frames(), 22050);
-    EXPECT_NEAR(ZeroCrossings(mixed), 440, 6);
-    // Every second output frame is a source frame; the ones between lie
-    // halfway.
-    for (int64_t i = 0; i + 1 < pcm.Frames(); ++i) {
-        ASSERT_EQ(mixed.samples[i * 4], pcm.samples[i * 2]);
-        const int mid = (pcm.samples[i * 2] + pcm.samples[i * 2 + 2]);
-        ASSERT_NEAR(mixed.samples[i * 4 + 2] * 2, mid, 1);
-    }
 }
 
 TEST(OggDecode, FileReadingMatchesMemoryDecoding) {
@@ -152,6 +137,103 @@ TEST(OggDecode, CutOrDamagedAudioIsRejectedWherever) {
         kit::Pcm pcm;
         EXPECT_FALSE(kit::DecodeOgg(damaged.data(), damaged.size(), &pcm)) << "step " << step;
         EXPECT_TRUE(pcm.samples.empty());
+    }
+}
+
+// A sine of `seconds` at `rate`, amplitude 0.5.
+std::vector<float> Sine(double freq, double seconds, int rate) {
+    return Tone(freq, seconds, rate, Wave::Sine, {0.0, 0.0, 1.0, 0.0}, 0.5f);
+}
+
+int PeakOf(const kit::Pcm& pcm, int side) {
+    int peak = 0;
+    for (int64_t i = 0; i < pcm.Frames(); ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(pcm.samples[i * 2 + side])));
+    return peak;
+}
+
+TEST(OggDecode, MoreThanTwoChannelsFoldToStereoByTheirVorbisLayout) {
+    constexpr double kC = 0.70710678;
+    struct Case {
+        int channels, loud;  // the one channel with the tone
+        double left, right;  // its expected level on each side (of the tone's)
+    };
+    const Case cases[] = {
+        {3, 2, 0, 1 / (1 + kC)},              // L C R: right
+        {3, 1, kC / (1 + kC), kC / (1 + kC)},  // centre, shared
+        {3, 0, 1 / (1 + kC), 0},              // left
+        {4, 1, 0, 1 / (1 + kC)},              // FL FR RL RR: front right
+        {4, 3, 0, kC / (1 + kC)},             // rear right
+        {5, 2, 0, 1 / (1 + 2 * kC)},          // FL C FR RL RR: front right
+        {6, 2, 0, 1 / (1 + 2 * kC)},          // ... LFE: front right
+        {6, 1, kC / (1 + 2 * kC), kC / (1 + 2 * kC)},  // centre
+        {6, 4, 0, kC / (1 + 2 * kC)},         // right surround
+        {6, 5, 0, 0},                         // LFE: left out
+        {8, 6, 0, kC / (1 + 3 * kC)},         // FL C FR SL SR RL RR LFE: rear right
+    };
+    const int rate = 22050;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels, tone in " << c.loud);
+        std::vector<std::vector<float>> chans(static_cast<size_t>(c.channels),
+                                              std::vector<float>(rate / 2, 0.0f));
+        chans[static_cast<size_t>(c.loud)] = Sine(440, 0.5, rate);
+        const auto bytes = ogg_channels::Encode(chans, rate, 7);
+        ASSERT_FALSE(bytes.empty());
+        kit::Pcm pcm;
+        ASSERT_TRUE(kit::DecodeOgg(bytes.data(), bytes.size(), &pcm));
+        ASSERT_EQ(pcm.Frames(), rate / 2);
+        const double tone = 16384;  // 0.5 of full scale
+        EXPECT_NEAR(PeakOf(pcm, 0), c.left * tone, 400);
+        EXPECT_NEAR(PeakOf(pcm, 1), c.right * tone, 400);
+        if (c.right > 0) {
+            EXPECT_NEAR(ZeroCrossings(pcm, 1), 440, 6);
+        }
+    }
+}
+
+// Two links, the first one audio page long (vorbisfile opened seekable on
+// the whole chain starts at the second link).
+TEST(OggDecode, ChainedLinksAreDecodedInOrderWhateverTheirSize) {
+    const int rate = 22050;
+    for (double firstSeconds : {0.05, 0.3, 4.0}) {
+        SCOPED_TRACE(firstSeconds);
+        const auto a = ogg_channels::Encode({Sine(440, firstSeconds, rate)}, rate, 11);
+        const auto b = ogg_channels::Encode({Sine(660, 0.25, rate)}, rate, 12);
+        if (firstSeconds < 1) {
+            ASSERT_EQ(ogg_channels::PageCount(a), 3) << "headers, codebooks, one audio page";
+        }
+        std::vector<uint8_t> chain = a;
+        chain.insert(chain.end(), b.begin(), b.end());
+        kit::Pcm pa, pb, pcm;
+        ASSERT_TRUE(kit::DecodeOgg(a.data(), a.size(), &pa));
+        ASSERT_TRUE(kit::DecodeOgg(b.data(), b.size(), &pb));
+        ASSERT_TRUE(kit::DecodeOgg(chain.data(), chain.size(), &pcm));
+        EXPECT_EQ(pcm.rate, rate);
+        std::vector<int16_t> both = pa.samples;
+        both.insert(both.end(), pb.samples.begin(), pb.samples.end());
+        EXPECT_EQ(pcm.samples, both);
+
+        // The second link cut, or damaged, fails the whole file.
+        for (size_t keep : {a.size() + 20, chain.size() - 30}) {
+            EXPECT_FALSE(kit::DecodeOgg(chain.data(), keep, &pcm)) << "cut at " << keep;
+        }
+        // The first link without its last page, the second one whole.
+        const std::string first(a.begin(), a.end());
+        std::vector<uint8_t> gap(a.begin(), a.begin() + long(first.rfind("OggS")));
+        gap.insert(gap.end(), b.begin(), b.end());
+        EXPECT_FALSE(kit::DecodeOgg(gap.data(), gap.size(), &pcm)) << "first link cut";
+        std::vector<uint8_t> damaged = chain;
+        damaged[a.size() + (b.size() * 3) / 4] ^= 0x21;
+        EXPECT_FALSE(kit::DecodeOgg(damaged.data(), damaged.size(), &pcm));
+        // Links of different formats are not one sound.
+        const auto c = ogg_channels::Encode({Sine(660, 0.25, 11025)}, 11025, 13);
+        std::vector<uint8_t> mixed = a;
+        mixed.insert(mixed.end(), c.begin(), c.end());
+        EXPECT_FALSE(kit::DecodeOgg(mixed.data(), mixed.size(), &pcm));
+        const auto d = ogg_channels::Encode({Sine(660, 0.25, rate), Sine(660, 0.25, rate)}, rate, 14);
+        mixed = a;
+        mixed.insert(mixed.end(), d.begin(), d.end());
+        EXPECT_FALSE(kit::DecodeOgg(mixed.data(), mixed.size(), &pcm));
     }
 }
 

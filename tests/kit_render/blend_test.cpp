@@ -19,7 +19,7 @@ int RefChannel(int mode, int d, int s, int a) {
     case KIT_BLEND_ALPHA: return RoundDiv255(s * a + d * (255 - a));
     case KIT_BLEND_ADD: return std::min(255, d + RoundDiv255(s * a));
     case KIT_BLEND_SUB: return std::max(0, d - RoundDiv255(s * a));
-    case KIT_BLEND_MUL: return RoundDiv255(d * (255 - RoundDiv255((255 - s) * a)));
+    case KIT_BLEND_MUL: return d * (255 - RoundDiv255((255 - s) * a)) / 255;  // truncated product
     default: return s;
     }
 }
@@ -39,8 +39,9 @@ const BlendCase kCases[] = {
     {"sub floors at 0", KIT_BLEND_SUB, 255, Rgb(100, 100, 100), Rgb(30, 200, 0), Rgb(70, 0, 100)},
     {"sub scaled", KIT_BLEND_SUB, 128, Rgb(100, 100, 100), Rgb(200, 100, 0), Rgb(0, 50, 100)},
     {"mul full", KIT_BLEND_MUL, 255, Rgb(200, 100, 50), Rgb(128, 255, 0), Rgb(100, 100, 0)},
-    {"mul half black", KIT_BLEND_MUL, 128, Rgb(200, 200, 200), Rgb(0, 0, 0), Rgb(100, 100, 100)},
-    {"mul darkens a little", KIT_BLEND_MUL, 255, Rgb(200, 200, 200), Rgb(248, 248, 248), Rgb(195, 195, 195)},
+    {"mul half black", KIT_BLEND_MUL, 128, Rgb(200, 200, 200), Rgb(0, 0, 0), Rgb(99, 99, 99)},
+    {"mul darkens a little", KIT_BLEND_MUL, 255, Rgb(200, 200, 200), Rgb(248, 248, 248), Rgb(194, 194, 194)},
+    {"mul keeps darkening dark values", KIT_BLEND_MUL, 255, Rgb(18, 1, 255), Rgb(248, 248, 248), Rgb(17, 0, 248)},
     {"none ignores param", KIT_BLEND_NONE, 7, Rgb(1, 2, 3), Rgb(200, 100, 0), Rgb(200, 100, 0)},
     {"param above 255 clamps", KIT_BLEND_ALPHA, 310, Rgb(0, 50, 255), Rgb(200, 100, 0), Rgb(200, 100, 0)},
     {"negative param clamps to 0", KIT_BLEND_ADD, -5, Rgb(10, 20, 30), Rgb(200, 100, 0), Rgb(10, 20, 30)},
@@ -69,7 +70,10 @@ TEST_F(RenderTest, EveryBlendModeOnAKnownBackground) {
 
 TEST(BlendKernels, MatchTheDocumentedFormulasChannelByChannel) {
     using namespace kit::render;
-    for (int x = 0; x <= 255 * 255; ++x) ASSERT_EQ(int(Div255(uint32_t(x))), RoundDiv255(x)) << x;
+    for (int x = 0; x <= 255 * 255; ++x) {
+        ASSERT_EQ(int(Div255(uint32_t(x))), RoundDiv255(x)) << x;
+        ASSERT_EQ(int(Div255Floor(uint32_t(x))), x / 255) << x;
+    }
     for (int mode = KIT_BLEND_ALPHA; mode <= KIT_BLEND_MUL; ++mode) {
         for (int s = 0; s < 256; s += 1) {
             for (int d = 0; d < 256; d += 5) {

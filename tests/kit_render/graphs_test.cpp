@@ -3,6 +3,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -138,6 +141,74 @@ TEST_F(RenderTest, PixelFormatsDecodeToTheStoredValues) {
         ASSERT_TRUE(kit::render::DecodePng(bytes.data(), bytes.size(), &img));
         EXPECT_EQ(img.px, c.want);
     }
+}
+
+// Writes a 16-bit PNG (grey or RGB) with libpng's full API; samples are
+// given as 16-bit values, `channels` per pixel.
+void WritePng16(const std::string& path, int w, int h, int channels, const std::vector<uint16_t>& samples) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        FAIL() << "libpng could not write " << path;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 16,
+                 channels == 1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(size_t(w) * size_t(channels) * 2);
+    for (int y = 0; y < h; ++y) {
+        for (size_t i = 0; i < row.size() / 2; ++i) {
+            const uint16_t v = samples[size_t(y) * row.size() / 2 + i];
+            row[i * 2] = uint8_t(v >> 8);  // big-endian in the file
+            row[i * 2 + 1] = uint8_t(v & 0xFF);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+TEST_F(RenderTest, SixteenBitSamplesRoundToTheNearestEightBitValue) {
+    const std::string dir = TempDir("png16");
+    // Every 8-bit value v, stored as the lowest and highest 16-bit samples
+    // that are still nearest to it (v * 257 - 128 and v * 257 + 128), and
+    // 0xB700 (182.3 of 255).
+    std::vector<uint16_t> grey;
+    for (int v = 0; v < 256; ++v) {
+        grey.push_back(uint16_t(std::max(0, v * 257 - 128)));
+        grey.push_back(uint16_t(std::min(65535, v * 257 + 128)));
+    }
+    grey.push_back(0xB700);
+    grey.push_back(0xB700);
+    WritePng16(dir + "/grey.png", 2, 257, 1, grey);
+    const std::vector<uint8_t> bytes = ReadBytes(dir + "/grey.png");
+    kit::Image img;
+    ASSERT_TRUE(kit::render::DecodePng(bytes.data(), bytes.size(), &img));
+    ASSERT_EQ(img.px.size(), grey.size());
+    for (int v = 0; v < 256; ++v) {
+        EXPECT_EQ(img.px[size_t(v) * 2], 0xFF000000u | uint32_t(v) * 0x010101u) << v;
+        EXPECT_EQ(img.px[size_t(v) * 2 + 1], 0xFF000000u | uint32_t(v) * 0x010101u) << v;
+    }
+    EXPECT_EQ(img.px[512], 0xFFB6B6B6u) << "182, not the high byte 183";
+
+    // A 16-bit sheet whose key colour (40, 120, 200) was stored a little
+    // below 257 times each component: it still matches the 8-bit key.
+    auto near16 = [](int v) { return uint16_t(v * 257 - 100); };
+    WritePng16(dir + "/keyed.png", 2, 1, 3,
+               {near16(40), near16(120), near16(200), near16(41), near16(120), near16(200)});
+    SetTransColor(40, 120, 200);
+    const int g = LoadGraph((dir + "/keyed.png").c_str());
+    ASSERT_GT(g, 0);
+    FillBack(0x000000);
+    DrawGraph(0, 0, g, 1);
+    EXPECT_EQ(Px(0, 0), 0x000000u) << "the key pixel is skipped";
+    EXPECT_EQ(Px(1, 0), 0x2978C8u);
 }
 
 TEST_F(RenderTest, LoadGraphResolvesBackslashesAndCase) {

@@ -18,10 +18,13 @@ constexpr int kMinStreamRate = 1000;
 constexpr int kMaxStreamRate = 192000;
 
 // Decodes a complete Ogg Vorbis stream to stereo at its own rate (mono is
-// duplicated; of more channels the first two are kept). Returns false,
-// leaving *out empty, for anything damaged or cut: a page with a bad
+// duplicated; three or more channels are folded down from their Vorbis
+// layout, see FoldWeights in the source). A chained file is decoded link by
+// link, in order; its links must share one rate and channel count. Returns
+// false, leaving *out empty, for anything damaged or cut: a page with a bad
 // checksum, stray bytes, a last page that does not end the stream, bad
-// headers or packets, no audio at all.
+// headers or packets, a link shorter than its last page declares, no audio
+// at all.
 bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out);
 
 // The same for a file on disk (the path as given, not resolved).

@@ -15,9 +15,11 @@ struct Pcm {
     int64_t Frames() const { return static_cast<int64_t>(samples.size() / 2); }
 };
 
-// Linear interpolation to `dstRate`. Integer arithmetic only, so the result
-// is the same on every machine. Returns an empty Pcm for empty input or a
-// non-positive rate.
+// Band-limited conversion to `dstRate` (libsamplerate's windowed sinc), the
+// same output for the same input every time; ResampledFrames(...) frames
+// come out, the first one at the time of the first input frame. The same
+// rate copies the samples exactly. Returns an empty Pcm for empty input or
+// a non-positive rate.
 Pcm Resample(const Pcm& in, int dstRate);
 
 // Both channels replaced by their average (a mono signal played on both).

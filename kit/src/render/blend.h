@@ -2,7 +2,8 @@
 // a draw target is opaque (alpha 0xFF).
 //
 // Rounding: every product of two 0..255 quantities divided by 255 rounds to
-// nearest (255 is odd, so there are no ties). The alpha blend is
+// nearest (255 is odd, so there are no ties), except the last step of the
+// multiply, which truncates. The alpha blend is
 //   dst' = round((src*a + dst*(255-a)) / 255)
 // computed exactly; the other modes round src*a/255 first, then add,
 // subtract (saturating at 255 / 0) or multiply.
@@ -19,6 +20,9 @@ inline uint32_t Div255(uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
+
+// floor(x / 255) for 0 <= x <= 255*255.
+inline uint32_t Div255Floor(uint32_t x) { return ((x + 1) * 257) >> 16; }
 
 // The same for two lanes at once (each lane 0..255*255).
 inline uint32_t Div255Lanes(uint32_t t) {
@@ -70,14 +74,18 @@ inline uint32_t BlendSub(uint32_t d, uint32_t s, uint32_t a) {
 }
 
 // dst * (src*a + 255*(255-a)) / 255 per channel; the factor is
-// 255 - round((255-src)*a/255), then the product rounds again.
+// 255 - round((255-src)*a/255), and the product with dst is truncated, as
+// the integer formula dst*f/255 does. Truncation matters when the same box
+// is multiplied again and again: with any factor below 255 every channel
+// keeps darkening down to 0, where rounding would stop it at the value v
+// with v*(255-f) < 127.5 (18 for a factor of 248).
 inline uint32_t BlendMul(uint32_t d, uint32_t s, uint32_t a) {
     const uint32_t fr = 255 - Div255((255 - ((s >> 16) & 0xFFu)) * a);
     const uint32_t fg = 255 - Div255((255 - ((s >> 8) & 0xFFu)) * a);
     const uint32_t fb = 255 - Div255((255 - (s & 0xFFu)) * a);
-    const uint32_t r = Div255(((d >> 16) & 0xFFu) * fr);
-    const uint32_t g = Div255(((d >> 8) & 0xFFu) * fg);
-    const uint32_t b = Div255((d & 0xFFu) * fb);
+    const uint32_t r = Div255Floor(((d >> 16) & 0xFFu) * fr);
+    const uint32_t g = Div255Floor(((d >> 8) & 0xFFu) * fg);
+    const uint32_t b = Div255Floor((d & 0xFFu) * fb);
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 

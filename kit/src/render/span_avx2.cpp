@@ -21,13 +21,18 @@ KIT_AVX2 inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
+// floor(x / 255) for 0 <= x <= 255*255: ((x + 1) * 257) >> 16.
+KIT_AVX2 inline __m256i Div255Floorx16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_set1_epi16(257));
+}
+
 // Add / sub / mul per 16-bit channel lane, with the alpha a in each lane.
 template <int Mode>
 KIT_AVX2 inline __m256i Combine16(__m256i d, __m256i s, __m256i a) {
     const __m256i k255 = _mm256_set1_epi16(255);
     if (Mode == KIT_BLEND_MUL) {
         const __m256i f = _mm256_sub_epi16(k255, Div255x16(_mm256_mullo_epi16(_mm256_sub_epi16(k255, s), a)));
-        return Div255x16(_mm256_mullo_epi16(d, f));
+        return Div255Floorx16(_mm256_mullo_epi16(d, f));
     }
     return Div255x16(_mm256_mullo_epi16(s, a));  // scaled source for add / sub
 }

@@ -25,6 +25,11 @@ inline __m128i Div255x16(__m128i x) {
     return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
+// floor(x / 255) for 0 <= x <= 255*255: ((x + 1) * 257) >> 16.
+inline __m128i Div255Floorx16(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
 template <int Mode>
 inline __m128i Combine16(__m128i d, __m128i s, __m128i a) {
     const __m128i k255 = _mm_set1_epi16(255);
@@ -33,7 +38,7 @@ inline __m128i Combine16(__m128i d, __m128i s, __m128i a) {
     }
     if (Mode == KIT_BLEND_MUL) {
         const __m128i f = _mm_sub_epi16(k255, Div255x16(_mm_mullo_epi16(_mm_sub_epi16(k255, s), a)));
-        return Div255x16(_mm_mullo_epi16(d, f));
+        return Div255Floorx16(_mm_mullo_epi16(d, f));
     }
     return Div255x16(_mm_mullo_epi16(s, a));  // scaled source for add / sub
 }
