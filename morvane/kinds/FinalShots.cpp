@@ -25,7 +25,8 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 // Hidden and out of contact on two frames of every four. Pods and seeds
 // blink in every update, also once discarded: one that the boss's death
 // discards before its own update in the same pass takes a group back and
-// lives on.
+// lives on. A stage or room change is different: what it discarded stays
+// discarded, so nothing of the final arena follows the player.
 void Blink(GameObject& o) { o.group = o.params[kTimer] % 4 < 2 ? kGroupZone : kGroupOverlay; }
 
 bool OffScreen(const GameObject& o) {
@@ -86,6 +87,7 @@ void InitBurstPod(GameObject& p) {
 }
 
 void UpdateBurstPod(GameObject& p) {
+    if (p.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(p);
     if (p.params[kTimer] == 30) {
         p.group = kDeadGroup;
@@ -121,6 +123,7 @@ void InitRainPod(GameObject& p) {
 }
 
 void UpdateRainPod(GameObject& p) {
+    if (p.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(p);
     const int t = p.params[kTimer];
     // One shot every 15 frames from frame 30, 1 + bossPhase in all.
@@ -138,6 +141,7 @@ void InitFireSeed(GameObject& s) {
 }
 
 void UpdateFireSeed(GameObject& s) {
+    if (s.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(s);
     if (s.params[kTimer] == 90 - 14 * s.params[0]) {
         s.group = kDeadGroup;

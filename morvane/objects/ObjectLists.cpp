@@ -20,6 +20,7 @@ uint32_t ungroupedMembers = 0;
 namespace {
 
 int32_t nextSerial = 1;
+bool sceneChangedThisPass = false;  // see DiscardObjectsForSceneChange
 
 // Stands in for an object refused by a full list.
 GameObject& RefusedObject() {
@@ -55,6 +56,7 @@ GameObject* CreateObject(int8_t kind, int16_t x, int16_t y, int16_t width, int16
 }
 
 void UpdateObjects() {
+    sceneChangedThisPass = false;
     for (auto& g : objectGroups) g[0] = 0;
 
     for (int i = 0; i <= spawnCount; ++i) {
@@ -134,6 +136,13 @@ void DrawObjects() {
 void DiscardObjectsFrom(int first) {
     for (int i = first; i < objectCount; ++i) objectList[i]->group = kDeadGroup;
 }
+
+void DiscardObjectsForSceneChange(int first) {
+    sceneChangedThisPass = true;
+    DiscardObjectsFrom(first);
+}
+
+bool SceneChangedThisPass() { return sceneChangedThisPass; }
 
 void ClearAllObjects() {
     for (int i = 0; i < objectCount; ++i) {

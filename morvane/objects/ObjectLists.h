@@ -55,6 +55,11 @@ void RemoveDeadObjects();
 void DrawObjects();
 // Discards every object from index `first` on (they go at the next removal).
 void DiscardObjectsFrom(int first);
+// The same for a stage change, a room change or the ending, and remembered
+// until the next update pass starts: objects that give themselves a group
+// back while blinking check it, so nothing of the old scene carries over.
+void DiscardObjectsForSceneChange(int first);
+bool SceneChangedThisPass();
 // Frees every object; the lists become empty. For tests and shutdown.
 void ClearAllObjects();
 

@@ -49,7 +49,7 @@ bool EndingFrame(int t, int picture) {
 
 int RunEnding() {
     const int picture = LoadGraph(kEndingPicture, 0);
-    DiscardObjectsFrom(2);
+    DiscardObjectsForSceneChange(2);
     FadeOut();
     PlayMusic(kTuneEnding);
     bool ended = false;

@@ -45,7 +45,7 @@ void ChangeRoom(uint8_t stage, uint8_t direction, int16_t newScrollX, int16_t ne
         case 3: slideY = 240; break;
         default: break;  // no slide: the new room simply replaces the old
     }
-    DiscardObjectsFrom(2);
+    DiscardObjectsForSceneChange(2);
     const int oldScreen = MakeGraph(320, 240);
     const int newScreen = MakeGraph(320, 240);
     DrawMap();

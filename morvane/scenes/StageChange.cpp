@@ -41,7 +41,7 @@ void PumpWithCard() {
 
 void ChangeStage(uint8_t stage, int16_t newScrollX, int16_t newScrollY, int16_t dx, int16_t dy,
                  int16_t facing, uint8_t shownNumber) {
-    DiscardObjectsFrom(2);
+    DiscardObjectsForSceneChange(2);
     FadeOut();
 
     DrawFontText("STAGE", 125, 112);
