@@ -11,6 +11,7 @@
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/OpeningDemoTask.h"
@@ -20,8 +21,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kStageStartType = 29;
-constexpr int32_t kEndingType = 106;
 constexpr int kEndingStage = 6;
 
 // The frame state the loops share.
@@ -107,9 +106,9 @@ void StartStagePlay(StagePlay& play) {
     if (const char* path = StageEntryPath(StageNumber)) play.map->LoadArea(path);
     play.frameCounter = 0;
     if (StageNumber < kEndingStage) {
-        CreateTask(StageNumber, play.map, kStageStartType, 0, 0);
+        CreateTask(StageNumber, play.map, kTypeStageStart, 0, 0);
     } else {
-        CreateTask(0, play.map, kEndingType, 0, 0);
+        CreateTask(0, play.map, kTypeEnding, 0, 0);
     }
 }
 

@@ -8,7 +8,9 @@
 #include "engine/Input.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/AreaStart.h"
@@ -17,8 +19,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kStageStartType = 29;
-constexpr int32_t kExplodeType = 9;
 constexpr int kScreenLayer = 2;
 constexpr int kPieceLayer = 1;
 
@@ -45,7 +45,7 @@ bool ValidStage(int32_t stage) { return stage >= 1 && stage <= 5; }
 }  // namespace
 
 StageStartTask::StageStartTask(int32_t parameter, MapData* mapData, int32_t px, int32_t py)
-    : Character(Record(kStageStartType, 0, px, py, 0, 0)) {
+    : Character(Record(kTypeStageStart, 0, px, py, 0, 0)) {
     map = mapData;
     drawLayer = kScreenLayer;
     graph = LoadGraph("./data/graphics/strtdemo.png");
@@ -105,19 +105,19 @@ void StageStartTask::UpdateExplosions() {
     for (int k = 0; k < 2; ++k) {
         const int ex = 128 + GetRandom(32);
         const int ey = 107 + GetRandom(16);
-        CreateTask(2, map, kExplodeType, ex, ey);
+        CreateTask(2, map, kTypeExplode, ex, ey);
     }
     if (frame % 4 == 0 && frame < 50) {
-        PlaySE(0);
+        PlaySE(kSEDestroy);
         const int i = frame / 4 - 1;
         if (i < 6 && letters[i] != nullptr) letters[i]->life = DemoTextTask::kShaking;
     }
     if (frame == 50) {
-        PlaySE(7);
+        PlaySE(kSEExplode);
         emblemGone = 1;
         MakePieces();
         // Parameters from 1080 on burst outward: a direction in degrees.
-        for (int i = 0; i < 16; ++i) CreateTask(1080 + static_cast<int>(22.5 * i), map, kExplodeType, 144, 120);
+        for (int i = 0; i < 16; ++i) CreateTask(1080 + static_cast<int>(22.5 * i), map, kTypeExplode, 144, 120);
         CreatePlayerAtAreaStart(map);
         StartAreaTune(map);
         SetState(kFallingPieces);

@@ -14,6 +14,7 @@
 #include "actors/bosses/dixonius/DixoniusLegTask.h"
 #include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
@@ -35,7 +36,7 @@ protected:
     }
 
     DixoniusCoreTask* SpawnCore() {
-        return static_cast<DixoniusCoreTask*>(Spawn(73, 0, CameraX + 160, 120, 32, 32));
+        return static_cast<DixoniusCoreTask*>(Spawn(kTypeDixoniusCore, 0, CameraX + 160, 120, 32, 32));
     }
     // Steps until done() holds, at most max frames; the frames it took.
     int StepUntil(const std::function<bool()>& done, int max) {
@@ -55,7 +56,8 @@ protected:
     // Entries of the hit list that belong to the boss (core and hit parts).
     static int BossHits() {
         int n = 0;
-        for (int i = 0; i < HitList.count; ++i) n += HitList[i]->type == 73 || HitList[i]->type == 25;
+        for (int i = 0; i < HitList.count; ++i)
+            n += HitList[i]->type == kTypeDixoniusCore || HitList[i]->type == kTypeHitBox;
         return n;
     }
     // A core in the first frame of its second phase (body upright).
@@ -71,7 +73,7 @@ protected:
 // ------------------------------------------------------------- entrance
 
 TEST_F(DixoniusTest, EntranceOpensAtTheRightEndAndCreatesTheCoreThenCloses) {
-    Character* gate = Spawn(72, 0, kArenaX, 0, 48, 240);
+    Character* gate = Spawn(kTypeBossShatter, 0, kArenaX, 0, 48, 240);
     ASSERT_NE(gate, nullptr);
     auto* entrance = static_cast<BossShatterTask*>(gate);
     CameraX = kArenaX - 1;  // one pixel short of the end
@@ -279,7 +281,7 @@ TEST_F(DixoniusTest, BulletFliesFourPixelsAFrameInItsDirection) {
     };
     const Case cases[] = {{0, 0, -4}, {90, 4, 0}, {180, 0, 4}, {270, -4, 0}};
     for (const Case& c : cases) {
-        Character* b = SpawnAt(74, c.direction, kArenaX + 160, 120);
+        Character* b = SpawnAt(kTypeDixoniusBullet, c.direction, kArenaX + 160, 120);
         ASSERT_NE(b, nullptr);
         EXPECT_DOUBLE_EQ(b->x, kArenaX + 148);
         EXPECT_DOUBLE_EQ(b->y, 108);
@@ -294,7 +296,7 @@ TEST_F(DixoniusTest, BulletFliesFourPixelsAFrameInItsDirection) {
 }
 
 TEST_F(DixoniusTest, BulletBouncesOnceAtTheWallAndShrinksAwayInEightFrames) {
-    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(74, 90, kArenaX + 250, 120));
+    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(kTypeDixoniusBullet, 90, kArenaX + 250, 120));
     ASSERT_NE(b, nullptr);
     Step(5);  // x + 16 reaches the right wall on the fifth frame
     EXPECT_EQ(b->life, 0);
@@ -312,7 +314,7 @@ TEST_F(DixoniusTest, BulletBouncesOnceAtTheWallAndShrinksAwayInEightFrames) {
 }
 
 TEST_F(DixoniusTest, BulletShotDownBounces) {
-    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(74, 0, kArenaX + 160, 150));
+    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(kTypeDixoniusBullet, 0, kArenaX + 160, 150));
     Step();
     b->life -= 3;  // three player shots
     Step();

@@ -11,6 +11,7 @@
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
 #include "actors/bosses/heterometrus/HeterometrusSpreaderTask.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
@@ -219,7 +220,7 @@ TEST_F(HeterometrusPartsTest, ClawFiresASpreaderAlongItselfAndChargesItsGlow) {
 
 TEST_F(HeterometrusPartsTest, CoreLaserChargesFortyFramesGrowsThenSlidesOff) {
     CameraX = 1000;
-    auto* laser = static_cast<HeterometrusLaserTask*>(Spawn(88, 0, 1100, 150, 32, 6));
+    auto* laser = static_cast<HeterometrusLaserTask*>(Spawn(kTypeHeterometrusLaser, 0, 1100, 150, 32, 6));
     ASSERT_NE(laser, nullptr);
     EXPECT_EQ(laser->shotProof, 1);
     EXPECT_EQ(laser->width, 0);
@@ -264,7 +265,7 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
     // Flying right (angle 90 degrees from up) from screen x 200: it passes
     // x 256 on its 8th frame, brakes from the 9th by 1.14 a frame and
     // bursts once below 0.2.
-    auto* s = static_cast<HeterometrusSpreaderTask*>(Spawn(89, 1571, 200, 150, 1, -1));
+    auto* s = static_cast<HeterometrusSpreaderTask*>(Spawn(kTypeHeterometrusSpreader, 1571, 200, 150, 1, -1));
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(s->speedX, 8.0, 1e-3);
     EXPECT_NEAR(s->speedY, 0.0, 1e-2);
@@ -299,7 +300,7 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
 TEST_F(HeterometrusPartsTest, SpreaderFlyingUpAndLeftBurstsAtItsFirstBrakedFrame) {
     CameraY = 0;
     // 45 degrees left of up, already above the line at 120 (record width 0).
-    Spawn(89, -785, 150, 100, 0, 1);
+    Spawn(kTypeHeterometrusSpreader, -785, 150, 100, 0, 1);
     Step();
     EXPECT_EQ(Count(89), 0);
     EXPECT_EQ(Count(90), 10);
@@ -310,7 +311,7 @@ TEST_F(HeterometrusPartsTest, SpreaderFlyingUpAndLeftBurstsAtItsFirstBrakedFrame
 
 TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBossFalls) {
     CameraX = 500;
-    auto* b = static_cast<HMSmallBulletTask*>(Spawn(90, 18, 600, 100, 700, 100));
+    auto* b = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 18, 600, 100, 700, 100));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->hitShape, kHitCircle);
     EXPECT_EQ(b->hitWidth, 6);
@@ -320,7 +321,7 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     EXPECT_EQ(b->cellX, 110);
 
     // A negative target height aims at the real target and drifts left.
-    auto* d = static_cast<HMSmallBulletTask*>(Spawn(90, 10, 600, 100, 600, -200));
+    auto* d = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 10, 600, 100, 600, -200));
     EXPECT_EQ(d->drift, 0.5);
     EXPECT_NEAR(d->speedY, 1.0, 1e-9);
     Step();
@@ -339,7 +340,7 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     Step();
     EXPECT_TRUE(d->dead);
 
-    auto* off = static_cast<HMSmallBulletTask*>(Spawn(90, 18, 500 + 319, 100, 2000, 100));
+    auto* off = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 18, 500 + 319, 100, 2000, 100));
     Step();  // leaves the right edge of the view
     EXPECT_TRUE(off->dead);
     EXPECT_PLAYED(Played("shock"), 2);

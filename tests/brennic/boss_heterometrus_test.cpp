@@ -15,6 +15,7 @@
 #include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
 #include "engine/Setting.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "shots_fixture.h"
 
@@ -44,7 +45,7 @@ protected:
     }
 
     CityBossAreaEventTask* SpawnEvent() {
-        return static_cast<CityBossAreaEventTask*>(Spawn(86, 0, kRightEnd + 100, 400, 32, 32));
+        return static_cast<CityBossAreaEventTask*>(Spawn(kTypeCityBossAreaEvent, 0, kRightEnd + 100, 400, 32, 32));
     }
     // An event that has locked the arena: its first update in state 1 done.
     CityBossAreaEventTask* LockedEvent() {
@@ -56,7 +57,7 @@ protected:
 
     // A body of its own, driven with the task table as the event drives it.
     std::unique_ptr<HeterometrusBodyTask> NewBody() {
-        return std::make_unique<HeterometrusBodyTask>(Record(87, 0, -112, 529, 112, 32), &map_);
+        return std::make_unique<HeterometrusBodyTask>(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), &map_);
     }
     void Frame(HeterometrusBodyTask& body, int frames = 1) {
         for (int i = 0; i < frames; ++i) {

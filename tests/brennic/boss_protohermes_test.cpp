@@ -11,6 +11,7 @@
 #include "actors/bosses/protohermes/HermesHeadTask.h"
 #include "actors/bosses/protohermes/HermesSpreaderTask.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
@@ -19,7 +20,6 @@ namespace {
 using brennic_test::ActorWorld;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kHead = 46;
 
 std::vector<HermesBodyTask*> Chain(HermesBodyTask* first) {
     std::vector<HermesBodyTask*> out;
@@ -58,7 +58,7 @@ protected:
     static constexpr int kBottom = (130 - 15) * 16;
 
     HermesHeadTask* SpawnHead() {
-        return static_cast<HermesHeadTask*>(Spawn(kHead, 0, 160, 0, 64, 64));
+        return static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 0, 160, 0, 64, 64));
     }
     // Runs the entrance to the first frame of the fight (state 3).
     HermesHeadTask* HeadInFight() {
@@ -167,7 +167,7 @@ TEST_F(HermesStage2, TopAttackSweepsTurnsDescendsAndFiresLasers) {
         cannons += Count(52) > before ? 1 : 0;
         if (seen.empty() || seen.back() != head->state) seen.push_back(head->state);
         if (head->state == 19 && head->frame == 21) {
-            for (int k = 0; k < TaskList.count; ++k) lasers += TaskList[k]->type == 22 ? 1 : 0;
+            for (int k = 0; k < TaskList.count; ++k) lasers += TaskList[k]->type == kTypeVLLaser ? 1 : 0;
         }
         if (head->state == 19) {
             EXPECT_DOUBLE_EQ(std::fabs(head->angle()), 135 * kPi / 180);
@@ -217,8 +217,8 @@ protected:
 
 TEST_F(HermesStage5, TwoHeadsSpiralInThenTakeTurns) {
     StageSignals[1] = 0.7;  // cleared by the first head
-    auto* a = static_cast<HermesHeadTask*>(Spawn(kHead, 0, CameraX + 160, 120, 64, 64));
-    auto* b = static_cast<HermesHeadTask*>(Spawn(kHead, 1, CameraX + 160, 120, 64, 64));
+    auto* a = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 0, CameraX + 160, 120, 64, 64));
+    auto* b = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 1, CameraX + 160, 120, 64, 64));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->life, 800);
@@ -266,8 +266,8 @@ TEST_F(HermesStage5, TwoHeadsSpiralInThenTakeTurns) {
 }
 
 TEST_F(HermesStage5, EachDeathCountsAndTheSurvivorTracksFaster) {
-    auto* a = static_cast<HermesHeadTask*>(Spawn(kHead, 0, CameraX + 160, 120, 64, 64));
-    auto* b = static_cast<HermesHeadTask*>(Spawn(kHead, 1, CameraX + 160, 120, 64, 64));
+    auto* a = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 0, CameraX + 160, 120, 64, 64));
+    auto* b = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 1, CameraX + 160, 120, 64, 64));
     for (int i = 0; i < 400 && !(a->state == 30 || b->state == 30); ++i) Step();
     HermesHeadTask* bottom = a->state == 30 ? a : b;
     HermesHeadTask* top = bottom == a ? b : a;
@@ -386,7 +386,7 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
         double vx, vy;
     } cases[] = {{0, 0, -6}, {90, 6, 0}, {180, 0, 6}, {-90, -6, 0}};
     for (const Case& c : cases) {
-        auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(52, c.direction, 100, 100));
+        auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(kTypeHermesBigCannon, c.direction, 100, 100));
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->life, 4);  // stage 2
         Step();
@@ -397,7 +397,7 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
     }
     Step();
     map_.stageNumber = 5;
-    auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(52, 90, 100, 100));
+    auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(kTypeHermesBigCannon, 90, 100, 100));
     EXPECT_EQ(ball->life, 3);
     ball->life = 0;
     Step();
@@ -412,11 +412,11 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
 }
 
 TEST_F(HermesBody, BigCannonLeavesWithTheViewOrTheBoss) {
-    auto* ball = SpawnAt(52, 90, 280, 100);
+    auto* ball = SpawnAt(kTypeHermesBigCannon, 90, 280, 100);
     for (int i = 0; i < 20 && !ball->dead; ++i) Step();
     EXPECT_TRUE(ball->dead);  // past x 320
     Step();
-    auto* other = SpawnAt(52, 90, 100, 100);
+    auto* other = SpawnAt(kTypeHermesBigCannon, 90, 100, 100);
     BossDefeated = 1;
     Step();
     EXPECT_TRUE(other->dead);
@@ -424,7 +424,7 @@ TEST_F(HermesBody, BigCannonLeavesWithTheViewOrTheBoss) {
 
 TEST_F(HermesBody, SpreaderRisesSlowsAndFansFiveShotsAtThePlayer) {
     PlayerPosition = DoublePair{90, 180};
-    auto* missile = SpawnAt(51, 0, 100, 100);
+    auto* missile = SpawnAt(kTypeHermesSpreader, 0, 100, 100);
     ASSERT_NE(missile, nullptr);
     EXPECT_TRUE(missile->shotProof);
     int frames = 0;
@@ -450,7 +450,7 @@ TEST_F(HermesBody, SpreaderRisesSlowsAndFansFiveShotsAtThePlayer) {
 }
 
 TEST_F(HermesBody, EyeFlashBrightensInFourAndFadesOut) {
-    auto* eye = static_cast<HermesEyeTask*>(SpawnAt(48, 0, 100, 60));
+    auto* eye = static_cast<HermesEyeTask*>(SpawnAt(kTypeHermesEye, 0, 100, 60));
     ASSERT_NE(eye, nullptr);
     EXPECT_DOUBLE_EQ(eye->screenY, 28.0);
     Step(4);

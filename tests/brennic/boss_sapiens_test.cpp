@@ -8,6 +8,7 @@
 #include "actors/bosses/sapiens/SapiensHandTask.h"
 #include "actors/bosses/sapiens/SapiensTask.h"
 #include "engine/Input.h"
+#include "engine/TypeIds.h"
 #include "scenes/JapMessageTask.h"
 #include "shots_fixture.h"
 
@@ -28,7 +29,7 @@ protected:
     // The elevator floor under the whole arena.
     void SetFloor(int y) { map_.Current().ground = {{-4000, y}, {8000, y}}; }
 
-    SapiensTask* SpawnBoss() { return static_cast<SapiensTask*>(Spawn(100, 0, 32, 0, 256, 304)); }
+    SapiensTask* SpawnBoss() { return static_cast<SapiensTask*>(Spawn(kTypeSapiens, 0, 32, 0, 256, 304)); }
     // The boss with its hands, woken and armed, at the first frame of its
     // first cycle.
     SapiensTask* BossInCycle() {

@@ -15,6 +15,7 @@
 #include "actors/bosses/vespa/Vespa1Task.h"
 #include "actors/bosses/vespa/Vespa2Task.h"
 #include "engine/Setting.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
@@ -29,10 +30,10 @@ constexpr double kDeg = kPi / 180.0;
 class VespaTest : public ActorWorld {
 protected:
     // The first form from the elevator's record.
-    Vespa1Task* SpawnFirst() { return static_cast<Vespa1Task*>(Spawn(23, 0, 160, 240, 96, 96)); }
+    Vespa1Task* SpawnFirst() { return static_cast<Vespa1Task*>(Spawn(kTypeVespa1, 0, 160, 240, 96, 96)); }
     // The second form as the first one leaves it, above the view.
     Vespa2Task* SpawnSecond(int x, int life) {
-        return static_cast<Vespa2Task*>(Spawn(24, life, x, -64, 144, 112));
+        return static_cast<Vespa2Task*>(Spawn(kTypeVespa2, life, x, -64, 144, 112));
     }
     // Steps until done() holds; the frames it took, or -1 past max.
     int StepUntil(const std::function<bool()>& done, int max) {
@@ -199,7 +200,7 @@ TEST_F(VespaTest, FirstFormRetreatsExplodingAndHandsItsLifeToTheSecondForm) {
 }
 
 TEST_F(VespaTest, FallingRotorSpinsDriftsRightFlickersAndLeavesBelow304) {
-    auto* r = static_cast<FallingRotarTask*>(SpawnAt(28, 0, 173, -104));
+    auto* r = static_cast<FallingRotarTask*>(SpawnAt(kTypeFallingRotar, 0, 173, -104));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->drawLayer, 12);
     std::vector<bool> shown;

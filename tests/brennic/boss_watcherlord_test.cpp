@@ -8,14 +8,11 @@
 #include "actors/bosses/watcherlord/GateTowerTask.h"
 #include "actors/bosses/watcherlord/WatcherGateTask.h"
 #include "actors/bosses/watcherlord/WatcherLordTask.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
 namespace {
-
-constexpr int kTypeWatcher = 1;
-constexpr int kTypeGate = 4;
-constexpr int kTypeLord = 10;
 
 class WatcherLordTest : public brennic_test::ActorWorld {
 protected:
@@ -27,7 +24,7 @@ protected:
         CameraX = 1900;
     }
     WatcherLordTask* SpawnLord() {
-        return static_cast<WatcherLordTask*>(Spawn(kTypeLord, 0, 2016, 0, 128, 72));
+        return static_cast<WatcherLordTask*>(Spawn(kTypeWatcherLord, 0, 2016, 0, 128, 72));
     }
     // Steps until the lord reaches the state (at most limit frames); the
     // number of frames stepped.
@@ -59,7 +56,7 @@ TEST_F(WatcherLordTest, GateVariantsOpenInThreeStepsAndReleaseEvery16Frames) {
         SCOPED_TRACE(c.parameter);
         brennic_test::ResetGameGlobals();
         CameraX = 0;
-        auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeGate, c.parameter, 100, 60, 32, 32));
+        auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeWatcherGate, c.parameter, 100, 60, 32, 32));
         ASSERT_NE(gate, nullptr);
         EXPECT_EQ(gate->cellY, c.cellRow);
         EXPECT_EQ(gate->param, c.trigger);
@@ -90,7 +87,7 @@ TEST_F(WatcherLordTest, GateVariantsOpenInThreeStepsAndReleaseEvery16Frames) {
 
 TEST_F(WatcherLordTest, GateWaitsForTheViewAndLeavesBehindIt) {
     CameraX = 0;
-    auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeGate, 200, 400, 60, 32, 32));
+    auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeWatcherGate, 200, 400, 60, 32, 32));
     Step(30);
     EXPECT_EQ(gate->cellX, 0);  // 400 - 0 is not within 200
     EXPECT_EQ(Count(kTypeWatcher), 0);
@@ -131,7 +128,7 @@ TEST_F(WatcherLordTest, TowersRiseOnlyOnceTheCameraIsNearAndCarryTheGround) {
     ASSERT_NE(lord->leftTower->gates[3], nullptr);
     EXPECT_EQ(lord->leftTower->gates[3]->x, 1928);
     EXPECT_EQ(lord->leftTower->gates[3]->y, 56 + 48 * 3);
-    EXPECT_EQ(lord->leftTower->gates[3]->type, kTypeGate);
+    EXPECT_EQ(lord->leftTower->gates[3]->type, kTypeWatcherGate);
 }
 
 TEST_F(WatcherLordTest, EyeOpensBeforeItCanBeHitAndTowerGatesReleasePlainWatchers) {

@@ -18,6 +18,7 @@
 #include "actors/cannons/TracerTask.h"
 #include "actors/cannons/TwinCannonTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -41,7 +42,7 @@ protected:
 TEST_F(CannonTest, BeamCannonRisesTracksThePlayerAndFiresOnItsFourthFrame) {
     const bool sounds = LoadSounds();
     PlayerPosition.y = 80;
-    BeamCannonTask c(MapObject{80, 0, 200, 100, 48, 35}, &map_);
+    BeamCannonTask c(MapObject{kTypeBeamCannon, 0, 200, 100, 48, 35}, &map_);
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 1; }), 10);  // 100 down to 70
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 2; }), 3);   // level at y 64
     EXPECT_EQ(c.y, 64);
@@ -61,7 +62,7 @@ TEST_F(CannonTest, BeamCannonRisesTracksThePlayerAndFiresOnItsFourthFrame) {
 }
 
 TEST_F(CannonTest, BeamCannonFallsInFlamesForTwelveHundredPointsThenSmokes) {
-    BeamCannonTask c(MapObject{80, 0, 200, 100, 48, 35}, &map_);
+    BeamCannonTask c(MapObject{kTypeBeamCannon, 0, 200, 100, 48, 35}, &map_);
     Step(c);
     c.life = 0;
     Step(c);
@@ -95,7 +96,7 @@ protected:
 };
 
 TEST_F(ThreeWayTest, WaitsForTheAreaEndThenFiresThreeBulletsEveryTwelveFrames) {
-    ThreeWayCannonTask t(MapObject{81, 0, 3600, 120, 64, 64}, &map_);
+    ThreeWayCannonTask t(MapObject{kTypeThreeWayCannon, 0, 3600, 120, 64, 64}, &map_);
     EXPECT_EQ(t.x, 3616);
     Step(t);
     EXPECT_EQ(t.state, 0);
@@ -119,7 +120,7 @@ TEST_F(ThreeWayTest, WaitsForTheAreaEndThenFiresThreeBulletsEveryTwelveFrames) {
 }
 
 TEST_F(ThreeWayTest, DestroyedFirstItBurnsUntilItsBeamCannonFallsThenEndsTheArea) {
-    ThreeWayCannonTask t(MapObject{81, 0, 3600, 120, 64, 64}, &map_);
+    ThreeWayCannonTask t(MapObject{kTypeThreeWayCannon, 0, 3600, 120, 64, 64}, &map_);
     CameraX = 3516;
     Step(t);
     Step(t);
@@ -142,7 +143,7 @@ TEST_F(ThreeWayTest, DestroyedFirstItBurnsUntilItsBeamCannonFallsThenEndsTheArea
 }
 
 TEST_F(CannonTest, BeamerDescendsSlidesOverThePlayerAndDescendsAgainAfterThreeShots) {
-    BeamerTask b(MapObject{21, 0, 100, 50, 32, 32}, &map_);
+    BeamerTask b(MapObject{kTypeBeamer, 0, 100, 50, 32, 32}, &map_);
     EXPECT_EQ(StepUntil(b, [&] { return b.state == 1; }), 61);
     EXPECT_NEAR(b.y, 50 + 60 * 0.93, 1e-9);
     EXPECT_EQ(b.speedX, 1.5);
@@ -163,7 +164,7 @@ TEST_F(CannonTest, BeamerDescendsSlidesOverThePlayerAndDescendsAgainAfterThreeSh
 }
 
 TEST_F(CannonTest, BeamerRidesItsLiftAndDiesForThreeHundredPoints) {
-    BeamerTask b(MapObject{21, -1, 100, 50, 32, 32}, &map_);
+    BeamerTask b(MapObject{kTypeBeamer, -1, 100, 50, 32, 32}, &map_);
     Step(b);
     EXPECT_NEAR(b.y, 50 + 0.93 - 1, 1e-9);
     b.life = 0;
@@ -171,13 +172,13 @@ TEST_F(CannonTest, BeamerRidesItsLiftAndDiesForThreeHundredPoints) {
     EXPECT_TRUE(b.dead);
     EXPECT_EQ(DefeatPoints, 300);
     EXPECT_EQ(OfType(9).size(), 16u);
-    BeamerTask low(MapObject{21, 0, 100, 240, 32, 32}, &map_);
+    BeamerTask low(MapObject{kTypeBeamer, 0, 100, 240, 32, 32}, &map_);
     Step(low);
     EXPECT_TRUE(low.dead);  // below the view
 }
 
 TEST_F(CannonTest, TwinCannonBarrelsTakeTurnsEveryFortyFrames) {
-    TwinCannonTask t(MapObject{58, 0, 200, 100, 48, 36}, &map_);
+    TwinCannonTask t(MapObject{kTypeTwinCannon, 0, 200, 100, 48, 36}, &map_);
     EXPECT_EQ(t.cellY, 40);
     EXPECT_EQ(StepUntil(t, [&] { return !OfType(22).empty(); }), 62);
     auto lasers = OfType(22);
@@ -197,7 +198,7 @@ TEST_F(CannonTest, TwinCannonBarrelsTakeTurnsEveryFortyFrames) {
     EXPECT_EQ(DefeatPoints, 200);
     EXPECT_EQ(OfType(9).size(), 16u);
     map_.stageNumber = 3;
-    TwinCannonTask third(MapObject{58, 0, 200, 100, 48, 36}, &map_);
+    TwinCannonTask third(MapObject{kTypeTwinCannon, 0, 200, 100, 48, 36}, &map_);
     EXPECT_EQ(third.cellY, 0);
 }
 
@@ -217,7 +218,7 @@ protected:
 
 TEST_F(BouncerTest, GrowsBetweenItsWallsThenBouncesWithFansAndKnocksTheWallsBack) {
     const bool sounds = LoadSounds();
-    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
     Grow(b);
     EXPECT_EQ(b.value, 1.0);
     EXPECT_EQ(b.y, 80 + 1.1);
@@ -279,7 +280,7 @@ TEST_F(BouncerTest, DeathDarkensTheSceneWithoutWrappingAndEndsTheArea) {
     area.layers[2].blue = 255;
     area.layers[3].red = 50;
     area.layers[3].green = 200;
-    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
     Grow(b);
     b.life = 0;
     Step(b);
@@ -322,7 +323,7 @@ TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
     EXPECT_EQ(drawn.at(102, 32 + 158), ref.at(50, 62));     // bottom cap
     DeleteGraph(bar);
 
-    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
     b.graph = LoadGraph("./data/graphics/bouncer.png");
     ClsDrawScreen();
     b.Draw();  // scale 0.6: brightness 0.36 x 255

@@ -14,6 +14,7 @@
 #include "actors/effects/FallingObjectTask.h"
 #include "actors/effects/SmallSmokeTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(EffectTest, RisingChainMakesExplosionsEveryNineFrames) {
     EXPECT_TRUE(endless.dead);
 
     // From an area record the count is the record's parameter.
-    ExplodeUpTask fromRecord(MapObject{33, 2, 10, 20, 0, 0}, &map_);
+    ExplodeUpTask fromRecord(MapObject{kTypeExplodeUp, 2, 10, 20, 0, 0}, &map_);
     EXPECT_EQ(fromRecord.count, 2);
 }
 
@@ -229,7 +230,7 @@ TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {
 }
 
 TEST_F(EffectTest, BallMakerDropsABallEveryTwentyFramesUntilLeftBehind) {
-    auto* maker = CreateMapObjectTask(&map_, MapObject{79, 0, 300, 60, 16, 16});
+    auto* maker = CreateMapObjectTask(&map_, MapObject{kTypeExplosiveBallMaker, 0, 300, 60, 16, 16});
     ASSERT_NE(maker, nullptr);
     std::vector<int> madeAt;
     for (int f = 0; f < 60; ++f) {

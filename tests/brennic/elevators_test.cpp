@@ -15,6 +15,7 @@
 #include "actors/elevators/ElevatorTask.h"
 #include "actors/elevators/LastShatterTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(ElevatorTest, FirstPlatformRisesAfterFrameTwentyCarryingTheFloor) {
-    Character* t = CreateMapObjectTask(&map_, MapObject{20, 0, 32, 400, 256, 24});
+    Character* t = CreateMapObjectTask(&map_, MapObject{kTypeElevator, 0, 32, 400, 256, 24});
     ASSERT_NE(t, nullptr);
     auto* e = static_cast<ElevatorTask*>(t);
     for (int i = 0; i < 21; ++i) Step(*e);
@@ -60,7 +61,7 @@ TEST_F(ElevatorTest, FirstPlatformRisesAfterFrameTwentyCarryingTheFloor) {
 
 TEST_F(ElevatorTest, FirstPlatformSendsLeapingSoldiersAndBeamers) {
     CameraY = 100;
-    ElevatorTask e(MapObject{20, 0, 32, 2000, 256, 24}, &map_);
+    ElevatorTask e(MapObject{kTypeElevator, 0, 32, 2000, 256, 24}, &map_);
     for (int i = 0; i < 300; ++i) Step(e);
     const auto soldiers = OfType(5);
     // Fifty chances at three in five.
@@ -84,8 +85,8 @@ TEST_F(ElevatorTest, FirstPlatformSendsLeapingSoldiersAndBeamers) {
 
 TEST_F(ElevatorTest, PlatformsStopWhileThePlayerIsDead) {
     CurrentLife = 0;
-    ElevatorTask first(MapObject{20, 0, 32, 400, 256, 24}, &map_);
-    Elevator2Task second(MapObject{82, 0, 800, 100, 256, 32}, &map_);
+    ElevatorTask first(MapObject{kTypeElevator, 0, 32, 400, 256, 24}, &map_);
+    Elevator2Task second(MapObject{kTypeElevator2, 0, 800, 100, 256, 32}, &map_);
     second.state = 1;
     for (int i = 0; i < 100; ++i) {
         Step(first);
@@ -100,7 +101,7 @@ TEST_F(ElevatorTest, FirstPlatformAtTheTopScrollsUpThenMakesTheBossOnce) {
     AreaData& a = map_.Current();
     map_.cameraY = 3;
     CameraY = 3;
-    ElevatorTask e(MapObject{20, 0, 32, 192, 256, 24}, &map_);
+    ElevatorTask e(MapObject{kTypeElevator, 0, 32, 192, 256, 24}, &map_);
     for (int i = 0; i < 3; ++i) {
         Step(e);
         CameraY = map_.cameraY;  // the player copies the map camera
@@ -123,7 +124,7 @@ TEST_F(ElevatorTest, SecondShaftClosesItsShutterWhenTheViewReachesTheEnd) {
     const bool sounds = LoadSounds();
     AreaData& a = map_.Current();
     a.width = 60;
-    Elevator2Task e(MapObject{82, 0, 800, 100, 256, 32}, &map_);
+    Elevator2Task e(MapObject{kTypeElevator2, 0, 800, 100, 256, 32}, &map_);
     CameraX = 100;
     Step(e);
     ASSERT_NE(e.shutter, nullptr);
@@ -151,7 +152,7 @@ TEST_F(ElevatorTest, SecondShaftClosesItsShutterWhenTheViewReachesTheEnd) {
 TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheController) {
     AreaData& a = map_.Current();
     a.height = 80;  // bottom at 78 x 16 = 1248
-    Elevator2Task e(MapObject{82, 0, 800, 1200, 256, 32}, &map_);
+    Elevator2Task e(MapObject{kTypeElevator2, 0, 800, 1200, 256, 32}, &map_);
     Step(e);
     e.state = 1;
     e.frame = 0;
@@ -180,7 +181,7 @@ TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheControll
 }
 
 TEST_F(ElevatorTest, SecondShaftEndsTheAreaOnlyOnceTheShutterIsFullyOpen) {
-    Elevator2Task e(MapObject{82, 0, 800, 100, 256, 32}, &map_);
+    Elevator2Task e(MapObject{kTypeElevator2, 0, 800, 100, 256, 32}, &map_);
     Step(e);
     e.shutter->height = 64;
     e.state = 2;
@@ -223,7 +224,7 @@ TEST_F(ElevatorTest, ShutterGrowsAndShrinksByFourAndMovesToTheExitOnceLeftBehind
 }
 
 TEST_F(ElevatorTest, ThirdPlatformRisesToTheBossWithItsTunes) {
-    Elevator3Task e(MapObject{93, 0, 32, 420, 256, 24}, &map_);
+    Elevator3Task e(MapObject{kTypeElevator3, 0, 32, 420, 256, 24}, &map_);
     for (int i = 0; i < 120; ++i) Step(e);
     EXPECT_DOUBLE_EQ(e.y, 420.0);
     Step(e);  // frame 120
@@ -253,7 +254,7 @@ TEST_F(ElevatorTest, ThirdPlatformFollowsTheBossPushAndCarriesThePlayer) {
     a.scrollLocks = 3;
     map_.cameraY = 100;
     CameraY = 100;
-    Elevator3Task e(MapObject{93, 0, 32, 240, 256, 24}, &map_);
+    Elevator3Task e(MapObject{kTypeElevator3, 0, 32, 240, 256, 24}, &map_);
     e.state = 1;
     StageSignals[5] = 2.0;
     Step(e);
@@ -272,7 +273,7 @@ TEST_F(ElevatorTest, ThirdPlatformFollowsTheBossPushAndCarriesThePlayer) {
 
 TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
     const int32_t bottom = map_.Current().height * 16 + 120;
-    Elevator3Task e(MapObject{93, 0, 32, 240, 256, 24}, &map_);
+    Elevator3Task e(MapObject{kTypeElevator3, 0, 32, 240, 256, 24}, &map_);
     e.state = 1;
     BossDefeated = 1;
     StageSignals[5] = 5.0;
@@ -296,7 +297,7 @@ TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
 // A wall tank stand-in: it finishes (life -100) when told to.
 class TankStandIn : public Character {
 public:
-    explicit TankStandIn(int* updates) : Character(MapObject{17, -1, 0, -64, 36, 52}), updates_(updates) {}
+    explicit TankStandIn(int* updates) : Character(MapObject{kTypeWallTank, -1, 0, -64, 36, 52}), updates_(updates) {}
     void Update() override { ++*updates_; }
 
 private:
@@ -304,7 +305,7 @@ private:
 };
 
 TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
-    Character* t = CreateMapObjectTask(&map_, MapObject{18, 0, 1952, 0, 32, 48});
+    Character* t = CreateMapObjectTask(&map_, MapObject{kTypeElevShatter, 0, 1952, 0, 32, 48});
     ASSERT_NE(t, nullptr);
     auto* wall = static_cast<ElevShatterTask*>(t);
     CameraX = 1919;
@@ -342,7 +343,7 @@ TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
 
 TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) {
     const bool sounds = LoadSounds();
-    LastShatterTask s(MapObject{92, 0, 2728, 0, 21, 64}, &map_);
+    LastShatterTask s(MapObject{kTypeLastShatter, 0, 2728, 0, 21, 64}, &map_);
     EXPECT_EQ(s.height, 0);
     CameraX = 2715;
     Step(s);
@@ -375,7 +376,7 @@ TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) 
 }
 
 TEST_F(ElevatorTest, LastShutterLeavesEvenWhenTheChangeWasAlreadyAsked) {
-    LastShatterTask s(MapObject{92, 0, 2728, 0, 21, 64}, &map_);
+    LastShatterTask s(MapObject{kTypeLastShatter, 0, 2728, 0, 21, 64}, &map_);
     s.state = 2;
     s.frame = 80;
     AreaChangeRequest = 1;

@@ -14,6 +14,7 @@
 #include "actors/events/WaterfallEventTask.h"
 #include "engine/Character.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
@@ -40,7 +41,7 @@ protected:
 // ---------------------------------------------------------------- electric area
 
 TEST_F(EventTest, ElectricAreaPlacesAColumnPerTriggerAlternatingDirection) {
-    ElecAreaEventTask ev(MapObject{55, 0, 0, 0, 16, 16}, &map_);
+    ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, 0, 0, 0, 16, 16}, &map_);
     CameraX = 1008 - 321;
     Tick(ev);
     EXPECT_EQ(Count(57), 0);
@@ -75,7 +76,7 @@ TEST_F(EventTest, ElectricAreaStopsAtTheEndOfItsListAndStartsTheBossOnce) {
         SCOPED_TRACE(c.parameter);
         TaskList.DeleteAll();
         map_.Current().scrollLocks = 11;
-        ElecAreaEventTask ev(MapObject{55, c.parameter, 0, 0, 16, 16}, &map_);
+        ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, c.parameter, 0, 0, 16, 16}, &map_);
         CameraX = 200000;  // past every trigger and the end marker
         Tick(ev, 40);
         EXPECT_EQ(Count(57), 4 * c.columns);
@@ -86,7 +87,7 @@ TEST_F(EventTest, ElectricAreaStopsAtTheEndOfItsListAndStartsTheBossOnce) {
 }
 
 TEST_F(EventTest, TheBossFromTheElectricAreaFallsToTheFloor) {
-    ElecAreaEventTask ev(MapObject{55, 0, 0, 0, 16, 16}, &map_);
+    ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, 0, 0, 0, 16, 16}, &map_);
     CameraX = 2753;
     Tick(ev);
     const auto bosses = OfType(59);
@@ -102,7 +103,7 @@ class ElecBarTest : public EventTest {
 protected:
     void SetUp() override {
         EventTest::SetUp();
-        bar_ = new ElecBarTask(MapObject{56, 0, 200, 40, 16, 128}, &map_);
+        bar_ = new ElecBarTask(MapObject{kTypeElecBar, 0, 200, 40, 16, 128}, &map_);
         PlayerPosition = DoublePair{20, 150};  // far to the left
     }
     void TearDown() override {
@@ -138,7 +139,7 @@ TEST_F(ElecBarTest, ShotsTurnTheBarByTheDamageOfTheHarderHitSide) {
     for (const Case& c : {Case{1, 0, -kPi / 60}, Case{2, 1, -2 * kPi / 60}, Case{0, 2, 2 * kPi / 60},
                           Case{1, 1, -kPi / 60} /* a tie counts as the left side */}) {
         SCOPED_TRACE(std::to_string(c.leftHits) + "/" + std::to_string(c.rightHits));
-        ElecBarTask bar(MapObject{56, 0, 200, 40, 16, 128}, &map_);
+        ElecBarTask bar(MapObject{kTypeElecBar, 0, 200, 40, 16, 128}, &map_);
         Tick(bar);
         bar.leftHandle->life -= c.leftHits;
         bar.rightHandle->life -= c.rightHits;
@@ -216,7 +217,7 @@ protected:
 };
 
 TEST_F(SkyTest, RaysMoveAQuarterOfTheCameraAndWrap) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 8;
     Tick(sky);
     EXPECT_DOUBLE_EQ(sky.strips[0], 318.0);
@@ -227,7 +228,7 @@ TEST_F(SkyTest, RaysMoveAQuarterOfTheCameraAndWrap) {
 }
 
 TEST_F(SkyTest, DisappearsAtTheFirstAreaChange) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 100, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 100, 16, 16}, &map_);
     Tick(sky);
     EXPECT_FALSE(sky.dead);
     sky.y -= 32;  // the area change shifts every task
@@ -236,7 +237,7 @@ TEST_F(SkyTest, DisappearsAtTheFirstAreaChange) {
 }
 
 TEST_F(SkyTest, AtTheRightEndTheLocksOpenDownwardAndTheCameraFollowsLower) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 40 * 16 - 1;
     Tick(sky, 5);
     EXPECT_EQ(map_.Current().scrollLocks, 9);
@@ -248,7 +249,7 @@ TEST_F(SkyTest, AtTheRightEndTheLocksOpenDownwardAndTheCameraFollowsLower) {
 }
 
 TEST_F(SkyTest, RocksRollInFromTheRightOnTheirFrames) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 100;
     Tick(sky, 222);  // frames 0..221: 0, 157, 221
     const auto rocks = OfType(43);
@@ -262,7 +263,7 @@ TEST_F(SkyTest, RocksRollInFromTheRightOnTheirFrames) {
 
 TEST_F(SkyTest, RocksDropOverThePlayerThenTheBoarStartsOnlyOnce) {
     map_.Current().scrollLocks = 10;
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraY = 100;
     PlayerPosition = DoublePair{150, 300};
     Tick(sky, 123);  // frames 0, 61, 106, 122
@@ -287,7 +288,7 @@ TEST_F(SkyTest, RocksDropOverThePlayerThenTheBoarStartsOnlyOnce) {
 
 TEST_F(SkyTest, ThePlayerLandingInTheWaterSplashesAndHidesTheSky) {
     map_.Current().scrollLocks = 10;
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraY = 600;
     PlayerPosition = DoublePair{150, 700};
     PlayerFalling = 1;
@@ -305,7 +306,7 @@ TEST_F(SkyTest, ThePlayerLandingInTheWaterSplashesAndHidesTheSky) {
 
 TEST_F(SkyTest, ALowAreaKeepsItsFrameCounterAndMakesNoRocks) {
     map_.Current().height = 15;
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 100;
     Tick(sky, 300);
     EXPECT_EQ(sky.frame, 0);
@@ -316,8 +317,8 @@ TEST_F(SkyTest, ALowAreaKeepsItsFrameCounterAndMakesNoRocks) {
 
 TEST_F(EventTest, LeavesMoveHalfAgainFasterThanTheMapAndLeaveBehindTheView) {
     CameraX = 100;
-    FGLeavesTask plain(MapObject{39, 0, 300, 0, 64, 64}, &map_);
-    FGLeavesTask mirrored(MapObject{39, 1, 300, 0, 64, 64}, &map_);
+    FGLeavesTask plain(MapObject{kTypeFGLeaves, 0, 300, 0, 64, 64}, &map_);
+    FGLeavesTask mirrored(MapObject{kTypeFGLeaves, 1, 300, 0, 64, 64}, &map_);
     EXPECT_EQ(plain.turn, 0);
     EXPECT_EQ(mirrored.turn, 1);
     CameraX = 110;
@@ -344,7 +345,7 @@ TEST_F(EventTest, WaterfallKeepsThePlayerInTheShaft) {
         double px;
         double drift;
     };
-    WaterfallEventTask ev(MapObject{44, 0, 0, 0, 16, 16}, &map_);
+    WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     for (const Case& c : {Case{5, 4}, Case{20, 2}, Case{22, 0}, Case{150, 0}, Case{278, 0}, Case{279, -2},
                           Case{284, -2}, Case{285, -4}}) {
         SCOPED_TRACE(c.px);
@@ -361,7 +362,7 @@ TEST_F(EventTest, WaterfallKeepsThePlayerInTheShaft) {
 }
 
 TEST_F(EventTest, WaterfallCarriesThePlayerBackUpUntilTheBossIsOut) {
-    WaterfallEventTask ev(MapObject{44, 0, 0, 0, 16, 16}, &map_);
+    WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     EXPECT_EQ(ev.frame, 21);
     PlayerPosition = DoublePair{150, 1280};
     Tick(ev);
@@ -380,7 +381,7 @@ TEST_F(EventTest, WaterfallCarriesThePlayerBackUpUntilTheBossIsOut) {
 }
 
 TEST_F(EventTest, WaterfallReleasesSeventyMantasOnItsTimelineThenFadesForTheBoss) {
-    WaterfallEventTask ev(MapObject{44, 0, 0, 0, 16, 16}, &map_);
+    WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     PlayerPosition = DoublePair{150, 100};
     Tick(ev, 192 - 21);
     EXPECT_EQ(Count(45), 0);

@@ -17,6 +17,7 @@
 #include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "mainloop_fixture.h"
 #include "scenes/GameOverTask.h"
 #include "scenes/OptionScreenTask.h"
@@ -84,7 +85,7 @@ TEST_F(ScreenTaskTest, StageResultCountsTheRowsAndSavesTheHighScore) {
     Score = 60000;
     SettingData::HighScore = 50000;
     UseSampleFonts();
-    auto* result = static_cast<StageResultTask*>(CreateTask(0, &map_, 34, 0, 0));
+    auto* result = static_cast<StageResultTask*>(CreateTask(0, &map_, kTypeStageResult, 0, 0));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(DefeatPoints, 0);
     EXPECT_EQ(result->defeatPoints[2], 2000);

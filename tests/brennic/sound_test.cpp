@@ -70,10 +70,10 @@ TEST_F(SoundTest, PlaySEFollowsTheSoundEffectSetting) {
     if (!kit.LinkSampleData()) GTEST_SKIP() << "no sample data generator";
     LoadSoundEffects();
     SettingData::SoundEffect = 0;
-    PlaySE(3);
+    PlaySE(kSEShot);
     SettingData::SoundEffect = 1;
-    PlaySE(9);
-    PlaySE(30);  // no such slot
+    PlaySE(kSECursor);
+    PlaySE(kSoundEffectCount);  // no such slot
     PlaySE(-1);
     EXPECT_EQ(Filter(kit.LogOps(), {"PlaySoundMem"}),
               std::vector<std::string>{"PlaySoundMem ./data/se/cursol.ogg"});

@@ -13,6 +13,7 @@
 #include "engine/Character.h"
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "shots_fixture.h"
 
 namespace brennic {
@@ -37,7 +38,7 @@ protected:
 // ---------------------------------------------------------------- Syncerus
 
 TEST_F(TankTest, SyncerusDrivesInThenChargesItsBeamAndFiresBolts) {
-    SyncerusTask s(MapObject{67, 0, 300, 168, 96, 48}, &map_);
+    SyncerusTask s(MapObject{kTypeSyncerus, 0, 300, 168, 96, 48}, &map_);
     EXPECT_DOUBLE_EQ(s.y, 160);
     Tick(s, 44);  // x 300 -> 256 at speed -1
     EXPECT_DOUBLE_EQ(s.x, 256);
@@ -69,14 +70,14 @@ TEST_F(TankTest, SyncerusDrivesInThenChargesItsBeamAndFiresBolts) {
 }
 
 TEST_F(TankTest, SyncerusHighInTheViewChargesNoPorts) {
-    SyncerusTask s(MapObject{67, 0, 256, 48, 96, 48}, &map_);
+    SyncerusTask s(MapObject{kTypeSyncerus, 0, 256, 48, 96, 48}, &map_);
     Tick(s, 300);
     EXPECT_EQ(s.laser, 2);
     EXPECT_EQ(Count(22), 0);
 }
 
 TEST_F(TankTest, SyncerusDestroyedScoresOnceAndSendsAReplacementWorthNothing) {
-    SyncerusTask s(MapObject{67, 0, 256, 168, 96, 48}, &map_);
+    SyncerusTask s(MapObject{kTypeSyncerus, 0, 256, 168, 96, 48}, &map_);
     Tick(s, 3);
     s.life = 0;
     Tick(s);
@@ -120,7 +121,7 @@ protected:
 };
 
 TEST_F(TolypeutesTest, FallsToTheFloorThenRollsRightUnhurtable) {
-    TolypeutesTask t(MapObject{59, 0, 2864, -64, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 2864, -64, 96, 64}, &map_);
     int frames = 0;
     while (t.state == 0 && frames < 200) {
         Tick(t);
@@ -151,7 +152,7 @@ TEST_F(TolypeutesTest, PicksItsStopByThePlayerAndSlowsDownBeforeIt) {
     };
     for (const Case& c : {Case{3600, 3584}, Case{100, 3728}}) {
         SCOPED_TRACE(c.playerX);
-        TolypeutesTask t(MapObject{59, 0, 3530, 100, 96, 64}, &map_);
+        TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3530, 100, 96, 64}, &map_);
         t.state = 1;
         PlayerPosition = DoublePair{c.playerX, 150};
         CameraX = 0;
@@ -169,7 +170,7 @@ TEST_F(TolypeutesTest, PicksItsStopByThePlayerAndSlowsDownBeforeIt) {
 }
 
 TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
-    TolypeutesTask t(MapObject{59, 0, 3728, 168, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3728, 168, 96, 64}, &map_);
     t.state = 2;
     t.rollAngle = 1.2;
     CameraX = 3840 - 320;
@@ -210,7 +211,7 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
 }
 
 TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
-    TolypeutesTask t(MapObject{59, 0, 3700, 100, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3700, 100, 96, 64}, &map_);
     t.state = 6;
     t.rolled = 0;
     t.frame = 1;
@@ -236,7 +237,7 @@ TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
 }
 
 TEST_F(TolypeutesTest, BackAtTheTopAfterTheDropItHoldsItsHeight) {
-    TolypeutesTask t(MapObject{59, 0, 3700, 200, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3700, 200, 96, 64}, &map_);
     t.state = 10;
     t.rolled = 0;
     CameraY = 0;
@@ -262,7 +263,7 @@ TEST_F(TankTest, WallTankSideAndStrengthFollowPositionAndParameter) {
     for (const Case& c : {Case{100, -1, 0, 130, 14, 1.0}, Case{200, -1, 1, 130, 14, 0.3},
                           Case{100, 1, 0, 140, 2014, 2.0}, Case{200, 1, 1, 140, 2014, 2.0}}) {
         SCOPED_TRACE(std::to_string(c.x) + "/" + std::to_string(c.parameter));
-        WallTankTask w(MapObject{17, c.parameter, c.x, 100, 36, 52}, &map_);
+        WallTankTask w(MapObject{kTypeWallTank, c.parameter, c.x, 100, 36, 52}, &map_);
         EXPECT_EQ(w.side, c.side);
         EXPECT_EQ(w.life, c.life);
         EXPECT_EQ(w.bulletRecord.parameter, c.bullet);
@@ -273,7 +274,7 @@ TEST_F(TankTest, WallTankSideAndStrengthFollowPositionAndParameter) {
 }
 
 TEST_F(TankTest, WallTankWithNegativeParameterClimbsToTheTopAndStays) {
-    WallTankTask w(MapObject{17, -1, 40, 100, 36, 52}, &map_);
+    WallTankTask w(MapObject{kTypeWallTank, -1, 40, 100, 36, 52}, &map_);
     PlayerPosition = DoublePair{150, 200};
     Tick(w, 30);
     EXPECT_EQ(w.state, 0);
@@ -298,7 +299,7 @@ TEST_F(TankTest, WallTankWithNegativeParameterClimbsToTheTopAndStays) {
 }
 
 TEST_F(TankTest, WallTankWithNonNegativeParameterClimbsOutAndFallsAway) {
-    WallTankTask w(MapObject{17, 1, 260, 150, 36, 52}, &map_);
+    WallTankTask w(MapObject{kTypeWallTank, 1, 260, 150, 36, 52}, &map_);
     PlayerPosition = DoublePair{150, 50};
     int frames = 0;
     while (!w.dead && frames < 1000) {
@@ -312,7 +313,7 @@ TEST_F(TankTest, WallTankWithNonNegativeParameterClimbsOutAndFallsAway) {
 }
 
 TEST_F(TankTest, WallTankTurnsItsGunTowardThePlayerAndFiresEveryTwelveFrames) {
-    WallTankTask w(MapObject{17, -1, 40, 10, 36, 52}, &map_);
+    WallTankTask w(MapObject{kTypeWallTank, -1, 40, 10, 36, 52}, &map_);
     w.state = 2;
     PlayerPosition = DoublePair{250, 190};
     Tick(w, 240);
@@ -333,7 +334,7 @@ TEST_F(TankTest, WallTankWreckIsFinishedAfterSixtyFramesAndScoresByStage) {
         SCOPED_TRACE(c.stage);
         DefeatPoints = 0;
         map_.stageNumber = c.stage;
-        WallTankTask w(MapObject{17, c.parameter, 40, 100, 36, 52}, &map_);
+        WallTankTask w(MapObject{kTypeWallTank, c.parameter, 40, 100, 36, 52}, &map_);
         Tick(w, 12);
         w.life = 0;
         Tick(w);
@@ -356,7 +357,7 @@ TEST_F(TankTest, WallTankWreckIsFinishedAfterSixtyFramesAndScoresByStage) {
 }
 
 TEST_F(TankTest, FallingWallEndsTheAreaOnceBothOfItsTanksAreWrecks) {
-    ElevShatterTask wall(MapObject{18, 0, 2000, 0, 32, 48}, &map_);
+    ElevShatterTask wall(MapObject{kTypeElevShatter, 0, 2000, 0, 32, 48}, &map_);
     CameraX = 1920;
     Tick(wall, 6);
     ASSERT_EQ(wall.state, 1);

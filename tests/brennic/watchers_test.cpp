@@ -16,6 +16,7 @@
 #include "actors/watchers/SpringerTask.h"
 #include "actors/watchers/WatcherTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(WatcherTest, AppearsInTenUnhittableFramesThenFliesAtThePlayer) {
     };
     for (const Case c : {Case{0, 1.6}, Case{32, 2.0}}) {
         SCOPED_TRACE(c.row);
-        WatcherTask w(MapObject{1, c.row, 100, 100, 32, 32}, &map_);
+        WatcherTask w(MapObject{kTypeWatcher, c.row, 100, 100, 32, 32}, &map_);
         for (int i = 0; i < 10; ++i) {
             Step(w);
             EXPECT_FALSE(Hittable(w)) << "update " << i + 1;
@@ -54,8 +55,8 @@ TEST_F(WatcherTest, AppearsInTenUnhittableFramesThenFliesAtThePlayer) {
 TEST_F(WatcherTest, FastWatcherCrushedByTheRolledArmadilloDiesAStandardDeath) {
     StageSignals[0] = 110;
     StageSignals[1] = 130;  // 31.6 pixels away: within 44
-    WatcherTask fast(MapObject{1, 32, 100, 100, 32, 32}, &map_);
-    WatcherTask slow(MapObject{1, 0, 100, 100, 32, 32}, &map_);
+    WatcherTask fast(MapObject{kTypeWatcher, 32, 100, 100, 32, 32}, &map_);
+    WatcherTask slow(MapObject{kTypeWatcher, 0, 100, 100, 32, 32}, &map_);
     Step(fast);
     Step(slow);
     EXPECT_TRUE(fast.dead);
@@ -68,7 +69,7 @@ TEST_F(WatcherTest, FastWatcherCrushedByTheRolledArmadilloDiesAStandardDeath) {
 }
 
 TEST_F(WatcherTest, WatcherLeavesTheWindow) {
-    WatcherTask w(MapObject{1, 0, 100, 100, 32, 32}, &map_);
+    WatcherTask w(MapObject{kTypeWatcher, 0, 100, 100, 32, 32}, &map_);
     Step(w);
     CameraX = 133;  // x < CameraX - 32
     Step(w);
@@ -83,7 +84,7 @@ TEST_F(WatcherTest, RockRollsFallsAndBouncesOffTheGround) {
     };
     for (const Case c : {Case{2, 2.0, 6}, Case{103, -0.5, 3}}) {
         SCOPED_TRACE(c.parameter);
-        RockTask r(MapObject{43, c.parameter, 300, 150, 32, 32}, &map_);
+        RockTask r(MapObject{kTypeRock, c.parameter, 300, 150, 32, 32}, &map_);
         EXPECT_EQ(r.value, c.xSpeed);
         EXPECT_EQ(r.maxFall, c.maxFall);
         double lowest = 0;
@@ -114,7 +115,7 @@ TEST_F(WatcherTest, RockRollsFallsAndBouncesOffTheGround) {
 
 TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames) {
     const bool sounds = LoadSounds();
-    RockTask r(MapObject{43, 0, 300, 100, 32, 32}, &map_);
+    RockTask r(MapObject{kTypeRock, 0, 300, 100, 32, 32}, &map_);
     Step(r);
     r.life = 0;
     Step(r);
@@ -147,7 +148,7 @@ TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames)
 }
 
 TEST_F(WatcherTest, RockSplashesAtTheWaterLine) {
-    RockTask r(MapObject{43, 0, 300, 750, 32, 32}, &map_);
+    RockTask r(MapObject{kTypeRock, 0, 300, 750, 32, 32}, &map_);
     SetGround({{-1000, 900}, {2000, 900}});
     CameraY = 600;
     Step(r);  // 742 < 760 <= 762
@@ -170,7 +171,7 @@ protected:
 
 TEST_F(SpringerTest, WaitsJumpsCrouchesAndFiresALaserTowardThePlayer) {
     const bool sounds = LoadSounds();
-    SpringerTask s(MapObject{35, 20, 200, 150, 32, 100}, &map_);
+    SpringerTask s(MapObject{kTypeSpringer, 20, 200, 150, 32, 100}, &map_);
     EXPECT_EQ(s.drawLayer, 0);
     EXPECT_EQ(s.turn, 1);  // the player is to the left
     Step(s);
@@ -220,7 +221,7 @@ TEST_F(SpringerTest, DestroyedWhileChargingFiresNothingAndDiesOverThreeFrames) {
         brennic_test::ResetGameGlobals();
         map_.stageNumber = c.stage;
         CameraX = 120;
-        SpringerTask s(MapObject{35, 0, 200, 150, 32, 100}, &map_);
+        SpringerTask s(MapObject{kTypeSpringer, 0, 200, 150, 32, 100}, &map_);
         EXPECT_EQ(s.drawLayer, c.stage == 5 ? 14 : 0);
         StepUntilState(s, 2);
         for (int i = 0; i < 20; ++i) Step(s);
@@ -242,7 +243,7 @@ TEST_F(SpringerTest, DestroyedWhileChargingFiresNothingAndDiesOverThreeFrames) {
 
 TEST_F(SpringerTest, StageFiveSpringerPlacedHighStartsActiveAboveTheOthers) {
     map_.stageNumber = 5;
-    SpringerTask s(MapObject{35, 0, 200, 20, 32, 100}, &map_);
+    SpringerTask s(MapObject{kTypeSpringer, 0, 200, 20, 32, 100}, &map_);
     EXPECT_EQ(s.drawLayer, 9);
     EXPECT_EQ(s.y, 20 - 48);
     EXPECT_EQ(s.value, 0.0);
@@ -257,7 +258,7 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
     std::vector<std::unique_ptr<MonitorTask>> monitors;
     const uint8_t countdowns[3] = {3, 1, 5};
     for (int i = 0; i < 3; ++i) {
-        monitors.push_back(std::make_unique<MonitorTask>(MapObject{11, 1, 100 + 64 * i, 40, 64, 64}, &map_));
+        monitors.push_back(std::make_unique<MonitorTask>(MapObject{kTypeMonitor, 1, 100 + 64 * i, 40, 64, 64}, &map_));
         monitors[i]->countdown = countdowns[i];
     }
     auto stepAll = [&] {
@@ -288,7 +289,7 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
 }
 
 TEST_F(WatcherTest, MonitorSwitchesToTheEyeWhenItsCountdownRunsOutAtTheBossView) {
-    MonitorTask m(MapObject{11, 2, 1950, 40, 64, 64}, &map_);
+    MonitorTask m(MapObject{kTypeMonitor, 2, 1950, 40, 64, 64}, &map_);
     EXPECT_EQ(m.bars[0], 24);
     m.countdown = 2;
     Step(m);
@@ -327,7 +328,7 @@ TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitor
     ASSERT_TRUE(ref.ok());
     ASSERT_NE(ref.at(96 + 13, 2), 0u);
 
-    SpringerTask s(MapObject{35, 0, 200, 100, 32, 100}, &map_);
+    SpringerTask s(MapObject{kTypeSpringer, 0, 200, 100, 32, 100}, &map_);
     s.graph = sheet;
     s.cellX = 64;
     s.turn = 1;
@@ -342,7 +343,7 @@ TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitor
     EXPECT_EQ(shot.at(200 + 40, 100 + 9), 0u);                       // nothing on the far side
     DeleteGraph(sheet);
 
-    MonitorTask m(MapObject{11, 3, 100, 40, 64, 64}, &map_);
+    MonitorTask m(MapObject{kTypeMonitor, 3, 100, 40, 64, 64}, &map_);
     m.graph = LoadGraph("./data/graphics/monitor.png");
     Step(m);
     ClsDrawScreen();

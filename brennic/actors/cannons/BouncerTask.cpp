@@ -8,6 +8,8 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -15,10 +17,6 @@ namespace brennic {
 namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr double kRadius = 24;
-constexpr int32_t kTypeSmallFireBall = 50;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int kSEExplode = 7;
-constexpr int kSEBound = 19;
 constexpr int32_t kCellSteps[6] = {0, 64, 128, 192, 128, 64};
 
 // One colour channel one step darker, never below 0.

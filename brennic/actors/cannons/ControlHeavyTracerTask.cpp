@@ -3,12 +3,12 @@
 #include "actors/ActorHelpers.h"
 #include "actors/cannons/HeavyTracerTask.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeControlHeavyTracer = 85;
 }
 
 ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)

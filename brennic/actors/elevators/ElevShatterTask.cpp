@@ -4,12 +4,12 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWallTank = 17;
 constexpr uint8_t kFullStrips = 12;
 constexpr int32_t kTankFinished = -100;
 }  // namespace

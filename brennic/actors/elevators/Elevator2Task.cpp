@@ -8,14 +8,13 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWallTank = 17;
-constexpr int32_t kTypeTracer = 83;
-constexpr int kSEHit3 = 17;
 constexpr int kShutterClosed = 64;
 constexpr uint8_t kControllerFinished = 6;
 }  // namespace
@@ -83,7 +82,7 @@ void Elevator2Task::OpenOut() {
 
 void Elevator2Task::Update() {
     if (map == nullptr) return;
-    if (shutter == nullptr) shutter = new Elev2ShatterTask(Record(-1, 0, 768, 48, 32, 0), map);
+    if (shutter == nullptr) shutter = new Elev2ShatterTask(Record(kTypePart, 0, 768, 48, 32, 0), map);
 
     if (state == 0) {
         CloseIn();

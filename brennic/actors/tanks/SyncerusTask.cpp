@@ -7,17 +7,13 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeSyncerus = 67;
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int kSELaser = 5;
-constexpr int kSEExplode = 7;
-constexpr int kSEFlame = 18;
 constexpr int32_t kDeathFrames = 110;
 }  // namespace
 

@@ -9,21 +9,15 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
-constexpr int32_t kTypeBoundFire = 26;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeChargeEffect = 60;
 constexpr int32_t kPoints = 3000;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
-constexpr int kSECharge = 15;
-constexpr int kSELaser = 16;
 constexpr double kCrawlRoll = 0.006632251157578456;
 constexpr double kSlowRoll = 0.025132741228718346;
 constexpr double kFullRoll = 0.04363323129985824;
@@ -54,7 +48,7 @@ TolypeutesTask::~TolypeutesTask() {
 double TolypeutesTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
 
 void TolypeutesTask::ChargeEffect(int32_t cx, int32_t cy) {
-    CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeChargeEffect, cx, cy);
+    CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect, cx, cy);
 }
 
 // Rolls toward the end of the floor; shots taken this frame slow it down.
@@ -208,7 +202,7 @@ void TolypeutesTask::Step() {
                 }
                 lasers[kCentre] = 1;
                 ChargeEffect(static_cast<int32_t>(x), static_cast<int32_t>(y) + 29);
-                PlaySE(kSECharge);
+                PlaySE(kSEAccumulate2);
                 state = 6;
             }
             break;
@@ -232,7 +226,7 @@ void TolypeutesTask::Step() {
                 lasers[kLeft] = lasers[kRight] = 1;
                 ChargeEffect(static_cast<int32_t>(x) - 36, static_cast<int32_t>(y) + 23);
                 ChargeEffect(static_cast<int32_t>(x) + 36, static_cast<int32_t>(y) + 23);
-                PlaySE(kSECharge);
+                PlaySE(kSEAccumulate2);
             }
             if (frame == 18) lasers[kCentre] = 0;
             if (frame == 42) lasers[kLeft] = lasers[kRight] = 2;
@@ -266,7 +260,7 @@ void TolypeutesTask::Step() {
                 speedY = 0;  // holds the laser height instead of drifting off the top
                 lasers[kCentre] = 1;
                 ChargeEffect(static_cast<int32_t>(x), static_cast<int32_t>(y) + 29);
-                PlaySE(kSECharge);
+                PlaySE(kSEAccumulate2);
                 frame = 0;
                 state = 6;
             }
@@ -293,10 +287,10 @@ void TolypeutesTask::ThrowFire() {
 void TolypeutesTask::LaserSound() {
     const bool on = lasers[0] == 2 || lasers[1] == 2 || lasers[2] == 2;
     if (on) {
-        if (laserSoundCount % 16 == 0) PlaySE(kSELaser);
+        if (laserSoundCount % 16 == 0) PlaySE(kSELaser2);
         laserSoundCount += 1;
     } else if (laserSoundCount > 0) {
-        StopSoundMem(SoundEffectTable[kSELaser]);
+        StopSoundMem(SoundEffectTable[kSELaser2]);
         laserSoundCount = 0;
     }
 }

@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -16,8 +18,6 @@ namespace brennic {
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int kSEExplode = 7;
 }  // namespace
 
 WallTankTask::WallTankTask(const MapObject& record, MapData* map_)

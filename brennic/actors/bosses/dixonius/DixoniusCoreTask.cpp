@@ -11,6 +11,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -20,22 +22,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
-
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeAimLaser = 42;
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int32_t kTypeSmallFireBall = 50;
-constexpr int32_t kTypeChargeEffect = 60;
-constexpr int32_t kTypeExplodeUp = 33;
-constexpr int32_t kTypeDixoniusBullet = 74;
-constexpr int32_t kTypeStageResult = 34;
-
-constexpr int kSELaser = 5;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
-constexpr int kSELight = 14;
-constexpr int kSEAccumulate2 = 15;
-constexpr int kSELaser3 = 20;
 
 constexpr double kFloorY = 208.0;
 
@@ -48,7 +34,7 @@ void Offset(double* out, double cx, double cy, double a, double dx, double dy) {
 }
 
 OnlyCollisionTask* NewPart(int32_t shape, int32_t w) {
-    auto* part = new OnlyCollisionTask(Record(25, shape, 0, 0, w, 1));
+    auto* part = new OnlyCollisionTask(Record(kTypeHitBox, shape, 0, 0, w, 1));
     part->shotProof = 1;
     return part;
 }
@@ -501,7 +487,7 @@ void DixoniusCoreTask::OpenSideCannon() {
             offset = 32;
         }
         sideCannon[i] = 1;
-        CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeChargeEffect, TruncToInt(x) + offset,
+        CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect, TruncToInt(x) + offset,
                    TruncToInt(y));
         PlaySE(kSEAccumulate2);
     }

@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -17,9 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int kSEExplode = 7;
-constexpr int kSEBound = 19;
 
 // base + R(a)(dx, dy): the offset turned clockwise by a, added to base.
 void Offset(double* out, const double* base, double a, double dx, double dy) {
@@ -31,7 +30,7 @@ void Offset(double* out, const double* base, double a, double dx, double dy) {
 
 // A shot-proof extra hit box of the leg.
 OnlyCollisionTask* NewPart(int32_t shape, int32_t w) {
-    auto* part = new OnlyCollisionTask(Record(25, shape, 0, 0, w, 1));
+    auto* part = new OnlyCollisionTask(Record(kTypeHitBox, shape, 0, 0, w, 1));
     part->shotProof = 1;
     return part;
 }
@@ -52,7 +51,7 @@ double Spin() {
 
 }  // namespace
 
-DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(-1, 0, x_, -148, 0, 0)) {
+DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(kTypePart, 0, x_, -148, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "dixonius");
     life = 1;

@@ -12,6 +12,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -21,13 +23,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double Deg(double d) { return d * kPi / 180.0; }
-
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeStageResult = 34;
-constexpr int32_t kTypeLaser = 88;
-
-constexpr int kSEExplode = 7;
-constexpr int kSEBound = 19;
 
 constexpr double kHeadRest = 180.0 / 7.0;  // degrees
 constexpr double kWoundUp = Deg(-270.0);   // the slam's wind-up ends exactly here
@@ -226,7 +221,7 @@ void HeterometrusBodyTask::Entrance() {
 
 void HeterometrusBodyTask::CoreFight(int32_t t) {
     if (t % 100 == 0) {
-        CreateMapObjectTask(map, Record(kTypeLaser, 0, TruncToInt(x) + 110, TruncToInt(y) + 27, 32, 6));
+        CreateMapObjectTask(map, Record(kTypeHeterometrusLaser, 0, TruncToInt(x) + 110, TruncToInt(y) + 27, 32, 6));
     }
     if (life > 0) {
         frontClawAiming = 1;

@@ -6,6 +6,7 @@
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -15,7 +16,7 @@ constexpr int8_t kLastIndex = 3;
 }
 
 HeterometrusNeckTask::HeterometrusNeckTask(MapData* map_, double x_, double y_, int8_t index_)
-    : Character(Record(-1, 0, 0, 0, 22, 22)), index(index_) {
+    : Character(Record(kTypePart, 0, 0, 0, 22, 22)), index(index_) {
     map = map_;
     graph = SheetOf(map, "hmetrus");
     drawLayer = 13;

@@ -9,7 +9,9 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -18,10 +20,7 @@ namespace {
 constexpr int32_t kLife = 945;
 constexpr int32_t kPoints = 3000;
 constexpr int32_t kHatchOpen = 64;
-constexpr int32_t kTypeSpringer = 35;
-constexpr int32_t kTypeCircleEffect = 16;
 constexpr int32_t kDropTaskLimit = 250;
-constexpr int kSEExplode = 7;
 constexpr uint8_t kDying = 8;
 }  // namespace
 

@@ -7,14 +7,13 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFireBall = 50;
-constexpr int32_t kTypeSpreader = 51;
-constexpr int kSEMissile = 12;
 constexpr double kWaterY = 1888.0;
 constexpr double kHurtBelowY = 1728.0;
 }  // namespace
@@ -34,7 +33,8 @@ HermesSector SectorOf(double angle) {
 }
 
 HermesBodyTask::HermesBodyTask(MapData* map_, int32_t x_, int32_t screenY_, int index_)
-    : Character(Record(-1, 0, x_, screenY_ + CameraY, 48, 32)), fireRecord(Record(kTypeFireBall, 7, 0, 0, 0, 0)) {
+    : Character(Record(kTypePart, 0, x_, screenY_ + CameraY, 48, 32)),
+      fireRecord(Record(kTypeSmallFireBall, 7, 0, 0, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 24;
@@ -170,7 +170,7 @@ void HermesBodyTask::Fire() {
         }
     } else {
         if (fireCounter == 40) {
-            CreateTask(0, map, kTypeSpreader, static_cast<int32_t>(x) - 10, static_cast<int32_t>(y) - 16);
+            CreateTask(0, map, kTypeHermesSpreader, static_cast<int32_t>(x) - 10, static_cast<int32_t>(y) - 16);
             PlaySE(kSEMissile);
             fireCounter = 0;
         } else {

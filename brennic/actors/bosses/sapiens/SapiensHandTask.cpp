@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -17,13 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
-constexpr int32_t kTypePart = -1;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeFlashBullet = 95;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
-constexpr int kSEFlash = 21;
 
 constexpr double kTopY = 96.0;        // a rising hand stops here
 constexpr double kSlamBottom = 288.0; // a slam stops here

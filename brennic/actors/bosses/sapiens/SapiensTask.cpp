@@ -9,6 +9,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Input.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "scenes/JapMessageTask.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
@@ -20,17 +22,6 @@ namespace brennic {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kTypeSapiens = 100;
-constexpr int32_t kTypeFireBall = 50;
-constexpr int32_t kTypeWhiteBulletEffect = 96;
-constexpr int32_t kTypeBurnBeam = 101;
-constexpr int32_t kTypeWhiteOut = 103;
-constexpr int32_t kTypeBlackOut = 104;
-constexpr int32_t kTypeStageResult = 34;
-constexpr int kSEExplode = 7;
-constexpr int kSELight2 = 22;
-constexpr int kSECrack = 24;
-constexpr int kSEVibrate2 = 25;
 constexpr double kFloorLine = 240.0;  // the elevator's resting height
 
 // The dialogue after the defeat, in the glyph code of the message font.
@@ -64,8 +55,8 @@ SapiensTask::SapiensTask(const MapObject& record, MapData* map_) : Character(rec
     cellX = 0;
     cellY = 0;
     type = kTypeSapiens;
-    eyeRecords[0] = Record(kTypeFireBall, 110, record.x + 85, 0, 0, 0);
-    eyeRecords[1] = Record(kTypeFireBall, 110, record.x + 157, 0, 0, 0);
+    eyeRecords[0] = Record(kTypeSmallFireBall, 110, record.x + 85, 0, 0, 0);
+    eyeRecords[1] = Record(kTypeSmallFireBall, 110, record.x + 157, 0, 0, 0);
     chosenHand = static_cast<uint8_t>(GetRandom(1));
 }
 
@@ -105,7 +96,7 @@ bool SapiensTask::PullFloor() {
 int8_t SapiensTask::RandomSide() const { return GetRandom(1) == 0 ? -1 : 1; }
 
 void SapiensTask::MouthEffect(int32_t parameter) {
-    CreateTask(parameter, map, kTypeWhiteBulletEffect, TruncToInt(x) + 128, TruncToInt(y) + 66);
+    CreateTask(parameter, map, kTypeSapiensWhiteBulletEffect, TruncToInt(x) + 128, TruncToInt(y) + 66);
 }
 
 void SapiensTask::Wait() {
@@ -320,7 +311,7 @@ void SapiensTask::Death() {
             Explosion(map, drawLayer - 1, ex, ey);
         }
     }
-    if (f == 265) CreateTask(0, map, kTypeWhiteOut, 0, 0);
+    if (f == 265) CreateTask(0, map, kTypeSapiensWhiteOut, 0, 0);
     if (f == 416) {
         brightness = 176;
         faceX = 224;
@@ -395,7 +386,7 @@ void SapiensTask::EscapeBursts() {
             escapeSpeed = 0.05;
             AutoScroll = 1;
             CameraFollowY = 120.0;
-            CreateTask(0, map, kTypeBlackOut, 0, 0);
+            CreateTask(0, map, kTypeSapiensBlackOut, 0, 0);
         }
         PlaySE(kSEExplode);
         const int32_t h = GetRandom(208) + CameraY;

@@ -7,6 +7,8 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -15,12 +17,7 @@ namespace brennic {
 namespace {
 constexpr int32_t kWidth = 380;
 constexpr int32_t kHeight = 168;
-constexpr int32_t kTypeAimLaser = 42;
-constexpr int32_t kTypeExplodeUp = 33;
-constexpr int32_t kTypeHitBox = 25;
 constexpr int32_t kTurretPoints = 800;
-constexpr int kSELaser = 5;
-constexpr int kSEExplode = 7;
 
 int32_t Int(double v) { return static_cast<int32_t>(v); }
 }  // namespace

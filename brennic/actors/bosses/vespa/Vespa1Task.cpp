@@ -6,16 +6,13 @@
 #include "engine/Geometry.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeBoundFire = 26;
-constexpr int32_t kTypeVespa2 = 24;
-constexpr int32_t kTypeFallingRotar = 28;
 
 constexpr int32_t kStartLife = 2500;
 constexpr int32_t kRetreatLife = 1880;

@@ -9,6 +9,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -18,16 +20,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double D(double degrees) { return degrees * kPi / 180.0; }
-
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeBoundFire = 26;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeStageResult = 34;
-
-constexpr int kSELaser = 5;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
 
 constexpr double kFloorY = 192.0;
 constexpr double kLimb = 48.0;

@@ -4,18 +4,18 @@
 #include "actors/bosses/watcherlord/WatcherGateTask.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWatcherGate = 4;
 constexpr double kBottomY = 192;
 constexpr double kTopY = 48;
 }  // namespace
 
 GateTowerTask::GateTowerTask(MapData* map_, int32_t x_, uint8_t point)
-    : Character(Record(-1, 0, x_, static_cast<int32_t>(kBottomY), 48, 208)), groundPoint(point) {
+    : Character(Record(kTypePart, 0, x_, static_cast<int32_t>(kBottomY), 48, 208)), groundPoint(point) {
     map = map_;
     graph = SheetOf(map, "wchrlord");
     drawLayer = 16;

@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
