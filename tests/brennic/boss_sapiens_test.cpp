@@ -4,12 +4,12 @@
 #include <cmath>
 #include <set>
 
-#include "actors/effects/FallingObjectTask.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
 #include "actors/bosses/sapiens/SapiensTask.h"
+#include "actors/effects/FallingObjectTask.h"
+#include "actors/effects/JapMessageTask.h"
 #include "engine/Input.h"
 #include "engine/TypeIds.h"
-#include "scenes/JapMessageTask.h"
 #include "shots_fixture.h"
 
 namespace brennic {

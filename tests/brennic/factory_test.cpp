@@ -5,9 +5,9 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/TaskLists.h"
 #include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "mainloop_fixture.h"
 
 using namespace brennic;

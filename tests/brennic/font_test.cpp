@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "actors/effects/JapMessageTask.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "scenes/JapMessageTask.h"
 #include "engine/TaskLists.h"
 #include "setting_test_kit.h"
 

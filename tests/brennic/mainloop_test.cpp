@@ -5,14 +5,15 @@
 
 #include <memory>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
 #include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "mainloop_fixture.h"
 
 using namespace brennic;

@@ -13,14 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Character.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
+#include "game/PlayFrame.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
 #include "mainloop_fixture.h"

@@ -1,21 +1,21 @@
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 
 #include <memory>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Factory.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
 #include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/OpeningDemoTask.h"
-#include "actors/player/PlayerGaugeTask.h"
 #include "scenes/TitleScreenTask.h"
 
 namespace brennic {

@@ -1,7 +1,8 @@
-#include "engine/PlayFrame.h"
+#include "game/PlayFrame.h"
 
 #include <cstdio>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"

@@ -1,4 +1,4 @@
-#include "scenes/JapMessageTask.h"
+#include "actors/effects/JapMessageTask.h"
 
 #include "engine/Font.h"
 #include "engine/GameState.h"
