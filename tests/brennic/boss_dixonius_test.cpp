@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "actor_fixture.h"
 #include "actors/bosses/BossShatterTask.h"
 #include "actors/bosses/dixonius/DixoniusBulletTask.h"
 #include "actors/bosses/dixonius/DixoniusCoreTask.h"
@@ -15,7 +16,6 @@
 #include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/bosses/heterometrus/HMSmallBulletTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHandTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
@@ -12,7 +13,6 @@
 #include "actors/bosses/heterometrus/HeterometrusSpreaderTask.h"
 #include "engine/Geometry.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "actors/events/CityBossAreaEventTask.h"
+#include "actor_fixture.h"
 #include "actors/bosses/heterometrus/HeterometrusBodyTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHandTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
+#include "actors/events/CityBossAreaEventTask.h"
 #include "engine/Setting.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
+#include "actor_fixture.h"
 #include "actors/bosses/patriot/PatriotHatchBackTask.h"
 #include "actors/bosses/patriot/PatriotOptionTask.h"
 #include "actors/bosses/patriot/PatriotTask.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/bosses/protohermes/HermesBigCannonEffectTask.h"
 #include "actors/bosses/protohermes/HermesBigCannonTask.h"
 #include "actors/bosses/protohermes/HermesBodyTask.h"
@@ -12,7 +13,6 @@
 #include "actors/bosses/protohermes/HermesSpreaderTask.h"
 #include "engine/Geometry.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -3,6 +3,7 @@
 // white-out and the black-out that ends the stage.
 #include <cmath>
 
+#include "actor_fixture.h"
 #include "actors/bosses/sapiens/BurnBeamFlameTask.h"
 #include "actors/bosses/sapiens/BurnBeamTask.h"
 #include "actors/bosses/sapiens/SapiensBigBulletTask.h"
@@ -12,7 +13,6 @@
 #include "actors/bosses/sapiens/SapiensWhiteOutTask.h"
 #include "engine/Input.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

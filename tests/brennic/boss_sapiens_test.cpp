@@ -4,13 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include "actor_fixture.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
 #include "actors/bosses/sapiens/SapiensTask.h"
 #include "actors/effects/FallingObjectTask.h"
 #include "actors/effects/JapMessageTask.h"
 #include "engine/Input.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -3,10 +3,10 @@
 // fights and flees; turrets as its only hittable parts; the wreck backdrop.
 #include <gtest/gtest.h>
 
+#include "actor_fixture.h"
 #include "actors/bosses/scrofa/BrokenScrofaTask.h"
 #include "actors/bosses/scrofa/ScrofaTask.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "actors/effects/FallingObjectTask.h"
+#include "actor_fixture.h"
 #include "actors/bosses/vespa/FallingRotarTask.h"
 #include "actors/bosses/vespa/VLLaserTask.h"
 #include "actors/bosses/vespa/Vespa1Task.h"
 #include "actors/bosses/vespa/Vespa2Task.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

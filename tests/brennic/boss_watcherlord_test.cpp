@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/bosses/watcherlord/GateTowerTask.h"
 #include "actors/bosses/watcherlord/WatcherGateTask.h"
 #include "actors/bosses/watcherlord/WatcherLordTask.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -12,11 +12,11 @@
 #include "actors/cannons/BeamerTask.h"
 #include "actors/cannons/BouncerTask.h"
 #include "actors/cannons/ControlHeavyTracerTask.h"
-#include "actors/events/ElecWallTask.h"
 #include "actors/cannons/HeavyTracerTask.h"
 #include "actors/cannons/ThreeWayCannonTask.h"
 #include "actors/cannons/TracerTask.h"
 #include "actors/cannons/TwinCannonTask.h"
+#include "actors/events/ElecWallTask.h"
 #include "engine/Factory.h"
 #include "engine/TypeIds.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "actor_fixture.h"
-#include "actors/elevators/CloudTask.h"
 #include "actors/cannons/ControlHeavyTracerTask.h"
+#include "actors/elevators/CloudTask.h"
 #include "actors/elevators/Elev2ShatterTask.h"
 #include "actors/elevators/ElevShatterTask.h"
 #include "actors/elevators/Elevator2Task.h"

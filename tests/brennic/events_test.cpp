@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/events/ElecAreaEventTask.h"
 #include "actors/events/ElecBarTask.h"
 #include "actors/events/FGLeavesTask.h"
@@ -15,7 +16,6 @@
 #include "engine/Character.h"
 #include "engine/MapData.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -4,6 +4,7 @@
 // wrap-around revival, and the four kinds of water spray.
 #include <gtest/gtest.h>
 
+#include "actor_fixture.h"
 #include "actors/flyers/FlyerTask.h"
 #include "actors/flyers/HomerGateTask.h"
 #include "actors/flyers/JetHomerTask.h"
@@ -12,7 +13,6 @@
 #include "actors/flyers/SprayTask.h"
 #include "actors/flyers/SwirlerTask.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/Character.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
+#include "engine/NewRun.h"
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
@@ -66,25 +67,12 @@ T* Boxed(T* task, double x, double y, int w, int h) {
     return task;
 }
 
-// Puts every global the main loop touches back to its program-start value.
+// Puts every global of the game back to its program-start value, then sets
+// the stage status as a stage play starts (the player's life and stock from
+// the settings); forgets what probes did.
 inline void ResetGameGlobals() {
-    brennic::TaskList.DeleteAll();
-    brennic::HitList.Clear();
-    brennic::ClearDrawLists();
+    brennic::ResetForNewRun();
     brennic::ResetStageStatus();
-    brennic::Paused = 0;
-    brennic::AreaChangeRequest = 0;
-    brennic::Score = 0;
-    for (int i = 0; i < 3; ++i) brennic::AreaDefeatPoints[i] = brennic::AreaTimePoints[i] = 0;
-    brennic::ExitReason = 0;
-    brennic::StageNumber = 1;
-    brennic::ContinueCount = 5;
-    brennic::NoDamageStreak = 1;
-    brennic::TileClock = 0;
-    brennic::DestroySoundCooldown = 0;
-    brennic::PlayerDrift = brennic::DoublePair{};
-    brennic::InputEnabled = 1;
-    brennic::ButtonState[0] = brennic::ButtonState[1] = 0;
     Events().clear();
 }
 

@@ -53,7 +53,6 @@ class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameGlobals();
-        brennic::ResetSettingDefaults();
         char tmpl[] = "/tmp/brennic_play_XXXXXX";
         dir_ = ::mkdtemp(tmpl);
         old_ = std::filesystem::current_path();
@@ -61,13 +60,9 @@ protected:
         std::filesystem::create_directories(dir_ + "/data/map");
     }
     void TearDown() override {
-        brennic::TaskList.DeleteAll();
-        brennic::ClearDrawLists();
+        ResetGameGlobals();
         hud_.reset();
         map_.reset();
-        ResetGameGlobals();
-        brennic::ResetSettingDefaults();
-        for (int32_t& h : brennic::SoundEffectTable) h = 0;
         if (running_) DxLib_End();
         running_ = false;
         std::error_code ec;

@@ -31,15 +31,8 @@ class ScreenTaskTest : public brennic_test::GameKitTest {
 protected:
     void SetUp() override {
         GameKitTest::SetUp();
-        ResetSettingDefaults();
         StartKit();
         map_.stageNumber = 1;
-    }
-    void TearDown() override {
-        ResetSettingDefaults();
-        StickUpReference[0] = 0;
-        StickUpReference[1] = -1000;
-        GameKitTest::TearDown();
     }
     // One update with the given buttons and left stick; the previous
     // frame's values move to [1] as UpdateInput does.

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
+#include "actor_fixture.h"
+#include "actors/bosses/vespa/VLLaserTask.h"
+#include "actors/cannons/FlashCannonTask.h"
 #include "actors/shots/AimLaserTask.h"
 #include "actors/shots/BoundFireTask.h"
-#include "actors/cannons/FlashCannonTask.h"
 #include "actors/shots/RapidBulletTask.h"
 #include "actors/shots/SmallBulletTask.h"
-#include "actors/bosses/vespa/VLLaserTask.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {

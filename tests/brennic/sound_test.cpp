@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/NewRun.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "kit/pxtone.h"
@@ -18,11 +19,8 @@ using brennic_test::KitSession;
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettingDefaults(); }
-    void TearDown() override {
-        ResetSettingDefaults();
-        for (int32_t& h : SoundEffectTable) h = 0;
-    }
+    void SetUp() override { ResetForNewRun(); }
+    void TearDown() override { ResetForNewRun(); }
 };
 
 // The volumes set by the SetSoundVolume lines of the log, in order.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/elevators/ElevShatterTask.h"
 #include "actors/tanks/SyncerusTask.h"
 #include "actors/tanks/TolypeutesTask.h"
@@ -14,7 +15,6 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/TypeIds.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {
