@@ -55,14 +55,4 @@ bool OutsideBulletWindow(const Character& shot);
 // turn = 1 (mirrored, facing left) when the player is to the left.
 void FacePlayer(Character& actor);
 
-// Deletes every task an actor owns in a fixed set of slots (its hit boxes,
-// falling pieces, child tasks) and leaves the slots empty.
-template <class Slots>
-void DeleteOwned(Slots& slots) {
-    for (auto*& owned : slots) {
-        delete owned;
-        owned = nullptr;
-    }
-}
-
 }  // namespace brennic

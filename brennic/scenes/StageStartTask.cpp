@@ -55,14 +55,6 @@ StageStartTask::StageStartTask(int32_t parameter, MapData* mapData, int32_t px, 
 }
 
 StageStartTask::~StageStartTask() {
-    for (DemoTextTask*& letter : letters) {
-        delete letter;
-        letter = nullptr;
-    }
-    for (FallingObjectTask*& piece : pieces) {
-        delete piece;
-        piece = nullptr;
-    }
     DeleteGraph(graph);
 }
 
@@ -79,9 +71,10 @@ void StageStartTask::UpdateTitleLetters() {
     if (frame % 8 == 0 && frame <= 40) {
         const int i = frame / 8;
         const int letter = i < 5 ? "STAGE"[i] : '0' + stage;
-        if (letters[i] == nullptr) letters[i] = new (std::nothrow) DemoTextTask(kLetterFirstX + 16 * i, kLetterY, letter);
+        if (letters[i] == nullptr)
+            letters[i].reset(new (std::nothrow) DemoTextTask(kLetterFirstX + 16 * i, kLetterY, letter));
     }
-    DemoTextTask* digit = letters[5];
+    DemoTextTask* digit = letters[5].get();
     if (digit != nullptr && frame > 200 && digit->life == DemoTextTask::kAtRest) SetState(kExplosions);
 }
 
@@ -96,8 +89,8 @@ void StageStartTask::MakePieces() {
         const double speedYValue = ((GetRandom(5) + 5) * (r - 4)) / 8;
         const int srcX = 12 * GetRandom(3);
         const double speedXValue = (c - 1.5) * (GetRandom(5) + 5) / 6;
-        pieces[i] = new (std::nothrow) FallingObjectTask(graph, 136 + 12 * c, 112 + 11 * r, srcX, srcY, 12, 11,
-                                                         kPieceLayer, speedXValue, speedYValue, 0.0, 0.0);
+        pieces[i].reset(new (std::nothrow) FallingObjectTask(graph, 136 + 12 * c, 112 + 11 * r, srcX, srcY, 12, 11,
+                                                             kPieceLayer, speedXValue, speedYValue, 0.0, 0.0));
     }
 }
 
@@ -125,7 +118,7 @@ void StageStartTask::UpdateExplosions() {
 }
 
 void StageStartTask::UpdateFallingPieces() {
-    for (FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         // Pieces below the emblem's foot stop and are no longer drawn.
         if (piece != nullptr && piece->y + 6 < 160) piece->Update();
     }
@@ -144,7 +137,7 @@ void StageStartTask::Update() {
     case kFallingPieces: UpdateFallingPieces(); break;
     default: break;
     }
-    for (DemoTextTask* letter : letters) {
+    for (const auto& letter : letters) {
         if (letter != nullptr) letter->Update();
     }
     ++frame;
@@ -159,7 +152,7 @@ void StageStartTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ALPHA, fade);
     DrawBox(0, 0, 320, 320, GetColor(0, 0, 0), 1);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
-    for (DemoTextTask* letter : letters) {
+    for (const auto& letter : letters) {
         if (letter != nullptr) letter->Draw();
     }
 }

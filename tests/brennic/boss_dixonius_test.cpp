@@ -142,7 +142,7 @@ TEST_F(DixoniusTest, CoreEntranceStepsDownBetweenTheWallsAndStartsTheFirstPhase)
     EXPECT_NEAR(core->x, kArenaX + 160, 1e-6);
     EXPECT_GT(core->y, 40.0);
     EXPECT_LT(core->y, 80.0);
-    for (const DixoniusLegTask* leg : core->legs) {
+    for (const DixoniusLegTask* leg : brennic_test::RawSlots(core->legs)) {
         for (double fx : {leg->foot1[0], leg->foot2[0]}) {
             EXPECT_GE(fx, kArenaX + 48 - 1e-6);
             EXPECT_LE(fx, kArenaX + 272 + 1e-6);
@@ -245,7 +245,7 @@ TEST_F(DixoniusTest, DefeatScoresBreaksUpAndEndsTheStageWithTheResult) {
     EXPECT_EQ(DefeatPoints, 10000);  // counted once
 
     ASSERT_GE(StepUntil([&] { return core->state == 13; }, 300), 0);
-    for (const FallingObjectTask* piece : core->shellPieces) EXPECT_NE(piece, nullptr);
+    for (const FallingObjectTask* piece : brennic_test::RawSlots(core->shellPieces)) EXPECT_NE(piece, nullptr);
     EXPECT_TRUE(core->legs[0]->HasPieces());
     EXPECT_TRUE(core->legs[1]->HasPieces());
     // Thrown, it bounces and rolls to rest on the floor at 208.

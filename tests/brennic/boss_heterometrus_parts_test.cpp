@@ -40,7 +40,7 @@ TEST_F(HeterometrusPartsTest, NeckChainIsPosedLinkByLinkFromItsBase) {
     HeterometrusNeckTask neck(&map_, 0, 0, 0);
     neck.Update();
     int links = 0;
-    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next) ++links;
+    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next.get()) ++links;
     ASSERT_EQ(links, 4);
     EXPECT_EQ(neck.next->next->next->index, 3);
     for (const Case& c : cases) {
@@ -53,7 +53,7 @@ TEST_F(HeterometrusPartsTest, NeckChainIsPosedLinkByLinkFromItsBase) {
     }
     neck.Update();  // a complete chain builds nothing more
     links = 0;
-    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next) ++links;
+    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next.get()) ++links;
     EXPECT_EQ(links, 4);
 }
 
@@ -72,7 +72,7 @@ TEST_F(HeterometrusPartsTest, HeadHangsFromTheTipAndIsImmuneUntilRaised) {
     head.Attach(200, 100, 0.0);
     HitList.Clear();
     head.Update();
-    for (OnlyCollisionTask* p : head.hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(head.hitParts)) {
         ASSERT_NE(p, nullptr);
     }
     EXPECT_EQ(HitList.count, 0);  // level: not yet vulnerable
@@ -86,7 +86,7 @@ TEST_F(HeterometrusPartsTest, HeadHangsFromTheTipAndIsImmuneUntilRaised) {
     head.Update();
     EXPECT_EQ(head.vulnerable, 1);
     EXPECT_EQ(HitList.count, 5);
-    for (OnlyCollisionTask* p : head.hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(head.hitParts)) {
         EXPECT_EQ(p->shotProof, 0);
     }
     head.Attach(200, 100, -0.3);  // lowered again: it stays vulnerable
@@ -94,7 +94,7 @@ TEST_F(HeterometrusPartsTest, HeadHangsFromTheTipAndIsImmuneUntilRaised) {
     head.Update();
     EXPECT_EQ(HitList.count, 5);
     // Part 1 runs from R(a)(-10, 20) to R(a)(31, 2) about the centre.
-    const OnlyCollisionTask* p1 = head.hitParts[1];
+    const OnlyCollisionTask* p1 = head.hitParts[1].get();
     double a[2], b[2];
     RotatePoint(a, head.x - 10, head.y + 20, head.x, head.y, -0.3);
     RotatePoint(b, head.x + 31, head.y + 2, head.x, head.y, -0.3);
@@ -153,7 +153,7 @@ TEST_F(HeterometrusPartsTest, ClawPartsAreShotProofAndFollowTheCellHeight) {
         EXPECT_EQ(claw.height, c.height) << c.cellY;
         EXPECT_EQ(HitList.count, 5) << c.cellY;
     }
-    for (OnlyCollisionTask* p : claw.hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(claw.hitParts)) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->shotProof, 1);
     }

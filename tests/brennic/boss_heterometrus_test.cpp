@@ -124,8 +124,8 @@ TEST_F(HeterometrusTest, BossArrivesOnTheLocksFrame140WithItsTune) {
         // Built and updated in the same frame: it has rolled in 5.88 pixels.
         EXPECT_DOUBLE_EQ(ev->body->screenX, -112 + 5.88);
         EXPECT_EQ(ev->body->frame, 1);
-        EXPECT_TRUE(InDrawList(ev->body));
-        EXPECT_TRUE(InHitList(ev->body));
+        EXPECT_TRUE(InDrawList(ev->body.get()));
+        EXPECT_TRUE(InHitList(ev->body.get()));
         EXPECT_EQ(Count(87), 0);  // the body is not in the task table
     }
     const std::vector<std::string> ops = kit_->LogOps();
@@ -278,7 +278,7 @@ TEST_F(HeterometrusTest, BodyRollsInBuildsItsPartsAndStops) {
     ASSERT_NE(body->frontClaw.hand, nullptr);
     ASSERT_NE(body->backClaw.hand, nullptr);
     int links = 0;
-    for (HeterometrusNeckTask* n = body->neck; n != nullptr; n = n->next) {
+    for (HeterometrusNeckTask* n = body->neck.get(); n != nullptr; n = n->next.get()) {
         EXPECT_EQ(n->index, links);
         ++links;
     }
@@ -368,7 +368,7 @@ TEST_F(HeterometrusTest, BrokenCoreUnfoldsNeckAndClawsIntoTheSecondForm) {
     // The raised head is the weak point now: its five parts join the hit list.
     EXPECT_EQ(body->head->vulnerable, 1);
     int parts = 0;
-    for (OnlyCollisionTask* p : body->head->hitParts) parts += InHitList(p) ? 1 : 0;
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->head->hitParts)) parts += InHitList(p) ? 1 : 0;
     EXPECT_EQ(parts, 5);
     // The front claw is folded out left of the neck tip, the back one right.
     EXPECT_LT(body->frontClaw.x, body->neckTip[0]);
@@ -492,7 +492,7 @@ TEST_F(HeterometrusTest, HeadDeathInterruptsTheAttackAndTheDeathEndsTheStage) {
     // Five hits on the head's parts in one frame come off its life at once.
     body->head->life = 4;
     body->head->previousLife = 4;
-    for (OnlyCollisionTask* p : body->head->hitParts) p->life -= 1;
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->head->hitParts)) p->life -= 1;
     Frame(*body);
     EXPECT_EQ(body->head->life, -1);
     EXPECT_EQ(body->head->damageFlash, 5);
@@ -511,7 +511,7 @@ TEST_F(HeterometrusTest, HeadDeathInterruptsTheAttackAndTheDeathEndsTheStage) {
     EXPECT_EQ(Count(16), 1);
     // Once defeated neither the body nor the claws can be touched.
     EXPECT_FALSE(InHitList(body.get()));
-    for (OnlyCollisionTask* p : body->frontClaw.hand->hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->frontClaw.hand->hitParts)) {
         EXPECT_FALSE(InHitList(p));
     }
 

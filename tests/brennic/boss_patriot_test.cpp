@@ -166,8 +166,8 @@ TEST_F(PatriotTest, DeathBurstsThePodsAndEndsTheAreaAfter120Frames) {
     EXPECT_EQ(boss->state, 8);
     EXPECT_EQ(DefeatPoints, 3000);
     EXPECT_EQ(boss->leftPod->drawLayer, 0);
-    EXPECT_FALSE(InHitList(boss->leftPod));
-    EXPECT_FALSE(InDrawList(boss->rightPod));
+    EXPECT_FALSE(InHitList(boss->leftPod.get()));
+    EXPECT_FALSE(InDrawList(boss->rightPod.get()));
     EXPECT_FALSE(InHitList(boss));
     // Three explosions per pod plus three of the boss at frame 0.
     EXPECT_EQ(Count(9), 9);

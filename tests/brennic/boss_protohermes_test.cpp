@@ -23,7 +23,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::vector<HermesBodyTask*> Chain(HermesBodyTask* first) {
     std::vector<HermesBodyTask*> out;
-    for (HermesBodyTask* s = first; s != nullptr; s = s->next) out.push_back(s);
+    for (HermesBodyTask* s = first; s != nullptr; s = s->next.get()) out.push_back(s);
     return out;
 }
 
@@ -76,7 +76,7 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     EXPECT_EQ(head->life, 2950);
     EXPECT_EQ(head->state, -1);
     Step();
-    const std::vector<HermesBodyTask*> chain = Chain(head->body);
+    const std::vector<HermesBodyTask*> chain = Chain(head->body.get());
     ASSERT_EQ(chain.size(), 16u);
     for (size_t i = 0; i < chain.size(); ++i) {
         EXPECT_EQ(chain[i]->index, i + 1);
@@ -106,7 +106,7 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     EXPECT_EQ(eyeFlashes, 1);
     EXPECT_EQ(hittableFrames, 0);
     EXPECT_EQ(head->drawLayer, 24);
-    for (HermesBodyTask* s : Chain(head->body)) EXPECT_FALSE(InHitList(s));
+    for (HermesBodyTask* s : Chain(head->body.get())) EXPECT_FALSE(InHitList(s));
 
     // From t 61 the camera runs down the shaft and the head sways after it.
     Step(40);
@@ -123,7 +123,7 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     EXPECT_DOUBLE_EQ(head->screenY, 236.0);  // 240, then up by 4
     EXPECT_EQ(head->bodyMode, 0);
     EXPECT_EQ(TimeBonus, 37000);
-    for (HermesBodyTask* s : Chain(head->body)) EXPECT_EQ(s->brightness, 255);
+    for (HermesBodyTask* s : Chain(head->body.get())) EXPECT_EQ(s->brightness, 255);
     Step();
     EXPECT_TRUE(InHitList(head));
 }
@@ -135,7 +135,7 @@ TEST_F(HermesStage2, ShedsTheBodyAt1100AndTheChainIsFreed) {
     head->previousLife = 1100;
     Step();
     EXPECT_EQ(head->state, 12);
-    for (HermesBodyTask* s : Chain(head->body)) EXPECT_EQ(s->life, 0);
+    for (HermesBodyTask* s : Chain(head->body.get())) EXPECT_EQ(s->life, 0);
     // Explosions every 12 frames while it writhes, then the body falls away.
     for (int i = 0; i < 200 && head->state == 12; ++i) Step();
     EXPECT_EQ(head->state, 13);

@@ -86,9 +86,9 @@ TEST_F(SapiensTest, HandsRiseSlamArmedAndPushTheFloor) {
     StageSignals[6] = 1.0;
     for (int i = 0; i < 200 && boss->state < 2; ++i) Step();
     Step(120);  // frame 120: both hands rise
-    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* left = boss->hands[0].get();
     EXPECT_EQ(left->handState, kHandRise);
-    EXPECT_FALSE(InHitList(left->boxes[0]));
+    EXPECT_FALSE(InHitList(left->boxes[0].get()));
     for (int i = 0; i < 200 && left->handState == kHandRise; ++i) Step();
     EXPECT_EQ(left->pivotY, 96.0);
     EXPECT_EQ(left->angle, 0.0);
@@ -99,7 +99,7 @@ TEST_F(SapiensTest, HandsRiseSlamArmedAndPushTheFloor) {
     EXPECT_EQ(left->handState, kHandSlam);
     EXPECT_EQ(left->pivotSpeedY, -4.0);  // a short lift first
     Step();
-    for (int b = 0; b < 3; ++b) EXPECT_TRUE(InHitList(left->boxes[b])) << b;
+    for (int b = 0; b < 3; ++b) EXPECT_TRUE(InHitList(left->boxes[b].get())) << b;
     // The palm reaches the floor at pivot y 208 and pushes it down by its
     // sinking depth.
     double pushed = 0.0;
@@ -116,25 +116,25 @@ TEST_F(SapiensTest, HandsRiseSlamArmedAndPushTheFloor) {
 
 TEST_F(SapiensTest, HandTakesAtMostThreePointsAFrameFromItsBoxes) {
     SapiensTask* boss = BossInCycle();
-    SapiensHandTask* right = boss->hands[1];
+    SapiensHandTask* right = boss->hands[1].get();
     const int before = right->life;
-    for (OnlyCollisionTask* box : right->boxes) HitBox(box, 2);
+    for (OnlyCollisionTask* box : brennic_test::RawSlots(right->boxes)) HitBox(box, 2);
     Step();
     EXPECT_EQ(right->life, before - 2);  // the first box's two hits fill the frame
-    HitBox(right->boxes[0], 1);
-    HitBox(right->boxes[1], 2);
-    HitBox(right->boxes[2], 2);
+    HitBox(right->boxes[0].get(), 1);
+    HitBox(right->boxes[1].get(), 2);
+    HitBox(right->boxes[2].get(), 2);
     Step();
     EXPECT_EQ(right->life, before - 2 - 3);
 }
 
 TEST_F(SapiensTest, HandCracksOnceAtSixteenHundred) {
     SapiensTask* boss = BossInCycle();
-    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* left = boss->hands[0].get();
     left->life = 1601;
     left->previousLife = 1601;
     Step();
-    HitBox(left->boxes[0], 1);
+    HitBox(left->boxes[0].get(), 1);
     Step();
     EXPECT_EQ(left->life, 1600);
     EXPECT_EQ(left->cracked, 0);
@@ -145,7 +145,7 @@ TEST_F(SapiensTest, HandCracksOnceAtSixteenHundred) {
     EXPECT_EQ(left->cracked, 1);
     EXPECT_EQ(left->cellX, 112);
     EXPECT_EQ(Count(9) - explosions, 12);
-    HitBox(left->boxes[0], 2);
+    HitBox(left->boxes[0].get(), 2);
     Step(100);
     EXPECT_EQ(left->cellX, 112);
 }
@@ -153,7 +153,7 @@ TEST_F(SapiensTest, HandCracksOnceAtSixteenHundred) {
 TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     SapiensTask* boss = SpawnBoss();
     Step();
-    SapiensHandTask* hand = boss->hands[1];
+    SapiensHandTask* hand = boss->hands[1].get();
     hand->cracked = 1;
     hand->cellX = 112;
     hand->pivotY = 96;
@@ -186,12 +186,12 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
 
 TEST_F(SapiensTest, DestroyedHandBurstsIntoSixPiecesAfterAHundredFrames) {
     SapiensTask* boss = BossInCycle();
-    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* left = boss->hands[0].get();
     left->life = 0;
     Step(2);  // a fast slam finishes first
     for (int i = 0; i < 40 && left->life > -100; ++i) Step();
     ASSERT_EQ(left->life, -100);
-    EXPECT_FALSE(InHitList(left->boxes[0]));
+    EXPECT_FALSE(InHitList(left->boxes[0].get()));
     for (int i = 0; i < 98; ++i) Step();
     EXPECT_EQ(Count(16), 0);
     EXPECT_EQ(left->pieces[0], nullptr);
@@ -199,13 +199,13 @@ TEST_F(SapiensTest, DestroyedHandBurstsIntoSixPiecesAfterAHundredFrames) {
     EXPECT_EQ(left->handState, kHandDestroyed);
     EXPECT_EQ(left->drawLayer, 0);
     EXPECT_EQ(Count(16), 1);
-    for (FallingObjectTask* piece : left->pieces) ASSERT_NE(piece, nullptr);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(left->pieces)) ASSERT_NE(piece, nullptr);
     EXPECT_EQ(left->pieces[0]->width, 96);
     EXPECT_EQ(left->pieces[0]->drawLayer, 13);
     EXPECT_LT(left->pieces[0]->speedX, 0.0);  // the left palm flies left
     EXPECT_EQ(left->pieces[5]->height, 14);
     Step();
-    EXPECT_TRUE(InDrawList(left->pieces[1]));
+    EXPECT_TRUE(InDrawList(left->pieces[1].get()));
     for (int layer = 1; layer < kDrawLayerCount; ++layer) {  // layer 0 is never drawn
         for (int i = 0; i < DrawList[layer].count; ++i) EXPECT_NE(DrawList[layer][i], left);
     }
@@ -249,7 +249,7 @@ TEST_F(SapiensTest, EyesFireFansOfFiveAtThePlayer) {
 TEST_F(SapiensTest, BodyIsOutOfReachUntilItsFaceOpens) {
     SapiensTask* boss = BossInCycle();
     EXPECT_FALSE(InHitList(boss));
-    for (SapiensHandTask* hand : boss->hands) hand->life = -100;
+    for (SapiensHandTask* hand : brennic_test::RawSlots(boss->hands)) hand->life = -100;
     boss->state = 7;
     boss->frame = 70;
     Step(2);
@@ -276,7 +276,7 @@ TEST_F(SapiensTest, BodyIsOutOfReachUntilItsFaceOpens) {
 
 TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     SapiensTask* boss = BossInCycle();
-    for (SapiensHandTask* hand : boss->hands) hand->life = -100;
+    for (SapiensHandTask* hand : brennic_test::RawSlots(boss->hands)) hand->life = -100;
     boss->state = 9;
     boss->vulnerable = 1;
     TimeBonus = 5000;

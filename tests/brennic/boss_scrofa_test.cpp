@@ -55,7 +55,7 @@ TEST_F(ScrofaTest, ChargingBoarBuildsTurretsBrakesAndFightsOnlyThroughThem) {
     EXPECT_EQ(boar->turrets[0]->hitWidth, 22);
     EXPECT_NEAR(boar->turrets[1]->x, boar->x - 54 + 83, 1e-9);
     EXPECT_NEAR(boar->turrets[1]->y, 60 + 39, 1e-9);
-    EXPECT_TRUE(InHitList(boar->turrets[0]));
+    EXPECT_TRUE(InHitList(boar->turrets[0].get()));
     EXPECT_FALSE(InHitList(boar));
 
     // It rushes in at 8 until it is within 288 of the camera, then brakes
@@ -116,8 +116,8 @@ TEST_F(ScrofaTest, TurretBreaksOnceForPointsThenSmokesAndLeavesTheHitList) {
     EXPECT_EQ(OfType(kTypeExplodeUp)[0]->x, static_cast<int>(boar->x) - 60);
     EXPECT_GE(Count(kTypeExplode), 24);
     Step(8);
-    EXPECT_FALSE(InHitList(boar->turrets[0]));
-    EXPECT_TRUE(InHitList(boar->turrets[1]));
+    EXPECT_FALSE(InHitList(boar->turrets[0].get()));
+    EXPECT_TRUE(InHitList(boar->turrets[1].get()));
     EXPECT_GE(Count(kTypeSmallSmoke), 2);
     EXPECT_EQ(DefeatPoints, 800);
     EXPECT_EQ(boar->state, 3);  // two turrets left

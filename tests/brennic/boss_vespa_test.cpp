@@ -109,7 +109,7 @@ TEST_F(VespaTest, FirstFormRisesGrowsAndCanOnlyBeHitAtFullSize) {
     const int ix = static_cast<int>(v->x - v->speedX), iy = static_cast<int>(v->y - v->speedY);
     const int offsets[3][2] = {{-35, 62}, {7, 62}, {-8, -40}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(InHitList(v->hitParts[i])) << i;
+        EXPECT_TRUE(InHitList(v->hitParts[i].get())) << i;
         EXPECT_EQ(v->hitParts[i]->shotProof, i < 2 ? 1 : 0) << i;
         EXPECT_DOUBLE_EQ(v->hitParts[i]->x, ix + offsets[i][0]) << i;
         EXPECT_DOUBLE_EQ(v->hitParts[i]->y, iy + offsets[i][1]) << i;
@@ -369,7 +369,7 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     ASSERT_GE(StepUntil([&] { return v->state == 3; }, 400), 0);
     Step(3);
     // Shots never reach the walker's eight parts; the body takes them.
-    for (OnlyCollisionTask* part : v->hitParts) {
+    for (OnlyCollisionTask* part : brennic_test::RawSlots(v->hitParts)) {
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->shotProof, 1);
         EXPECT_TRUE(InHitList(part));
@@ -384,7 +384,7 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     EXPECT_EQ(TimeBonus, 0);
     EXPECT_EQ(v->fireMode, 0);
     // The parts leave the hit list; the body stays in it.
-    for (OnlyCollisionTask* part : v->hitParts) EXPECT_FALSE(InHitList(part));
+    for (OnlyCollisionTask* part : brennic_test::RawSlots(v->hitParts)) EXPECT_FALSE(InHitList(part));
     EXPECT_TRUE(InHitList(v));
     // The step under way is finished before the collapse.
     EXPECT_EQ(v->state, 3);
@@ -394,7 +394,7 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     EXPECT_EQ(DefeatPoints, 10000);
     ASSERT_GE(StepUntil([&] { return v->state == 15; }, 400), 0);
     int pieces = 0;
-    for (FallingObjectTask* p : v->pieces) pieces += p != nullptr;
+    for (FallingObjectTask* p : brennic_test::RawSlots(v->pieces)) pieces += p != nullptr;
     EXPECT_EQ(pieces, 8);
     EXPECT_DOUBLE_EQ(v->speedY, -4.0);
 
@@ -403,7 +403,7 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     int frames = 0;
     while (!v->dead && frames < 400) {
         const bool allBelow = [&] {
-            for (FallingObjectTask* p : v->pieces) {
+            for (FallingObjectTask* p : brennic_test::RawSlots(v->pieces)) {
                 if (p->y + p->speedY + 0.2 <= 360) return false;
             }
             return v->y + v->speedY + 0.2 > 360;

@@ -115,7 +115,7 @@ TEST_F(WatcherLordTest, TowersRiseOnlyOnceTheCameraIsNearAndCarryTheGround) {
     EXPECT_EQ(map_.Current().ground[5].y, 154);
     EXPECT_EQ(map_.Current().ground[8].x, 2192);  // tower x
     EXPECT_EQ(map_.Current().ground[8].y, 154);
-    EXPECT_TRUE(InDrawList(lord->leftTower));
+    EXPECT_TRUE(InDrawList(lord->leftTower.get()));
 
     // 48 rises of 3 to y 48, then the gates are built in the next update.
     Step(38);
@@ -152,7 +152,8 @@ TEST_F(WatcherLordTest, EyeOpensBeforeItCanBeHitAndTowerGatesReleasePlainWatcher
     const auto watchers = OfType(kTypeWatcher);
     EXPECT_GE(watchers.size(), 16u);
     for (Character* w : watchers) EXPECT_EQ(w->cellY, 0);
-    for (WatcherGateTask* g : lord->leftTower->gates) EXPECT_FALSE(InDrawList(g));  // the tower draws them
+    // The tower draws them.
+    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates)) EXPECT_FALSE(InDrawList(g));
 }
 
 TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenTheyAreDown) {
@@ -175,7 +176,7 @@ TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenThey
     }
     EXPECT_LE(closing, 12);
     EXPECT_EQ(lord->leftTower->state, 3);
-    for (WatcherGateTask* g : lord->leftTower->gates) EXPECT_EQ(g->cellX, 0);
+    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates)) EXPECT_EQ(g->cellX, 0);
 
     // The eye keeps bursting while the towers sink (2 per frame from 48 to
     // 192); the area is asked to end when the first tower is down.

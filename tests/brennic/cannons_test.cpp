@@ -402,7 +402,7 @@ protected:
         for (int i = 0; i < 300; ++i) {
             Step(c);
             bool ready = true;
-            for (HeavyTracerTask* t : c.tracers) ready = ready && t != nullptr && t->mode == 0;
+            for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) ready = ready && t != nullptr && t->mode == 0;
             if (ready) return;
         }
         ADD_FAILURE() << "the tracers never reached their corners";
@@ -447,7 +447,7 @@ TEST_F(HeavyTracerTest, TracersEnterToTheirCornersAndMoveOnTheFirstTurnType) {
     // The two that stay spin and fire a fire ball every frame.
     EXPECT_EQ(OfType(50).size() - before, 2u * 72u);
     Step(c);
-    for (HeavyTracerTask* t : c.tracers) EXPECT_EQ(t->mode, 0);
+    for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) EXPECT_EQ(t->mode, 0);
 }
 
 TEST_F(HeavyTracerTest, LoneTracerUsesSpeedThreePointSixAndFiveFrameTurns) {
@@ -469,7 +469,7 @@ TEST_F(HeavyTracerTest, LoneTracerUsesSpeedThreePointSixAndFiveFrameTurns) {
     for (int i = 0; i < 50; ++i) Step(c);
     EXPECT_EQ(c.state, 6);
     EXPECT_EQ(DefeatPoints, 2400);
-    for (HeavyTracerTask* t : c.tracers) {
+    for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) {
         EXPECT_EQ(t->drawLayer, 0);  // burnt out and hidden
         EXPECT_FALSE(Hittable(*t));
     }

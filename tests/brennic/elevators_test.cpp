@@ -185,7 +185,7 @@ TEST_F(ElevatorTest, SecondShaftEndsTheAreaOnlyOnceTheShutterIsFullyOpen) {
     Step(e);
     e.shutter->height = 64;
     e.state = 2;
-    e.controller = new ControlHeavyTracerTask(0, &map_, 0, 0);
+    e.controller.reset(new ControlHeavyTracerTask(0, &map_, 0, 0));
     Step(e);
     EXPECT_EQ(e.shutter->height, 64);  // the fight goes on
     e.controller->state = 6;
@@ -324,10 +324,8 @@ TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
     EXPECT_TRUE(Drawn(*wall));
 
     int leftUpdates = 0, rightUpdates = 0;
-    delete wall->leftTank;
-    delete wall->rightTank;
-    wall->leftTank = new TankStandIn(&leftUpdates);
-    wall->rightTank = new TankStandIn(&rightUpdates);
+    wall->leftTank.reset(new TankStandIn(&leftUpdates));
+    wall->rightTank.reset(new TankStandIn(&rightUpdates));
     Step(*wall);
     EXPECT_EQ(leftUpdates, 1);
     EXPECT_EQ(rightUpdates, 1);

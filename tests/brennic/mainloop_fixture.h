@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +56,15 @@ public:
 private:
     std::string name_;
 };
+
+// The parts a task owns in a fixed set of slots, as plain pointers (null
+// for an empty slot).
+template <class T, std::size_t N>
+std::array<T*, N> RawSlots(const std::unique_ptr<T> (&slots)[N]) {
+    std::array<T*, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = slots[i].get();
+    return out;
+}
 
 // A rectangle hit box at (x, y) of w x h.
 template <class T>

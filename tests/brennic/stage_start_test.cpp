@@ -82,7 +82,7 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     ASSERT_NE(CurrentPlayer, nullptr);
     EXPECT_EQ(start->state, StageStartTask::kFallingPieces);
     EXPECT_EQ(start->emblemGone, 1);
-    for (FallingObjectTask* piece : start->pieces) ASSERT_NE(piece, nullptr);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces)) ASSERT_NE(piece, nullptr);
     EXPECT_EQ(start->pieces[5]->x, 136 + 12);
     EXPECT_EQ(start->pieces[5]->y, 112 + 11);
     EXPECT_EQ(start->pieces[5]->cellY, 86);  // stage 3's debris row
@@ -100,7 +100,7 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     EXPECT_DOUBLE_EQ(CurrentPlayer->x, 151.8);
     // Pieces that reached y 154 stop where they are.
     for (; f <= kLastFrame; ++f) Frame();
-    for (FallingObjectTask* piece : start->pieces) EXPECT_GE(piece->y + 6, 160);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces)) EXPECT_GE(piece->y + 6, 160);
     const double stopped = start->pieces[0]->y;
     EXPECT_NE(start->dead, 0);
     Frame();
@@ -129,7 +129,7 @@ TEST_F(PlayTest, StageStartSetsLettersShakingAndExplodesSixteenWaysAtFifty) {
     EXPECT_EQ(start->letters[0]->life, DemoTextTask::kShaking);
     EXPECT_EQ(start->letters[1]->life, DemoTextTask::kAtRest);
     Frames(20);  // frame 24: the digit too
-    for (DemoTextTask* letter : start->letters) EXPECT_EQ(letter->life, DemoTextTask::kShaking);
+    for (DemoTextTask* letter : brennic_test::RawSlots(start->letters)) EXPECT_EQ(letter->life, DemoTextTask::kShaking);
     Frames(50 - 24);
     // Sixteen bursts from (144, 120) at speed 4, 22.5 degrees apart
     // clockwise from straight up: after their first step they lie 4 pixels

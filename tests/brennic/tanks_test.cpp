@@ -53,7 +53,7 @@ TEST_F(TankTest, SyncerusDrivesInThenChargesItsBeamAndFiresBolts) {
     Tick(s);  // counter 70
     EXPECT_EQ(s.laser, 2);
     ASSERT_NE(s.beam, nullptr);
-    EXPECT_TRUE(InHitList(s.beam));
+    EXPECT_TRUE(InHitList(s.beam.get()));
     EXPECT_EQ(s.beam->shotProof, 1);
     EXPECT_DOUBLE_EQ(s.beam->x, 256 - 96);
     EXPECT_DOUBLE_EQ(s.beam->y, 160 + 22);
@@ -194,7 +194,7 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
     EXPECT_EQ(t.state, 6);
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 1);
     ASSERT_EQ(Count(60), 1);
-    for (OnlyCollisionTask* box : t.laserBoxes) {
+    for (OnlyCollisionTask* box : brennic_test::RawSlots(t.laserBoxes)) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->hitHeight, 22);
         EXPECT_EQ(box->shotProof, 1);
@@ -293,7 +293,7 @@ TEST_F(TankTest, WallTankWithNegativeParameterClimbsToTheTopAndStays) {
     EXPECT_NEAR(w.armAngle, 60 * kPi / 180, 1e-9);
     EXPECT_FALSE(w.dead);
     ASSERT_NE(w.armBoxes[0], nullptr);
-    EXPECT_TRUE(InHitList(w.armBoxes[0]));
+    EXPECT_TRUE(InHitList(w.armBoxes[0].get()));
     EXPECT_EQ(w.armBoxes[0]->hitShape, 2);
     EXPECT_EQ(w.armBoxes[0]->shotProof, 1);
 }
@@ -363,8 +363,8 @@ TEST_F(TankTest, FallingWallEndsTheAreaOnceBothOfItsTanksAreWrecks) {
     ASSERT_EQ(wall.state, 1);
     ASSERT_NE(wall.leftTank, nullptr);
     ASSERT_NE(wall.rightTank, nullptr);
-    EXPECT_EQ(static_cast<WallTankTask*>(wall.leftTank)->side, 0);
-    EXPECT_EQ(static_cast<WallTankTask*>(wall.rightTank)->side, 1);
+    EXPECT_EQ(static_cast<WallTankTask*>(wall.leftTank.get())->side, 0);
+    EXPECT_EQ(static_cast<WallTankTask*>(wall.rightTank.get())->side, 1);
     Tick(wall, 10);
     wall.leftTank->life = 0;
     wall.rightTank->life = 0;

@@ -123,7 +123,7 @@ TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames)
     EXPECT_FALSE(Drawn(r));
     EXPECT_FALSE(Hittable(r));
     ASSERT_EQ(OfType(9).size(), 3u);
-    for (FallingObjectTask* piece : r.pieces) {
+    for (FallingObjectTask* piece : brennic_test::RawSlots(r.pieces)) {
         ASSERT_NE(piece, nullptr);
         EXPECT_TRUE(Drawn(*piece));
         EXPECT_EQ(piece->drawLayer, 11);

@@ -38,10 +38,7 @@ BouncerTask::BouncerTask(const MapObject& record, MapData* map_) : Character(rec
     fanRecord = Record(kTypeSmallFireBall, 16, 0, 0, 0, 0);
 }
 
-BouncerTask::~BouncerTask() {
-    delete leftWall;
-    delete rightWall;
-}
+BouncerTask::~BouncerTask() = default;
 
 void BouncerTask::Fan(int32_t fromX, int32_t fromY, double centreDegrees) {
     for (int i = 0; i < 9; ++i) {
@@ -57,8 +54,8 @@ void BouncerTask::Fan(int32_t fromX, int32_t fromY, double centreDegrees) {
 
 void BouncerTask::Grow() {
     y = CameraY * 4 / 12 + 80;
-    if (leftWall == nullptr) leftWall = new ElecWallTask(map, 16, 32, 0.5);
-    if (rightWall == nullptr) rightWall = new ElecWallTask(map, 288, 32, -0.5);
+    if (leftWall == nullptr) leftWall.reset(new ElecWallTask(map, 16, 32, 0.5));
+    if (rightWall == nullptr) rightWall.reset(new ElecWallTask(map, 288, 32, -0.5));
     if (CameraY < 1) value += 0.01;
     // Forty steps of 0.01 land a hair below 1.0 in doubles.
     if (value >= 1.0 - 1e-9) {

@@ -45,7 +45,7 @@ ThreeWayCannonTask::ThreeWayCannonTask(const MapObject& record, MapData* map_) :
     x += 16;
 }
 
-ThreeWayCannonTask::~ThreeWayCannonTask() { delete beamCannon; }
+ThreeWayCannonTask::~ThreeWayCannonTask() = default;
 
 void ThreeWayCannonTask::Track() {
     const double aim = GetVectorAngle(0, -100, PlayerPosition.x + 10 - x, PlayerPosition.y - y);
@@ -108,7 +108,8 @@ void ThreeWayCannonTask::Update() {
         const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
         if (CameraX + 324 >= areaWidth) {
             // The cannon's own part carries id 82 (Elevator2Task's), not 80.
-            beamCannon = new BeamCannonTask(Record(kTypeElevator2, 0, static_cast<int32_t>(x) - 58, 240, 48, 35), map);
+            beamCannon.reset(
+                new BeamCannonTask(Record(kTypeElevator2, 0, static_cast<int32_t>(x) - 58, 240, 48, 35), map));
             beamCannon->owned = true;
             frame = 0;
             state = 1;

@@ -36,7 +36,7 @@ CityBossAreaEventTask::CityBossAreaEventTask(const MapObject& record, MapData* m
     drawLayer = 15;
 }
 
-CityBossAreaEventTask::~CityBossAreaEventTask() { delete body; }
+CityBossAreaEventTask::~CityBossAreaEventTask() = default;
 
 void CityBossAreaEventTask::Draw() {
     if (map != nullptr) map->DrawGroundLine();
@@ -71,7 +71,8 @@ void CityBossAreaEventTask::Fight() {
 
     if (frame == kBodyFrame) {
         if (body == nullptr) {
-            body = new (std::nothrow) HeterometrusBodyTask(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), map);
+            body.reset(new (std::nothrow)
+                           HeterometrusBodyTask(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), map));
         }
         pxtone_Tune_Stop();
         pxtone_Tune_Release();

@@ -34,7 +34,7 @@ SyncerusTask::SyncerusTask(const MapObject& record, MapData* map_)
     y -= 8;
 }
 
-SyncerusTask::~SyncerusTask() { delete beam; }
+SyncerusTask::~SyncerusTask() = default;
 
 // Charge ports only start while the tank sits low in the view.
 bool SyncerusTask::InViewHeight(double top) const { return top - CameraY > 144 && top - CameraY < 208; }
@@ -93,7 +93,7 @@ void SyncerusTask::Explode() {
 
 void SyncerusTask::Update() {
     if (beam == nullptr) {
-        beam = new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 112, 4));
+        beam.reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 112, 4)));
         beam->shotProof = 1;
     }
     if (life < 1 && state < 5) {

@@ -40,10 +40,7 @@ TolypeutesTask::TolypeutesTask(const MapObject& record, MapData* map_)
     hitHeight = 0;
 }
 
-TolypeutesTask::~TolypeutesTask() {
-    for (OnlyCollisionTask* box : laserBoxes) delete box;
-    for (FallingObjectTask* piece : debris) delete piece;
-}
+TolypeutesTask::~TolypeutesTask() = default;
 
 double TolypeutesTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
 
@@ -124,9 +121,8 @@ void TolypeutesTask::Destroyed() {
         for (int i = 0; i < 4; ++i) {
             const Piece& s = pieces[i];
             const double turnBy = (s.vx > 0 ? kPi : -kPi) / (45 + GetRandom(30));
-            delete debris[i];
-            debris[i] = new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
-                                              s.cx, s.cy, s.size, s.size, p, s.vx, s.vy, 0.0, turnBy);
+            debris[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
+                                                  s.cx, s.cy, s.size, s.size, p, s.vx, s.vy, 0.0, turnBy));
         }
     }
     if (frame > 120 && frame < 200) {
@@ -137,7 +133,7 @@ void TolypeutesTask::Destroyed() {
                           static_cast<int32_t>(y + GetRandom(32) - 32));
             }
         }
-        for (FallingObjectTask* piece : debris) {
+        for (const auto& piece : debris) {
             if (piece != nullptr) piece->Update();
         }
     }
@@ -194,9 +190,9 @@ void TolypeutesTask::Step() {
                 rolled = 0;
             }
             if (frame == 18) {
-                for (OnlyCollisionTask*& box : laserBoxes) {
+                for (std::unique_ptr<OnlyCollisionTask>& box : laserBoxes) {
                     if (box == nullptr) {
-                        box = new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 4, 4));
+                        box.reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 4, 4)));
                         box->shotProof = 1;
                     }
                 }
@@ -297,7 +293,7 @@ void TolypeutesTask::LaserSound() {
 
 void TolypeutesTask::PlaceLaserBoxes() {
     for (int i = 0; i < 3; ++i) {
-        OnlyCollisionTask* box = laserBoxes[i];
+        OnlyCollisionTask* box = laserBoxes[i].get();
         if (box == nullptr) continue;
         box->x = x + kBoxX[i];
         box->y = y;

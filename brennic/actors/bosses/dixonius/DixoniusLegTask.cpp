@@ -1,6 +1,7 @@
 #include "actors/bosses/dixonius/DixoniusLegTask.h"
 
 #include <cmath>
+#include <memory>
 #include <initializer_list>
 
 #include "actors/ActorHelpers.h"
@@ -29,8 +30,8 @@ void Offset(double* out, const double* base, double a, double dx, double dy) {
 }
 
 // A shot-proof extra hit box of the leg.
-OnlyCollisionTask* NewPart(int32_t shape, int32_t w) {
-    auto* part = new OnlyCollisionTask(Record(kTypeHitBox, shape, 0, 0, w, 1));
+std::unique_ptr<OnlyCollisionTask> NewPart(int32_t shape, int32_t w) {
+    auto part = std::make_unique<OnlyCollisionTask>(Record(kTypeHitBox, shape, 0, 0, w, 1));
     part->shotProof = 1;
     return part;
 }
@@ -74,13 +75,10 @@ DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(k
     ShapeFromAnchor();
 }
 
-DixoniusLegTask::~DixoniusLegTask() {
-    DeleteOwned(hitParts);
-    DeleteOwned(pieces);
-}
+DixoniusLegTask::~DixoniusLegTask() = default;
 
 bool DixoniusLegTask::HasPieces() const {
-    for (const FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         if (piece != nullptr) return true;
     }
     return false;
@@ -145,8 +143,8 @@ void DixoniusLegTask::BreakUp() {
                          double angle) {
             if (pieces[slot] != nullptr) return;
             const double spin = Spin();
-            pieces[slot] = new FallingObjectTask(graph, TruncToInt(at[0]), TruncToInt(at[1]), cx, cy, w, h, 12, vx,
-                                                 vy, angle, spin);
+            pieces[slot].reset(new FallingObjectTask(graph, TruncToInt(at[0]), TruncToInt(at[1]), cx, cy, w, h, 12, vx,
+                                                     vy, angle, spin));
         };
         piece(0, joint, 160, 0, 32, 34, 0.0, -1.0, shinAngle1);
         const double* knees[2] = {knee1, knee2};
@@ -162,7 +160,7 @@ void DixoniusLegTask::BreakUp() {
     if (!HasPieces() && frame % 8 == 0) {
         Explosion(map, 12, TruncToInt(x) + GetRandom(16) - 24, TruncToInt(y) + GetRandom(16) - 24);
     }
-    for (FallingObjectTask* p : pieces) {
+    for (const auto& p : pieces) {
         if (p != nullptr && p->y < 360) p->Update();
     }
     frame += 1;
@@ -203,7 +201,7 @@ void DixoniusLegTask::PlaceHitParts() {
     const double shins[2] = {shinAngle1, shinAngle2};
     for (int b = 0; b < 2; ++b) {
         for (int j = 0; j < 2; ++j) {
-            OnlyCollisionTask* part = hitParts[2 * b + j];
+            OnlyCollisionTask* part = hitParts[2 * b + j].get();
             if (part == nullptr) continue;
             Offset(partFrom, knees[b], shins[b], -5 + 9 * j, -24);
             Offset(partTo, knees[b], shins[b], -5 + 9 * j, 2);
@@ -217,7 +215,7 @@ void DixoniusLegTask::PlaceHitParts() {
         hitParts[4]->y = c[1];
         hitParts[4]->hitX = hitParts[4]->hitY = 0;
     }
-    for (OnlyCollisionTask* part : hitParts) {
+    for (const auto& part : hitParts) {
         if (part == nullptr) continue;
         part->Update();
         if (!part->dead) AddToHitList(*part);

@@ -48,16 +48,14 @@ HeterometrusHandTask::HeterometrusHandTask(MapData* map_) : Character(Record(kTy
     cellY = 6;
 }
 
-HeterometrusHandTask::~HeterometrusHandTask() {
-    DeleteOwned(hitParts);
-}
+HeterometrusHandTask::~HeterometrusHandTask() = default;
 
 // The two middle cells have no part layout of their own; the first of them
 // uses the open claw's and the second the closed claw's, so the parts stay
 // on the claw while it closes or opens.
 void HeterometrusHandTask::PlaceHitPart(int index) {
     if (index < 0 || index > 4 || hitParts[index] == nullptr) return;
-    OnlyCollisionTask* part = hitParts[index];
+    OnlyCollisionTask* part = hitParts[index].get();
     if (index == 4) {
         Offset(pointA, x, y, angle, 18, 0);
         part->x = pointA[0];
@@ -99,15 +97,15 @@ void HeterometrusHandTask::Update() {
 
     for (int i = 0; i < 5; ++i) {
         if (hitParts[i] != nullptr) continue;
-        hitParts[i] = new (std::nothrow)
+        hitParts[i].reset(new (std::nothrow)
             OnlyCollisionTask(i == 4 ? Record(kTypeHitBox, kHitCircle, 0, 0, 12, 12)
-                                     : Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0));
+                                     : Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
         if (hitParts[i] != nullptr) hitParts[i]->shotProof = 1;
     }
     if (!BossDefeated) {
         for (int i = 0; i < 5; ++i) {
             PlaceHitPart(i);
-            OnlyCollisionTask* part = hitParts[i];
+            OnlyCollisionTask* part = hitParts[i].get();
             if (part == nullptr) continue;
             part->Update();
             if (!part->dead) AddToHitList(*part);

@@ -41,9 +41,7 @@ HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_) : Character(Record(kTy
     life = kLife;
 }
 
-HeterometrusHeadTask::~HeterometrusHeadTask() {
-    DeleteOwned(hitParts);
-}
+HeterometrusHeadTask::~HeterometrusHeadTask() = default;
 
 void HeterometrusHeadTask::Attach(double tipX, double tipY, double a) {
     double o[2];
@@ -109,7 +107,7 @@ void HeterometrusHeadTask::RunMode() {
 // since its last update comes off the head's life.
 void HeterometrusHeadTask::PlaceHitParts() {
     for (int i = 0; i < 5; ++i) {
-        OnlyCollisionTask* part = hitParts[i];
+        OnlyCollisionTask* part = hitParts[i].get();
         if (part == nullptr) continue;
         Offset(pointA, x, y, angle, kParts[i].px, kParts[i].py);
         Offset(pointB, x, y, angle, kParts[i].qx, kParts[i].qy);
@@ -126,8 +124,9 @@ void HeterometrusHeadTask::PlaceHitParts() {
 
 void HeterometrusHeadTask::Update() {
     RunMode();
-    for (OnlyCollisionTask*& part : hitParts) {
-        if (part == nullptr) part = new (std::nothrow) OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0));
+    for (std::unique_ptr<OnlyCollisionTask>& part : hitParts) {
+        if (part == nullptr)
+            part.reset(new (std::nothrow) OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
     }
     if (angle > 0 && life > 0) vulnerable = 1;
     if (vulnerable && life > 0) PlaceHitParts();

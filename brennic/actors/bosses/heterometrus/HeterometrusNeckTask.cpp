@@ -27,7 +27,7 @@ HeterometrusNeckTask::HeterometrusNeckTask(MapData* map_, double x_, double y_, 
     y = y_;
 }
 
-HeterometrusNeckTask::~HeterometrusNeckTask() { delete next; }
+HeterometrusNeckTask::~HeterometrusNeckTask() = default;
 
 void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAngle, double stepAngle,
                                 double linkLength) {
@@ -44,7 +44,7 @@ void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAn
 
 void HeterometrusNeckTask::Update() {
     if (next == nullptr && index < kLastIndex) {
-        next = new (std::nothrow) HeterometrusNeckTask(map, x, y, static_cast<int8_t>(index + 1));
+        next.reset(new (std::nothrow) HeterometrusNeckTask(map, x, y, static_cast<int8_t>(index + 1)));
     }
     if (next != nullptr) next->Update();
 }

@@ -38,11 +38,7 @@ PatriotTask::PatriotTask(const MapObject& record, MapData* map_) : Character(rec
     y = -64;
 }
 
-PatriotTask::~PatriotTask() {
-    delete leftPod;
-    delete rightPod;
-    delete hatch;
-}
+PatriotTask::~PatriotTask() = default;
 
 void PatriotTask::StartMove(double targetX, double targetY, int32_t frames, uint8_t then) {
     param = targetX;
@@ -104,9 +100,9 @@ void PatriotTask::Update() {
                 if (leftPod == nullptr) {
                     const double cx = static_cast<int32_t>(x) + 32;
                     const double cy = static_cast<int32_t>(y) + 28;
-                    leftPod = new PatriotOptionTask(map, cx, cy, 0);
-                    rightPod = new PatriotOptionTask(map, cx, cy, 1);
-                    hatch = new PatriotHatchBackTask(map, static_cast<int32_t>(x), static_cast<int32_t>(y));
+                    leftPod.reset(new PatriotOptionTask(map, cx, cy, 0));
+                    rightPod.reset(new PatriotOptionTask(map, cx, cy, 1));
+                    hatch.reset(new PatriotHatchBackTask(map, static_cast<int32_t>(x), static_cast<int32_t>(y)));
                 }
                 if (leftPod->mode == PatriotOptionTask::kIdle && rightPod->mode == PatriotOptionTask::kIdle) {
                     StartMove(GetRandom(1) == 1 ? 0 : 256, 96, 30, 3);
@@ -176,7 +172,7 @@ void PatriotTask::Update() {
 
     x += speedX;
     y += speedY;
-    for (PatriotOptionTask* pod : {leftPod, rightPod}) {
+    for (PatriotOptionTask* pod : {leftPod.get(), rightPod.get()}) {
         if (pod == nullptr) continue;
         pod->centreX = x + 32;
         pod->centreY = y + 28;

@@ -51,7 +51,7 @@ HermesBodyTask::HermesBodyTask(MapData* map_, int32_t x_, int32_t screenY_, int 
     cellY = index == kLastIndex ? 96 : 64;
 }
 
-HermesBodyTask::~HermesBodyTask() { delete next; }
+HermesBodyTask::~HermesBodyTask() = default;
 
 void HermesBodyTask::SetY() { y = screenY + CameraY; }
 
@@ -110,7 +110,7 @@ void HermesBodyTask::Move(int mode, double px, double py, double vx, double vy) 
 }
 
 void HermesBodyTask::StartFire(int segmentIndex, uint8_t kind) {
-    for (HermesBodyTask* s = this; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = this; s != nullptr; s = s->next.get()) {
         s->fireKind = kind;
         if (s->index == segmentIndex) {
             if (s->fireCounter == 0) s->fireCounter = 1;
@@ -120,7 +120,7 @@ void HermesBodyTask::StartFire(int segmentIndex, uint8_t kind) {
 }
 
 void HermesBodyTask::Align() {
-    for (HermesBodyTask* s = next; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = next.get(); s != nullptr; s = s->next.get()) {
         s->x = x;
         s->y = y;
         s->screenY = screenY;
@@ -128,11 +128,11 @@ void HermesBodyTask::Align() {
 }
 
 void HermesBodyTask::SpreadBrightness() {
-    for (HermesBodyTask* s = next; s != nullptr; s = s->next) s->brightness = brightness;
+    for (HermesBodyTask* s = next.get(); s != nullptr; s = s->next.get()) s->brightness = brightness;
 }
 
 void HermesBodyTask::SetAngle(double angle, int segmentIndex) {
-    for (HermesBodyTask* s = this; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = this; s != nullptr; s = s->next.get()) {
         if (s->index == segmentIndex) {
             s->speedY = angle;
             return;
@@ -141,7 +141,7 @@ void HermesBodyTask::SetAngle(double angle, int segmentIndex) {
 }
 
 void HermesBodyTask::Shatter() {
-    for (HermesBodyTask* s = this; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = this; s != nullptr; s = s->next.get()) {
         s->life = 0;
         s->frame = 0;
         s->fireCounter = 0;
@@ -181,7 +181,8 @@ void HermesBodyTask::Fire() {
 
 void HermesBodyTask::Update() {
     if (index < kLastIndex && next == nullptr) {
-        next = new HermesBodyTask(map, static_cast<int32_t>(x), static_cast<int32_t>(screenY) - spacing, index + 1);
+        next.reset(
+            new HermesBodyTask(map, static_cast<int32_t>(x), static_cast<int32_t>(screenY) - spacing, index + 1));
     }
 
     const HermesSector sector = SectorOf(speedY);

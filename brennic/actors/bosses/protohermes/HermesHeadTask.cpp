@@ -62,7 +62,7 @@ HermesHeadTask::HermesHeadTask(const MapObject& record, MapData* map_)
     previousLife = life;
 }
 
-HermesHeadTask::~HermesHeadTask() { delete body; }
+HermesHeadTask::~HermesHeadTask() = default;
 
 bool HermesHeadTask::StageTwo() const { return map != nullptr && map->stageNumber == 2; }
 
@@ -632,7 +632,6 @@ void HermesHeadTask::DriveBody() {
     if (state < 12 || bodyMode == 3) body->Move(bodyMode, x, screenY, vx(), vy());
     body->Update();
     if (body->dead) {
-        delete body;
         body = nullptr;  // the chain is gone: no second delete, no later use
     }
 }
@@ -640,7 +639,7 @@ void HermesHeadTask::DriveBody() {
 void HermesHeadTask::Update() {
     if (state == -1 && body == nullptr) {
         // Segment 1 builds the rest of the chain in its first update.
-        body = new HermesBodyTask(map, Trunc(x), Trunc(screenY) - bodySpacing, 1);
+        body.reset(new HermesBodyTask(map, Trunc(x), Trunc(screenY) - bodySpacing, 1));
         body->Update();
         state = 0;
     }

@@ -60,10 +60,7 @@ SapiensTask::SapiensTask(const MapObject& record, MapData* map_) : Character(rec
     chosenHand = static_cast<uint8_t>(GetRandom(1));
 }
 
-SapiensTask::~SapiensTask() {
-    DeleteOwned(hands);
-    DeleteOwned(messages);
-}
+SapiensTask::~SapiensTask() = default;
 
 bool SapiensTask::HandAlive(int i) const { return hands[i] != nullptr && hands[i]->Alive(); }
 
@@ -100,8 +97,8 @@ void SapiensTask::MouthEffect(int32_t parameter) {
 }
 
 void SapiensTask::Wait() {
-    if (hands[0] == nullptr) hands[0] = new SapiensHandTask(map, 48, 152);
-    if (hands[1] == nullptr) hands[1] = new SapiensHandTask(map, 272, 152);
+    if (hands[0] == nullptr) hands[0].reset(new SapiensHandTask(map, 48, 152));
+    if (hands[1] == nullptr) hands[1].reset(new SapiensHandTask(map, 272, 152));
     if (StageSignals[6] > 0.5) SetState(1);
 }
 
@@ -109,13 +106,13 @@ void SapiensTask::Wake() {
     if (frame < 61 || frame % 5 != 0) return;
     faceX += 48;
     brightness += 16;
-    for (SapiensHandTask* hand : hands) {
+    for (const auto& hand : hands) {
         if (hand != nullptr) hand->brightness += 16;
     }
     if (faceX >= 272) {
         brightness -= 16;
         faceX = 176;
-        for (SapiensHandTask* hand : hands) {
+        for (const auto& hand : hands) {
             if (hand != nullptr) hand->brightness = 255;
         }
         TimeBonus += 72000;
@@ -126,13 +123,13 @@ void SapiensTask::Wake() {
 void SapiensTask::RiseUp() {
     if (frame == 20) faceMode = 2;
     if (frame == 120) {
-        Command(hands[0], kHandRise);
-        Command(hands[1], kHandRise);
+        Command(hands[0].get(), kHandRise);
+        Command(hands[1].get(), kHandRise);
     }
     if (frame == 260) {
-        for (SapiensHandTask* hand : hands) {
+        for (const auto& hand : hands) {
             if (hand != nullptr) hand->armed = 1;
-            Command(hand, kHandSlam);
+            Command(hand.get(), kHandSlam);
         }
         SetState(3);
     }
@@ -154,15 +151,15 @@ void SapiensTask::CycleA() {
     if (f == 540) faceMode = 2;
     if (f == 600) {
         const bool leftChasing = hands[0] != nullptr && hands[0]->handState == kHandChase;
-        Command(hands[leftChasing ? 0 : 1], kHandReturn);
+        Command(hands[leftChasing ? 0 : 1].get(), kHandReturn);
     }
     if (f == 640) {
         const bool leftLow = HandIdle(0) && hands[0]->pivotY > kFloorLine;
-        Command(hands[leftLow ? 0 : 1], kHandReturn);
+        Command(hands[leftLow ? 0 : 1].get(), kHandReturn);
     }
     if (f >= 660 && PullFloor()) {
-        Command(hands[0], kHandIdle);
-        Command(hands[1], kHandIdle);
+        Command(hands[0].get(), kHandIdle);
+        Command(hands[1].get(), kHandIdle);
         eyeFire = 0;
         SetState(4);
     }
@@ -174,8 +171,8 @@ void SapiensTask::Choose() {
     const bool chosenCracked = Chosen() != nullptr && Chosen()->cracked;
     const bool otherCracked = Other() != nullptr && Other()->cracked;
     if (!chosenCracked && !otherCracked) {
-        Command(hands[0], kHandSlam);
-        Command(hands[1], kHandSlam);
+        Command(hands[0].get(), kHandSlam);
+        Command(hands[1].get(), kHandSlam);
         SetState(3);
         return;
     }
@@ -223,8 +220,8 @@ void SapiensTask::CycleB() {
     if (f == 500) Command(Chosen(), kHandReturn);
     if (f == 540) Command(Other(), kHandReturn);
     if (f >= 560 && PullFloor()) {
-        Command(hands[0], kHandIdle);
-        Command(hands[1], kHandIdle);
+        Command(hands[0].get(), kHandIdle);
+        Command(hands[1].get(), kHandIdle);
         eyeFire = 0;
         SetState(4);
     }
@@ -239,7 +236,7 @@ void SapiensTask::LastHand() {
     if (g == 0) Command(Chosen(), kHandSlam);
     if (f >= 71 && BothDestroyed() && !FloorDown()) {
         bool settled = true;
-        for (SapiensHandTask* hand : hands) {
+        for (const auto& hand : hands) {
             if (hand != nullptr && hand->pivotSpeedY > 2) settled = false;
         }
         if (settled) {
@@ -342,8 +339,7 @@ void SapiensTask::Aftermath() {
 }
 
 void SapiensTask::OpenMessage(int slot, int32_t mx, int32_t offsetY) {
-    delete messages[slot];
-    messages[slot] = new JapMessageTask(map, mx, TruncToInt(y) + offsetY, DialogueText(slot));
+    messages[slot].reset(new JapMessageTask(map, mx, TruncToInt(y) + offsetY, DialogueText(slot)));
 }
 
 void SapiensTask::Dialogue() {
@@ -513,10 +509,10 @@ void SapiensTask::Update() {
     if (eyeFire == 2) EyeFire();
     AnimateFace();
 
-    for (SapiensHandTask* hand : hands) {
+    for (const auto& hand : hands) {
         if (hand != nullptr) hand->Update();
     }
-    for (JapMessageTask* message : messages) {
+    for (const auto& message : messages) {
         if (message != nullptr) message->Update();
     }
 

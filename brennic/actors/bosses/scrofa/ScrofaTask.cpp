@@ -45,14 +45,12 @@ ScrofaTask::ScrofaTask(const MapObject& record, MapData* map_) : Character(recor
     }
 }
 
-ScrofaTask::~ScrofaTask() {
-    DeleteOwned(turrets);
-}
+ScrofaTask::~ScrofaTask() = default;
 
 void ScrofaTask::BuildTurrets(int32_t y0, int32_t xOffset) {
     for (int i = 0; i < kTurretCount; ++i) {
         if (turrets[i] != nullptr) continue;
-        turrets[i] = new OnlyCollisionTask(Record(kTypeHitBox, 4, Int(x) + 83 * i + xOffset, y0, 22, 24));
+        turrets[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, 4, Int(x) + 83 * i + xOffset, y0, 22, 24)));
         turrets[i]->map = map;
     }
 }
@@ -237,7 +235,7 @@ void ScrofaTask::UpdateTurrets() {
             }
             continue;
         }
-        OnlyCollisionTask* box = turrets[i];
+        OnlyCollisionTask* box = turrets[i].get();
         if (box == nullptr) continue;
         box->x = (FacingLeft() ? x - 54 : x - 134) + 83 * i;
         box->y = y + 39;

@@ -47,9 +47,7 @@ Vespa1Task::Vespa1Task(const MapObject& record, MapData* map_)
     TimeBonus += 36000;
 }
 
-Vespa1Task::~Vespa1Task() {
-    DeleteOwned(hitParts);
-}
+Vespa1Task::~Vespa1Task() = default;
 
 void Vespa1Task::Rise() {
     speedY = -4.0;
@@ -138,7 +136,7 @@ void Vespa1Task::BuildHitParts() {
     for (int i = 0; i < 3; ++i) {
         if (hitParts[i] != nullptr) continue;
         const PartPlace& p = kParts[i];
-        hitParts[i] = new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, ix + p.dx, iy + p.dy, p.w, p.h));
+        hitParts[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, ix + p.dx, iy + p.dy, p.w, p.h)));
         hitParts[i]->shotProof = p.shotProof;
     }
 }
@@ -147,7 +145,7 @@ void Vespa1Task::PlaceHitParts() {
     const int32_t ix = TruncToInt(x);
     const int32_t iy = TruncToInt(y);
     for (int i = 0; i < 3; ++i) {
-        OnlyCollisionTask* part = hitParts[i];
+        OnlyCollisionTask* part = hitParts[i].get();
         if (part == nullptr) continue;
         part->x = ix + kParts[i].dx;
         part->y = iy + kParts[i].dy;

@@ -100,10 +100,7 @@ Vespa2Task::Vespa2Task(const MapObject& record, MapData* map_)
     Offset(gunPoint, x, y, bodyAngle, 61, 39);
 }
 
-Vespa2Task::~Vespa2Task() {
-    DeleteOwned(hitParts);
-    DeleteOwned(pieces);
-}
+Vespa2Task::~Vespa2Task() = default;
 
 double Vespa2Task::KneeAngle(int leg) const {
     const double* k = leg == 1 ? knee1 : knee2;
@@ -613,9 +610,8 @@ void Vespa2Task::BreakUp() {
         const double r = sign * kPi / slowTurn;
         const int32_t px = TruncToInt((p.a[0] + p.b[0]) / 2);
         const int32_t py = TruncToInt((p.a[1] + p.b[1]) / 2);
-        delete pieces[i];
-        pieces[i] = new FallingObjectTask(graph, px, py, p.cellX, p.cellY, p.w, p.h, drawLayer, p.vx, p.vy,
-                                          p.angle, p.turns ? r : 0.0);
+        pieces[i].reset(new FallingObjectTask(graph, px, py, p.cellX, p.cellY, p.w, p.h, drawLayer, p.vx, p.vy,
+                                              p.angle, p.turns ? r : 0.0));
     }
 }
 
@@ -626,7 +622,7 @@ void Vespa2Task::FallAway() {
     param *= 0.98;
     speedY += 0.2;
     phase = 0;
-    for (FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         if (piece == nullptr) continue;
         piece->Update();
         if (piece->y > 360) phase += 1;
@@ -681,8 +677,7 @@ void Vespa2Task::PlaceHitParts() {
             Record(kTypeHitBox, kHitSegment, TruncToInt(knee2[0]) - 4, TruncToInt(knee2[1]), 0, -48),
         };
         for (int i = 0; i < 8; ++i) {
-            delete hitParts[i];
-            hitParts[i] = new OnlyCollisionTask(records[i]);
+            hitParts[i].reset(new OnlyCollisionTask(records[i]));
             hitParts[i]->shotProof = 1;
         }
     }
@@ -697,7 +692,7 @@ void Vespa2Task::PlaceHitParts() {
         double p[2], q[2];
         Offset(p, x, y, a, armour[i][0], armour[i][1]);
         Offset(q, x, y, a, armour[i][2], armour[i][3]);
-        SetSegment(hitParts[i], p[0], p[1], q[0], q[1]);
+        SetSegment(hitParts[i].get(), p[0], p[1], q[0], q[1]);
     }
     double g[2];
     Offset(g, x, y, a, 61, 39);
@@ -706,7 +701,7 @@ void Vespa2Task::PlaceHitParts() {
     // The soles keep a fixed slant; the shins follow their angles.
     const double* feet[2] = {foot1, foot2};
     for (int i = 0; i < 2; ++i) {
-        OnlyCollisionTask* sole = hitParts[4 + i];
+        OnlyCollisionTask* sole = hitParts[4 + i].get();
         sole->x = feet[i][0] - 16;
         sole->y = feet[i][1] + 8;
         sole->hitX = sole->hitY = 0;
@@ -719,9 +714,9 @@ void Vespa2Task::PlaceHitParts() {
         double p[2], q[2];
         Offset(p, knees[i][0], knees[i][1], shins[i], -4, 0);
         Offset(q, knees[i][0], knees[i][1], shins[i], -4, -48);
-        SetSegment(hitParts[6 + i], p[0], p[1], q[0], q[1]);
+        SetSegment(hitParts[6 + i].get(), p[0], p[1], q[0], q[1]);
     }
-    for (OnlyCollisionTask* part : hitParts) {
+    for (const auto& part : hitParts) {
         part->Update();
         if (!part->dead) AddToHitList(*part);
     }

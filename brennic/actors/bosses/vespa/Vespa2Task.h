@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -45,8 +46,8 @@ public:
     int32_t glowColor[3] = {231, 99, 165};
     uint8_t stanceLeg = 2;       // the planted leg while walking
     double lastFootX[2] = {};
-    OnlyCollisionTask* hitParts[8] = {};
-    FallingObjectTask* pieces[8] = {};
+    std::unique_ptr<OnlyCollisionTask> hitParts[8];
+    std::unique_ptr<FallingObjectTask> pieces[8];
     double bodyAngle = 0.0;
     double gunPoint[2] = {};
     double gunAngle;
