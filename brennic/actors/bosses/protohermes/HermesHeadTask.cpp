@@ -632,7 +632,7 @@ void HermesHeadTask::DriveBody() {
     if (state < 12 || bodyMode == 3) body->Move(bodyMode, x, screenY, vx(), vy());
     body->Update();
     if (body->dead) {
-        body = nullptr;  // the chain is gone: no second delete, no later use
+        body.reset();  // the whole chain goes; nothing uses it later
     }
 }
 
