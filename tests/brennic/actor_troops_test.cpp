@@ -30,7 +30,7 @@ TEST_F(TroopTest, SoldierStandardDeathAtItsCentreWithoutPoints) {
     EXPECT_TRUE(s.dead);
     EXPECT_TRUE(Drawn(s));  // drawn once more
     EXPECT_FALSE(Hittable(s));
-    const auto explosions = OfType(9);
+    const auto explosions = OfType(kTypeExplode);
     ASSERT_EQ(explosions.size(), 3u);
     for (Character* e : explosions) {
         EXPECT_EQ(e->drawLayer, 15);
@@ -64,7 +64,7 @@ TEST_F(TroopTest, AdvancedSoldierDiesOverThreeFramesForThreeHundredPoints) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(a.state, 5);
     EXPECT_EQ(DefeatPoints, 300);
-    EXPECT_EQ(OfType(9).size(), 9u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 9u);
     if (sounds) {
         // The life lost in the killing frame also counts as a hard hit.
         EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "hit2"}));
@@ -186,7 +186,7 @@ TEST_F(TroopTest, DoorOpensAndReleasesExactlyOneMaker) {
         if (cells.empty() || cells.back() != door.cellX) cells.push_back(door.cellX);
     }
     EXPECT_EQ(cells, (std::vector<int>{48, 96, 144}));
-    const auto makers = OfType(7);
+    const auto makers = OfType(kTypeSoldierMaker);
     ASSERT_EQ(makers.size(), 1u);
     const auto* maker = static_cast<SoldierMakerTask*>(makers[0]);
     EXPECT_EQ(maker->x, 158);
@@ -212,7 +212,7 @@ TEST_F(TroopTest, MakerSpawnsSoldiersOnlyBelowFiveHundredTasks) {
     auto* maker = CreateMapObjectTask(&map_, MapObject{kTypeSoldierMaker, 9999, 100, 150, 1, 1});
     ASSERT_NE(maker, nullptr);
     for (int f = 0; f < 60; ++f) maker->Update();
-    const auto soldiers = OfType(5);
+    const auto soldiers = OfType(kTypeSoldier);
     EXPECT_GE(soldiers.size(), 3u);
     EXPECT_LE(soldiers.size(), 10u);
     for (Character* s : soldiers) {
@@ -234,13 +234,13 @@ TEST_F(TroopTest, ChromeMakersChainAndChromesBounceLeft) {
     auto* single = CreateMapObjectTask(&map_, MapObject{kTypeChromeRedMaker, 0, 200, 200, 32, 32});
     ASSERT_NE(single, nullptr);
     single->Update();
-    EXPECT_EQ(OfType(15).size(), 1u);
-    EXPECT_EQ(OfType(14).size(), 1u);
+    EXPECT_EQ(OfType(kTypeChromeRedMaker).size(), 1u);
+    EXPECT_EQ(OfType(kTypeChromeRed).size(), 1u);
     TaskList.DeleteAll();
 
     CreateMapObjectTask(&map_, MapObject{kTypeChromeRedMaker, 2, 200, 200, 32, 32});
     TaskList.UpdateAll();  // each maker's first update lays the next
-    const auto makers = OfType(15);
+    const auto makers = OfType(kTypeChromeRedMaker);
     ASSERT_EQ(makers.size(), 3u);
     EXPECT_EQ(makers[1]->x, 264);
     EXPECT_EQ(makers[2]->x, 328);
@@ -260,7 +260,7 @@ TEST_F(TroopTest, ChromeMakersChainAndChromesBounceLeft) {
     EXPECT_TRUE(chrome.dead);
     EXPECT_TRUE(Drawn(chrome));
     EXPECT_FALSE(Hittable(chrome));
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
 }
 
 TEST_F(TroopTest, AdvancedSoldierJumpsOnceWhenHurtAndDiesIfItSinks) {

@@ -91,10 +91,10 @@ TEST_F(DixoniusTest, EntranceOpensAtTheRightEndAndCreatesTheCoreThenCloses) {
     EXPECT_EQ(entrance->lowerShutter, 28);
     Step(28);
     EXPECT_EQ(entrance->lowerShutter, 0);
-    EXPECT_EQ(Count(73), 0);
+    EXPECT_EQ(Count(kTypeDixoniusCore), 0);
     Step();  // the 69th frame at the end brings the core
-    ASSERT_EQ(Count(73), 1);
-    EXPECT_DOUBLE_EQ(OfType(73)[0]->x, kArenaX + 160);
+    ASSERT_EQ(Count(kTypeDixoniusCore), 1);
+    EXPECT_DOUBLE_EQ(OfType(kTypeDixoniusCore)[0]->x, kArenaX + 160);
     EXPECT_EQ(entrance->state, 1);
 
     // The shutters close again 330 frames later, one slat a frame.
@@ -131,10 +131,10 @@ TEST_F(DixoniusTest, CoreEntranceStepsDownBetweenTheWallsAndStartsTheFirstPhase)
     EXPECT_DOUBLE_EQ(core->y, -148.0);
 
     Step(570);  // t 570: the fireball spray starts
-    EXPECT_EQ(Count(50), 0);
+    EXPECT_EQ(Count(kTypeSmallFireBall), 0);
     EXPECT_EQ(core->fireMode, 1);
     Step();  // t 571 fires from both muzzles
-    EXPECT_EQ(Count(50), 2);
+    EXPECT_EQ(Count(kTypeSmallFireBall), 2);
     Step(29);
     EXPECT_EQ(core->state, 4);
     EXPECT_EQ(core->frame, 0);
@@ -159,9 +159,9 @@ TEST_F(DixoniusTest, FirstPhaseVolleyBeamAndLifeCheckedOnlyWhileAiming) {
     // volley at t 69; the twin lasers leave at its counter 30, t 100.
     Step(100);
     EXPECT_EQ(core->turn, 1);
-    EXPECT_EQ(Count(42), 0);
+    EXPECT_EQ(Count(kTypeAimLaser), 0);
     Step();
-    EXPECT_EQ(Count(42), 2);
+    EXPECT_EQ(Count(kTypeAimLaser), 2);
     EXPECT_EQ(core->muzzleGlow[0], 0);
 
     Step(49);  // t 150
@@ -206,25 +206,25 @@ TEST_F(DixoniusTest, SideCannonsFireOppositeWaysAndStopWhenTheCoreDies) {
     DixoniusCoreTask* core = CoreInSecondPhase();
     ASSERT_EQ(core->state, 6);
     if (core->frame % 2 != 0) Step();
-    for (Character* t : OfType(74)) t->dead = 1;
+    for (Character* t : OfType(kTypeDixoniusBullet)) t->dead = 1;
     Step(2);
-    ASSERT_EQ(Count(74), 0);
+    ASSERT_EQ(Count(kTypeDixoniusBullet), 0);
     core->sideCannon[0] = core->sideCannon[1] = 2;
     Step();  // even t
-    const auto bullets = OfType(74);
+    const auto bullets = OfType(kTypeDixoniusBullet);
     ASSERT_EQ(bullets.size(), 2u);
     EXPECT_NEAR(bullets[0]->value, -bullets[1]->value, 0.1);
     EXPECT_NEAR(bullets[0]->speedX, -bullets[1]->speedX, 0.1);
     Step();  // odd t: none
-    EXPECT_EQ(Count(74), 2);
+    EXPECT_EQ(Count(kTypeDixoniusBullet), 2);
     Step();
-    EXPECT_EQ(Count(74), 4);
+    EXPECT_EQ(Count(kTypeDixoniusBullet), 4);
     core->life = 0;
     Step(4);
     EXPECT_EQ(core->sideCannon[0], 0);
     EXPECT_EQ(core->sideCannon[1], 0);
     int live = 0;
-    for (Character* b : OfType(74)) live += b->life > 0;
+    for (Character* b : OfType(kTypeDixoniusBullet)) live += b->life > 0;
     EXPECT_EQ(live, 0);  // BossDefeated makes every bullet bounce away
 }
 
@@ -258,10 +258,10 @@ TEST_F(DixoniusTest, DefeatScoresBreaksUpAndEndsTheStageWithTheResult) {
     Step();  // t 61: the core vanishes
     EXPECT_EQ(core->drawLayer, 0);
     Step(58);
-    EXPECT_EQ(Count(34), 0);
+    EXPECT_EQ(Count(kTypeStageResult), 0);
     Step();  // t 120
     EXPECT_EQ(core->dead, 1);
-    ASSERT_EQ(Count(34), 1);
+    ASSERT_EQ(Count(kTypeStageResult), 1);
 
     // The stage result counts the boss's points in and moves to stage 2.
     ASSERT_GE(StepUntil([] { return ExitReason != 0; }, 6000), 0);
@@ -383,15 +383,15 @@ TEST_F(DixoniusTest, LegBreaksUpIntoFivePiecesWhichStopBelowTheScreen) {
     leg.mode = DixoniusLegTask::kBreakUp;
     for (int f = 0; f < 160; ++f) leg.Update();
     EXPECT_FALSE(leg.HasPieces());
-    const int explosions = Count(9);
+    const int explosions = Count(kTypeExplode);
     EXPECT_EQ(explosions, 20);  // every eighth frame, 0 to 152
     leg.Update();
     ASSERT_TRUE(leg.HasPieces());
     for (int i = 0; i < 5; ++i) EXPECT_NE(leg.pieces[i], nullptr);
     EXPECT_EQ(leg.pieces[5], nullptr);
-    EXPECT_EQ(Count(16), 1);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
     leg.Update();
-    EXPECT_EQ(Count(9), explosions);
+    EXPECT_EQ(Count(kTypeExplode), explosions);
     leg.pieces[0]->y = 400;
     leg.Update();
     EXPECT_DOUBLE_EQ(leg.pieces[0]->y, 400);

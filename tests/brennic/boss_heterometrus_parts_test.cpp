@@ -120,19 +120,19 @@ TEST_F(HeterometrusPartsTest, HeadFiresOneTurningLaserPerFireOrder) {
     head.mode = HeterometrusHeadTask::kFire;
     head.Update();
     EXPECT_EQ(head.mode, HeterometrusHeadTask::kIdle);
-    ASSERT_EQ(Count(22), 1);
-    const Character* laser = OfType(22)[0];
+    ASSERT_EQ(Count(kTypeVLLaser), 1);
+    const Character* laser = OfType(kTypeVLLaser)[0];
     EXPECT_EQ(laser->x, 211 + 34);
     EXPECT_EQ(laser->y, 90 + 3);
     head.Update();
-    EXPECT_EQ(Count(22), 1);
+    EXPECT_EQ(Count(kTypeVLLaser), 1);
 
     // Wrecked: the ruined cell and smoke every fourth frame.
     head.mode = HeterometrusHeadTask::kWreck;
     head.frame = 0;
     for (int i = 0; i < 8; ++i) head.Update();
     EXPECT_EQ(head.cellX, 80);
-    EXPECT_EQ(Count(13), 2);
+    EXPECT_EQ(Count(kTypeSmallSmoke), 2);
     EXPECT_PLAYED(Played("laser"), 1);
 }
 
@@ -206,8 +206,8 @@ TEST_F(HeterometrusPartsTest, ClawFiresASpreaderAlongItselfAndChargesItsGlow) {
         claw.mode = HeterometrusHandTask::kFire;
         claw.Update();
         EXPECT_EQ(claw.mode, HeterometrusHandTask::kIdle);
-        ASSERT_EQ(Count(89), 1);
-        const auto* s = static_cast<const HeterometrusSpreaderTask*>(OfType(89)[0]);
+        ASSERT_EQ(Count(kTypeHeterometrusSpreader), 1);
+        const auto* s = static_cast<const HeterometrusSpreaderTask*>(OfType(kTypeHeterometrusSpreader)[0]);
         EXPECT_NEAR(s->param, c.parameter / 1000.0, 1e-12);
         EXPECT_EQ(s->height, c.height);
         // From the muzzle, 32 pixels along the claw.
@@ -255,7 +255,7 @@ TEST_F(HeterometrusPartsTest, CoreLaserChargesFortyFramesGrowsThenSlidesOff) {
     EXPECT_TRUE(laser->dead);
     EXPECT_GT(laser->screenX, 320);
     Step();
-    EXPECT_EQ(Count(88), 0);
+    EXPECT_EQ(Count(kTypeHeterometrusLaser), 0);
     EXPECT_PLAYED(Played("laser"), 1);
 }
 
@@ -276,13 +276,13 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
     Step();
     EXPECT_EQ(s->bursting, 1);
     int frames = 1;
-    while (Count(90) == 0 && frames < 100) {
+    while (Count(kTypeHMSmallBullet) == 0 && frames < 100) {
         Step();
         ++frames;
     }
     EXPECT_EQ(frames, 29);
     EXPECT_TRUE(s->dead);
-    const std::vector<Character*> bullets = OfType(90);
+    const std::vector<Character*> bullets = OfType(kTypeHMSmallBullet);
     ASSERT_EQ(bullets.size(), 10u);
     int fast = 0;
     for (const Character* b : bullets) {
@@ -302,9 +302,9 @@ TEST_F(HeterometrusPartsTest, SpreaderFlyingUpAndLeftBurstsAtItsFirstBrakedFrame
     // 45 degrees left of up, already above the line at 120 (record width 0).
     Spawn(kTypeHeterometrusSpreader, -785, 150, 100, 0, 1);
     Step();
-    EXPECT_EQ(Count(89), 0);
-    EXPECT_EQ(Count(90), 10);
-    for (const Character* b : OfType(90)) {
+    EXPECT_EQ(Count(kTypeHeterometrusSpreader), 0);
+    EXPECT_EQ(Count(kTypeHMSmallBullet), 10);
+    for (const Character* b : OfType(kTypeHMSmallBullet)) {
         EXPECT_EQ(static_cast<const HMSmallBulletTask*>(b)->drift, 0.0);
     }
 }
@@ -332,7 +332,7 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     Step();
     EXPECT_TRUE(b->dead);
     EXPECT_FALSE(InHitList(b));
-    EXPECT_EQ(Count(13), 1);
+    EXPECT_EQ(Count(kTypeSmallSmoke), 1);
 
     BossDefeated = 1;
     Step();

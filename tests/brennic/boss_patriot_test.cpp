@@ -170,7 +170,7 @@ TEST_F(PatriotTest, DeathBurstsThePodsAndEndsTheAreaAfter120Frames) {
     EXPECT_FALSE(InDrawList(boss->rightPod.get()));
     EXPECT_FALSE(InHitList(boss));
     // Three explosions per pod plus three of the boss at frame 0.
-    EXPECT_EQ(Count(9), 9);
+    EXPECT_EQ(Count(kTypeExplode), 9);
     Step(119);  // frames 1..119
     EXPECT_FALSE(boss->dead);
     EXPECT_EQ(AreaChangeRequest, 0);

@@ -101,7 +101,7 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     for (int i = 0; i < 30; ++i) {
         Step();
         hittableFrames += InHitList(head) ? 1 : 0;
-        eyeFlashes = Count(48);
+        eyeFlashes = Count(kTypeHermesEye);
     }
     EXPECT_EQ(eyeFlashes, 1);
     EXPECT_EQ(hittableFrames, 0);
@@ -140,7 +140,7 @@ TEST_F(HermesStage2, ShedsTheBodyAt1100AndTheChainIsFreed) {
     for (int i = 0; i < 200 && head->state == 12; ++i) Step();
     EXPECT_EQ(head->state, 13);
     EXPECT_EQ(head->bodyMode, 3);
-    EXPECT_GT(Count(9), 0);
+    EXPECT_GT(Count(kTypeExplode), 0);
     for (int i = 0; i < 400 && head->body != nullptr; ++i) Step();
     EXPECT_EQ(head->body, nullptr);  // deleted once, never touched again
     Step(3);
@@ -162,9 +162,9 @@ TEST_F(HermesStage2, TopAttackSweepsTurnsDescendsAndFiresLasers) {
     int cannons = 0;
     int lasers = 0;
     for (int i = 0; i < 2000 && !(seen.size() > 1 && seen.back() == 14); ++i) {
-        const int before = Count(52);
+        const int before = Count(kTypeHermesBigCannon);
         Step();
-        cannons += Count(52) > before ? 1 : 0;
+        cannons += Count(kTypeHermesBigCannon) > before ? 1 : 0;
         if (seen.empty() || seen.back() != head->state) seen.push_back(head->state);
         if (head->state == 19 && head->frame == 21) {
             for (int k = 0; k < TaskList.count; ++k) lasers += TaskList[k]->type == kTypeVLLaser ? 1 : 0;
@@ -197,10 +197,10 @@ TEST_F(HermesStage2, DefeatScoresOnceSinksAndEndsTheStage) {
         ++frames;
     }
     ASSERT_TRUE(head->dead);
-    EXPECT_EQ(Count(34), 1);  // the stage result, which takes the points over
+    EXPECT_EQ(Count(kTypeStageResult), 1);  // the stage result, which takes the points over
     EXPECT_EQ(AreaDefeatPoints[2], 10000);
     Step(3);
-    EXPECT_EQ(Count(34), 1);
+    EXPECT_EQ(Count(kTypeStageResult), 1);
 }
 
 class HermesStage5 : public ActorWorld {
@@ -289,7 +289,7 @@ TEST_F(HermesStage5, EachDeathCountsAndTheSurvivorTracksFaster) {
     EXPECT_EQ(DefeatPoints, 4000);
     EXPECT_EQ(BossDefeated, 0);
     Step(100);
-    EXPECT_EQ(Count(34), 0);  // no stage result in stage 5
+    EXPECT_EQ(Count(kTypeStageResult), 0);  // no stage result in stage 5
 }
 
 // ------------------------------------------------------------- body
@@ -320,7 +320,7 @@ TEST_F(HermesBody, StartFireWalksToTheSegmentAndFiresFourFireballs) {
     }
     for (int i = 0; i < 70; ++i) first_->Update();
     EXPECT_EQ(chain[4]->fireCounter, 0);
-    EXPECT_EQ(Count(50), 4);  // counters 44, 48, 52 and 56
+    EXPECT_EQ(Count(kTypeSmallFireBall), 4);  // counters 44, 48, 52 and 56
     // A busy segment does not restart; an idle one does.
     chain[4]->fireCounter = 10;
     first_->StartFire(5, 0);
@@ -330,9 +330,9 @@ TEST_F(HermesBody, StartFireWalksToTheSegmentAndFiresFourFireballs) {
 TEST_F(HermesBody, MissileAtCounter40) {
     first_->StartFire(3, 1);
     for (int i = 0; i < 39; ++i) first_->Update();
-    EXPECT_EQ(Count(51), 0);
+    EXPECT_EQ(Count(kTypeHermesSpreader), 0);
     first_->Update();
-    EXPECT_EQ(Count(51), 1);
+    EXPECT_EQ(Count(kTypeHermesSpreader), 1);
     EXPECT_EQ(Chain(first_)[2]->fireCounter, 0);
     EXPECT_PLAYED(Played("missile"), 1);
 }
@@ -402,13 +402,13 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
     ball->life = 0;
     Step();
     EXPECT_TRUE(ball->dead);
-    EXPECT_EQ(Count(54), 3);
+    EXPECT_EQ(Count(kTypeHermesBigCannonEffect), 3);
     // The sparks shrink away in 16 updates, the first in the frame they
     // are made.
     Step(14);
-    EXPECT_EQ(Count(54), 3);
+    EXPECT_EQ(Count(kTypeHermesBigCannonEffect), 3);
     Step();
-    EXPECT_EQ(Count(54), 0);
+    EXPECT_EQ(Count(kTypeHermesBigCannonEffect), 0);
 }
 
 TEST_F(HermesBody, BigCannonLeavesWithTheViewOrTheBoss) {
@@ -437,7 +437,7 @@ TEST_F(HermesBody, SpreaderRisesSlowsAndFansFiveShotsAtThePlayer) {
     }
     ASSERT_TRUE(missile->dead);
     EXPECT_LT(missile->y, 80);
-    const auto shots = OfType(50);
+    const auto shots = OfType(kTypeSmallFireBall);
     ASSERT_EQ(shots.size(), 5u);
     // The middle shot goes at the player's centre, the others 20 and 40
     // degrees to either side.

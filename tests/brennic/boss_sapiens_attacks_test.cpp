@@ -38,13 +38,13 @@ TEST_F(SapiensAttacks, BeamRunsAfterThePlayerStopsBurnsAndLeavesAFlame) {
     const double footX = beam->beamX;
     EXPECT_LT(footX, 100.0);
     EXPECT_GE(footX, 96.0);
-    EXPECT_EQ(Count(102), 0);
+    EXPECT_EQ(Count(kTypeBurnBeamFlame), 0);
     Step(49);
-    EXPECT_EQ(Count(102), 0);
+    EXPECT_EQ(Count(kTypeBurnBeamFlame), 0);
     Step();  // frame 50 of the burn
     EXPECT_EQ(beam->state, 3);
     EXPECT_EQ(beam->beamWidth, 64);
-    auto flames = OfType(102);
+    auto flames = OfType(kTypeBurnBeamFlame);
     ASSERT_EQ(flames.size(), 1u);
     EXPECT_EQ(flames[0]->x, static_cast<int>(footX - 32));
     EXPECT_EQ(flames[0]->y, 200 - 24);
@@ -123,13 +123,13 @@ TEST_F(SapiensAttacks, ShortChargeReleasesThreeBigBullets) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->mode, 2);
     Step(40);
-    EXPECT_EQ(Count(98), 3);
-    EXPECT_EQ(Count(97), 0);
-    EXPECT_EQ(Count(60), 0);
+    EXPECT_EQ(Count(kTypeSapiensBigBullet), 3);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBullet), 0);
+    EXPECT_EQ(Count(kTypeCircleChargeEffect), 0);
     EXPECT_FALSE(effect->dead);
     Step();
     EXPECT_TRUE(effect->dead);
-    EXPECT_EQ(Count(98), 3);
+    EXPECT_EQ(Count(kTypeSapiensBigBullet), 3);
 }
 
 TEST_F(SapiensAttacks, LongChargeGlowsThenStreamsAndSweepsAcrossThePlayer) {
@@ -137,11 +137,11 @@ TEST_F(SapiensAttacks, LongChargeGlowsThenStreamsAndSweepsAcrossThePlayer) {
     auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(kTypeSapiensWhiteBulletEffect, 320, 160, 90));
     EXPECT_EQ(effect->mode, 0);
     Step();
-    EXPECT_EQ(Count(60), 1);  // the charge glow
+    EXPECT_EQ(Count(kTypeCircleChargeEffect), 1);  // the charge glow
     Step(39);
-    EXPECT_EQ(Count(97), 0);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBullet), 0);
     Step();  // frame 40: the stream starts straight down
-    auto bullets = OfType(97);
+    auto bullets = OfType(kTypeSapiensWhiteBullet);
     ASSERT_EQ(bullets.size(), 1u);
     auto* first = static_cast<SapiensWhiteBulletTask*>(bullets[0]);
     EXPECT_EQ(first->direction, 180);
@@ -236,12 +236,12 @@ TEST_F(SapiensAttacks, BigBulletBurstsWhenShotDownOrWhenTheBossFalls) {
     shot->life = 0;
     Step();
     EXPECT_TRUE(shot->dead);
-    EXPECT_EQ(Count(9), 3);
+    EXPECT_EQ(Count(kTypeExplode), 3);
     EXPECT_FALSE(spared->dead);
     BossDefeated = 1;
     Step();
     EXPECT_TRUE(spared->dead);
-    EXPECT_EQ(Count(9), 6);
+    EXPECT_EQ(Count(kTypeExplode), 6);
 }
 
 TEST_F(SapiensAttacks, BigBulletSentUpwardLeavesTheTable) {

@@ -140,11 +140,11 @@ TEST_F(SapiensTest, HandCracksOnceAtSixteenHundred) {
     EXPECT_EQ(left->cracked, 0);
     Step(79);
     EXPECT_EQ(left->cracked, 0);
-    const int explosions = Count(9);
+    const int explosions = Count(kTypeExplode);
     Step();
     EXPECT_EQ(left->cracked, 1);
     EXPECT_EQ(left->cellX, 112);
-    EXPECT_EQ(Count(9) - explosions, 12);
+    EXPECT_EQ(Count(kTypeExplode) - explosions, 12);
     HitBox(left->boxes[0].get(), 2);
     Step(100);
     EXPECT_EQ(left->cellX, 112);
@@ -162,10 +162,10 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     std::vector<int> rows;
     int frames = 0;
     while (frames < 600) {
-        const int before = Count(95);
+        const int before = Count(kTypeFlashBullet);
         Step();
         ++frames;
-        const int made = Count(95) - before;
+        const int made = Count(kTypeFlashBullet) - before;
         if (made > 0) rows.push_back(made);
         if (hand->handState == kHandIdle) break;
     }
@@ -174,7 +174,7 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     EXPECT_EQ(hand->pivotX, 256.0);  // the last column
     EXPECT_EQ(hand->targetsShown, 0);
     // Each row is three of the four columns under the fingers.
-    for (Character* b : OfType(95)) {
+    for (Character* b : OfType(kTypeFlashBullet)) {
         const int column = static_cast<int>(b->x) + 36;
         bool under = false;
         for (int target : {128, 192, 256}) under = under || (column - target >= 0 && column - target <= 48 && (column - target) % 16 == 0);
@@ -193,12 +193,12 @@ TEST_F(SapiensTest, DestroyedHandBurstsIntoSixPiecesAfterAHundredFrames) {
     ASSERT_EQ(left->life, -100);
     EXPECT_FALSE(InHitList(left->boxes[0].get()));
     for (int i = 0; i < 98; ++i) Step();
-    EXPECT_EQ(Count(16), 0);
+    EXPECT_EQ(Count(kTypeCircleEffect), 0);
     EXPECT_EQ(left->pieces[0], nullptr);
     Step();
     EXPECT_EQ(left->handState, kHandDestroyed);
     EXPECT_EQ(left->drawLayer, 0);
-    EXPECT_EQ(Count(16), 1);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
     for (FallingObjectTask* piece : brennic_test::RawSlots(left->pieces)) ASSERT_NE(piece, nullptr);
     EXPECT_EQ(left->pieces[0]->width, 96);
     EXPECT_EQ(left->pieces[0]->drawLayer, 13);
@@ -234,13 +234,13 @@ TEST_F(SapiensTest, EyesFireFansOfFiveAtThePlayer) {
     boss->eyeFire = 2;
     boss->state = 11;  // holds still
     while (boss->frame % 24 != 0) Step();
-    const int before = Count(50);
+    const int before = Count(kTypeSmallFireBall);
     Step();
-    EXPECT_EQ(Count(50) - before, 5);
+    EXPECT_EQ(Count(kTypeSmallFireBall) - before, 5);
     Step(11);
-    EXPECT_EQ(Count(50) - before, 5);
+    EXPECT_EQ(Count(kTypeSmallFireBall) - before, 5);
     Step();
-    EXPECT_EQ(Count(50) - before, 10);
+    EXPECT_EQ(Count(kTypeSmallFireBall) - before, 10);
     EXPECT_EQ(boss->eyeRecords[0].x, 32 + 85);
     EXPECT_EQ(boss->eyeRecords[1].x, 32 + 157);
     EXPECT_EQ(boss->eyeRecords[1].y, static_cast<int>(boss->y) + 77);
@@ -268,10 +268,10 @@ TEST_F(SapiensTest, BodyIsOutOfReachUntilItsFaceOpens) {
     EXPECT_EQ(boss->brightness, 255);
     // Attack A: big bullets at frames 30 and 100, then the beam at 170.
     Step(30);
-    EXPECT_EQ(Count(96), 1);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBulletEffect), 1);
     Step(140);
     EXPECT_EQ(boss->state, 10);
-    EXPECT_EQ(Count(101), 1);
+    EXPECT_EQ(Count(kTypeBurnBeam), 1);
 }
 
 TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
@@ -290,9 +290,9 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     EXPECT_EQ(boss->flash, 255);
     EXPECT_FALSE(InHitList(boss));
     Step(264);
-    EXPECT_EQ(Count(103), 0);
+    EXPECT_EQ(Count(kTypeSapiensWhiteOut), 0);
     Step();
-    EXPECT_EQ(Count(103), 1);  // the white-out at frame 265
+    EXPECT_EQ(Count(kTypeSapiensWhiteOut), 1);  // the white-out at frame 265
     Step(151);
     EXPECT_EQ(boss->state, 13);
     EXPECT_EQ(boss->cellX, 256);
@@ -300,10 +300,10 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     // The result comes 350 frames into the aftermath; the dialogue waits
     // for it to finish.
     Step(349);
-    EXPECT_EQ(Count(34), 0);
+    EXPECT_EQ(Count(kTypeStageResult), 0);
     Step();
-    EXPECT_EQ(Count(34), 1);
-    for (Character* t : OfType(34)) t->dead = 1;
+    EXPECT_EQ(Count(kTypeStageResult), 1);
+    for (Character* t : OfType(kTypeStageResult)) t->dead = 1;
     Step(30);
     EXPECT_EQ(boss->state, 13);
     StageSignals[3] = 1.0;
@@ -337,8 +337,8 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     }
     EXPECT_EQ(bursts, (std::vector<int>{260, 356, 432, 493}));
     EXPECT_EQ(shakes, (std::set<int>{-2, 0, 2}));
-    for (int i = 0; i < 1000 && Count(104) == 0; ++i) Step();
-    ASSERT_EQ(Count(104), 1);
+    for (int i = 0; i < 1000 && Count(kTypeSapiensBlackOut) == 0; ++i) Step();
+    ASSERT_EQ(Count(kTypeSapiensBlackOut), 1);
     EXPECT_EQ(AutoScroll, 1);
     EXPECT_EQ(CameraFollowY, 120.0);
     Step(20);

@@ -189,7 +189,7 @@ TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenThey
     EXPECT_EQ(sinking, 73);  // 72 sinking steps, then the request
     EXPECT_EQ(lord->leftTower->y, 192);
     EXPECT_EQ(map_.Current().ground[5].y, 192);
-    EXPECT_GT(Count(9), 0);
+    EXPECT_GT(Count(kTypeExplode), 0);
     // In that frame the ground left of the eye is back at 192: it is gone.
     EXPECT_TRUE(lord->dead);
     EXPECT_EQ(DefeatPoints, 2000);

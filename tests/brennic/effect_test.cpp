@@ -195,7 +195,7 @@ TEST_F(EffectTest, ExplosiveBallLandingSplitsIntoSixBullets) {
     EXPECT_EQ(ball.life, 0);
     EXPECT_FALSE(Drawn(ball));  // a ball that split is not drawn in its last frame
     EXPECT_DOUBLE_EQ(ball.y, 184.0);
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     // The last record of the fan: 140 degrees, up and to the right.
     EXPECT_EQ(ball.burstRecord.type, 19);
     EXPECT_EQ(ball.burstRecord.parameter, 1040);
@@ -215,7 +215,7 @@ TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {
     Step(shot);
     EXPECT_TRUE(shot.dead);
     EXPECT_EQ(shot.burstRecord.type, 0);
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     EXPECT_FALSE(Drawn(shot));
 
     TaskList.DeleteAll();
@@ -226,7 +226,7 @@ TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {
     EXPECT_EQ(whole.burstRecord.type, 0);
     EXPECT_TRUE(Drawn(whole));  // drawn once more
     EXPECT_FALSE(Hittable(whole));
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
 }
 
 TEST_F(EffectTest, BallMakerDropsABallEveryTwentyFramesUntilLeftBehind) {
@@ -234,13 +234,13 @@ TEST_F(EffectTest, BallMakerDropsABallEveryTwentyFramesUntilLeftBehind) {
     ASSERT_NE(maker, nullptr);
     std::vector<int> madeAt;
     for (int f = 0; f < 60; ++f) {
-        const size_t before = OfType(41).size();
+        const size_t before = OfType(kTypeExplosiveBall).size();
         maker->Update();
-        if (OfType(41).size() > before) madeAt.push_back(f);
+        if (OfType(kTypeExplosiveBall).size() > before) madeAt.push_back(f);
     }
     EXPECT_EQ(madeAt, (std::vector<int>{16, 36, 56}));
-    EXPECT_EQ(OfType(41)[0]->x, 306);
-    EXPECT_EQ(OfType(41)[0]->y, 56);
+    EXPECT_EQ(OfType(kTypeExplosiveBall)[0]->x, 306);
+    EXPECT_EQ(OfType(kTypeExplosiveBall)[0]->y, 56);
     CameraX = 300 + 16 + 64 + 1;
     maker->Update();
     EXPECT_TRUE(maker->dead);

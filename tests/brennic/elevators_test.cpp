@@ -63,7 +63,7 @@ TEST_F(ElevatorTest, FirstPlatformSendsLeapingSoldiersAndBeamers) {
     CameraY = 100;
     ElevatorTask e(MapObject{kTypeElevator, 0, 32, 2000, 256, 24}, &map_);
     for (int i = 0; i < 300; ++i) Step(e);
-    const auto soldiers = OfType(5);
+    const auto soldiers = OfType(kTypeSoldier);
     // Fifty chances at three in five.
     EXPECT_GE(soldiers.size(), 15u);
     EXPECT_LE(soldiers.size(), 50u);
@@ -73,14 +73,14 @@ TEST_F(ElevatorTest, FirstPlatformSendsLeapingSoldiersAndBeamers) {
         EXPECT_LE(s->x, 255);
         EXPECT_EQ(s->y, 348);
     }
-    EXPECT_EQ(OfType(21).size(), 0u);
+    EXPECT_EQ(OfType(kTypeBeamer).size(), 0u);
     Step(e);  // frame 300
-    ASSERT_EQ(OfType(21).size(), 1u);
-    EXPECT_EQ(OfType(21)[0]->y, 60);
+    ASSERT_EQ(OfType(kTypeBeamer).size(), 1u);
+    EXPECT_EQ(OfType(kTypeBeamer)[0]->y, 60);
     for (int i = 0; i < 239; ++i) Step(e);
-    EXPECT_EQ(OfType(21).size(), 1u);
+    EXPECT_EQ(OfType(kTypeBeamer).size(), 1u);
     Step(e);  // frame 540
-    EXPECT_EQ(OfType(21).size(), 2u);
+    EXPECT_EQ(OfType(kTypeBeamer).size(), 2u);
 }
 
 TEST_F(ElevatorTest, PlatformsStopWhileThePlayerIsDead) {
@@ -163,7 +163,7 @@ TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheControll
     EXPECT_EQ(a.ground[10].x, 800);
     EXPECT_EQ(a.ground[10].y, 1200);
     EXPECT_EQ(a.ground[11].x, 1056);
-    const auto tracers = OfType(83);
+    const auto tracers = OfType(kTypeTracer);
     ASSERT_EQ(tracers.size(), 1u);
     EXPECT_EQ(tracers[0]->x, 856);
     EXPECT_EQ(tracers[0]->y, -16);
@@ -278,7 +278,7 @@ TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
     BossDefeated = 1;
     StageSignals[5] = 5.0;
     Step(e);  // frame 0: the first explosions
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     EXPECT_EQ(e.life, 29);
     EXPECT_EQ(e.lightBar, 0);
     EXPECT_DOUBLE_EQ(e.y, 245.0);
@@ -288,10 +288,10 @@ TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
         StageSignals[5] = 5.0;
         Step(e);
     }
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     StageSignals[5] = 5.0;
     Step(e);  // frame 29
-    EXPECT_EQ(OfType(9).size(), 6u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);
 }
 
 // A wall tank stand-in: it finishes (life -100) when told to.
@@ -336,7 +336,7 @@ TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
     Step(*wall);
     EXPECT_TRUE(wall->dead);
     EXPECT_EQ(AreaChangeRequest, 1);
-    EXPECT_EQ(OfType(17).size(), 0u);  // owned, never in the task table
+    EXPECT_EQ(OfType(kTypeWallTank).size(), 0u);  // owned, never in the task table
 }
 
 TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) {

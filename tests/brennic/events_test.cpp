@@ -44,10 +44,10 @@ TEST_F(EventTest, ElectricAreaPlacesAColumnPerTriggerAlternatingDirection) {
     ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, 0, 0, 0, 16, 16}, &map_);
     CameraX = 1008 - 321;
     Tick(ev);
-    EXPECT_EQ(Count(57), 0);
+    EXPECT_EQ(Count(kTypeSwirler), 0);
     CameraX = 1008 - 320;
     Tick(ev);
-    auto column = OfType(57);
+    auto column = OfType(kTypeSwirler);
     ASSERT_EQ(column.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(column[i]->x, 1032);
@@ -56,7 +56,7 @@ TEST_F(EventTest, ElectricAreaPlacesAColumnPerTriggerAlternatingDirection) {
     }
     CameraX = 1232 - 320;
     Tick(ev);
-    column = OfType(57);
+    column = OfType(kTypeSwirler);
     ASSERT_EQ(column.size(), 8u);
     // Upward phase after two updates: 0 - 0.5 wrapped to 303.5, then 303.
     for (int i = 0; i < 4; ++i) {
@@ -79,9 +79,9 @@ TEST_F(EventTest, ElectricAreaStopsAtTheEndOfItsListAndStartsTheBossOnce) {
         ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, c.parameter, 0, 0, 16, 16}, &map_);
         CameraX = 200000;  // past every trigger and the end marker
         Tick(ev, 40);
-        EXPECT_EQ(Count(57), 4 * c.columns);
-        EXPECT_EQ(OfType(57)[0]->param, c.firstSpeed);
-        EXPECT_EQ(Count(59), c.bosses);
+        EXPECT_EQ(Count(kTypeSwirler), 4 * c.columns);
+        EXPECT_EQ(OfType(kTypeSwirler)[0]->param, c.firstSpeed);
+        EXPECT_EQ(Count(kTypeTolypeutes), c.bosses);
         EXPECT_EQ(map_.Current().scrollLocks, c.parameter == 0 ? 10 : 11);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(EventTest, TheBossFromTheElectricAreaFallsToTheFloor) {
     ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, 0, 0, 0, 16, 16}, &map_);
     CameraX = 2753;
     Tick(ev);
-    const auto bosses = OfType(59);
+    const auto bosses = OfType(kTypeTolypeutes);
     ASSERT_EQ(bosses.size(), 1u);
     EXPECT_EQ(bosses[0]->x, 2864);
     EXPECT_EQ(bosses[0]->y, -64);
@@ -252,7 +252,7 @@ TEST_F(SkyTest, RocksRollInFromTheRightOnTheirFrames) {
     ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 100;
     Tick(sky, 222);  // frames 0..221: 0, 157, 221
-    const auto rocks = OfType(43);
+    const auto rocks = OfType(kTypeRock);
     ASSERT_EQ(rocks.size(), 3u);
     for (Character* r : rocks) {
         EXPECT_EQ(r->x, 100 + 336);
@@ -267,7 +267,7 @@ TEST_F(SkyTest, RocksDropOverThePlayerThenTheBoarStartsOnlyOnce) {
     CameraY = 100;
     PlayerPosition = DoublePair{150, 300};
     Tick(sky, 123);  // frames 0, 61, 106, 122
-    const auto rocks = OfType(43);
+    const auto rocks = OfType(kTypeRock);
     ASSERT_EQ(rocks.size(), 4u);
     EXPECT_EQ(rocks[0]->x, 160);
     EXPECT_EQ(rocks[0]->y, 68);
@@ -293,15 +293,15 @@ TEST_F(SkyTest, ThePlayerLandingInTheWaterSplashesAndHidesTheSky) {
     PlayerPosition = DoublePair{150, 700};
     PlayerFalling = 1;
     Tick(sky);
-    EXPECT_EQ(Count(53), 0);
+    EXPECT_EQ(Count(kTypeSpray), 0);
     PlayerFalling = 0;
     Tick(sky);
-    const auto sprays = OfType(53);
+    const auto sprays = OfType(kTypeSpray);
     ASSERT_EQ(sprays.size(), 6u);
     EXPECT_EQ(sprays[0]->y, 758);
     EXPECT_EQ(sky.drawLayer, 0);
     Tick(sky);
-    EXPECT_EQ(Count(53), 6);  // once
+    EXPECT_EQ(Count(kTypeSpray), 6);  // once
 }
 
 TEST_F(SkyTest, ALowAreaKeepsItsFrameCounterAndMakesNoRocks) {
@@ -310,7 +310,7 @@ TEST_F(SkyTest, ALowAreaKeepsItsFrameCounterAndMakesNoRocks) {
     CameraX = 100;
     Tick(sky, 300);
     EXPECT_EQ(sky.frame, 0);
-    EXPECT_EQ(Count(43), 0);
+    EXPECT_EQ(Count(kTypeRock), 0);
 }
 
 // ---------------------------------------------------------------- leaves
@@ -384,24 +384,24 @@ TEST_F(EventTest, WaterfallReleasesSeventyMantasOnItsTimelineThenFadesForTheBoss
     WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     PlayerPosition = DoublePair{150, 100};
     Tick(ev, 192 - 21);
-    EXPECT_EQ(Count(45), 0);
+    EXPECT_EQ(Count(kTypeManta), 0);
     Tick(ev);  // frame 192
-    auto mantas = OfType(45);
+    auto mantas = OfType(kTypeManta);
     ASSERT_EQ(mantas.size(), 1u);
     EXPECT_EQ(mantas[0]->x, 80);
     EXPECT_EQ(mantas[0]->y, 0);
     EXPECT_EQ(mantas[0]->param, 208);
     Tick(ev, 1072 - 193);
-    const int before = Count(45);
+    const int before = Count(kTypeManta);
     Tick(ev);  // frame 1072: the first pair of the last fan
-    mantas = OfType(45);
+    mantas = OfType(kTypeManta);
     ASSERT_EQ(static_cast<int>(mantas.size()), before + 2);
     EXPECT_EQ(mantas[before]->x, 272);
     EXPECT_EQ(mantas[before]->param, 48);
     EXPECT_EQ(mantas[before + 1]->x, 48);
     EXPECT_EQ(mantas[before + 1]->param, 208);
     Tick(ev, 1700 - 1073);
-    EXPECT_EQ(Count(45), 70);
+    EXPECT_EQ(Count(kTypeManta), 70);
     const auto fades = Filter(kit_->LogOps(), {"pxtone_Tune_Fadeout"});
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_NE(fades[0].find("1800"), std::string::npos);

@@ -140,20 +140,20 @@ TEST_F(LiftTest, StruckLiftBreaksReappearsLowerAndKeepsRising) {
     Step(lift);
     EXPECT_DOUBLE_EQ(lift.y, 400 + 288 - 0.5);
     EXPECT_DOUBLE_EQ(StageSignals[0], lift.y);
-    const auto explosions = OfType(9);
+    const auto explosions = OfType(kTypeExplode);
     ASSERT_EQ(explosions.size(), 4u);
     for (Character* e : explosions) {
         EXPECT_EQ(e->x, 224);
         EXPECT_EQ(e->y, 392);
         EXPECT_EQ(e->drawLayer, 7);
     }
-    const auto broken = OfType(66);
+    const auto broken = OfType(kTypeUpLiftBroken);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0]->x, 203);
     EXPECT_EQ(broken[0]->y, 407);
     Step(lift);
     EXPECT_DOUBLE_EQ(lift.y, 687.0);
-    EXPECT_EQ(OfType(66).size(), 1u);  // breaks once
+    EXPECT_EQ(OfType(kTypeUpLiftBroken).size(), 1u);  // breaks once
     if (sounds) {
         EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
     }
@@ -167,7 +167,7 @@ TEST_F(LiftTest, LiftWrapsDownAtTheTopAndWhenTheViewPassesIt) {
     lift.frame = 40;
     Step(lift);  // 191.5: past the top
     EXPECT_DOUBLE_EQ(lift.y, 191.5 + 288);
-    const auto hides = OfType(68);
+    const auto hides = OfType(kTypeUpLiftHide);
     ASSERT_EQ(hides.size(), 1u);
     EXPECT_EQ(hides[0]->x, 160);
     EXPECT_EQ(hides[0]->y, 193);
@@ -227,23 +227,23 @@ TEST_F(LiftTest, ShaftEventBuildsItsCastOnItsFirstUpdate) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(TimeBonus, bonus + 42000);
     t->Update();
-    const auto lifts = OfType(62);
+    const auto lifts = OfType(kTypeUpLift);
     ASSERT_EQ(lifts.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(lifts[i]->x, 160);
         EXPECT_EQ(lifts[i]->y, (60 + 6 * i - 3) * 16);
         EXPECT_EQ(static_cast<UpLiftTask*>(lifts[i])->signal, i);
     }
-    const auto swirlers = OfType(57);
+    const auto swirlers = OfType(kTypeSwirler);
     ASSERT_EQ(swirlers.size(), 8u);
     EXPECT_EQ(swirlers[0]->x, 56);
     EXPECT_EQ(swirlers[0]->y, 960 - 576);
     EXPECT_EQ(swirlers[7]->x, 120);
     EXPECT_EQ(swirlers[7]->y, 960 - 538 + 76 * 3);
-    EXPECT_EQ(OfType(69).size(), 1u);
+    EXPECT_EQ(OfType(kTypeBouncer).size(), 1u);
     EXPECT_EQ(t->frame, 0);  // the running state counts from 0
     t->Update();
-    EXPECT_EQ(OfType(62).size(), 3u);  // once only
+    EXPECT_EQ(OfType(kTypeUpLift).size(), 3u);  // once only
 }
 
 TEST_F(LiftTest, ShaftEventLowersTheFloorAtFrameTwentyAndBrightensWithoutWrapping) {
@@ -295,10 +295,10 @@ TEST_F(LiftTest, ShaftEventSendsFlyersOnlyInsideTheShaft) {
     Step(event);
     CameraY = 224;  // at the limit: none
     for (int i = 0; i < 64; ++i) Step(event);
-    EXPECT_EQ(OfType(63).size(), 0u);
+    EXPECT_EQ(OfType(kTypeFlyer).size(), 0u);
     CameraY = 400;
     for (int i = 0; i < 320; ++i) Step(event);
-    const auto flyers = OfType(63);
+    const auto flyers = OfType(kTypeFlyer);
     // Twenty chances at three in five.
     EXPECT_GE(flyers.size(), 4u);
     EXPECT_LE(flyers.size(), 20u);
@@ -340,7 +340,7 @@ TEST_F(LiftTest, ShaftMachinesLeaveAtAnAreaChange) {
     TaskList.Append(new TestLiftTask(MapObject{kTypeTestLift, 0, 100, 100, 48, 16}, &map_));
     UpdateAll();
     UpdateAll();
-    ASSERT_EQ(OfType(62).size(), 3u);
+    ASSERT_EQ(OfType(kTypeUpLift).size(), 3u);
     // The next area starts with its own floor lines.
     map_.areaNumber += 1;
     map_.floorLineCount = 0;

@@ -286,12 +286,12 @@ TEST_F(PlayTest, HitsBlinkingInvulnerabilityDeathFadeAndRestartWithOneLifeLess) 
     EXPECT_EQ(Player()->y, 180.0);
     EXPECT_EQ(InputEnabled, 1);
     EXPECT_EQ(DeathState, kAlive);
-    EXPECT_EQ(OfType(31).size(), 1u);
+    EXPECT_EQ(OfType(kTypeStageRestart).size(), 1u);
     run(13);
-    EXPECT_EQ(OfType(31).size(), 1u);
-    EXPECT_NE(OfType(31)[0]->dead, 0);  // dies in its 14th update
+    EXPECT_EQ(OfType(kTypeStageRestart).size(), 1u);
+    EXPECT_NE(OfType(kTypeStageRestart)[0]->dead, 0);  // dies in its 14th update
     run(1);
-    EXPECT_TRUE(OfType(31).empty());
+    EXPECT_TRUE(OfType(kTypeStageRestart).empty());
 
     const std::vector<std::string> log = LogLines();
     EXPECT_EQ(FramesOf(log, "StartJoypadRumble 1 800 1500"), std::vector<long long>{deathFrame});

@@ -159,7 +159,7 @@ TEST_F(PlayTest, RestartMakesOnePlayerAtOnceThenFadesInFourteenUpdates) {
         CreateTask(0, map_.get(), kTypeStageRestart, 0, 0);
         auto* restart = static_cast<StageRestartTask*>(OfType(kTypeStageRestart)[0]);
         Frame();
-        EXPECT_EQ(OfType(0).size(), 1u);
+        EXPECT_EQ(OfType(kTypePlayer).size(), 1u);
         EXPECT_NE(CurrentPlayer, nullptr);
         EXPECT_EQ(InputEnabled, 1);
         std::vector<int> fades{restart->fade};
@@ -170,7 +170,7 @@ TEST_F(PlayTest, RestartMakesOnePlayerAtOnceThenFadesInFourteenUpdates) {
         EXPECT_EQ(fades.size(), 14u);
         EXPECT_EQ(fades.front(), 240);
         EXPECT_EQ(fades[12], 0);
-        EXPECT_EQ(OfType(0).size(), 1u);
+        EXPECT_EQ(OfType(kTypePlayer).size(), 1u);
         const std::vector<std::string> log = LogLines();
         EXPECT_EQ(FramesOf(log, "pxtone_Tune_Stop"), std::vector<long long>{0});
         EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load").size(), quality == 0 ? 0u : 1u);

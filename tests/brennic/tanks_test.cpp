@@ -59,13 +59,13 @@ TEST_F(TankTest, SyncerusDrivesInThenChargesItsBeamAndFiresBolts) {
     EXPECT_DOUBLE_EQ(s.beam->y, 160 + 22);
     EXPECT_EQ(s.beam->hitWidth, 96);
     // Upper bolt at counter 80 (charged at 40), lower one at 140 (charged at 100).
-    EXPECT_EQ(Count(22), 0);
+    EXPECT_EQ(Count(kTypeVLLaser), 0);
     Tick(s, 10);  // counter 80
-    ASSERT_EQ(Count(22), 1);
-    EXPECT_EQ(OfType(22)[0]->y, 166);
+    ASSERT_EQ(Count(kTypeVLLaser), 1);
+    EXPECT_EQ(OfType(kTypeVLLaser)[0]->y, 166);
     Tick(s, 60);  // counter 140
-    ASSERT_EQ(Count(22), 2);
-    EXPECT_EQ(OfType(22)[1]->y, 196);
+    ASSERT_EQ(Count(kTypeVLLaser), 2);
+    EXPECT_EQ(OfType(kTypeVLLaser)[1]->y, 196);
     EXPECT_EQ(s.upperCharge + s.lowerCharge, 0);
 }
 
@@ -73,7 +73,7 @@ TEST_F(TankTest, SyncerusHighInTheViewChargesNoPorts) {
     SyncerusTask s(MapObject{kTypeSyncerus, 0, 256, 48, 96, 48}, &map_);
     Tick(s, 300);
     EXPECT_EQ(s.laser, 2);
-    EXPECT_EQ(Count(22), 0);
+    EXPECT_EQ(Count(kTypeVLLaser), 0);
 }
 
 TEST_F(TankTest, SyncerusDestroyedScoresOnceAndSendsAReplacementWorthNothing) {
@@ -86,11 +86,11 @@ TEST_F(TankTest, SyncerusDestroyedScoresOnceAndSendsAReplacementWorthNothing) {
     EXPECT_FALSE(InHitList(&s));
     Tick(s, 109);
     EXPECT_FALSE(s.dead);
-    EXPECT_EQ(Count(67), 0);
+    EXPECT_EQ(Count(kTypeSyncerus), 0);
     Tick(s);  // counter 110
     EXPECT_TRUE(s.dead);
     EXPECT_EQ(DefeatPoints, 500);
-    const auto next = OfType(67);
+    const auto next = OfType(kTypeSyncerus);
     ASSERT_EQ(next.size(), 1u);
     auto* r = static_cast<SyncerusTask*>(next[0]);
     EXPECT_EQ(r->state, -1);
@@ -193,7 +193,7 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
     Tick(t);  // counter 18
     EXPECT_EQ(t.state, 6);
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 1);
-    ASSERT_EQ(Count(60), 1);
+    ASSERT_EQ(Count(kTypeCircleChargeEffect), 1);
     for (OnlyCollisionTask* box : brennic_test::RawSlots(t.laserBoxes)) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->hitHeight, 22);
@@ -206,8 +206,8 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 2);
     EXPECT_EQ(t.laserBoxes[1]->hitHeight, 240);
     EXPECT_EQ(t.laserBoxes[0]->hitHeight, 22);
-    EXPECT_GT(Count(26), 0);  // bouncing fire every 14 frames, four at a time
-    EXPECT_EQ(Count(26) % 4, 0);
+    EXPECT_GT(Count(kTypeBoundFire), 0);  // bouncing fire every 14 frames, four at a time
+    EXPECT_EQ(Count(kTypeBoundFire) % 4, 0);
 }
 
 TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
@@ -228,7 +228,7 @@ TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
     Tick(t, 120);  // counter 120: the shell breaks
     ASSERT_NE(t.debris[0], nullptr);
     EXPECT_EQ(t.cellX, 96);
-    EXPECT_EQ(Count(16), 1);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
     Tick(t, 79);
     EXPECT_FALSE(t.dead);
     Tick(t);
@@ -322,7 +322,7 @@ TEST_F(TankTest, WallTankTurnsItsGunTowardThePlayerAndFiresEveryTwelveFrames) {
     RotatePoint(muzzle, p[0], p[1] - 25, p[0], p[1], w.gunAngle);
     const double off = GetVectorAngle(muzzle[0] - p[0], muzzle[1] - p[1], 260 - p[0], 190 - p[1]);
     EXPECT_LE(std::fabs(off), 2.5 * kPi / 180);
-    EXPECT_EQ(Count(19), 20);
+    EXPECT_EQ(Count(kTypeSmallBullet), 20);
 }
 
 TEST_F(TankTest, WallTankWreckIsFinishedAfterSixtyFramesAndScoresByStage) {

@@ -61,7 +61,7 @@ TEST_F(WatcherTest, FastWatcherCrushedByTheRolledArmadilloDiesAStandardDeath) {
     Step(slow);
     EXPECT_TRUE(fast.dead);
     EXPECT_FALSE(slow.dead);  // only the row-32 eye feels the signal
-    const auto explosions = OfType(9);
+    const auto explosions = OfType(kTypeExplode);
     ASSERT_EQ(explosions.size(), 3u);
     EXPECT_EQ(explosions[0]->x, 84);
     EXPECT_EQ(explosions[0]->y, 84);
@@ -122,7 +122,7 @@ TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames)
     EXPECT_TRUE(r.broken);
     EXPECT_FALSE(Drawn(r));
     EXPECT_FALSE(Hittable(r));
-    ASSERT_EQ(OfType(9).size(), 3u);
+    ASSERT_EQ(OfType(kTypeExplode).size(), 3u);
     for (FallingObjectTask* piece : brennic_test::RawSlots(r.pieces)) {
         ASSERT_NE(piece, nullptr);
         EXPECT_TRUE(Drawn(*piece));
@@ -140,7 +140,7 @@ TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames)
     }
     EXPECT_EQ(updates, 25);  // the breaking update, then frames 1 to 24
     EXPECT_GT(r.pieces[0]->y, pieceY);
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     EXPECT_EQ(DefeatPoints, 0);
     if (sounds) {
         EXPECT_EQ(Played().front(), "destroy");
@@ -152,7 +152,7 @@ TEST_F(WatcherTest, RockSplashesAtTheWaterLine) {
     SetGround({{-1000, 900}, {2000, 900}});
     CameraY = 600;
     Step(r);  // 742 < 760 <= 762
-    EXPECT_EQ(OfType(53).size(), 8u);
+    EXPECT_EQ(OfType(kTypeSpray).size(), 8u);
 }
 
 // Springer at x 200 with trigger distance 100, parameter 20 (x speed 2).
@@ -191,10 +191,10 @@ TEST_F(SpringerTest, WaitsJumpsCrouchesAndFiresALaserTowardThePlayer) {
     EXPECT_EQ(s.cellX, 64);
     for (int i = 0; i < 39; ++i) Step(s);
     EXPECT_TRUE(s.charging);
-    EXPECT_TRUE(OfType(22).empty());
+    EXPECT_TRUE(OfType(kTypeVLLaser).empty());
     Step(s);  // firing frame 40
     EXPECT_FALSE(s.charging);
-    const auto lasers = OfType(22);
+    const auto lasers = OfType(kTypeVLLaser);
     ASSERT_EQ(lasers.size(), 1u);
     EXPECT_EQ(lasers[0]->param, -4);
     EXPECT_EQ(lasers[0]->x, static_cast<int32_t>(s.x) - 16);
@@ -235,8 +235,8 @@ TEST_F(SpringerTest, DestroyedWhileChargingFiresNothingAndDiesOverThreeFrames) {
         }
         EXPECT_EQ(updates, 3);
         EXPECT_EQ(s.state, 5);
-        EXPECT_TRUE(OfType(22).empty());
-        EXPECT_EQ(OfType(9).size(), 9u);
+        EXPECT_TRUE(OfType(kTypeVLLaser).empty());
+        EXPECT_EQ(OfType(kTypeExplode).size(), 9u);
         EXPECT_EQ(DefeatPoints, c.points);
     }
 }
@@ -279,10 +279,10 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
         }
     }
     EXPECT_EQ(order, (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(OfType(9).size(), 6u);  // two explosions each
+    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);  // two explosions each
     for (auto& m : monitors) EXPECT_TRUE(Drawn(*m));  // joins the list, draws nothing
     for (int f = 0; f < 8; ++f) stepAll();
-    EXPECT_GE(OfType(13).size(), 3u);  // the broken screens smoke
+    EXPECT_GE(OfType(kTypeSmallSmoke).size(), 3u);  // the broken screens smoke
     if (sounds) {
         EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "destroy", "destroy"}));
     }

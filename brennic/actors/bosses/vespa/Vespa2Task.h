@@ -17,6 +17,27 @@ namespace brennic {
 class FallingObjectTask;
 class MapData;
 
+// What the second form does; Update runs the state's step each frame. From
+// FallAway on the figure is in pieces and the legs are no longer solved.
+enum class Vespa2State : uint8_t {
+    Fall,          // the first fall onto the floor line
+    Crouch,
+    Rise,
+    WalkRight,
+    WalkLeft,
+    TakePosition,
+    Laser,
+    Swing,
+    Gather,
+    Recover,
+    CrouchToLeap,
+    Leap,
+    Jump,
+    Collapse,
+    Shake,
+    FallAway,
+};
+
 // `speedX`, `speedY` = velocity (first fall, jump, final fall); `param` =
 // side flag (0 until the first jump has landed, then 1), from the collapse
 // on the rocking or spinning rate; `value` = swing speed, or the spin total
@@ -33,7 +54,7 @@ public:
     void Update() override;
     void Draw() override;
 
-    uint8_t state = 0;
+    Vespa2State state = Vespa2State::Fall;
     uint8_t phase = 0;           // small per-state counter
     int32_t previousLife = 0;
     MapObject fireRecord;
