@@ -48,9 +48,17 @@ public:
 
 private:
     double GroundAt(double gx) const;
-    void Roll();
     void Step();
+    void Fall();
+    void Roll();
+    void Wait();
+    void Jump();
+    void Unroll();
+    void CentreLaser();
+    void SideLasers();
     void Swing();
+    void Drop();
+    void Rise();
     void Destroyed();
     void ThrowFire();
     void LaserSound();

@@ -44,6 +44,13 @@ public:
 private:
     void StartMove(double targetX, double targetY, int32_t frames, uint8_t then);
     void SetPodModes(uint8_t mode);
+    // One function a state.
+    void WaitAbove();
+    void Descend();
+    void Move();
+    void SpinAndOpen();
+    void Close();
+    void Chase();
     void Die();
     void Dying();
 };
