@@ -62,7 +62,7 @@ protected:
     // Saves the current picture as ending_<name>.bmp next to the test
     // binary, for a look by eye.
     void KeepPicture(const std::string& name) {
-        const std::filesystem::path out = old_ / "ending_frames";
+        const std::filesystem::path out = std::filesystem::path(old_) / "ending_frames";
         std::filesystem::create_directories(out);
         EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, (out / ("ending_" + name + ".bmp")).string().c_str(), KIT_IMAGE_BMP), 0);
     }
