@@ -13,23 +13,6 @@ namespace brennic {
 
 class MapData;
 
-// Type ids the actors create by number.
-constexpr int32_t kTypeExplode = 9;
-constexpr int32_t kTypeSmallSmoke = 13;
-constexpr int32_t kTypeSoldier = 5;
-constexpr int32_t kTypeSoldierMaker = 7;
-constexpr int32_t kTypeChromeRed = 14;
-constexpr int32_t kTypeChromeRedMaker = 15;
-constexpr int32_t kTypeSmallBullet = 19;
-constexpr int32_t kTypeExplosiveBall = 41;
-constexpr int32_t kTypeSpray = 53;
-constexpr int32_t kTypeNautilus = 76;
-
-// Sound-effect slots.
-constexpr int kSEDestroy = 0;
-constexpr int kSEHit = 4;
-constexpr int kSEHit2 = 8;
-
 // The current area's sheet of that name (0 without a map or such a sheet).
 int32_t SheetOf(const MapData* map, const char* name);
 
@@ -71,15 +54,5 @@ bool OutsideBulletWindow(const Character& shot);
 
 // turn = 1 (mirrored, facing left) when the player is to the left.
 void FacePlayer(Character& actor);
-
-// Deletes every task an actor owns in a fixed set of slots (its hit boxes,
-// falling pieces, child tasks) and leaves the slots empty.
-template <class Slots>
-void DeleteOwned(Slots& slots) {
-    for (auto*& owned : slots) {
-        delete owned;
-        owned = nullptr;
-    }
-}
 
 }  // namespace brennic

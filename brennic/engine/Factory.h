@@ -1,5 +1,7 @@
 // The two task factories: a type id names one class; the factory allocates
-// it, constructs it and appends it to the task table.
+// it, constructs it and appends it to the task table. Actors and scenes call
+// them through this header; their id tables, which know every class, are in
+// game/Factory.cpp.
 #pragma once
 
 #include <cstdint>

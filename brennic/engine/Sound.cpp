@@ -28,7 +28,7 @@ struct QuietSlot {
     int slot;
     int volume;
 };
-const QuietSlot kQuietSlots[] = {{4, 144}, {8, 128}, {17, 144}, {29, 144}};
+const QuietSlot kQuietSlots[] = {{kSEHit, 144}, {kSEHit2, 128}, {kSEHit3, 144}, {kSEQuietDestroy, 144}};
 
 void SetQuietVolumes() {
     for (const QuietSlot& q : kQuietSlots) SetSoundVolume(SoundEffectTable[q.slot], q.volume);
@@ -59,8 +59,8 @@ void FadeSE(double factor) {
             SetSoundVolume(SoundEffectTable[i], static_cast<int>(current * factor));
         }
     }
-    SetSoundVolume(SoundEffectTable[2], 255);
-    SetSoundVolume(SoundEffectTable[9], 255);
+    SetSoundVolume(SoundEffectTable[kSEVanish], 255);
+    SetSoundVolume(SoundEffectTable[kSECursor], 255);
 }
 
 void ResetSEVolume() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/SoundSlot.h"
+
 namespace brennic {
 
 constexpr int kSoundEffectCount = 30;
@@ -15,8 +17,8 @@ extern int32_t SoundEffectTable[kSoundEffectCount];
 void LoadSoundEffects();
 // Plays the slot from its start in the background when SOUND EFFECT is on.
 void PlaySE(int slot);
-// Scales every slot's volume by factor (when it is at most 1.0); slots 2 and
-// 9 (vanishing and menu cursor) are then set to full volume in any case.
+// Scales every slot's volume by factor (when it is at most 1.0); kSEVanish
+// and kSECursor are then set to full volume in any case.
 void FadeSE(double factor);
 // Every slot back to its start-up volume.
 void ResetSEVolume();

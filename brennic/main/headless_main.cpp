@@ -1,6 +1,6 @@
 // The game without a window: scripted input, virtual clock, frame captures
 // and a log of kit calls (see kit_runner.h for the options).
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 #include "kit_runner.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The game with a window, pads and sound.
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 #include "kit_runner.h"
 
 int main() {

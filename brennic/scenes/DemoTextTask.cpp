@@ -4,18 +4,18 @@
 
 #include "engine/Font.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kDemoTextType = 30;
 constexpr int kConvergeFrames = 16;
 
 MapObject LetterRecord(int x, int y) {
     MapObject record;
-    record.type = kDemoTextType;
+    record.type = kTypeDemoText;
     record.x = x;
     record.y = y;
     return record;

@@ -3,23 +3,22 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kAdamType = 107;
-constexpr int32_t kSprayType = 53;
 constexpr int kLayer = 10;
-constexpr int kSplashSound = 27;
 constexpr int32_t kFirstVisibleFrame = 161;
 
 }  // namespace
 
 EndingAdamTask::EndingAdamTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(Record(kAdamType, parameter, x0, y0, 32, 49)) {
+    : Character(Record(kTypeEndingAdam, parameter, x0, y0, 32, 49)) {
     map = m;
     drawLayer = kLayer;
     graph = LoadGraph("./data/graphics/ending.png");
@@ -39,9 +38,9 @@ void EndingAdamTask::Update() {
             // The parameter's random number is drawn before the position's.
             const int32_t p = 334 + GetRandom(32);
             const int32_t sx = 64 + GetRandom(32);
-            CreateTask(p, map, kSprayType, sx, static_cast<int32_t>(y) + 49 + 8);
+            CreateTask(p, map, kTypeSpray, sx, static_cast<int32_t>(y) + 49 + 8);
         }
-        if (a % 8 == 0) PlaySE(kSplashSound);
+        if (a % 8 == 0) PlaySE(kSEBush);
     }
     if (a == 160) {
         y += 32;  // sinks out of sight, to rise from there

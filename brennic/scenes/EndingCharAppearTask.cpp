@@ -6,12 +6,12 @@
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kCastType = 108;
 constexpr int kLayer = 2;
 constexpr int kFadeInFrames = 16;
 constexpr int kFadeOutFrame = 124;
@@ -155,7 +155,7 @@ bool KnownKind(int kind) { return kind >= 0 && kind < EndingCharAppearTask::kKin
 
 MapObject CastRecord(int32_t kind, int32_t x, int32_t y) {
     MapObject record;
-    record.type = kCastType;
+    record.type = kTypeEndingCharAppear;
     record.parameter = kind;
     record.x = x;
     record.y = y;

@@ -11,15 +11,13 @@
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kEndingType = 106;
-constexpr int32_t kAdamType = 107;
-constexpr int32_t kCastType = 108;
 constexpr int kLayer = 5;
 constexpr int kCastCount = 29;
 
@@ -88,7 +86,7 @@ void Shake(std::unique_ptr<DemoTextTask>& letter) {
 bool EndingTask::ChooseGoodEnding() { return ContinueCount == 5 && SettingData::Vitality <= 5; }
 
 EndingTask::EndingTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(Record(kEndingType, parameter, x0, y0, 0, 0)) {
+    : Character(Record(kTypeEnding, parameter, x0, y0, 0, 0)) {
     map = m;
     drawLayer = kLayer;
     life = 1;
@@ -138,7 +136,7 @@ void EndingTask::UpdateGoodEnding() {
     switch (f) {
     case 956: NewMessage(3, 50, 48); break;
     case 1130: CloseMessage(3); break;
-    case 1170: CreateTask(0, map, kAdamType, 72, 166); break;
+    case 1170: CreateTask(0, map, kTypeEndingAdam, 72, 166); break;
     case 1486: NewMessage(4, 50, 48); break;
     case 1548: NewMessage(5, 120, 48); break;
     case 1794:
@@ -163,7 +161,7 @@ void EndingTask::UpdateGoodEnding() {
     if (counter == 6 && fade < 160 && f < 2866) fade += 4;
     // Kind k at frame 2866 + 140 k.
     if (f >= 2866 && f <= 6946 && f == counter * 140 + 2026 && counter - 6 < kCastCount) {
-        CreateTask(counter - 6, map, kCastType, 160, 152);
+        CreateTask(counter - 6, map, kTypeEndingCharAppear, 160, 152);
         ++counter;
     }
     if (f >= 6947 && f <= 7101) {

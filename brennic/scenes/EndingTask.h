@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "actors/effects/JapMessageTask.h"
 #include "engine/Character.h"
-#include "scenes/JapMessageTask.h"
 #include "scenes/DemoTextTask.h"
 
 namespace brennic {

@@ -8,7 +8,9 @@
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -33,7 +35,7 @@ void Project(int32_t sx, int32_t sy, int32_t ux, int32_t uy, double* projection,
 }  // namespace
 
 GameOverTask::GameOverTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(Record(32, parameter, x0, y0, 0, 0)) {
+    : Character(Record(kTypeGameOver, parameter, x0, y0, 0, 0)) {
     map = m;
     drawLayer = 2;
     life = 1;
@@ -82,7 +84,7 @@ void GameOverTask::Choose() {
             !up && (StickAwayFromUp(sx, sy, ux, uy) || (HatState[0] == 18000 && HatState[1] != 18000));
         if (up || down) {
             if (stickReleased) {
-                PlaySE(9);
+                PlaySE(kSECursor);
                 choice = (choice + 1) % 2;
             }
             stickReleased = 0;
@@ -91,7 +93,7 @@ void GameOverTask::Choose() {
         }
     }
     if ((ButtonState[0] & SettingData::StartButton) != 0) {
-        if (ContinueCount > 0) PlaySE(2);
+        if (ContinueCount > 0) PlaySE(kSEVanish);
         pxtone_Tune_Fadeout(1000);
         if (choice == 0 && ContinueCount > 0) {
             endState = 1;

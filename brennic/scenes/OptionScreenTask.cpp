@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 #include "scenes/MenuStick.h"
 
@@ -185,7 +186,7 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
     if (stickReleased) {
         const MenuMove move = ReadMenuMove(stickAngle);
         if (move != MenuMove::None) {
-            PlaySE(9);
+            PlaySE(kSECursor);
             if (move == MenuMove::Up) {
                 cursor = static_cast<uint8_t>((cursor + 8) % 9);
                 if (!VitalityItemShown && cursor == kVitality) cursor = kVibration;
@@ -203,10 +204,10 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
             if (!startEdge) break;
             if (!VitalityItemShown && VitalityCombinationHeld(stickAngle)) {
                 VitalityItemShown = 1;
-                PlaySE(28);
+                PlaySE(kSEExtend);
                 break;
             }
-            PlaySE(2);
+            PlaySE(kSEVanish);
             CurrentLife = SettingData::Vitality;
             ResetMusicLibrary();
             SaveSetting();
@@ -218,7 +219,7 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
         case kFrameSkip:
             if (stickReleased && leftRight != 0) {
                 ChangeValue(cursor, leftRight);
-                PlaySE(8);
+                PlaySE(kSEHit2);
                 stickReleased = 0;
             }
             break;
@@ -226,11 +227,11 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
             if (!stickReleased) break;
             if (leftRight != 0) {
                 ChangeValue(cursor, leftRight);
-                PlaySE(8);
+                PlaySE(kSEHit2);
                 stickReleased = 0;
             }
             if (startEdge) {
-                PlaySE(2);
+                PlaySE(kSEVanish);
                 ApplyScreenMode(0);
                 LoadFonts();
                 DeleteGraph(graph);
@@ -244,21 +245,21 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
                 ChangeValue(cursor, leftRight);
                 SettingData::StickPlay = stickPlayValue * 0.1;
                 SetJoypadDeadZoneRate(1, SettingData::StickPlay);
-                PlaySE(8);
+                PlaySE(kSEHit2);
                 stickReleased = 0;
             }
             break;
         case kVibration:
             if (stickReleased && leftRight != 0) {
                 ChangeValue(cursor, leftRight);
-                PlaySE(8);
+                PlaySE(kSEHit2);
                 StartJoypadRumble(ActivePad, SettingData::VibrationPower, 200);
                 stickReleased = 0;
             }
             break;
         case kGamepadSetting:
             if (stickReleased && startEdge) {
-                PlaySE(2);
+                PlaySE(kSEVanish);
                 mode = 1;
             }
             break;
@@ -278,7 +279,7 @@ void OptionScreenTask::UpdateSetup() {
         }
         if (!stickReleased) return;
         take(sx, sy);
-        PlaySE(2);
+        PlaySE(kSEVanish);
         stickReleased = 0;
         ++setupStep;
     };
@@ -311,14 +312,14 @@ void OptionScreenTask::UpdateSetup() {
         case 6:
             if (press && SingleBit(buttons)) {
                 SettingData::MoveLeftButton = buttons;
-                PlaySE(2);
+                PlaySE(kSEVanish);
                 setupStep = 7;
             }
             break;
         case 7:
             if (press && SingleBit(buttons) && buttons != SettingData::MoveLeftButton) {
                 SettingData::MoveRightButton = buttons;
-                PlaySE(2);
+                PlaySE(kSEVanish);
                 setupStep = 8;
             }
             break;
@@ -326,13 +327,13 @@ void OptionScreenTask::UpdateSetup() {
             if (press && SingleBit(buttons) && buttons != SettingData::MoveLeftButton &&
                 buttons != SettingData::MoveRightButton) {
                 SettingData::StartButton = buttons;
-                PlaySE(2);
+                PlaySE(kSEVanish);
                 setupStep = 9;
             }
             break;
         case 9:
             if (press) {
-                PlaySE(2);
+                PlaySE(kSEVanish);
                 setupStep = 1;
                 mode = 0;
             }

@@ -2,18 +2,18 @@
 
 #include "engine/Input.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "scenes/AreaStart.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kRestartType = 31;
 constexpr int kScreenLayer = 2;
 
 MapObject RestartRecord(int32_t x, int32_t y) {
     MapObject record;
-    record.type = kRestartType;
+    record.type = kTypeStageRestart;
     record.x = x;
     record.y = y;
     return record;

@@ -6,7 +6,9 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -24,7 +26,7 @@ bool StartHeld() { return (ButtonState[0] & SettingData::StartButton) != 0; }
 }  // namespace
 
 StageResultTask::StageResultTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
-    : Character(Record(34, parameter, x0, y0, 0, 0)) {
+    : Character(Record(kTypeStageResult, parameter, x0, y0, 0, 0)) {
     map = m;
     drawLayer = 2;
     life = 1;
@@ -68,12 +70,12 @@ void StageResultTask::MoveCounter(int32_t& s, int32_t& d, int32_t rate) {
 void StageResultTask::ShowLines(int8_t upTo) {
     if (shownLines < upTo && frame % 30 == 0) {
         ++shownLines;
-        PlaySE(1);
+        PlaySE(kSEVibrate);
     }
 }
 
 void StageResultTask::Tick() {
-    if (frame % 2 == 0 && speed > 0) PlaySE(9);
+    if (frame % 2 == 0 && speed > 0) PlaySE(kSECursor);
 }
 
 void StageResultTask::UpdateTitle() {
@@ -117,7 +119,7 @@ void StageResultTask::UpdateBonuses() {
         const int shift = NoDamageStreak - 1 > 16 ? 16 : NoDamageStreak - 1;
         lifeBonus += noDamageBase << shift;
         noDamageAwarded = 1;
-        PlaySE(28);
+        PlaySE(kSEExtend);
     }
     ShowLines(8);
     if (frame < 121) return;
@@ -140,7 +142,7 @@ void StageResultTask::UpdateScore() {
         for (int32_t t : extendThresholds) {
             if (score < t && t <= score + d) {
                 ++PlayerStock;
-                PlaySE(28);
+                PlaySE(kSEExtend);
                 extended = 1;
             }
         }

@@ -8,7 +8,9 @@
 #include "engine/Input.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/AreaStart.h"
@@ -17,8 +19,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kStageStartType = 29;
-constexpr int32_t kExplodeType = 9;
 constexpr int kScreenLayer = 2;
 constexpr int kPieceLayer = 1;
 
@@ -45,7 +45,7 @@ bool ValidStage(int32_t stage) { return stage >= 1 && stage <= 5; }
 }  // namespace
 
 StageStartTask::StageStartTask(int32_t parameter, MapData* mapData, int32_t px, int32_t py)
-    : Character(Record(kStageStartType, 0, px, py, 0, 0)) {
+    : Character(Record(kTypeStageStart, 0, px, py, 0, 0)) {
     map = mapData;
     drawLayer = kScreenLayer;
     graph = LoadGraph("./data/graphics/strtdemo.png");
@@ -55,14 +55,6 @@ StageStartTask::StageStartTask(int32_t parameter, MapData* mapData, int32_t px, 
 }
 
 StageStartTask::~StageStartTask() {
-    for (DemoTextTask*& letter : letters) {
-        delete letter;
-        letter = nullptr;
-    }
-    for (FallingObjectTask*& piece : pieces) {
-        delete piece;
-        piece = nullptr;
-    }
     DeleteGraph(graph);
 }
 
@@ -79,9 +71,10 @@ void StageStartTask::UpdateTitleLetters() {
     if (frame % 8 == 0 && frame <= 40) {
         const int i = frame / 8;
         const int letter = i < 5 ? "STAGE"[i] : '0' + stage;
-        if (letters[i] == nullptr) letters[i] = new (std::nothrow) DemoTextTask(kLetterFirstX + 16 * i, kLetterY, letter);
+        if (letters[i] == nullptr)
+            letters[i].reset(new (std::nothrow) DemoTextTask(kLetterFirstX + 16 * i, kLetterY, letter));
     }
-    DemoTextTask* digit = letters[5];
+    DemoTextTask* digit = letters[5].get();
     if (digit != nullptr && frame > 200 && digit->life == DemoTextTask::kAtRest) SetState(kExplosions);
 }
 
@@ -96,8 +89,8 @@ void StageStartTask::MakePieces() {
         const double speedYValue = ((GetRandom(5) + 5) * (r - 4)) / 8;
         const int srcX = 12 * GetRandom(3);
         const double speedXValue = (c - 1.5) * (GetRandom(5) + 5) / 6;
-        pieces[i] = new (std::nothrow) FallingObjectTask(graph, 136 + 12 * c, 112 + 11 * r, srcX, srcY, 12, 11,
-                                                         kPieceLayer, speedXValue, speedYValue, 0.0, 0.0);
+        pieces[i].reset(new (std::nothrow) FallingObjectTask(graph, 136 + 12 * c, 112 + 11 * r, srcX, srcY, 12, 11,
+                                                             kPieceLayer, speedXValue, speedYValue, 0.0, 0.0));
     }
 }
 
@@ -105,19 +98,19 @@ void StageStartTask::UpdateExplosions() {
     for (int k = 0; k < 2; ++k) {
         const int ex = 128 + GetRandom(32);
         const int ey = 107 + GetRandom(16);
-        CreateTask(2, map, kExplodeType, ex, ey);
+        CreateTask(2, map, kTypeExplode, ex, ey);
     }
     if (frame % 4 == 0 && frame < 50) {
-        PlaySE(0);
+        PlaySE(kSEDestroy);
         const int i = frame / 4 - 1;
         if (i < 6 && letters[i] != nullptr) letters[i]->life = DemoTextTask::kShaking;
     }
     if (frame == 50) {
-        PlaySE(7);
+        PlaySE(kSEExplode);
         emblemGone = 1;
         MakePieces();
         // Parameters from 1080 on burst outward: a direction in degrees.
-        for (int i = 0; i < 16; ++i) CreateTask(1080 + static_cast<int>(22.5 * i), map, kExplodeType, 144, 120);
+        for (int i = 0; i < 16; ++i) CreateTask(1080 + static_cast<int>(22.5 * i), map, kTypeExplode, 144, 120);
         CreatePlayerAtAreaStart(map);
         StartAreaTune(map);
         SetState(kFallingPieces);
@@ -125,7 +118,7 @@ void StageStartTask::UpdateExplosions() {
 }
 
 void StageStartTask::UpdateFallingPieces() {
-    for (FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         // Pieces below the emblem's foot stop and are no longer drawn.
         if (piece != nullptr && piece->y + 6 < 160) piece->Update();
     }
@@ -144,7 +137,7 @@ void StageStartTask::Update() {
     case kFallingPieces: UpdateFallingPieces(); break;
     default: break;
     }
-    for (DemoTextTask* letter : letters) {
+    for (const auto& letter : letters) {
         if (letter != nullptr) letter->Update();
     }
     ++frame;
@@ -159,7 +152,7 @@ void StageStartTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ALPHA, fade);
     DrawBox(0, 0, 320, 320, GetColor(0, 0, 0), 1);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
-    for (DemoTextTask* letter : letters) {
+    for (const auto& letter : letters) {
         if (letter != nullptr) letter->Draw();
     }
 }

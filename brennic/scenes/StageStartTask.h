@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -36,8 +37,8 @@ public:
     int32_t stage = 0;
     int32_t fade = 255;        // opacity of the black box over the screen
     uint8_t emblemGone = 0;    // the pieces have replaced the emblem
-    DemoTextTask* letters[6] = {};      // S, T, A, G, E and the digit
-    FallingObjectTask* pieces[16] = {};
+    std::unique_ptr<DemoTextTask> letters[6];  // S, T, A, G, E and the digit
+    std::unique_ptr<FallingObjectTask> pieces[16];
 
 private:
     void UpdateTitleLetters();

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 #include "scenes/MenuStick.h"
 #include "scenes/OptionScreenTask.h"
@@ -124,22 +125,22 @@ void TitleScreenTask::Menu(bool startEdge) {
     if (stickReleased) {
         const MenuMove move = ReadMenuMove(stickAngle);
         if (move == MenuMove::Up) {
-            PlaySE(9);
+            PlaySE(kSECursor);
             cursor = static_cast<uint8_t>((cursor + itemCount - 1) % itemCount);
             stickReleased = 0;
         } else if (move == MenuMove::Down) {
-            PlaySE(9);
+            PlaySE(kSECursor);
             cursor = static_cast<uint8_t>((cursor + 1) % itemCount);
             stickReleased = 0;
         }
     }
     if (startEdge) {
         if (cursor == 0) {
-            PlaySE(2);
+            PlaySE(kSEVanish);
             state = 5;
         } else {
             state = 1;
-            PlaySE(2);
+            PlaySE(kSEVanish);
             optionScreen = std::make_unique<OptionScreenTask>();
         }
     }

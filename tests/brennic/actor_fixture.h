@@ -1,6 +1,7 @@
-// In-process actor tests: a headless kit in a scratch folder (with the
-// sample sounds when asked), the game globals reset, a map whose ground is
-// set per test, and helpers that step a task and look at the tables.
+// In-process actor tests: a headless kit in a scratch folder whose call log
+// shows the sound effects played, the game's globals reset, a map with flat
+// ground at y 200, a player stand-in position, the factories, and stepping
+// of one task or of the whole task table as the main loop does it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include "engine/Character.h"
+#include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
 #include "mainloop_fixture.h"
@@ -20,20 +21,36 @@
 
 namespace brennic_test {
 
-class ActorTest : public ::testing::Test {
+constexpr int kGroundY = 200;
+
+class ActorWorld : public ::testing::Test {
 protected:
+    // Where the world differs between suites.
+    struct Layout {
+        double playerY = 150;
+        int groundLeft = -4000, groundRight = 8000;
+        bool soundsAtStart = true;  // else LoadSounds() loads them
+    };
+    ActorWorld() = default;
+    explicit ActorWorld(const Layout& layout) : layout_(layout) {}
+
     void SetUp() override {
         ResetGameGlobals();
-        brennic::ResetSettingDefaults();
-        brennic::CameraX = brennic::CameraY = 0;
-        brennic::PlayerPosition = brennic::DoublePair{150.0, 180.0};
         kit_ = std::make_unique<KitSession>();
         ASSERT_TRUE(kit_->started());
-        SetGround({{-1000, 200}, {2000, 200}});
+        if (layout_.soundsAtStart) {
+            LoadSounds();
+#ifdef BRENNIC_DATA_GENERATOR
+            // Every build of these tests builds the generator: sound counts
+            // are always checked there.
+            ASSERT_TRUE(sounds_) << "the sample-data generator made no sounds";
+#endif
+        }
+        SetGround({{layout_.groundLeft, kGroundY}, {layout_.groundRight, kGroundY}});
+        brennic::PlayerPosition = brennic::DoublePair{150, layout_.playerY};
     }
     void TearDown() override {
         ResetGameGlobals();
-        for (int32_t& h : brennic::SoundEffectTable) h = 0;
         kit_.reset();
     }
 
@@ -42,11 +59,74 @@ protected:
     // Loads the sample sound effects; false when they cannot be made. Use
     // REQUIRE_SAMPLE_SOUNDS in tests.
     bool LoadSounds() {
-        if (!kit_->LinkSampleData()) return false;
-        brennic::LoadSoundEffects();
-        return true;
+        sounds_ = kit_->LinkSampleData();
+        if (sounds_) brennic::LoadSoundEffects();
+        return sounds_;
     }
-    // The files played so far, in order ("destroy", "hit", ...).
+
+    brennic::Character* Spawn(int type, int parameter, int x, int y, int w, int h) {
+        return brennic::CreateMapObjectTask(&map_, brennic::Record(type, parameter, x, y, w, h));
+    }
+    brennic::Character* SpawnAt(int type, int parameter, int x, int y) {
+        return brennic::CreateTask(parameter, &map_, type, x, y);
+    }
+
+    // One update of one task with fresh draw and hit lists.
+    static void Step(brennic::Character& task) {
+        brennic::ClearDrawLists();
+        brennic::HitList.Clear();
+        task.Update();
+    }
+    // Play frames: fresh lists, removal of dead tasks, every update.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            brennic::HitList.Clear();
+            brennic::ClearDrawLists();
+            brennic::TaskList.RemoveDead();
+            brennic::TaskList.UpdateAll();
+            if (brennic::DestroySoundCooldown > 0) --brennic::DestroySoundCooldown;
+        }
+    }
+
+    // Live tasks of a type, in table order.
+    static std::vector<brennic::Character*> OfType(int type) {
+        std::vector<brennic::Character*> out;
+        for (int i = 0; i < brennic::TaskList.count; ++i) {
+            brennic::Character* t = brennic::TaskList[i];
+            if (t != nullptr && t->type == type && !t->dead) out.push_back(t);
+        }
+        return out;
+    }
+    static int Count(int type) { return static_cast<int>(OfType(type).size()); }
+
+    static bool InHitList(const brennic::Character* t) {
+        for (int i = 0; i < brennic::HitList.count; ++i) {
+            if (brennic::HitList[i] == t) return true;
+        }
+        return false;
+    }
+    static bool Hittable(const brennic::Character& task) { return InHitList(&task); }
+    // In any draw list.
+    static bool InDrawList(const brennic::Character* t) {
+        for (const brennic::DrawTable& list : brennic::DrawList) {
+            for (int i = 0; i < list.count; ++i) {
+                if (list[i] == t) return true;
+            }
+        }
+        return false;
+    }
+    // In the draw list of its own layer.
+    static bool Drawn(const brennic::Character& task) {
+        if (task.drawLayer < 0 || task.drawLayer >= brennic::kDrawLayerCount) return false;
+        const auto& list = brennic::DrawList[task.drawLayer];
+        for (int i = 0; i < list.count; ++i) {
+            if (list[i] == &task) return true;
+        }
+        return false;
+    }
+
+    // The sound files played so far, in order ("destroy", "hit", ...); ends
+    // the kit session, so call it last.
     std::vector<std::string> Played() {
         std::vector<std::string> out;
         for (const std::string& op : Filter(kit_->LogOps(), {"PlaySoundMem"})) {
@@ -56,28 +136,28 @@ protected:
         }
         return out;
     }
+    // How often a sound effect file was played, -1 when there is no sample
+    // data to play; ends the kit session, so call it last.
+    int Played(const std::string& name) {
+        if (!sounds_) return -1;
+        return static_cast<int>(Filter(kit_->LogOps(), {"PlaySoundMem ./data/se/" + name + ".ogg"}).size());
+    }
 
-    // One update with fresh draw and hit lists.
-    static void Step(brennic::Character& task) {
-        brennic::ClearDrawLists();
-        brennic::HitList.Clear();
-        task.Update();
-    }
-    static bool Drawn(const brennic::Character& task) {
-        if (task.drawLayer < 0 || task.drawLayer >= brennic::kDrawLayerCount) return false;
-        const auto& list = brennic::DrawList[task.drawLayer];
-        for (int i = 0; i < list.count; ++i) {
-            if (list[i] == &task) return true;
-        }
-        return false;
-    }
-    static bool Hittable(const brennic::Character& task) {
-        for (int i = 0; i < brennic::HitList.count; ++i) {
-            if (brennic::HitList[i] == &task) return true;
-        }
-        return false;
-    }
-    // Tasks of that type in the task table.
+    brennic::MapData map_;
+    std::unique_ptr<KitSession> kit_;
+    bool sounds_ = false;
+
+private:
+    Layout layout_;
+};
+
+// The troop, cannon, effect, elevator, lift and watcher suites' world: the
+// player stand-in lower, a shorter ground, the sounds loaded on demand, and
+// counts by type that include tasks marked dead but not yet removed.
+class ActorTest : public ActorWorld {
+protected:
+    ActorTest() : ActorWorld(Layout{180, -1000, 2000, false}) {}
+
     static std::vector<brennic::Character*> OfType(int type) {
         std::vector<brennic::Character*> out;
         for (int i = 0; i < brennic::TaskList.count; ++i) {
@@ -85,9 +165,6 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<KitSession> kit_;
-    brennic::MapData map_;
 };
 
 // Sound checks need the sample sounds. Every build of these tests builds the
@@ -98,5 +175,19 @@ protected:
 #else
 #define REQUIRE_SAMPLE_SOUNDS() GTEST_SKIP() << "built without the sample-data generator"
 #endif
+// Sound counts; a build without the sample-data generator has no sounds to
+// count and skips the test, saying why.
+#define EXPECT_PLAYED(world_count, expected)                                    \
+    do {                                                                        \
+        const int played_ = (world_count);                                      \
+        if (played_ < 0) GTEST_SKIP() << "built without the sample-data generator"; \
+        EXPECT_EQ(played_, (expected));                                         \
+    } while (0)
+#define EXPECT_PLAYED_MORE_THAN(world_count, least)                             \
+    do {                                                                        \
+        const int played_ = (world_count);                                      \
+        if (played_ < 0) GTEST_SKIP() << "built without the sample-data generator"; \
+        EXPECT_GT(played_, (least));                                            \
+    } while (0)
 
 }  // namespace brennic_test

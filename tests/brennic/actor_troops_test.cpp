@@ -12,6 +12,7 @@
 #include "actors/troops/SoldierMakerTask.h"
 #include "actors/troops/SoldierTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -21,7 +22,7 @@ using TroopTest = ActorTest;
 
 TEST_F(TroopTest, SoldierStandardDeathAtItsCentreWithoutPoints) {
     REQUIRE_SAMPLE_SOUNDS();
-    SoldierTask s(MapObject{5, 0, 100, 160, 32, 40}, &map_);
+    SoldierTask s(MapObject{kTypeSoldier, 0, 100, 160, 32, 40}, &map_);
     Step(s);
     EXPECT_TRUE(Hittable(s));
     s.life = 0;
@@ -29,7 +30,7 @@ TEST_F(TroopTest, SoldierStandardDeathAtItsCentreWithoutPoints) {
     EXPECT_TRUE(s.dead);
     EXPECT_TRUE(Drawn(s));  // drawn once more
     EXPECT_FALSE(Hittable(s));
-    const auto explosions = OfType(9);
+    const auto explosions = OfType(kTypeExplode);
     ASSERT_EQ(explosions.size(), 3u);
     for (Character* e : explosions) {
         EXPECT_EQ(e->drawLayer, 15);
@@ -43,7 +44,7 @@ TEST_F(TroopTest, SoldierStandardDeathAtItsCentreWithoutPoints) {
 
 TEST_F(TroopTest, AdvancedSoldierDiesOverThreeFramesForThreeHundredPoints) {
     REQUIRE_SAMPLE_SOUNDS();
-    AdvancedSoldierTask a(MapObject{78, 0, 100, 150, 24, 42}, &map_);
+    AdvancedSoldierTask a(MapObject{kTypeAdvancedSoldier, 0, 100, 150, 24, 42}, &map_);
     CameraX = 125;  // the view has passed it: it shows itself and runs
     Step(a);
     EXPECT_EQ(a.state, 1);
@@ -61,14 +62,14 @@ TEST_F(TroopTest, AdvancedSoldierDiesOverThreeFramesForThreeHundredPoints) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(a.state, 5);
     EXPECT_EQ(DefeatPoints, 300);
-    EXPECT_EQ(OfType(9).size(), 9u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 9u);
     // The life lost in the killing frame also counts as a hard hit.
     EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "hit2"}));
 }
 
 TEST_F(TroopTest, HitFeedbackPlaysByFlashOnEvenFramesAndTintsTheSprite) {
     REQUIRE_SAMPLE_SOUNDS();
-    AdvancedSoldierTask a(MapObject{78, 0, 100, 150, 24, 42}, &map_);
+    AdvancedSoldierTask a(MapObject{kTypeAdvancedSoldier, 0, 100, 150, 24, 42}, &map_);
     a.graph = LoadGraph("./data/graphics/gamma.png");
     ASSERT_GT(a.graph, 0);
     CameraX = 125;
@@ -111,7 +112,7 @@ TEST_F(TroopTest, SoldierTurnsAtAStepFallsOffALedgeAndWalksFloorLines) {
     // Flat ground at 200 up to x 300, a 10-pixel step up, then flat.
     SetGround({{-1000, 200}, {300, 200}, {301, 190}, {2000, 190}});
     PlayerPosition.x = 1000;
-    SoldierTask s(MapObject{5, 0, 240, 160, 32, 40}, &map_);
+    SoldierTask s(MapObject{kTypeSoldier, 0, 240, 160, 32, 40}, &map_);
     EXPECT_DOUBLE_EQ(s.value, 2.2);
     for (int i = 0; i < 40 && s.value > 0; ++i) Step(s);
     EXPECT_DOUBLE_EQ(s.value, -2.2);
@@ -120,7 +121,7 @@ TEST_F(TroopTest, SoldierTurnsAtAStepFallsOffALedgeAndWalksFloorLines) {
 
     // A ledge: it falls with gravity 0.2 and keeps walking.
     SetGround({{-1000, 200}, {300, 200}, {301, 230}, {2000, 230}});
-    SoldierTask f(MapObject{5, 0, 268, 160, 32, 40}, &map_);
+    SoldierTask f(MapObject{kTypeSoldier, 0, 268, 160, 32, 40}, &map_);
     double lastY = f.y;
     int falling = 0;
     for (int i = 0; i < 30; ++i) {
@@ -136,7 +137,7 @@ TEST_F(TroopTest, SoldierTurnsAtAStepFallsOffALedgeAndWalksFloorLines) {
     SetGround({{-1000, 200}, {2000, 200}});
     map_.floorLines[0] = FloorLine{0, 120, 400, 120};
     map_.floorLineCount = 1;
-    SoldierTask on(MapObject{5, 0, 100, 80, 32, 40}, &map_);
+    SoldierTask on(MapObject{kTypeSoldier, 0, 100, 80, 32, 40}, &map_);
     for (int i = 0; i < 10; ++i) Step(on);
     EXPECT_DOUBLE_EQ(on.y, 80);
     EXPECT_EQ(on.floorIndex, -1);  // cleared at the end of each update
@@ -144,7 +145,7 @@ TEST_F(TroopTest, SoldierTurnsAtAStepFallsOffALedgeAndWalksFloorLines) {
 
 TEST_F(TroopTest, RandomSpeedSoldierTakesFullSpeedOnLanding) {
     for (int i = 0; i < 8; ++i) {
-        SoldierTask s(MapObject{5, 2, 100, 100, 32, 40}, &map_);
+        SoldierTask s(MapObject{kTypeSoldier, 2, 100, 100, 32, 40}, &map_);
         EXPECT_GE(s.value, -2.2 - 1e-9);
         EXPECT_LE(s.value, 2.2 + 1e-9);
         while (s.param == 2) Step(s);
@@ -154,7 +155,7 @@ TEST_F(TroopTest, RandomSpeedSoldierTakesFullSpeedOnLanding) {
 }
 
 TEST_F(TroopTest, LeapingSoldierRisesThenWalks) {
-    SoldierTask s(MapObject{5, 1, 100, 150, 32, 40}, &map_);
+    SoldierTask s(MapObject{kTypeSoldier, 1, 100, 150, 32, 40}, &map_);
     EXPECT_GE(s.speedY, 1.5 - 1e-9);
     EXPECT_LE(s.speedY, 3.0 + 1e-9);
     int n = 0;
@@ -170,7 +171,7 @@ TEST_F(TroopTest, LeapingSoldierRisesThenWalks) {
 }
 
 TEST_F(TroopTest, DoorOpensAndReleasesExactlyOneMaker) {
-    SoldierDoorTask door(MapObject{8, 200, 150, 128, 48, 64}, &map_);
+    SoldierDoorTask door(MapObject{kTypeSoldierDoor, 200, 150, 128, 48, 64}, &map_);
     EXPECT_EQ(door.drawLayer, 16);
     std::vector<int> cells;
     for (int f = 0; f < 120; ++f) {
@@ -180,7 +181,7 @@ TEST_F(TroopTest, DoorOpensAndReleasesExactlyOneMaker) {
         if (cells.empty() || cells.back() != door.cellX) cells.push_back(door.cellX);
     }
     EXPECT_EQ(cells, (std::vector<int>{48, 96, 144}));
-    const auto makers = OfType(7);
+    const auto makers = OfType(kTypeSoldierMaker);
     ASSERT_EQ(makers.size(), 1u);
     const auto* maker = static_cast<SoldierMakerTask*>(makers[0]);
     EXPECT_EQ(maker->x, 158);
@@ -195,7 +196,7 @@ TEST_F(TroopTest, DoorOpensAndReleasesExactlyOneMaker) {
 }
 
 TEST_F(TroopTest, GateReleasesEightNautilusesThenCloses) {
-    SoldierDoorTask gate(MapObject{8, 300, 100, 100, 64, 48}, &map_);
+    SoldierDoorTask gate(MapObject{kTypeSoldierDoor, 300, 100, 100, 64, 48}, &map_);
     for (int f = 0; f < 100; ++f) Step(gate);
     EXPECT_EQ(gate.value, 8);
     EXPECT_EQ(gate.cellX, 0);  // closed again (the view is above 152)
@@ -203,10 +204,10 @@ TEST_F(TroopTest, GateReleasesEightNautilusesThenCloses) {
 }
 
 TEST_F(TroopTest, MakerSpawnsSoldiersOnlyBelowFiveHundredTasks) {
-    auto* maker = CreateMapObjectTask(&map_, MapObject{7, 9999, 100, 150, 1, 1});
+    auto* maker = CreateMapObjectTask(&map_, MapObject{kTypeSoldierMaker, 9999, 100, 150, 1, 1});
     ASSERT_NE(maker, nullptr);
     for (int f = 0; f < 60; ++f) maker->Update();
-    const auto soldiers = OfType(5);
+    const auto soldiers = OfType(kTypeSoldier);
     EXPECT_GE(soldiers.size(), 3u);
     EXPECT_LE(soldiers.size(), 10u);
     for (Character* s : soldiers) {
@@ -225,21 +226,21 @@ TEST_F(TroopTest, MakerSpawnsSoldiersOnlyBelowFiveHundredTasks) {
 }
 
 TEST_F(TroopTest, ChromeMakersChainAndChromesBounceLeft) {
-    auto* single = CreateMapObjectTask(&map_, MapObject{15, 0, 200, 200, 32, 32});
+    auto* single = CreateMapObjectTask(&map_, MapObject{kTypeChromeRedMaker, 0, 200, 200, 32, 32});
     ASSERT_NE(single, nullptr);
     single->Update();
-    EXPECT_EQ(OfType(15).size(), 1u);
-    EXPECT_EQ(OfType(14).size(), 1u);
+    EXPECT_EQ(OfType(kTypeChromeRedMaker).size(), 1u);
+    EXPECT_EQ(OfType(kTypeChromeRed).size(), 1u);
     TaskList.DeleteAll();
 
-    CreateMapObjectTask(&map_, MapObject{15, 2, 200, 200, 32, 32});
+    CreateMapObjectTask(&map_, MapObject{kTypeChromeRedMaker, 2, 200, 200, 32, 32});
     TaskList.UpdateAll();  // each maker's first update lays the next
-    const auto makers = OfType(15);
+    const auto makers = OfType(kTypeChromeRedMaker);
     ASSERT_EQ(makers.size(), 3u);
     EXPECT_EQ(makers[1]->x, 264);
     EXPECT_EQ(makers[2]->x, 328);
 
-    ChromeRedTask chrome(MapObject{14, 0, 200, 168, 32, 32}, &map_);
+    ChromeRedTask chrome(MapObject{kTypeChromeRed, 0, 200, 168, 32, 32}, &map_);
     chrome.y = 188.5;
     Step(chrome);
     EXPECT_DOUBLE_EQ(chrome.y, 188);  // bounced off the ground at 200
@@ -254,11 +255,11 @@ TEST_F(TroopTest, ChromeMakersChainAndChromesBounceLeft) {
     EXPECT_TRUE(chrome.dead);
     EXPECT_TRUE(Drawn(chrome));
     EXPECT_FALSE(Hittable(chrome));
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
 }
 
 TEST_F(TroopTest, AdvancedSoldierJumpsOnceWhenHurtAndDiesIfItSinks) {
-    AdvancedSoldierTask a(MapObject{78, 0, 100, 150, 24, 42}, &map_);
+    AdvancedSoldierTask a(MapObject{kTypeAdvancedSoldier, 0, 100, 150, 24, 42}, &map_);
     CameraX = 125;
     PlayerPosition.x = 1000;
     Step(a);
@@ -279,7 +280,7 @@ TEST_F(TroopTest, AdvancedSoldierJumpsOnceWhenHurtAndDiesIfItSinks) {
     EXPECT_EQ(a.state, 1);  // never jumps again
 
     // Its middle under the ground during a jump: life 0, then it dies.
-    AdvancedSoldierTask b(MapObject{78, 0, 100, 150, 24, 42}, &map_);
+    AdvancedSoldierTask b(MapObject{kTypeAdvancedSoldier, 0, 100, 150, 24, 42}, &map_);
     Step(b);
     Step(b);
     b.life = 30;

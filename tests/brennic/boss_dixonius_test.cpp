@@ -8,13 +8,14 @@
 #include <set>
 #include <string>
 
+#include "actor_fixture.h"
 #include "actors/bosses/BossShatterTask.h"
 #include "actors/bosses/dixonius/DixoniusBulletTask.h"
 #include "actors/bosses/dixonius/DixoniusCoreTask.h"
 #include "actors/bosses/dixonius/DixoniusLegTask.h"
 #include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -35,7 +36,7 @@ protected:
     }
 
     DixoniusCoreTask* SpawnCore() {
-        return static_cast<DixoniusCoreTask*>(Spawn(73, 0, CameraX + 160, 120, 32, 32));
+        return static_cast<DixoniusCoreTask*>(Spawn(kTypeDixoniusCore, 0, CameraX + 160, 120, 32, 32));
     }
     // Steps until done() holds, at most max frames; the frames it took.
     int StepUntil(const std::function<bool()>& done, int max) {
@@ -55,7 +56,8 @@ protected:
     // Entries of the hit list that belong to the boss (core and hit parts).
     static int BossHits() {
         int n = 0;
-        for (int i = 0; i < HitList.count; ++i) n += HitList[i]->type == 73 || HitList[i]->type == 25;
+        for (int i = 0; i < HitList.count; ++i)
+            n += HitList[i]->type == kTypeDixoniusCore || HitList[i]->type == kTypeHitBox;
         return n;
     }
     // A core in the first frame of its second phase (body upright).
@@ -71,7 +73,7 @@ protected:
 // ------------------------------------------------------------- entrance
 
 TEST_F(DixoniusTest, EntranceOpensAtTheRightEndAndCreatesTheCoreThenCloses) {
-    Character* gate = Spawn(72, 0, kArenaX, 0, 48, 240);
+    Character* gate = Spawn(kTypeBossShatter, 0, kArenaX, 0, 48, 240);
     ASSERT_NE(gate, nullptr);
     auto* entrance = static_cast<BossShatterTask*>(gate);
     CameraX = kArenaX - 1;  // one pixel short of the end
@@ -89,10 +91,10 @@ TEST_F(DixoniusTest, EntranceOpensAtTheRightEndAndCreatesTheCoreThenCloses) {
     EXPECT_EQ(entrance->lowerShutter, 28);
     Step(28);
     EXPECT_EQ(entrance->lowerShutter, 0);
-    EXPECT_EQ(Count(73), 0);
+    EXPECT_EQ(Count(kTypeDixoniusCore), 0);
     Step();  // the 69th frame at the end brings the core
-    ASSERT_EQ(Count(73), 1);
-    EXPECT_DOUBLE_EQ(OfType(73)[0]->x, kArenaX + 160);
+    ASSERT_EQ(Count(kTypeDixoniusCore), 1);
+    EXPECT_DOUBLE_EQ(OfType(kTypeDixoniusCore)[0]->x, kArenaX + 160);
     EXPECT_EQ(entrance->state, 1);
 
     // The shutters close again 330 frames later, one slat a frame.
@@ -127,10 +129,10 @@ TEST_F(DixoniusTest, CoreEntranceStepsDownBetweenTheWallsAndStartsTheFirstPhase)
     EXPECT_DOUBLE_EQ(core->y, -148.0);
 
     Step(570);  // t 570: the fireball spray starts
-    EXPECT_EQ(Count(50), 0);
+    EXPECT_EQ(Count(kTypeSmallFireBall), 0);
     EXPECT_EQ(core->fireMode, 1);
     Step();  // t 571 fires from both muzzles
-    EXPECT_EQ(Count(50), 2);
+    EXPECT_EQ(Count(kTypeSmallFireBall), 2);
     Step(29);
     EXPECT_EQ(core->state, 4);
     EXPECT_EQ(core->frame, 0);
@@ -138,7 +140,7 @@ TEST_F(DixoniusTest, CoreEntranceStepsDownBetweenTheWallsAndStartsTheFirstPhase)
     EXPECT_NEAR(core->x, kArenaX + 160, 1e-6);
     EXPECT_GT(core->y, 40.0);
     EXPECT_LT(core->y, 80.0);
-    for (const DixoniusLegTask* leg : core->legs) {
+    for (const DixoniusLegTask* leg : brennic_test::RawSlots(core->legs)) {
         for (double fx : {leg->foot1[0], leg->foot2[0]}) {
             EXPECT_GE(fx, kArenaX + 48 - 1e-6);
             EXPECT_LE(fx, kArenaX + 272 + 1e-6);
@@ -155,9 +157,9 @@ TEST_F(DixoniusTest, FirstPhaseVolleyBeamAndLifeCheckedOnlyWhileAiming) {
     // volley at t 69; the twin lasers leave at its counter 30, t 100.
     Step(100);
     EXPECT_EQ(core->turn, 1);
-    EXPECT_EQ(Count(42), 0);
+    EXPECT_EQ(Count(kTypeAimLaser), 0);
     Step();
-    EXPECT_EQ(Count(42), 2);
+    EXPECT_EQ(Count(kTypeAimLaser), 2);
     EXPECT_EQ(core->muzzleGlow[0], 0);
 
     Step(49);  // t 150
@@ -202,25 +204,25 @@ TEST_F(DixoniusTest, SideCannonsFireOppositeWaysAndStopWhenTheCoreDies) {
     DixoniusCoreTask* core = CoreInSecondPhase();
     ASSERT_EQ(core->state, 6);
     if (core->frame % 2 != 0) Step();
-    for (Character* t : OfType(74)) t->dead = 1;
+    for (Character* t : OfType(kTypeDixoniusBullet)) t->dead = 1;
     Step(2);
-    ASSERT_EQ(Count(74), 0);
+    ASSERT_EQ(Count(kTypeDixoniusBullet), 0);
     core->sideCannon[0] = core->sideCannon[1] = 2;
     Step();  // even t
-    const auto bullets = OfType(74);
+    const auto bullets = OfType(kTypeDixoniusBullet);
     ASSERT_EQ(bullets.size(), 2u);
     EXPECT_NEAR(bullets[0]->value, -bullets[1]->value, 0.1);
     EXPECT_NEAR(bullets[0]->speedX, -bullets[1]->speedX, 0.1);
     Step();  // odd t: none
-    EXPECT_EQ(Count(74), 2);
+    EXPECT_EQ(Count(kTypeDixoniusBullet), 2);
     Step();
-    EXPECT_EQ(Count(74), 4);
+    EXPECT_EQ(Count(kTypeDixoniusBullet), 4);
     core->life = 0;
     Step(4);
     EXPECT_EQ(core->sideCannon[0], 0);
     EXPECT_EQ(core->sideCannon[1], 0);
     int live = 0;
-    for (Character* b : OfType(74)) live += b->life > 0;
+    for (Character* b : OfType(kTypeDixoniusBullet)) live += b->life > 0;
     EXPECT_EQ(live, 0);  // BossDefeated makes every bullet bounce away
 }
 
@@ -241,7 +243,7 @@ TEST_F(DixoniusTest, DefeatScoresBreaksUpAndEndsTheStageWithTheResult) {
     EXPECT_EQ(DefeatPoints, 10000);  // counted once
 
     ASSERT_GE(StepUntil([&] { return core->state == 13; }, 300), 0);
-    for (const FallingObjectTask* piece : core->shellPieces) EXPECT_NE(piece, nullptr);
+    for (const FallingObjectTask* piece : brennic_test::RawSlots(core->shellPieces)) EXPECT_NE(piece, nullptr);
     EXPECT_TRUE(core->legs[0]->HasPieces());
     EXPECT_TRUE(core->legs[1]->HasPieces());
     // Thrown, it bounces and rolls to rest on the floor at 208.
@@ -254,10 +256,10 @@ TEST_F(DixoniusTest, DefeatScoresBreaksUpAndEndsTheStageWithTheResult) {
     Step();  // t 61: the core vanishes
     EXPECT_EQ(core->drawLayer, 0);
     Step(58);
-    EXPECT_EQ(Count(34), 0);
+    EXPECT_EQ(Count(kTypeStageResult), 0);
     Step();  // t 120
     EXPECT_EQ(core->dead, 1);
-    ASSERT_EQ(Count(34), 1);
+    ASSERT_EQ(Count(kTypeStageResult), 1);
 
     // The stage result counts the boss's points in and moves to stage 2.
     ASSERT_GE(StepUntil([] { return ExitReason != 0; }, 6000), 0);
@@ -277,7 +279,7 @@ TEST_F(DixoniusTest, BulletFliesFourPixelsAFrameInItsDirection) {
     };
     const Case cases[] = {{0, 0, -4}, {90, 4, 0}, {180, 0, 4}, {270, -4, 0}};
     for (const Case& c : cases) {
-        Character* b = SpawnAt(74, c.direction, kArenaX + 160, 120);
+        Character* b = SpawnAt(kTypeDixoniusBullet, c.direction, kArenaX + 160, 120);
         ASSERT_NE(b, nullptr);
         EXPECT_DOUBLE_EQ(b->x, kArenaX + 148);
         EXPECT_DOUBLE_EQ(b->y, 108);
@@ -292,7 +294,7 @@ TEST_F(DixoniusTest, BulletFliesFourPixelsAFrameInItsDirection) {
 }
 
 TEST_F(DixoniusTest, BulletBouncesOnceAtTheWallAndShrinksAwayInEightFrames) {
-    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(74, 90, kArenaX + 250, 120));
+    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(kTypeDixoniusBullet, 90, kArenaX + 250, 120));
     ASSERT_NE(b, nullptr);
     Step(5);  // x + 16 reaches the right wall on the fifth frame
     EXPECT_EQ(b->life, 0);
@@ -310,7 +312,7 @@ TEST_F(DixoniusTest, BulletBouncesOnceAtTheWallAndShrinksAwayInEightFrames) {
 }
 
 TEST_F(DixoniusTest, BulletShotDownBounces) {
-    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(74, 0, kArenaX + 160, 150));
+    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(kTypeDixoniusBullet, 0, kArenaX + 160, 150));
     Step();
     b->life -= 3;  // three player shots
     Step();
@@ -379,15 +381,15 @@ TEST_F(DixoniusTest, LegBreaksUpIntoFivePiecesWhichStopBelowTheScreen) {
     leg.mode = DixoniusLegTask::kBreakUp;
     for (int f = 0; f < 160; ++f) leg.Update();
     EXPECT_FALSE(leg.HasPieces());
-    const int explosions = Count(9);
+    const int explosions = Count(kTypeExplode);
     EXPECT_EQ(explosions, 20);  // every eighth frame, 0 to 152
     leg.Update();
     ASSERT_TRUE(leg.HasPieces());
     for (int i = 0; i < 5; ++i) EXPECT_NE(leg.pieces[i], nullptr);
     EXPECT_EQ(leg.pieces[5], nullptr);
-    EXPECT_EQ(Count(16), 1);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
     leg.Update();
-    EXPECT_EQ(Count(9), explosions);
+    EXPECT_EQ(Count(kTypeExplode), explosions);
     leg.pieces[0]->y = 400;
     leg.Update();
     EXPECT_DOUBLE_EQ(leg.pieces[0]->y, 400);

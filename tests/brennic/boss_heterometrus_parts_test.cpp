@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/bosses/heterometrus/HMSmallBulletTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHandTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
@@ -11,7 +12,7 @@
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
 #include "actors/bosses/heterometrus/HeterometrusSpreaderTask.h"
 #include "engine/Geometry.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(HeterometrusPartsTest, NeckChainIsPosedLinkByLinkFromItsBase) {
     HeterometrusNeckTask neck(&map_, 0, 0, 0);
     neck.Update();
     int links = 0;
-    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next) ++links;
+    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next.get()) ++links;
     ASSERT_EQ(links, 4);
     EXPECT_EQ(neck.next->next->next->index, 3);
     for (const Case& c : cases) {
@@ -52,7 +53,7 @@ TEST_F(HeterometrusPartsTest, NeckChainIsPosedLinkByLinkFromItsBase) {
     }
     neck.Update();  // a complete chain builds nothing more
     links = 0;
-    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next) ++links;
+    for (HeterometrusNeckTask* n = &neck; n != nullptr; n = n->next.get()) ++links;
     EXPECT_EQ(links, 4);
 }
 
@@ -71,7 +72,7 @@ TEST_F(HeterometrusPartsTest, HeadHangsFromTheTipAndIsImmuneUntilRaised) {
     head.Attach(200, 100, 0.0);
     HitList.Clear();
     head.Update();
-    for (OnlyCollisionTask* p : head.hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(head.hitParts)) {
         ASSERT_NE(p, nullptr);
     }
     EXPECT_EQ(HitList.count, 0);  // level: not yet vulnerable
@@ -85,7 +86,7 @@ TEST_F(HeterometrusPartsTest, HeadHangsFromTheTipAndIsImmuneUntilRaised) {
     head.Update();
     EXPECT_EQ(head.vulnerable, 1);
     EXPECT_EQ(HitList.count, 5);
-    for (OnlyCollisionTask* p : head.hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(head.hitParts)) {
         EXPECT_EQ(p->shotProof, 0);
     }
     head.Attach(200, 100, -0.3);  // lowered again: it stays vulnerable
@@ -93,7 +94,7 @@ TEST_F(HeterometrusPartsTest, HeadHangsFromTheTipAndIsImmuneUntilRaised) {
     head.Update();
     EXPECT_EQ(HitList.count, 5);
     // Part 1 runs from R(a)(-10, 20) to R(a)(31, 2) about the centre.
-    const OnlyCollisionTask* p1 = head.hitParts[1];
+    const OnlyCollisionTask* p1 = head.hitParts[1].get();
     double a[2], b[2];
     RotatePoint(a, head.x - 10, head.y + 20, head.x, head.y, -0.3);
     RotatePoint(b, head.x + 31, head.y + 2, head.x, head.y, -0.3);
@@ -119,19 +120,19 @@ TEST_F(HeterometrusPartsTest, HeadFiresOneTurningLaserPerFireOrder) {
     head.mode = HeterometrusHeadTask::kFire;
     head.Update();
     EXPECT_EQ(head.mode, HeterometrusHeadTask::kIdle);
-    ASSERT_EQ(Count(22), 1);
-    const Character* laser = OfType(22)[0];
+    ASSERT_EQ(Count(kTypeVLLaser), 1);
+    const Character* laser = OfType(kTypeVLLaser)[0];
     EXPECT_EQ(laser->x, 211 + 34);
     EXPECT_EQ(laser->y, 90 + 3);
     head.Update();
-    EXPECT_EQ(Count(22), 1);
+    EXPECT_EQ(Count(kTypeVLLaser), 1);
 
     // Wrecked: the ruined cell and smoke every fourth frame.
     head.mode = HeterometrusHeadTask::kWreck;
     head.frame = 0;
     for (int i = 0; i < 8; ++i) head.Update();
     EXPECT_EQ(head.cellX, 80);
-    EXPECT_EQ(Count(13), 2);
+    EXPECT_EQ(Count(kTypeSmallSmoke), 2);
     EXPECT_PLAYED(Played("laser"), 1);
 }
 
@@ -152,7 +153,7 @@ TEST_F(HeterometrusPartsTest, ClawPartsAreShotProofAndFollowTheCellHeight) {
         EXPECT_EQ(claw.height, c.height) << c.cellY;
         EXPECT_EQ(HitList.count, 5) << c.cellY;
     }
-    for (OnlyCollisionTask* p : claw.hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(claw.hitParts)) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->shotProof, 1);
     }
@@ -205,8 +206,8 @@ TEST_F(HeterometrusPartsTest, ClawFiresASpreaderAlongItselfAndChargesItsGlow) {
         claw.mode = HeterometrusHandTask::kFire;
         claw.Update();
         EXPECT_EQ(claw.mode, HeterometrusHandTask::kIdle);
-        ASSERT_EQ(Count(89), 1);
-        const auto* s = static_cast<const HeterometrusSpreaderTask*>(OfType(89)[0]);
+        ASSERT_EQ(Count(kTypeHeterometrusSpreader), 1);
+        const auto* s = static_cast<const HeterometrusSpreaderTask*>(OfType(kTypeHeterometrusSpreader)[0]);
         EXPECT_NEAR(s->param, c.parameter / 1000.0, 1e-12);
         EXPECT_EQ(s->height, c.height);
         // From the muzzle, 32 pixels along the claw.
@@ -219,7 +220,7 @@ TEST_F(HeterometrusPartsTest, ClawFiresASpreaderAlongItselfAndChargesItsGlow) {
 
 TEST_F(HeterometrusPartsTest, CoreLaserChargesFortyFramesGrowsThenSlidesOff) {
     CameraX = 1000;
-    auto* laser = static_cast<HeterometrusLaserTask*>(Spawn(88, 0, 1100, 150, 32, 6));
+    auto* laser = static_cast<HeterometrusLaserTask*>(Spawn(kTypeHeterometrusLaser, 0, 1100, 150, 32, 6));
     ASSERT_NE(laser, nullptr);
     EXPECT_EQ(laser->shotProof, 1);
     EXPECT_EQ(laser->width, 0);
@@ -254,7 +255,7 @@ TEST_F(HeterometrusPartsTest, CoreLaserChargesFortyFramesGrowsThenSlidesOff) {
     EXPECT_TRUE(laser->dead);
     EXPECT_GT(laser->screenX, 320);
     Step();
-    EXPECT_EQ(Count(88), 0);
+    EXPECT_EQ(Count(kTypeHeterometrusLaser), 0);
     EXPECT_PLAYED(Played("laser"), 1);
 }
 
@@ -264,7 +265,7 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
     // Flying right (angle 90 degrees from up) from screen x 200: it passes
     // x 256 on its 8th frame, brakes from the 9th by 1.14 a frame and
     // bursts once below 0.2.
-    auto* s = static_cast<HeterometrusSpreaderTask*>(Spawn(89, 1571, 200, 150, 1, -1));
+    auto* s = static_cast<HeterometrusSpreaderTask*>(Spawn(kTypeHeterometrusSpreader, 1571, 200, 150, 1, -1));
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(s->speedX, 8.0, 1e-3);
     EXPECT_NEAR(s->speedY, 0.0, 1e-2);
@@ -275,13 +276,13 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
     Step();
     EXPECT_EQ(s->bursting, 1);
     int frames = 1;
-    while (Count(90) == 0 && frames < 100) {
+    while (Count(kTypeHMSmallBullet) == 0 && frames < 100) {
         Step();
         ++frames;
     }
     EXPECT_EQ(frames, 29);
     EXPECT_TRUE(s->dead);
-    const std::vector<Character*> bullets = OfType(90);
+    const std::vector<Character*> bullets = OfType(kTypeHMSmallBullet);
     ASSERT_EQ(bullets.size(), 10u);
     int fast = 0;
     for (const Character* b : bullets) {
@@ -299,18 +300,18 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
 TEST_F(HeterometrusPartsTest, SpreaderFlyingUpAndLeftBurstsAtItsFirstBrakedFrame) {
     CameraY = 0;
     // 45 degrees left of up, already above the line at 120 (record width 0).
-    Spawn(89, -785, 150, 100, 0, 1);
+    Spawn(kTypeHeterometrusSpreader, -785, 150, 100, 0, 1);
     Step();
-    EXPECT_EQ(Count(89), 0);
-    EXPECT_EQ(Count(90), 10);
-    for (const Character* b : OfType(90)) {
+    EXPECT_EQ(Count(kTypeHeterometrusSpreader), 0);
+    EXPECT_EQ(Count(kTypeHMSmallBullet), 10);
+    for (const Character* b : OfType(kTypeHMSmallBullet)) {
         EXPECT_EQ(static_cast<const HMSmallBulletTask*>(b)->drift, 0.0);
     }
 }
 
 TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBossFalls) {
     CameraX = 500;
-    auto* b = static_cast<HMSmallBulletTask*>(Spawn(90, 18, 600, 100, 700, 100));
+    auto* b = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 18, 600, 100, 700, 100));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->hitShape, kHitCircle);
     EXPECT_EQ(b->hitWidth, 6);
@@ -320,7 +321,7 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     EXPECT_EQ(b->cellX, 110);
 
     // A negative target height aims at the real target and drifts left.
-    auto* d = static_cast<HMSmallBulletTask*>(Spawn(90, 10, 600, 100, 600, -200));
+    auto* d = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 10, 600, 100, 600, -200));
     EXPECT_EQ(d->drift, 0.5);
     EXPECT_NEAR(d->speedY, 1.0, 1e-9);
     Step();
@@ -331,7 +332,7 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     Step();
     EXPECT_TRUE(b->dead);
     EXPECT_FALSE(InHitList(b));
-    EXPECT_EQ(Count(13), 1);
+    EXPECT_EQ(Count(kTypeSmallSmoke), 1);
 
     BossDefeated = 1;
     Step();
@@ -339,7 +340,7 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     Step();
     EXPECT_TRUE(d->dead);
 
-    auto* off = static_cast<HMSmallBulletTask*>(Spawn(90, 18, 500 + 319, 100, 2000, 100));
+    auto* off = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 18, 500 + 319, 100, 2000, 100));
     Step();  // leaves the right edge of the view
     EXPECT_TRUE(off->dead);
     EXPECT_PLAYED(Played("shock"), 2);

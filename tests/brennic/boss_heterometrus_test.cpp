@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "actors/events/CityBossAreaEventTask.h"
+#include "actor_fixture.h"
 #include "actors/bosses/heterometrus/HeterometrusBodyTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHandTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
+#include "actors/events/CityBossAreaEventTask.h"
 #include "engine/Setting.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
-#include "shots_fixture.h"
 
 namespace brennic {
 namespace {
@@ -44,7 +45,7 @@ protected:
     }
 
     CityBossAreaEventTask* SpawnEvent() {
-        return static_cast<CityBossAreaEventTask*>(Spawn(86, 0, kRightEnd + 100, 400, 32, 32));
+        return static_cast<CityBossAreaEventTask*>(Spawn(kTypeCityBossAreaEvent, 0, kRightEnd + 100, 400, 32, 32));
     }
     // An event that has locked the arena: its first update in state 1 done.
     CityBossAreaEventTask* LockedEvent() {
@@ -56,7 +57,7 @@ protected:
 
     // A body of its own, driven with the task table as the event drives it.
     std::unique_ptr<HeterometrusBodyTask> NewBody() {
-        return std::make_unique<HeterometrusBodyTask>(Record(87, 0, -112, 529, 112, 32), &map_);
+        return std::make_unique<HeterometrusBodyTask>(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), &map_);
     }
     void Frame(HeterometrusBodyTask& body, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -123,9 +124,9 @@ TEST_F(HeterometrusTest, BossArrivesOnTheLocksFrame140WithItsTune) {
         // Built and updated in the same frame: it has rolled in 5.88 pixels.
         EXPECT_DOUBLE_EQ(ev->body->screenX, -112 + 5.88);
         EXPECT_EQ(ev->body->frame, 1);
-        EXPECT_TRUE(InDrawList(ev->body));
-        EXPECT_TRUE(InHitList(ev->body));
-        EXPECT_EQ(Count(87), 0);  // the body is not in the task table
+        EXPECT_TRUE(InDrawList(ev->body.get()));
+        EXPECT_TRUE(InHitList(ev->body.get()));
+        EXPECT_EQ(Count(kTypeHeterometrusBody), 0);  // the body is not in the task table
     }
     const std::vector<std::string> ops = kit_->LogOps();
     EXPECT_EQ(Filter(ops, {"pxtone_Tune_Fadeout 1500"}).size(), 2u);
@@ -277,7 +278,7 @@ TEST_F(HeterometrusTest, BodyRollsInBuildsItsPartsAndStops) {
     ASSERT_NE(body->frontClaw.hand, nullptr);
     ASSERT_NE(body->backClaw.hand, nullptr);
     int links = 0;
-    for (HeterometrusNeckTask* n = body->neck; n != nullptr; n = n->next) {
+    for (HeterometrusNeckTask* n = body->neck.get(); n != nullptr; n = n->next.get()) {
         EXPECT_EQ(n->index, links);
         ++links;
     }
@@ -313,21 +314,21 @@ TEST_F(HeterometrusTest, CoreFiresALaserEvery100FramesAndTheFrontClawAimsAndFire
     EXPECT_GE(body->aimTarget, -65 * M_PI / 180 - 1e-9);
     Frame(*body, 14);  // t 21..34: turns there
     EXPECT_NEAR(body->frontClaw.angle, body->aimStep * 14, 1e-9);
-    EXPECT_EQ(Count(89), 0);
+    EXPECT_EQ(Count(kTypeHeterometrusSpreader), 0);
     Frame(*body);  // t 35: fires
-    ASSERT_EQ(Count(89), 1);
-    EXPECT_EQ(OfType(89)[0]->height, -1);  // first form: bullets drift with the scroll
+    ASSERT_EQ(Count(kTypeHeterometrusSpreader), 1);
+    EXPECT_EQ(OfType(kTypeHeterometrusSpreader)[0]->height, -1);  // first form: bullets drift with the scroll
     EXPECT_EQ(body->frontClaw.hand->mode, HeterometrusHandTask::kIdle);
 
     Frame(*body, 64);  // t 99
-    EXPECT_EQ(Count(88), 0);
+    EXPECT_EQ(Count(kTypeHeterometrusLaser), 0);
     Frame(*body);  // t 100
-    ASSERT_EQ(Count(88), 1);
-    Character* laser = OfType(88)[0];
+    ASSERT_EQ(Count(kTypeHeterometrusLaser), 1);
+    Character* laser = OfType(kTypeHeterometrusLaser)[0];
     EXPECT_DOUBLE_EQ(laser->y, 529.0 + 27);
     EXPECT_DOUBLE_EQ(laser->x, std::trunc(body->x) + 110);
     Frame(*body, 100);  // t 200
-    EXPECT_EQ(Count(88), 2);
+    EXPECT_EQ(Count(kTypeHeterometrusLaser), 2);
     EXPECT_PLAYED(Played("missile"), 5);
 }
 
@@ -347,7 +348,7 @@ TEST_F(HeterometrusTest, BrokenCoreUnfoldsNeckAndClawsIntoTheSecondForm) {
 
     Frame(*body, 99);  // t 99
     EXPECT_EQ(body->firstForm, 1);
-    EXPECT_GT(Count(9), 0);  // the core burns
+    EXPECT_GT(Count(kTypeExplode), 0);  // the core burns
     Frame(*body);  // t 100
     EXPECT_EQ(body->firstForm, 0);
     EXPECT_EQ(body->frontClaw.hand->firstForm, 0);
@@ -367,7 +368,7 @@ TEST_F(HeterometrusTest, BrokenCoreUnfoldsNeckAndClawsIntoTheSecondForm) {
     // The raised head is the weak point now: its five parts join the hit list.
     EXPECT_EQ(body->head->vulnerable, 1);
     int parts = 0;
-    for (OnlyCollisionTask* p : body->head->hitParts) parts += InHitList(p) ? 1 : 0;
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->head->hitParts)) parts += InHitList(p) ? 1 : 0;
     EXPECT_EQ(parts, 5);
     // The front claw is folded out left of the neck tip, the back one right.
     EXPECT_LT(body->frontClaw.x, body->neckTip[0]);
@@ -435,7 +436,7 @@ TEST_F(HeterometrusTest, GrabAttackFiresThreeHeadLasersAndTwoFansOfSpreaders) {
     EXPECT_EQ(laserTimes, (std::vector<int>{80, 120, 160}));
     EXPECT_EQ(spreaderTimes, (std::vector<int>{40, 48, 56, 150, 158, 166}));
     EXPECT_EQ(closedAt, 208);  // 6 -> 48 -> 96 -> 166 at t 200, 204, 208
-    for (Character* s : OfType(89)) {
+    for (Character* s : OfType(kTypeHeterometrusSpreader)) {
         EXPECT_EQ(s->height, 1);
     }  // second form: no drift
 
@@ -469,7 +470,7 @@ TEST_F(HeterometrusTest, SlamAttackWindsUpDropsTheClawAndDragsIt) {
     for (int t = 1; t <= 300 && body->state == 7; ++t) {
         Frame(*body);
         if (landed < 0 && body->speedY == 1.0) landed = t;
-        dust = std::max(dust, Count(13));
+        dust = std::max(dust, Count(kTypeSmallSmoke));
     }
     EXPECT_GT(landed, 0);
     EXPECT_EQ(body->state, 8);
@@ -491,7 +492,7 @@ TEST_F(HeterometrusTest, HeadDeathInterruptsTheAttackAndTheDeathEndsTheStage) {
     // Five hits on the head's parts in one frame come off its life at once.
     body->head->life = 4;
     body->head->previousLife = 4;
-    for (OnlyCollisionTask* p : body->head->hitParts) p->life -= 1;
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->head->hitParts)) p->life -= 1;
     Frame(*body);
     EXPECT_EQ(body->head->life, -1);
     EXPECT_EQ(body->head->damageFlash, 5);
@@ -507,22 +508,22 @@ TEST_F(HeterometrusTest, HeadDeathInterruptsTheAttackAndTheDeathEndsTheStage) {
     EXPECT_EQ(body->backClaw.vy, 0.0);
     EXPECT_EQ(body->backClaw.hand->mode, HeterometrusHandTask::kIdle);
     EXPECT_EQ(body->head->mode, HeterometrusHeadTask::kBlast);
-    EXPECT_EQ(Count(16), 1);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
     // Once defeated neither the body nor the claws can be touched.
     EXPECT_FALSE(InHitList(body.get()));
-    for (OnlyCollisionTask* p : body->frontClaw.hand->hitParts) {
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->frontClaw.hand->hitParts)) {
         EXPECT_FALSE(InHitList(p));
     }
 
     std::vector<int> states = {13};
     int frames = 1;
-    while (Count(34) == 0 && frames < 2000) {
+    while (Count(kTypeStageResult) == 0 && frames < 2000) {
         Frame(*body);
         ++frames;
         if (body->state != states.back()) states.push_back(body->state);
     }
     EXPECT_EQ(states, (std::vector<int>{13, 14, 15, 16, 17, 18}));
-    ASSERT_EQ(Count(34), 1);
+    ASSERT_EQ(Count(kTypeStageResult), 1);
     EXPECT_EQ(body->frame, 111);  // made at t 110 of the last state
     EXPECT_EQ(body->frontArmLinks, 1);
     EXPECT_EQ(body->backArmLinks, 1);

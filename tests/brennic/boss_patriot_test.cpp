@@ -6,18 +6,15 @@
 
 #include <cmath>
 
+#include "actor_fixture.h"
 #include "actors/bosses/patriot/PatriotHatchBackTask.h"
 #include "actors/bosses/patriot/PatriotOptionTask.h"
 #include "actors/bosses/patriot/PatriotTask.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
 
-constexpr int kTypePatriot = 91;
-constexpr int kTypeSpringer = 35;
-constexpr int kTypeFireBall = 50;
-constexpr int kTypeCircle = 16;
 constexpr double kPi = 3.14159265358979323846;
 
 class PatriotTest : public brennic_test::ActorWorld {
@@ -150,9 +147,9 @@ TEST_F(PatriotTest, ClosesThenChasesThePlayerWhileThePodsSprayFire) {
     EXPECT_EQ(boss->leftPod->mode, PatriotOptionTask::kFire);
     Step(10);
     EXPECT_EQ(boss->speedX, 4);  // accelerates by 0.24 up to 4
-    const int fire = Count(kTypeFireBall);
+    const int fire = Count(kTypeSmallFireBall);
     EXPECT_GE(fire, 6);  // both pods, every 3 frames
-    for (Character* f : OfType(kTypeFireBall)) EXPECT_GT(f->speedY, 0);  // sprayed downward
+    for (Character* f : OfType(kTypeSmallFireBall)) EXPECT_GT(f->speedY, 0);  // sprayed downward
 
     // At frame 120 the first chase ends with a move to the left edge.
     StepUntilMoveTo(boss, 3);
@@ -169,19 +166,19 @@ TEST_F(PatriotTest, DeathBurstsThePodsAndEndsTheAreaAfter120Frames) {
     EXPECT_EQ(boss->state, 8);
     EXPECT_EQ(DefeatPoints, 3000);
     EXPECT_EQ(boss->leftPod->drawLayer, 0);
-    EXPECT_FALSE(InHitList(boss->leftPod));
-    EXPECT_FALSE(InDrawList(boss->rightPod));
+    EXPECT_FALSE(InHitList(boss->leftPod.get()));
+    EXPECT_FALSE(InDrawList(boss->rightPod.get()));
     EXPECT_FALSE(InHitList(boss));
     // Three explosions per pod plus three of the boss at frame 0.
-    EXPECT_EQ(Count(9), 9);
+    EXPECT_EQ(Count(kTypeExplode), 9);
     Step(119);  // frames 1..119
     EXPECT_FALSE(boss->dead);
     EXPECT_EQ(AreaChangeRequest, 0);
     Step();  // frame 120
     EXPECT_TRUE(boss->dead);
     EXPECT_EQ(AreaChangeRequest, 1);
-    ASSERT_EQ(Count(kTypeCircle), 1);
-    EXPECT_EQ(OfType(kTypeCircle)[0]->x, static_cast<int>(boss->x + 32));
+    ASSERT_EQ(Count(kTypeCircleEffect), 1);
+    EXPECT_EQ(OfType(kTypeCircleEffect)[0]->x, static_cast<int>(boss->x + 32));
     EXPECT_EQ(DefeatPoints, 3000);
     EXPECT_PLAYED(Played("explode"), 1);
 }

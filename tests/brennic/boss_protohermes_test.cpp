@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/bosses/protohermes/HermesBigCannonEffectTask.h"
 #include "actors/bosses/protohermes/HermesBigCannonTask.h"
 #include "actors/bosses/protohermes/HermesBodyTask.h"
@@ -11,7 +12,7 @@
 #include "actors/bosses/protohermes/HermesHeadTask.h"
 #include "actors/bosses/protohermes/HermesSpreaderTask.h"
 #include "engine/Geometry.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -19,11 +20,10 @@ namespace {
 using brennic_test::ActorWorld;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kHead = 46;
 
 std::vector<HermesBodyTask*> Chain(HermesBodyTask* first) {
     std::vector<HermesBodyTask*> out;
-    for (HermesBodyTask* s = first; s != nullptr; s = s->next) out.push_back(s);
+    for (HermesBodyTask* s = first; s != nullptr; s = s->next.get()) out.push_back(s);
     return out;
 }
 
@@ -58,7 +58,7 @@ protected:
     static constexpr int kBottom = (130 - 15) * 16;
 
     HermesHeadTask* SpawnHead() {
-        return static_cast<HermesHeadTask*>(Spawn(kHead, 0, 160, 0, 64, 64));
+        return static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 0, 160, 0, 64, 64));
     }
     // Runs the entrance to the first frame of the fight (state 3).
     HermesHeadTask* HeadInFight() {
@@ -76,7 +76,7 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     EXPECT_EQ(head->life, 2950);
     EXPECT_EQ(head->state, -1);
     Step();
-    const std::vector<HermesBodyTask*> chain = Chain(head->body);
+    const std::vector<HermesBodyTask*> chain = Chain(head->body.get());
     ASSERT_EQ(chain.size(), 16u);
     for (size_t i = 0; i < chain.size(); ++i) {
         EXPECT_EQ(chain[i]->index, i + 1);
@@ -101,12 +101,12 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     for (int i = 0; i < 30; ++i) {
         Step();
         hittableFrames += InHitList(head) ? 1 : 0;
-        eyeFlashes = Count(48);
+        eyeFlashes = Count(kTypeHermesEye);
     }
     EXPECT_EQ(eyeFlashes, 1);
     EXPECT_EQ(hittableFrames, 0);
     EXPECT_EQ(head->drawLayer, 24);
-    for (HermesBodyTask* s : Chain(head->body)) EXPECT_FALSE(InHitList(s));
+    for (HermesBodyTask* s : Chain(head->body.get())) EXPECT_FALSE(InHitList(s));
 
     // From t 61 the camera runs down the shaft and the head sways after it.
     Step(40);
@@ -123,7 +123,7 @@ TEST_F(HermesStage2, EntranceBuildsTheChainFallsAndWaitsBlack) {
     EXPECT_DOUBLE_EQ(head->screenY, 236.0);  // 240, then up by 4
     EXPECT_EQ(head->bodyMode, 0);
     EXPECT_EQ(TimeBonus, 37000);
-    for (HermesBodyTask* s : Chain(head->body)) EXPECT_EQ(s->brightness, 255);
+    for (HermesBodyTask* s : Chain(head->body.get())) EXPECT_EQ(s->brightness, 255);
     Step();
     EXPECT_TRUE(InHitList(head));
 }
@@ -135,12 +135,12 @@ TEST_F(HermesStage2, ShedsTheBodyAt1100AndTheChainIsFreed) {
     head->previousLife = 1100;
     Step();
     EXPECT_EQ(head->state, 12);
-    for (HermesBodyTask* s : Chain(head->body)) EXPECT_EQ(s->life, 0);
+    for (HermesBodyTask* s : Chain(head->body.get())) EXPECT_EQ(s->life, 0);
     // Explosions every 12 frames while it writhes, then the body falls away.
     for (int i = 0; i < 200 && head->state == 12; ++i) Step();
     EXPECT_EQ(head->state, 13);
     EXPECT_EQ(head->bodyMode, 3);
-    EXPECT_GT(Count(9), 0);
+    EXPECT_GT(Count(kTypeExplode), 0);
     for (int i = 0; i < 400 && head->body != nullptr; ++i) Step();
     EXPECT_EQ(head->body, nullptr);  // deleted once, never touched again
     Step(3);
@@ -162,12 +162,12 @@ TEST_F(HermesStage2, TopAttackSweepsTurnsDescendsAndFiresLasers) {
     int cannons = 0;
     int lasers = 0;
     for (int i = 0; i < 2000 && !(seen.size() > 1 && seen.back() == 14); ++i) {
-        const int before = Count(52);
+        const int before = Count(kTypeHermesBigCannon);
         Step();
-        cannons += Count(52) > before ? 1 : 0;
+        cannons += Count(kTypeHermesBigCannon) > before ? 1 : 0;
         if (seen.empty() || seen.back() != head->state) seen.push_back(head->state);
         if (head->state == 19 && head->frame == 21) {
-            for (int k = 0; k < TaskList.count; ++k) lasers += TaskList[k]->type == 22 ? 1 : 0;
+            for (int k = 0; k < TaskList.count; ++k) lasers += TaskList[k]->type == kTypeVLLaser ? 1 : 0;
         }
         if (head->state == 19) {
             EXPECT_DOUBLE_EQ(std::fabs(head->angle()), 135 * kPi / 180);
@@ -197,10 +197,10 @@ TEST_F(HermesStage2, DefeatScoresOnceSinksAndEndsTheStage) {
         ++frames;
     }
     ASSERT_TRUE(head->dead);
-    EXPECT_EQ(Count(34), 1);  // the stage result, which takes the points over
+    EXPECT_EQ(Count(kTypeStageResult), 1);  // the stage result, which takes the points over
     EXPECT_EQ(AreaDefeatPoints[2], 10000);
     Step(3);
-    EXPECT_EQ(Count(34), 1);
+    EXPECT_EQ(Count(kTypeStageResult), 1);
 }
 
 class HermesStage5 : public ActorWorld {
@@ -217,8 +217,8 @@ protected:
 
 TEST_F(HermesStage5, TwoHeadsSpiralInThenTakeTurns) {
     StageSignals[1] = 0.7;  // cleared by the first head
-    auto* a = static_cast<HermesHeadTask*>(Spawn(kHead, 0, CameraX + 160, 120, 64, 64));
-    auto* b = static_cast<HermesHeadTask*>(Spawn(kHead, 1, CameraX + 160, 120, 64, 64));
+    auto* a = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 0, CameraX + 160, 120, 64, 64));
+    auto* b = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 1, CameraX + 160, 120, 64, 64));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->life, 800);
@@ -266,8 +266,8 @@ TEST_F(HermesStage5, TwoHeadsSpiralInThenTakeTurns) {
 }
 
 TEST_F(HermesStage5, EachDeathCountsAndTheSurvivorTracksFaster) {
-    auto* a = static_cast<HermesHeadTask*>(Spawn(kHead, 0, CameraX + 160, 120, 64, 64));
-    auto* b = static_cast<HermesHeadTask*>(Spawn(kHead, 1, CameraX + 160, 120, 64, 64));
+    auto* a = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 0, CameraX + 160, 120, 64, 64));
+    auto* b = static_cast<HermesHeadTask*>(Spawn(kTypeHermesHead, 1, CameraX + 160, 120, 64, 64));
     for (int i = 0; i < 400 && !(a->state == 30 || b->state == 30); ++i) Step();
     HermesHeadTask* bottom = a->state == 30 ? a : b;
     HermesHeadTask* top = bottom == a ? b : a;
@@ -289,7 +289,7 @@ TEST_F(HermesStage5, EachDeathCountsAndTheSurvivorTracksFaster) {
     EXPECT_EQ(DefeatPoints, 4000);
     EXPECT_EQ(BossDefeated, 0);
     Step(100);
-    EXPECT_EQ(Count(34), 0);  // no stage result in stage 5
+    EXPECT_EQ(Count(kTypeStageResult), 0);  // no stage result in stage 5
 }
 
 // ------------------------------------------------------------- body
@@ -320,7 +320,7 @@ TEST_F(HermesBody, StartFireWalksToTheSegmentAndFiresFourFireballs) {
     }
     for (int i = 0; i < 70; ++i) first_->Update();
     EXPECT_EQ(chain[4]->fireCounter, 0);
-    EXPECT_EQ(Count(50), 4);  // counters 44, 48, 52 and 56
+    EXPECT_EQ(Count(kTypeSmallFireBall), 4);  // counters 44, 48, 52 and 56
     // A busy segment does not restart; an idle one does.
     chain[4]->fireCounter = 10;
     first_->StartFire(5, 0);
@@ -330,9 +330,9 @@ TEST_F(HermesBody, StartFireWalksToTheSegmentAndFiresFourFireballs) {
 TEST_F(HermesBody, MissileAtCounter40) {
     first_->StartFire(3, 1);
     for (int i = 0; i < 39; ++i) first_->Update();
-    EXPECT_EQ(Count(51), 0);
+    EXPECT_EQ(Count(kTypeHermesSpreader), 0);
     first_->Update();
-    EXPECT_EQ(Count(51), 1);
+    EXPECT_EQ(Count(kTypeHermesSpreader), 1);
     EXPECT_EQ(Chain(first_)[2]->fireCounter, 0);
     EXPECT_PLAYED(Played("missile"), 1);
 }
@@ -386,7 +386,7 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
         double vx, vy;
     } cases[] = {{0, 0, -6}, {90, 6, 0}, {180, 0, 6}, {-90, -6, 0}};
     for (const Case& c : cases) {
-        auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(52, c.direction, 100, 100));
+        auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(kTypeHermesBigCannon, c.direction, 100, 100));
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->life, 4);  // stage 2
         Step();
@@ -397,26 +397,26 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
     }
     Step();
     map_.stageNumber = 5;
-    auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(52, 90, 100, 100));
+    auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(kTypeHermesBigCannon, 90, 100, 100));
     EXPECT_EQ(ball->life, 3);
     ball->life = 0;
     Step();
     EXPECT_TRUE(ball->dead);
-    EXPECT_EQ(Count(54), 3);
+    EXPECT_EQ(Count(kTypeHermesBigCannonEffect), 3);
     // The sparks shrink away in 16 updates, the first in the frame they
     // are made.
     Step(14);
-    EXPECT_EQ(Count(54), 3);
+    EXPECT_EQ(Count(kTypeHermesBigCannonEffect), 3);
     Step();
-    EXPECT_EQ(Count(54), 0);
+    EXPECT_EQ(Count(kTypeHermesBigCannonEffect), 0);
 }
 
 TEST_F(HermesBody, BigCannonLeavesWithTheViewOrTheBoss) {
-    auto* ball = SpawnAt(52, 90, 280, 100);
+    auto* ball = SpawnAt(kTypeHermesBigCannon, 90, 280, 100);
     for (int i = 0; i < 20 && !ball->dead; ++i) Step();
     EXPECT_TRUE(ball->dead);  // past x 320
     Step();
-    auto* other = SpawnAt(52, 90, 100, 100);
+    auto* other = SpawnAt(kTypeHermesBigCannon, 90, 100, 100);
     BossDefeated = 1;
     Step();
     EXPECT_TRUE(other->dead);
@@ -424,7 +424,7 @@ TEST_F(HermesBody, BigCannonLeavesWithTheViewOrTheBoss) {
 
 TEST_F(HermesBody, SpreaderRisesSlowsAndFansFiveShotsAtThePlayer) {
     PlayerPosition = DoublePair{90, 180};
-    auto* missile = SpawnAt(51, 0, 100, 100);
+    auto* missile = SpawnAt(kTypeHermesSpreader, 0, 100, 100);
     ASSERT_NE(missile, nullptr);
     EXPECT_TRUE(missile->shotProof);
     int frames = 0;
@@ -437,7 +437,7 @@ TEST_F(HermesBody, SpreaderRisesSlowsAndFansFiveShotsAtThePlayer) {
     }
     ASSERT_TRUE(missile->dead);
     EXPECT_LT(missile->y, 80);
-    const auto shots = OfType(50);
+    const auto shots = OfType(kTypeSmallFireBall);
     ASSERT_EQ(shots.size(), 5u);
     // The middle shot goes at the player's centre, the others 20 and 40
     // degrees to either side.
@@ -450,7 +450,7 @@ TEST_F(HermesBody, SpreaderRisesSlowsAndFansFiveShotsAtThePlayer) {
 }
 
 TEST_F(HermesBody, EyeFlashBrightensInFourAndFadesOut) {
-    auto* eye = static_cast<HermesEyeTask*>(SpawnAt(48, 0, 100, 60));
+    auto* eye = static_cast<HermesEyeTask*>(SpawnAt(kTypeHermesEye, 0, 100, 60));
     ASSERT_NE(eye, nullptr);
     EXPECT_DOUBLE_EQ(eye->screenY, 28.0);
     Step(4);

@@ -3,6 +3,7 @@
 // white-out and the black-out that ends the stage.
 #include <cmath>
 
+#include "actor_fixture.h"
 #include "actors/bosses/sapiens/BurnBeamFlameTask.h"
 #include "actors/bosses/sapiens/BurnBeamTask.h"
 #include "actors/bosses/sapiens/SapiensBigBulletTask.h"
@@ -11,7 +12,7 @@
 #include "actors/bosses/sapiens/SapiensWhiteBulletTask.h"
 #include "actors/bosses/sapiens/SapiensWhiteOutTask.h"
 #include "engine/Input.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -22,7 +23,7 @@ class SapiensAttacks : public ActorWorld {};
 
 TEST_F(SapiensAttacks, BeamRunsAfterThePlayerStopsBurnsAndLeavesAFlame) {
     PlayerPosition = DoublePair{90, 150};  // left of the mouth: the foot runs left at 2
-    auto* beam = static_cast<BurnBeamTask*>(SpawnAt(101, 0, 160, 66));
+    auto* beam = static_cast<BurnBeamTask*>(SpawnAt(kTypeBurnBeam, 0, 160, 66));
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->beamWidth, 2);
     EXPECT_EQ(beam->groundY, 200.0);
@@ -37,13 +38,13 @@ TEST_F(SapiensAttacks, BeamRunsAfterThePlayerStopsBurnsAndLeavesAFlame) {
     const double footX = beam->beamX;
     EXPECT_LT(footX, 100.0);
     EXPECT_GE(footX, 96.0);
-    EXPECT_EQ(Count(102), 0);
+    EXPECT_EQ(Count(kTypeBurnBeamFlame), 0);
     Step(49);
-    EXPECT_EQ(Count(102), 0);
+    EXPECT_EQ(Count(kTypeBurnBeamFlame), 0);
     Step();  // frame 50 of the burn
     EXPECT_EQ(beam->state, 3);
     EXPECT_EQ(beam->beamWidth, 64);
-    auto flames = OfType(102);
+    auto flames = OfType(kTypeBurnBeamFlame);
     ASSERT_EQ(flames.size(), 1u);
     EXPECT_EQ(flames[0]->x, static_cast<int>(footX - 32));
     EXPECT_EQ(flames[0]->y, 200 - 24);
@@ -52,7 +53,7 @@ TEST_F(SapiensAttacks, BeamRunsAfterThePlayerStopsBurnsAndLeavesAFlame) {
 
 TEST_F(SapiensAttacks, BeamStopsAtTheArenaSidesAndNarrowsAway) {
     PlayerPosition = DoublePair{300, 150};  // far right: the foot runs at 3 up to x 256
-    auto* beam = static_cast<BurnBeamTask*>(SpawnAt(101, 0, 160, 66));
+    auto* beam = static_cast<BurnBeamTask*>(SpawnAt(kTypeBurnBeam, 0, 160, 66));
     for (int i = 0; i < 200 && beam->state < 2; ++i) Step();
     EXPECT_EQ(beam->beamSpeed, 0.0);
     EXPECT_LT(beam->beamX, 256.0);
@@ -66,7 +67,7 @@ TEST_F(SapiensAttacks, BeamStopsAtTheArenaSidesAndNarrowsAway) {
 }
 
 TEST_F(SapiensAttacks, BeamVanishesAtOnceWhenTheBossFalls) {
-    auto* beam = SpawnAt(101, 0, 160, 66);
+    auto* beam = SpawnAt(kTypeBurnBeam, 0, 160, 66);
     Step(3);
     BossDefeated = 1;
     Step();
@@ -75,7 +76,7 @@ TEST_F(SapiensAttacks, BeamVanishesAtOnceWhenTheBossFalls) {
 }
 
 TEST_F(SapiensAttacks, FlameBurnsThroughItsCellsThenShrinksAway) {
-    auto* flame = static_cast<BurnBeamFlameTask*>(SpawnAt(102, 0, 100, 176));
+    auto* flame = static_cast<BurnBeamFlameTask*>(SpawnAt(kTypeBurnBeamFlame, 0, 100, 176));
     ASSERT_NE(flame, nullptr);
     EXPECT_EQ(flame->life, 20);
     EXPECT_EQ(flame->shotProof, 1);
@@ -102,7 +103,7 @@ TEST_F(SapiensAttacks, FlameBurnsThroughItsCellsThenShrinksAway) {
 }
 
 TEST_F(SapiensAttacks, FlameStopsBurningWhenTheBossFalls) {
-    auto* flame = static_cast<BurnBeamFlameTask*>(SpawnAt(102, 0, 100, 176));
+    auto* flame = static_cast<BurnBeamFlameTask*>(SpawnAt(kTypeBurnBeamFlame, 0, 100, 176));
     Step(8);
     ASSERT_TRUE(InHitList(flame));
     BossDefeated = 1;
@@ -118,29 +119,29 @@ TEST_F(SapiensAttacks, FlameStopsBurningWhenTheBossFalls) {
 }
 
 TEST_F(SapiensAttacks, ShortChargeReleasesThreeBigBullets) {
-    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(96, 40, 160, 90));
+    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(kTypeSapiensWhiteBulletEffect, 40, 160, 90));
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->mode, 2);
     Step(40);
-    EXPECT_EQ(Count(98), 3);
-    EXPECT_EQ(Count(97), 0);
-    EXPECT_EQ(Count(60), 0);
+    EXPECT_EQ(Count(kTypeSapiensBigBullet), 3);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBullet), 0);
+    EXPECT_EQ(Count(kTypeCircleChargeEffect), 0);
     EXPECT_FALSE(effect->dead);
     Step();
     EXPECT_TRUE(effect->dead);
-    EXPECT_EQ(Count(98), 3);
+    EXPECT_EQ(Count(kTypeSapiensBigBullet), 3);
 }
 
 TEST_F(SapiensAttacks, LongChargeGlowsThenStreamsAndSweepsAcrossThePlayer) {
     PlayerPosition = DoublePair{30, 180};  // down and to the left of the mouth
-    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(96, 320, 160, 90));
+    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(kTypeSapiensWhiteBulletEffect, 320, 160, 90));
     EXPECT_EQ(effect->mode, 0);
     Step();
-    EXPECT_EQ(Count(60), 1);  // the charge glow
+    EXPECT_EQ(Count(kTypeCircleChargeEffect), 1);  // the charge glow
     Step(39);
-    EXPECT_EQ(Count(97), 0);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBullet), 0);
     Step();  // frame 40: the stream starts straight down
-    auto bullets = OfType(97);
+    auto bullets = OfType(kTypeSapiensWhiteBullet);
     ASSERT_EQ(bullets.size(), 1u);
     auto* first = static_cast<SapiensWhiteBulletTask*>(bullets[0]);
     EXPECT_EQ(first->direction, 180);
@@ -163,7 +164,7 @@ TEST_F(SapiensAttacks, LongChargeGlowsThenStreamsAndSweepsAcrossThePlayer) {
 }
 
 TEST_F(SapiensAttacks, WhiteBulletTakesTwoHitsTurnsAwayAndFades) {
-    auto* b = static_cast<SapiensWhiteBulletTask*>(SpawnAt(97, 90, 100, 100));
+    auto* b = static_cast<SapiensWhiteBulletTask*>(SpawnAt(kTypeSapiensWhiteBullet, 90, 100, 100));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->x, 84.0);  // placed 16 up and left of the point
     EXPECT_EQ(b->y, 84.0);
@@ -195,7 +196,7 @@ TEST_F(SapiensAttacks, WhiteBulletLeavesTheView) {
         int maxFrames;
     } cases[] = {{180, 30}, {90, 37}, {270, 37}};
     for (const Case& c : cases) {
-        auto* b = SpawnAt(97, c.direction, 160, 120);
+        auto* b = SpawnAt(kTypeSapiensWhiteBullet, c.direction, 160, 120);
         int frames = 0;
         while (!b->dead && frames < 200) {
             Step();
@@ -208,7 +209,7 @@ TEST_F(SapiensAttacks, WhiteBulletLeavesTheView) {
 
 TEST_F(SapiensAttacks, BigBulletGrowsUnhittableThenSetsOffAtThePlayerOnce) {
     PlayerPosition = DoublePair{150, 180};
-    auto* b = static_cast<SapiensBigBulletTask*>(SpawnAt(98, 0, 160, 90));
+    auto* b = static_cast<SapiensBigBulletTask*>(SpawnAt(kTypeSapiensBigBullet, 0, 160, 90));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->life, 50);
     for (int i = 0; i < 19; ++i) {
@@ -229,23 +230,23 @@ TEST_F(SapiensAttacks, BigBulletGrowsUnhittableThenSetsOffAtThePlayerOnce) {
 }
 
 TEST_F(SapiensAttacks, BigBulletBurstsWhenShotDownOrWhenTheBossFalls) {
-    auto* shot = static_cast<SapiensBigBulletTask*>(SpawnAt(98, 0, 160, 90));
-    auto* spared = static_cast<SapiensBigBulletTask*>(SpawnAt(98, 0, 100, 90));
+    auto* shot = static_cast<SapiensBigBulletTask*>(SpawnAt(kTypeSapiensBigBullet, 0, 160, 90));
+    auto* spared = static_cast<SapiensBigBulletTask*>(SpawnAt(kTypeSapiensBigBullet, 0, 100, 90));
     Step(21);
     shot->life = 0;
     Step();
     EXPECT_TRUE(shot->dead);
-    EXPECT_EQ(Count(9), 3);
+    EXPECT_EQ(Count(kTypeExplode), 3);
     EXPECT_FALSE(spared->dead);
     BossDefeated = 1;
     Step();
     EXPECT_TRUE(spared->dead);
-    EXPECT_EQ(Count(9), 6);
+    EXPECT_EQ(Count(kTypeExplode), 6);
 }
 
 TEST_F(SapiensAttacks, BigBulletSentUpwardLeavesTheTable) {
     PlayerPosition = DoublePair{150, 0};  // above the mouth
-    auto* b = SpawnAt(98, 0, 160, 90);
+    auto* b = SpawnAt(kTypeSapiensBigBullet, 0, 160, 90);
     int frames = 0;
     while (!b->dead && frames < 400) {
         Step();
@@ -256,7 +257,7 @@ TEST_F(SapiensAttacks, BigBulletSentUpwardLeavesTheTable) {
 }
 
 TEST_F(SapiensAttacks, WhiteOutBrightensHoldsAndClears) {
-    auto* w = static_cast<SapiensWhiteOutTask*>(SpawnAt(103, 0, 0, 0));
+    auto* w = static_cast<SapiensWhiteOutTask*>(SpawnAt(kTypeSapiensWhiteOut, 0, 0, 0));
     ASSERT_NE(w, nullptr);
     Step();
     EXPECT_EQ(w->alpha, 2);
@@ -275,7 +276,7 @@ TEST_F(SapiensAttacks, WhiteOutBrightensHoldsAndClears) {
 TEST_F(SapiensAttacks, BlackOutFadesSoundAndPictureThenEndsTheStage) {
     map_.stageNumber = 5;
     map_.Current().height = 200;  // 3200 pixels: fading starts with the camera's bottom at 2176
-    auto* b = static_cast<SapiensBlackOutTask*>(SpawnAt(104, 0, 0, 0));
+    auto* b = static_cast<SapiensBlackOutTask*>(SpawnAt(kTypeSapiensBlackOut, 0, 0, 0));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->areaHeight, 3200);
     CameraY = 400;

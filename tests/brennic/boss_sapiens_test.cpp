@@ -4,12 +4,13 @@
 #include <cmath>
 #include <set>
 
-#include "actors/effects/FallingObjectTask.h"
+#include "actor_fixture.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
 #include "actors/bosses/sapiens/SapiensTask.h"
+#include "actors/effects/FallingObjectTask.h"
+#include "actors/effects/JapMessageTask.h"
 #include "engine/Input.h"
-#include "scenes/JapMessageTask.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -28,7 +29,7 @@ protected:
     // The elevator floor under the whole arena.
     void SetFloor(int y) { map_.Current().ground = {{-4000, y}, {8000, y}}; }
 
-    SapiensTask* SpawnBoss() { return static_cast<SapiensTask*>(Spawn(100, 0, 32, 0, 256, 304)); }
+    SapiensTask* SpawnBoss() { return static_cast<SapiensTask*>(Spawn(kTypeSapiens, 0, 32, 0, 256, 304)); }
     // The boss with its hands, woken and armed, at the first frame of its
     // first cycle.
     SapiensTask* BossInCycle() {
@@ -85,9 +86,9 @@ TEST_F(SapiensTest, HandsRiseSlamArmedAndPushTheFloor) {
     StageSignals[6] = 1.0;
     for (int i = 0; i < 200 && boss->state < 2; ++i) Step();
     Step(120);  // frame 120: both hands rise
-    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* left = boss->hands[0].get();
     EXPECT_EQ(left->handState, kHandRise);
-    EXPECT_FALSE(InHitList(left->boxes[0]));
+    EXPECT_FALSE(InHitList(left->boxes[0].get()));
     for (int i = 0; i < 200 && left->handState == kHandRise; ++i) Step();
     EXPECT_EQ(left->pivotY, 96.0);
     EXPECT_EQ(left->angle, 0.0);
@@ -98,7 +99,7 @@ TEST_F(SapiensTest, HandsRiseSlamArmedAndPushTheFloor) {
     EXPECT_EQ(left->handState, kHandSlam);
     EXPECT_EQ(left->pivotSpeedY, -4.0);  // a short lift first
     Step();
-    for (int b = 0; b < 3; ++b) EXPECT_TRUE(InHitList(left->boxes[b])) << b;
+    for (int b = 0; b < 3; ++b) EXPECT_TRUE(InHitList(left->boxes[b].get())) << b;
     // The palm reaches the floor at pivot y 208 and pushes it down by its
     // sinking depth.
     double pushed = 0.0;
@@ -115,36 +116,36 @@ TEST_F(SapiensTest, HandsRiseSlamArmedAndPushTheFloor) {
 
 TEST_F(SapiensTest, HandTakesAtMostThreePointsAFrameFromItsBoxes) {
     SapiensTask* boss = BossInCycle();
-    SapiensHandTask* right = boss->hands[1];
+    SapiensHandTask* right = boss->hands[1].get();
     const int before = right->life;
-    for (OnlyCollisionTask* box : right->boxes) HitBox(box, 2);
+    for (OnlyCollisionTask* box : brennic_test::RawSlots(right->boxes)) HitBox(box, 2);
     Step();
     EXPECT_EQ(right->life, before - 2);  // the first box's two hits fill the frame
-    HitBox(right->boxes[0], 1);
-    HitBox(right->boxes[1], 2);
-    HitBox(right->boxes[2], 2);
+    HitBox(right->boxes[0].get(), 1);
+    HitBox(right->boxes[1].get(), 2);
+    HitBox(right->boxes[2].get(), 2);
     Step();
     EXPECT_EQ(right->life, before - 2 - 3);
 }
 
 TEST_F(SapiensTest, HandCracksOnceAtSixteenHundred) {
     SapiensTask* boss = BossInCycle();
-    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* left = boss->hands[0].get();
     left->life = 1601;
     left->previousLife = 1601;
     Step();
-    HitBox(left->boxes[0], 1);
+    HitBox(left->boxes[0].get(), 1);
     Step();
     EXPECT_EQ(left->life, 1600);
     EXPECT_EQ(left->cracked, 0);
     Step(79);
     EXPECT_EQ(left->cracked, 0);
-    const int explosions = Count(9);
+    const int explosions = Count(kTypeExplode);
     Step();
     EXPECT_EQ(left->cracked, 1);
     EXPECT_EQ(left->cellX, 112);
-    EXPECT_EQ(Count(9) - explosions, 12);
-    HitBox(left->boxes[0], 2);
+    EXPECT_EQ(Count(kTypeExplode) - explosions, 12);
+    HitBox(left->boxes[0].get(), 2);
     Step(100);
     EXPECT_EQ(left->cellX, 112);
 }
@@ -152,7 +153,7 @@ TEST_F(SapiensTest, HandCracksOnceAtSixteenHundred) {
 TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     SapiensTask* boss = SpawnBoss();
     Step();
-    SapiensHandTask* hand = boss->hands[1];
+    SapiensHandTask* hand = boss->hands[1].get();
     hand->cracked = 1;
     hand->cellX = 112;
     hand->pivotY = 96;
@@ -161,10 +162,10 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     std::vector<int> rows;
     int frames = 0;
     while (frames < 600) {
-        const int before = Count(95);
+        const int before = Count(kTypeFlashBullet);
         Step();
         ++frames;
-        const int made = Count(95) - before;
+        const int made = Count(kTypeFlashBullet) - before;
         if (made > 0) rows.push_back(made);
         if (hand->handState == kHandIdle) break;
     }
@@ -173,7 +174,7 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     EXPECT_EQ(hand->pivotX, 256.0);  // the last column
     EXPECT_EQ(hand->targetsShown, 0);
     // Each row is three of the four columns under the fingers.
-    for (Character* b : OfType(95)) {
+    for (Character* b : OfType(kTypeFlashBullet)) {
         const int column = static_cast<int>(b->x) + 36;
         bool under = false;
         for (int target : {128, 192, 256}) under = under || (column - target >= 0 && column - target <= 48 && (column - target) % 16 == 0);
@@ -185,26 +186,26 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
 
 TEST_F(SapiensTest, DestroyedHandBurstsIntoSixPiecesAfterAHundredFrames) {
     SapiensTask* boss = BossInCycle();
-    SapiensHandTask* left = boss->hands[0];
+    SapiensHandTask* left = boss->hands[0].get();
     left->life = 0;
     Step(2);  // a fast slam finishes first
     for (int i = 0; i < 40 && left->life > -100; ++i) Step();
     ASSERT_EQ(left->life, -100);
-    EXPECT_FALSE(InHitList(left->boxes[0]));
+    EXPECT_FALSE(InHitList(left->boxes[0].get()));
     for (int i = 0; i < 98; ++i) Step();
-    EXPECT_EQ(Count(16), 0);
+    EXPECT_EQ(Count(kTypeCircleEffect), 0);
     EXPECT_EQ(left->pieces[0], nullptr);
     Step();
     EXPECT_EQ(left->handState, kHandDestroyed);
     EXPECT_EQ(left->drawLayer, 0);
-    EXPECT_EQ(Count(16), 1);
-    for (FallingObjectTask* piece : left->pieces) ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(left->pieces)) ASSERT_NE(piece, nullptr);
     EXPECT_EQ(left->pieces[0]->width, 96);
     EXPECT_EQ(left->pieces[0]->drawLayer, 13);
     EXPECT_LT(left->pieces[0]->speedX, 0.0);  // the left palm flies left
     EXPECT_EQ(left->pieces[5]->height, 14);
     Step();
-    EXPECT_TRUE(InDrawList(left->pieces[1]));
+    EXPECT_TRUE(InDrawList(left->pieces[1].get()));
     for (int layer = 1; layer < kDrawLayerCount; ++layer) {  // layer 0 is never drawn
         for (int i = 0; i < DrawList[layer].count; ++i) EXPECT_NE(DrawList[layer][i], left);
     }
@@ -248,11 +249,11 @@ TEST_F(SapiensTest, BodyPullsTheFloorBackBeforeTheNextChoice) {
 TEST_F(SapiensTest, MiddleOfTheFightChoosesFiresFingersCyclesAgainAndFightsTheLastHand) {
     SapiensTask* boss = BossInCycle();
     ASSERT_EQ(static_cast<int>(boss->state), 3);
-    SapiensHandTask* left = boss->hands[0];
-    SapiensHandTask* right = boss->hands[1];
+    SapiensHandTask* left = boss->hands[0].get();
+    SapiensHandTask* right = boss->hands[1].get();
     // The left hand cracks: hit down to 1600, then its 80-frame animation.
     left->life = left->previousLife = 1601;
-    HitBox(left->boxes[0], 1);
+    HitBox(left->boxes[0].get(), 1);
     Step(81);
     ASSERT_EQ(left->cracked, 1);
     for (int i = 0; i < 1000 && boss->state == 3; ++i) Step();
@@ -280,9 +281,9 @@ TEST_F(SapiensTest, MiddleOfTheFightChoosesFiresFingersCyclesAgainAndFightsTheLa
     EXPECT_EQ(StageSignals[4], 0.0);
     std::vector<int> rows;
     for (int i = 0; i < 1000 && boss->state == 5; ++i) {
-        const int before = Count(95);
+        const int before = Count(kTypeFlashBullet);
         Step();
-        if (Count(95) > before) rows.push_back(Count(95) - before);
+        if (Count(kTypeFlashBullet) > before) rows.push_back(Count(kTypeFlashBullet) - before);
     }
     ASSERT_EQ(static_cast<int>(boss->state), 6);
     EXPECT_TRUE(left->Idle());
@@ -293,10 +294,10 @@ TEST_F(SapiensTest, MiddleOfTheFightChoosesFiresFingersCyclesAgainAndFightsTheLa
     EXPECT_EQ(left->handState, kHandSlam);
     RUN_FRAME(boss, 50);
     EXPECT_EQ(right->handState, kHandChase);
-    const int mouths = Count(96);
+    const int mouths = Count(kTypeSapiensWhiteBulletEffect);
     RUN_FRAME(boss, 140);
     EXPECT_EQ(boss->faceX, 224);
-    EXPECT_EQ(Count(96), mouths + 1);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBulletEffect), mouths + 1);
     StageSignals[4] = 0.0;
     RUN_FRAME(boss, 340);
     EXPECT_EQ(std::fabs(StageSignals[4]), 1.0);
@@ -350,13 +351,13 @@ TEST_F(SapiensTest, EyesFireFansOfFiveAtThePlayer) {
     boss->eyeFire = 2;
     boss->state = 11;  // holds still
     while (boss->frame % 24 != 0) Step();
-    const int before = Count(50);
+    const int before = Count(kTypeSmallFireBall);
     Step();
-    EXPECT_EQ(Count(50) - before, 5);
+    EXPECT_EQ(Count(kTypeSmallFireBall) - before, 5);
     Step(11);
-    EXPECT_EQ(Count(50) - before, 5);
+    EXPECT_EQ(Count(kTypeSmallFireBall) - before, 5);
     Step();
-    EXPECT_EQ(Count(50) - before, 10);
+    EXPECT_EQ(Count(kTypeSmallFireBall) - before, 10);
     EXPECT_EQ(boss->eyeRecords[0].x, 32 + 85);
     EXPECT_EQ(boss->eyeRecords[1].x, 32 + 157);
     EXPECT_EQ(boss->eyeRecords[1].y, static_cast<int>(boss->y) + 77);
@@ -365,7 +366,7 @@ TEST_F(SapiensTest, EyesFireFansOfFiveAtThePlayer) {
 TEST_F(SapiensTest, BodyIsOutOfReachUntilItsFaceOpens) {
     SapiensTask* boss = BossInCycle();
     EXPECT_FALSE(InHitList(boss));
-    for (SapiensHandTask* hand : boss->hands) hand->life = -100;
+    for (SapiensHandTask* hand : brennic_test::RawSlots(boss->hands)) hand->life = -100;
     boss->state = 7;
     boss->frame = 70;
     Step(2);
@@ -384,15 +385,15 @@ TEST_F(SapiensTest, BodyIsOutOfReachUntilItsFaceOpens) {
     EXPECT_EQ(boss->brightness, 255);
     // Attack A: big bullets at frames 30 and 100, then the beam at 170.
     Step(30);
-    EXPECT_EQ(Count(96), 1);
+    EXPECT_EQ(Count(kTypeSapiensWhiteBulletEffect), 1);
     Step(140);
     EXPECT_EQ(boss->state, 10);
-    EXPECT_EQ(Count(101), 1);
+    EXPECT_EQ(Count(kTypeBurnBeam), 1);
 }
 
 TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     SapiensTask* boss = BossInCycle();
-    for (SapiensHandTask* hand : boss->hands) hand->life = -100;
+    for (SapiensHandTask* hand : brennic_test::RawSlots(boss->hands)) hand->life = -100;
     boss->state = 9;
     boss->vulnerable = 1;
     TimeBonus = 5000;
@@ -406,9 +407,9 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     EXPECT_EQ(boss->flash, 255);
     EXPECT_FALSE(InHitList(boss));
     Step(264);
-    EXPECT_EQ(Count(103), 0);
+    EXPECT_EQ(Count(kTypeSapiensWhiteOut), 0);
     Step();
-    EXPECT_EQ(Count(103), 1);  // the white-out at frame 265
+    EXPECT_EQ(Count(kTypeSapiensWhiteOut), 1);  // the white-out at frame 265
     Step(151);
     EXPECT_EQ(boss->state, 13);
     EXPECT_EQ(boss->cellX, 256);
@@ -416,10 +417,10 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     // The result comes 350 frames into the aftermath; the dialogue waits
     // for it to finish.
     Step(349);
-    EXPECT_EQ(Count(34), 0);
+    EXPECT_EQ(Count(kTypeStageResult), 0);
     Step();
-    EXPECT_EQ(Count(34), 1);
-    for (Character* t : OfType(34)) t->dead = 1;
+    EXPECT_EQ(Count(kTypeStageResult), 1);
+    for (Character* t : OfType(kTypeStageResult)) t->dead = 1;
     Step(30);
     EXPECT_EQ(boss->state, 13);
     StageSignals[3] = 1.0;
@@ -453,8 +454,8 @@ TEST_F(SapiensTest, DefeatBringsWhiteOutResultDialogueAndCollapse) {
     }
     EXPECT_EQ(bursts, (std::vector<int>{260, 356, 432, 493}));
     EXPECT_EQ(shakes, (std::set<int>{-2, 0, 2}));
-    for (int i = 0; i < 1000 && Count(104) == 0; ++i) Step();
-    ASSERT_EQ(Count(104), 1);
+    for (int i = 0; i < 1000 && Count(kTypeSapiensBlackOut) == 0; ++i) Step();
+    ASSERT_EQ(Count(kTypeSapiensBlackOut), 1);
     EXPECT_EQ(AutoScroll, 1);
     EXPECT_EQ(CameraFollowY, 120.0);
     Step(20);

@@ -3,21 +3,13 @@
 // fights and flees; turrets as its only hittable parts; the wreck backdrop.
 #include <gtest/gtest.h>
 
+#include "actor_fixture.h"
 #include "actors/bosses/scrofa/BrokenScrofaTask.h"
 #include "actors/bosses/scrofa/ScrofaTask.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
-
-constexpr int kTypeScrofa = 40;
-constexpr int kTypeBroken = 49;
-constexpr int kTypeExplode = 9;
-constexpr int kTypeBall = 41;
-constexpr int kTypeLaser = 42;
-constexpr int kTypeExplodeUp = 33;
-constexpr int kTypeSmoke = 13;
-constexpr int kTypeSprayId = 53;
 
 class ScrofaTest : public brennic_test::ActorWorld {
 protected:
@@ -63,7 +55,7 @@ TEST_F(ScrofaTest, ChargingBoarBuildsTurretsBrakesAndFightsOnlyThroughThem) {
     EXPECT_EQ(boar->turrets[0]->hitWidth, 22);
     EXPECT_NEAR(boar->turrets[1]->x, boar->x - 54 + 83, 1e-9);
     EXPECT_NEAR(boar->turrets[1]->y, 60 + 39, 1e-9);
-    EXPECT_TRUE(InHitList(boar->turrets[0]));
+    EXPECT_TRUE(InHitList(boar->turrets[0].get()));
     EXPECT_FALSE(InHitList(boar));
 
     // It rushes in at 8 until it is within 288 of the camera, then brakes
@@ -85,8 +77,8 @@ TEST_F(ScrofaTest, FightDropsBallsAndFiresOneChargedLaserPerTurretEvery192Frames
     for (int i = 0; i < 192; ++i) {
         const int t = boar->frame % 192;
         Step();
-        for (Character* b : OfType(kTypeBall)) balls += b->frame == 1;
-        for (Character* l : OfType(kTypeLaser)) {
+        for (Character* b : OfType(kTypeExplosiveBall)) balls += b->frame == 1;
+        for (Character* l : OfType(kTypeAimLaser)) {
             if (l->frame != 1) continue;
             ++lasers;
             // From under turret k, fired at t = 64k + 30.
@@ -103,7 +95,7 @@ TEST_F(ScrofaTest, FightDropsBallsAndFiresOneChargedLaserPerTurretEvery192Frames
     EXPECT_EQ(chargedAtFire, 0);  // the charge goes off as it fires
     EXPECT_GE(balls, 16);         // four per 44 frames
     EXPECT_LE(balls, 20);
-    for (Character* b : OfType(kTypeBall)) EXPECT_EQ(b->drawLayer, 11);  // does not split
+    for (Character* b : OfType(kTypeExplosiveBall)) EXPECT_EQ(b->drawLayer, 11);  // does not split
     EXPECT_PLAYED(Played("laser"), 4);  // one more at frame 158 of the cycle before
 }
 
@@ -124,9 +116,9 @@ TEST_F(ScrofaTest, TurretBreaksOnceForPointsThenSmokesAndLeavesTheHitList) {
     EXPECT_EQ(OfType(kTypeExplodeUp)[0]->x, static_cast<int>(boar->x) - 60);
     EXPECT_GE(Count(kTypeExplode), 24);
     Step(8);
-    EXPECT_FALSE(InHitList(boar->turrets[0]));
-    EXPECT_TRUE(InHitList(boar->turrets[1]));
-    EXPECT_GE(Count(kTypeSmoke), 2);
+    EXPECT_FALSE(InHitList(boar->turrets[0].get()));
+    EXPECT_TRUE(InHitList(boar->turrets[1].get()));
+    EXPECT_GE(Count(kTypeSmallSmoke), 2);
     EXPECT_EQ(DefeatPoints, 800);
     EXPECT_EQ(boar->state, 3);  // two turrets left
 }
@@ -141,7 +133,7 @@ TEST_F(ScrofaTest, BeatenChargerSinksAndEndsTheAreaInTheWaterOnlyOnce) {
     StepUntil(boar, 7);
     EXPECT_EQ(boar->cellY, 240);
     EXPECT_EQ(boar->speedY, -2);
-    EXPECT_GE(Count(kTypeSprayId), 30);
+    EXPECT_GE(Count(kTypeSpray), 30);
     // It falls until the water (760) is within 67 below its centre.
     Step(399);
     EXPECT_EQ(boar->speedY, 0);
@@ -166,7 +158,7 @@ TEST_F(ScrofaTest, SplashMakes260SpraysAndThirtyExplosionsInOneFrame) {
         Step();
     }
     int sprays = 0;
-    for (Character* s : OfType(kTypeSprayId)) sprays += s->frame == 1;
+    for (Character* s : OfType(kTypeSpray)) sprays += s->frame == 1;
     EXPECT_EQ(sprays, 260);
 }
 
@@ -227,8 +219,8 @@ TEST_F(ScrofaTest, DistantBoarRisesSettlesFightsAndFleesToTheRight) {
 
 TEST_F(ScrofaTest, WreckPullsTheCameraFollowHeightUpUntilABossIsBeaten) {
     CameraFollowY = 104;
-    auto* wreck = static_cast<BrokenScrofaTask*>(Spawn(kTypeBroken, 0, 100, 60, 380, 168));
-    auto* built = static_cast<BrokenScrofaTask*>(SpawnAt(kTypeBroken, 0, 100, 60));
+    auto* wreck = static_cast<BrokenScrofaTask*>(Spawn(kTypeBrokenScrofa, 0, 100, 60, 380, 168));
+    auto* built = static_cast<BrokenScrofaTask*>(SpawnAt(kTypeBrokenScrofa, 0, 100, 60));
     ASSERT_NE(wreck, nullptr);
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->width, 380);

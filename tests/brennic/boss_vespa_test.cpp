@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "actors/effects/FallingObjectTask.h"
+#include "actor_fixture.h"
 #include "actors/bosses/vespa/FallingRotarTask.h"
 #include "actors/bosses/vespa/VLLaserTask.h"
 #include "actors/bosses/vespa/Vespa1Task.h"
 #include "actors/bosses/vespa/Vespa2Task.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -29,10 +30,10 @@ constexpr double kDeg = kPi / 180.0;
 class VespaTest : public ActorWorld {
 protected:
     // The first form from the elevator's record.
-    Vespa1Task* SpawnFirst() { return static_cast<Vespa1Task*>(Spawn(23, 0, 160, 240, 96, 96)); }
+    Vespa1Task* SpawnFirst() { return static_cast<Vespa1Task*>(Spawn(kTypeVespa1, 0, 160, 240, 96, 96)); }
     // The second form as the first one leaves it, above the view.
     Vespa2Task* SpawnSecond(int x, int life) {
-        return static_cast<Vespa2Task*>(Spawn(24, life, x, -64, 144, 112));
+        return static_cast<Vespa2Task*>(Spawn(kTypeVespa2, life, x, -64, 144, 112));
     }
     // Steps until done() holds; the frames it took, or -1 past max.
     int StepUntil(const std::function<bool()>& done, int max) {
@@ -108,7 +109,7 @@ TEST_F(VespaTest, FirstFormRisesGrowsAndCanOnlyBeHitAtFullSize) {
     const int ix = static_cast<int>(v->x - v->speedX), iy = static_cast<int>(v->y - v->speedY);
     const int offsets[3][2] = {{-35, 62}, {7, 62}, {-8, -40}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(InHitList(v->hitParts[i])) << i;
+        EXPECT_TRUE(InHitList(v->hitParts[i].get())) << i;
         EXPECT_EQ(v->hitParts[i]->shotProof, i < 2 ? 1 : 0) << i;
         EXPECT_DOUBLE_EQ(v->hitParts[i]->x, ix + offsets[i][0]) << i;
         EXPECT_DOUBLE_EQ(v->hitParts[i]->y, iy + offsets[i][1]) << i;
@@ -140,7 +141,7 @@ TEST_F(VespaTest, FirstFormCruisesDroppingRingsAndDashesBackToTheRight) {
     int rings = 0;
     for (int f = 0; f < 30; ++f) {
         Step();
-        for (Character* r : NewOfType(26)) {
+        for (Character* r : NewOfType(kTypeBoundFire)) {
             ++rings;
             EXPECT_DOUBLE_EQ(r->param, 20.0);
         }
@@ -179,19 +180,19 @@ TEST_F(VespaTest, FirstFormRetreatsExplodingAndHandsItsLifeToTheSecondForm) {
     EXPECT_DOUBLE_EQ(v->speedY, 0.0);
     EXPECT_LT(v->y, -64.0);
     EXPECT_GT(v->y, -65.0);
-    EXPECT_EQ(Count(24), 0);
+    EXPECT_EQ(Count(kTypeVespa2), 0);
     EXPECT_FALSE(v->dead);
     Step();  // t 204
     EXPECT_TRUE(v->dead);
-    ASSERT_EQ(Count(24), 1);
-    Character* second = OfType(24)[0];
+    ASSERT_EQ(Count(kTypeVespa2), 1);
+    Character* second = OfType(kTypeVespa2)[0];
     EXPECT_EQ(second->life, 1879);
     EXPECT_DOUBLE_EQ(second->x, 160.0);
     EXPECT_EQ(v->secondFormRecord.y, -64);
     EXPECT_EQ(v->secondFormRecord.w, 144);
     EXPECT_EQ(v->secondFormRecord.h, 112);
-    ASSERT_EQ(Count(28), 1);
-    EXPECT_NEAR(OfType(28)[0]->x, 173.0 + 1.6, 1e-9);  // it moved once already
+    ASSERT_EQ(Count(kTypeFallingRotar), 1);
+    EXPECT_NEAR(OfType(kTypeFallingRotar)[0]->x, 173.0 + 1.6, 1e-9);  // it moved once already
     EXPECT_EQ(DefeatPoints, 0);
     EXPECT_EQ(BossDefeated, 0);
     // One explosion with "destroy" every twelfth frame: t 0, 12, ..., 204.
@@ -199,7 +200,7 @@ TEST_F(VespaTest, FirstFormRetreatsExplodingAndHandsItsLifeToTheSecondForm) {
 }
 
 TEST_F(VespaTest, FallingRotorSpinsDriftsRightFlickersAndLeavesBelow304) {
-    auto* r = static_cast<FallingRotarTask*>(SpawnAt(28, 0, 173, -104));
+    auto* r = static_cast<FallingRotarTask*>(SpawnAt(kTypeFallingRotar, 0, 173, -104));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->drawLayer, 12);
     std::vector<bool> shown;
@@ -224,15 +225,15 @@ TEST_F(VespaTest, FallingRotorSpinsDriftsRightFlickersAndLeavesBelow304) {
 struct WalkCase {
     const char* name;
     double playerX;
-    int walkState;
+    Vespa2State walkState;
     int fireMode;
     double direction;  // sign of the body's motion
 };
 
 TEST_F(VespaTest, SecondFormLandsAndWalksAwayFromThePlayerOnAPlantedFoot) {
     const WalkCase cases[] = {
-        {"player left: walks right with bouncing rings", 100, 3, 2, 1},
-        {"player right: walks left with aimed rings", 290, 4, 1, -1},
+        {"player left: walks right with bouncing rings", 100, Vespa2State::WalkRight, 2, 1},
+        {"player right: walks left with aimed rings", 290, Vespa2State::WalkLeft, 1, -1},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +244,7 @@ TEST_F(VespaTest, SecondFormLandsAndWalksAwayFromThePlayerOnAPlantedFoot) {
         EXPECT_EQ(v->life, 1500);
         Step();
         EXPECT_TRUE(InHitList(v));  // it can be shot while it falls
-        const int fall = StepUntil([&] { return v->state == 1; }, 200);
+        const int fall = StepUntil([&] { return v->state == Vespa2State::Crouch; }, 200);
         ASSERT_GT(fall, 0);
         EXPECT_EQ(v->grounded, 1);
         // The lower foot stands on the floor line.
@@ -262,7 +263,7 @@ TEST_F(VespaTest, SecondFormLandsAndWalksAwayFromThePlayerOnAPlantedFoot) {
                 EXPECT_NEAR(foot2Lower ? v->foot2[0] : v->foot1[0], heldX, 1e-9) << f;
             }
             EXPECT_NEAR(std::max(v->foot1[1], v->foot2[1]), 182.0, 1e-9) << f;
-            for (Character* r : NewOfType(26)) {
+            for (Character* r : NewOfType(kTypeBoundFire)) {
                 ++rings;
                 if (c.fireMode == 1) {
                     EXPECT_DOUBLE_EQ(r->param, 20.0);
@@ -281,23 +282,23 @@ TEST_F(VespaTest, SecondFormLandsAndWalksAwayFromThePlayerOnAPlantedFoot) {
 TEST_F(VespaTest, RightHalfSwingsBetweenTwoSingleLaserVolleysThenJumpsLeftSpinning) {
     PlayerPosition.x = 100;
     Vespa2Task* v = SpawnSecond(236, 1500);
-    ASSERT_GE(StepUntil([&] { return v->state == 5; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::TakePosition; }, 400), 0);
     EXPECT_GE(v->x + 64, 320.0);  // the walk ends at the right edge
 
-    std::vector<int> states;
+    std::vector<Vespa2State> states;
     std::vector<int> laserTimes;
     int fastRings = 0, swingRings = 0;
     std::set<int> glow;
-    for (int f = 0; f < 800 && v->state != 10; ++f) {
-        const int before = v->state;
+    for (int f = 0; f < 800 && v->state != Vespa2State::CrouchToLeap; ++f) {
+        const Vespa2State before = v->state;
         Step();
         if (states.empty() || states.back() != v->state) states.push_back(v->state);
-        for (Character* l : NewOfType(22)) {
+        for (Character* l : NewOfType(kTypeVLLaser)) {
             if (l->width > l->height) laserTimes.push_back(v->frame - 1);
             EXPECT_DOUBLE_EQ(l->param, -4.0);  // flies left
         }
-        for (Character* r : NewOfType(26)) {
-            if (before != 7) continue;
+        for (Character* r : NewOfType(kTypeBoundFire)) {
+            if (before != Vespa2State::Swing) continue;
             ++swingRings;
             fastRings += r->param <= -26 && r->param >= -45;
         }
@@ -307,7 +308,9 @@ TEST_F(VespaTest, RightHalfSwingsBetweenTwoSingleLaserVolleysThenJumpsLeftSpinni
             EXPECT_EQ(glow, (std::set<int>{99, 165, 231}));
         }
     }
-    EXPECT_EQ(states, (std::vector<int>{5, 7, 9, 6, 7, 9, 6, 8, 10}));
+    using S = Vespa2State;
+    EXPECT_EQ(states, (std::vector<Vespa2State>{S::TakePosition, S::Swing, S::Recover, S::Laser, S::Swing, S::Recover,
+                                                S::Laser, S::Gather, S::CrouchToLeap}));
     EXPECT_EQ(laserTimes, (std::vector<int>{38, 38}));
     EXPECT_GT(swingRings, 0);
     EXPECT_EQ(fastRings, swingRings);  // the swing's rings are the fast kind
@@ -315,38 +318,38 @@ TEST_F(VespaTest, RightHalfSwingsBetweenTwoSingleLaserVolleysThenJumpsLeftSpinni
 
     // Crouch, leap and a spinning jump that fires a ring every frame and
     // lands on the left side; from then on the side alone picks the walk.
-    ASSERT_GE(StepUntil([&] { return v->state == 12; }, 200), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::Jump; }, 200), 0);
     EXPECT_EQ(v->grounded, 0);
     int airborne = 0, rings = 0;
-    while (v->state == 12 && airborne < 200) {
+    while (v->state == Vespa2State::Jump && airborne < 200) {
         Step();
         ++airborne;
-        if (v->state == 12) {
+        if (v->state == Vespa2State::Jump) {
             ++rings;
-            EXPECT_EQ(NewOfType(26).size(), 1u) << airborne;
+            EXPECT_EQ(NewOfType(kTypeBoundFire).size(), 1u) << airborne;
         }
     }
-    EXPECT_EQ(v->state, 1);
+    EXPECT_EQ(v->state, Vespa2State::Crouch);
     EXPECT_LT(v->x, 160.0);
     EXPECT_DOUBLE_EQ(v->param, 1.0);
     EXPECT_GT(rings, 50);
     PlayerPosition.x = 10;  // no longer looked at
-    ASSERT_GE(StepUntil([&] { return v->state >= 3; }, 200), 0);
-    EXPECT_EQ(v->state, 4);
+    ASSERT_GE(StepUntil([&] { return v->state >= Vespa2State::WalkRight; }, 200), 0);
+    EXPECT_EQ(v->state, Vespa2State::WalkLeft);
     EXPECT_PLAYED(Played("laser"), 2);
 }
 
 TEST_F(VespaTest, LeftHalfFiresOneVolleyOfFourTurningLasers) {
     PlayerPosition.x = 290;
     Vespa2Task* v = SpawnSecond(120, 1500);
-    ASSERT_GE(StepUntil([&] { return v->state == 5; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::TakePosition; }, 400), 0);
     EXPECT_LE(v->x - 64, 0.0);
-    ASSERT_GE(StepUntil([&] { return v->state == 6; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::Laser; }, 400), 0);
     EXPECT_DOUBLE_EQ(v->gunAngle, 90 * kDeg);
     std::vector<int> laserTimes;
-    while (v->state == 6) {
+    while (v->state == Vespa2State::Laser) {
         Step();
-        for (Character* l : NewOfType(22)) {
+        for (Character* l : NewOfType(kTypeVLLaser)) {
             // Turning lasers add branches of their own later.
             auto* laser = static_cast<VLLaserTask*>(l);
             if (l->width <= l->height || !laser->turning) continue;
@@ -355,7 +358,7 @@ TEST_F(VespaTest, LeftHalfFiresOneVolleyOfFourTurningLasers) {
         }
     }
     EXPECT_EQ(laserTimes, (std::vector<int>{38, 74, 110, 146}));
-    EXPECT_EQ(v->state, 8);
+    EXPECT_EQ(v->state, Vespa2State::Gather);
     EXPECT_EQ(v->volleyCount, 1);
     Step();
     EXPECT_EQ(v->volleyCount, 0);
@@ -365,10 +368,10 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     PlayerPosition.x = 100;
     TimeBonus = 5000;
     Vespa2Task* v = SpawnSecond(236, 1500);
-    ASSERT_GE(StepUntil([&] { return v->state == 3; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::WalkRight; }, 400), 0);
     Step(3);
     // Shots never reach the walker's eight parts; the body takes them.
-    for (OnlyCollisionTask* part : v->hitParts) {
+    for (OnlyCollisionTask* part : brennic_test::RawSlots(v->hitParts)) {
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->shotProof, 1);
         EXPECT_TRUE(InHitList(part));
@@ -383,17 +386,17 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     EXPECT_EQ(TimeBonus, 0);
     EXPECT_EQ(v->fireMode, 0);
     // The parts leave the hit list; the body stays in it.
-    for (OnlyCollisionTask* part : v->hitParts) EXPECT_FALSE(InHitList(part));
+    for (OnlyCollisionTask* part : brennic_test::RawSlots(v->hitParts)) EXPECT_FALSE(InHitList(part));
     EXPECT_TRUE(InHitList(v));
     // The step under way is finished before the collapse.
-    EXPECT_EQ(v->state, 3);
-    ASSERT_GE(StepUntil([&] { return v->state == 13; }, 200), 0);
+    EXPECT_EQ(v->state, Vespa2State::WalkRight);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::Collapse; }, 200), 0);
     v->life -= 5;  // more hits pay nothing more
-    ASSERT_GE(StepUntil([&] { return v->state == 14; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::Shake; }, 400), 0);
     EXPECT_EQ(DefeatPoints, 10000);
-    ASSERT_GE(StepUntil([&] { return v->state == 15; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::FallAway; }, 400), 0);
     int pieces = 0;
-    for (FallingObjectTask* p : v->pieces) pieces += p != nullptr;
+    for (FallingObjectTask* p : brennic_test::RawSlots(v->pieces)) pieces += p != nullptr;
     EXPECT_EQ(pieces, 8);
     EXPECT_DOUBLE_EQ(v->speedY, -4.0);
 
@@ -402,20 +405,20 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     int frames = 0;
     while (!v->dead && frames < 400) {
         const bool allBelow = [&] {
-            for (FallingObjectTask* p : v->pieces) {
+            for (FallingObjectTask* p : brennic_test::RawSlots(v->pieces)) {
                 if (p->y + p->speedY + 0.2 <= 360) return false;
             }
             return v->y + v->speedY + 0.2 > 360;
         }();
         Step();
         ++frames;
-        EXPECT_EQ(Count(34), v->dead ? 1 : 0);
+        EXPECT_EQ(Count(kTypeStageResult), v->dead ? 1 : 0);
         if (v->dead) {
             EXPECT_TRUE(allBelow);
         }
     }
     ASSERT_TRUE(v->dead);
-    EXPECT_EQ(Count(34), 1);
+    EXPECT_EQ(Count(kTypeStageResult), 1);
     EXPECT_TRUE(InDrawList(v));  // drawn once more in its last frame
     EXPECT_FALSE(InHitList(v));
 }
@@ -423,22 +426,22 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
 TEST_F(VespaTest, DefeatStopsTheTuneOnceAndExplodesEveryFourthFrame) {
     PlayerPosition.x = 100;
     Vespa2Task* v = SpawnSecond(236, 1500);
-    ASSERT_GE(StepUntil([&] { return v->state == 3; }, 400), 0);
+    ASSERT_GE(StepUntil([&] { return v->state == Vespa2State::WalkRight; }, 400), 0);
     // No rings about, whose bursts would mix in.
     v->fireMode = 0;
-    for (Character* ring : OfType(26)) ring->dead = 1;
+    for (Character* ring : OfType(kTypeBoundFire)) ring->dead = 1;
     do {
         Step();
     } while (v->frame % 8 != 0);
-    ASSERT_EQ(Count(26), 0);
-    const int before = Count(9);
+    ASSERT_EQ(Count(kTypeBoundFire), 0);
+    const int before = Count(kTypeExplode);
     v->life = 0;
     Step();  // t % 8 = 0: "destroy" and four explosions
-    EXPECT_EQ(Count(9), before + 4);
+    EXPECT_EQ(Count(kTypeExplode), before + 4);
     Step(3);
-    EXPECT_EQ(Count(9), before + 4);
+    EXPECT_EQ(Count(kTypeExplode), before + 4);
     Step(13);  // t 4, 8, 12, 16 more: four more frames of explosions
-    EXPECT_EQ(Count(9), before + 20);
+    EXPECT_EQ(Count(kTypeExplode), before + 20);
     const std::vector<std::string> ops = kit_->LogOps();
     EXPECT_EQ(Filter(ops, {"pxtone_Tune_Stop"}).size(), 1u);
     EXPECT_EQ(Filter(ops, {"pxtone_Tune_Release"}).size(), 1u);

@@ -5,17 +5,14 @@
 
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/bosses/watcherlord/GateTowerTask.h"
 #include "actors/bosses/watcherlord/WatcherGateTask.h"
 #include "actors/bosses/watcherlord/WatcherLordTask.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
-
-constexpr int kTypeWatcher = 1;
-constexpr int kTypeGate = 4;
-constexpr int kTypeLord = 10;
 
 class WatcherLordTest : public brennic_test::ActorWorld {
 protected:
@@ -27,7 +24,7 @@ protected:
         CameraX = 1900;
     }
     WatcherLordTask* SpawnLord() {
-        return static_cast<WatcherLordTask*>(Spawn(kTypeLord, 0, 2016, 0, 128, 72));
+        return static_cast<WatcherLordTask*>(Spawn(kTypeWatcherLord, 0, 2016, 0, 128, 72));
     }
     // Steps until the lord reaches the state (at most limit frames); the
     // number of frames stepped.
@@ -59,7 +56,7 @@ TEST_F(WatcherLordTest, GateVariantsOpenInThreeStepsAndReleaseEvery16Frames) {
         SCOPED_TRACE(c.parameter);
         brennic_test::ResetGameGlobals();
         CameraX = 0;
-        auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeGate, c.parameter, 100, 60, 32, 32));
+        auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeWatcherGate, c.parameter, 100, 60, 32, 32));
         ASSERT_NE(gate, nullptr);
         EXPECT_EQ(gate->cellY, c.cellRow);
         EXPECT_EQ(gate->param, c.trigger);
@@ -90,7 +87,7 @@ TEST_F(WatcherLordTest, GateVariantsOpenInThreeStepsAndReleaseEvery16Frames) {
 
 TEST_F(WatcherLordTest, GateWaitsForTheViewAndLeavesBehindIt) {
     CameraX = 0;
-    auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeGate, 200, 400, 60, 32, 32));
+    auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeWatcherGate, 200, 400, 60, 32, 32));
     Step(30);
     EXPECT_EQ(gate->cellX, 0);  // 400 - 0 is not within 200
     EXPECT_EQ(Count(kTypeWatcher), 0);
@@ -118,7 +115,7 @@ TEST_F(WatcherLordTest, TowersRiseOnlyOnceTheCameraIsNearAndCarryTheGround) {
     EXPECT_EQ(map_.Current().ground[5].y, 154);
     EXPECT_EQ(map_.Current().ground[8].x, 2192);  // tower x
     EXPECT_EQ(map_.Current().ground[8].y, 154);
-    EXPECT_TRUE(InDrawList(lord->leftTower));
+    EXPECT_TRUE(InDrawList(lord->leftTower.get()));
 
     // 48 rises of 3 to y 48, then the gates are built in the next update.
     Step(38);
@@ -131,7 +128,7 @@ TEST_F(WatcherLordTest, TowersRiseOnlyOnceTheCameraIsNearAndCarryTheGround) {
     ASSERT_NE(lord->leftTower->gates[3], nullptr);
     EXPECT_EQ(lord->leftTower->gates[3]->x, 1928);
     EXPECT_EQ(lord->leftTower->gates[3]->y, 56 + 48 * 3);
-    EXPECT_EQ(lord->leftTower->gates[3]->type, kTypeGate);
+    EXPECT_EQ(lord->leftTower->gates[3]->type, kTypeWatcherGate);
 }
 
 TEST_F(WatcherLordTest, EyeOpensBeforeItCanBeHitAndTowerGatesReleasePlainWatchers) {
@@ -155,7 +152,8 @@ TEST_F(WatcherLordTest, EyeOpensBeforeItCanBeHitAndTowerGatesReleasePlainWatcher
     const auto watchers = OfType(kTypeWatcher);
     EXPECT_GE(watchers.size(), 16u);
     for (Character* w : watchers) EXPECT_EQ(w->cellY, 0);
-    for (WatcherGateTask* g : lord->leftTower->gates) EXPECT_FALSE(InDrawList(g));  // the tower draws them
+    // The tower draws them.
+    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates)) EXPECT_FALSE(InDrawList(g));
 }
 
 TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenTheyAreDown) {
@@ -178,7 +176,7 @@ TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenThey
     }
     EXPECT_LE(closing, 12);
     EXPECT_EQ(lord->leftTower->state, 3);
-    for (WatcherGateTask* g : lord->leftTower->gates) EXPECT_EQ(g->cellX, 0);
+    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates)) EXPECT_EQ(g->cellX, 0);
 
     // The eye keeps bursting while the towers sink (2 per frame from 48 to
     // 192); the area is asked to end when the first tower is down.
@@ -191,7 +189,7 @@ TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenThey
     EXPECT_EQ(sinking, 73);  // 72 sinking steps, then the request
     EXPECT_EQ(lord->leftTower->y, 192);
     EXPECT_EQ(map_.Current().ground[5].y, 192);
-    EXPECT_GT(Count(9), 0);
+    EXPECT_GT(Count(kTypeExplode), 0);
     // In that frame the ground left of the eye is back at 192: it is gone.
     EXPECT_TRUE(lord->dead);
     EXPECT_EQ(DefeatPoints, 2000);

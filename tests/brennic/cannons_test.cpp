@@ -12,12 +12,13 @@
 #include "actors/cannons/BeamerTask.h"
 #include "actors/cannons/BouncerTask.h"
 #include "actors/cannons/ControlHeavyTracerTask.h"
-#include "actors/events/ElecWallTask.h"
 #include "actors/cannons/HeavyTracerTask.h"
 #include "actors/cannons/ThreeWayCannonTask.h"
 #include "actors/cannons/TracerTask.h"
 #include "actors/cannons/TwinCannonTask.h"
+#include "actors/events/ElecWallTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -41,14 +42,14 @@ protected:
 TEST_F(CannonTest, BeamCannonRisesTracksThePlayerAndFiresOnItsFourthFrame) {
     REQUIRE_SAMPLE_SOUNDS();
     PlayerPosition.y = 80;
-    BeamCannonTask c(MapObject{80, 0, 200, 100, 48, 35}, &map_);
+    BeamCannonTask c(MapObject{kTypeBeamCannon, 0, 200, 100, 48, 35}, &map_);
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 1; }), 10);  // 100 down to 70
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 2; }), 3);   // level at y 64
     EXPECT_EQ(c.y, 64);
     for (int i = 0; i < 3; ++i) Step(c);
-    EXPECT_TRUE(OfType(22).empty());
+    EXPECT_TRUE(OfType(kTypeVLLaser).empty());
     Step(c);
-    const auto lasers = OfType(22);
+    const auto lasers = OfType(kTypeVLLaser);
     ASSERT_EQ(lasers.size(), 1u);
     EXPECT_EQ(lasers[0]->x, 194);
     EXPECT_EQ(lasers[0]->y, 80);
@@ -59,7 +60,7 @@ TEST_F(CannonTest, BeamCannonRisesTracksThePlayerAndFiresOnItsFourthFrame) {
 }
 
 TEST_F(CannonTest, BeamCannonFallsInFlamesForTwelveHundredPointsThenSmokes) {
-    BeamCannonTask c(MapObject{80, 0, 200, 100, 48, 35}, &map_);
+    BeamCannonTask c(MapObject{kTypeBeamCannon, 0, 200, 100, 48, 35}, &map_);
     Step(c);
     c.life = 0;
     Step(c);
@@ -70,11 +71,11 @@ TEST_F(CannonTest, BeamCannonFallsInFlamesForTwelveHundredPointsThenSmokes) {
     EXPECT_TRUE(Drawn(c));
     for (int i = 0; i < 60; ++i) Step(c);
     EXPECT_EQ(c.state, 6);  // after frame 59
-    EXPECT_EQ(OfType(9).size(), 30u);  // every second frame below 60
+    EXPECT_EQ(OfType(kTypeExplode).size(), 30u);  // every second frame below 60
     EXPECT_GE(c.y, 192);
     EXPECT_LT(c.y, 192 + 12);
     for (int i = 0; i < 9; ++i) Step(c);
-    EXPECT_EQ(OfType(13).size(), 3u);
+    EXPECT_EQ(OfType(kTypeSmallSmoke).size(), 3u);
     EXPECT_FALSE(c.dead);
     EXPECT_EQ(DefeatPoints, 1200);
     // A wreck no owner deletes leaves once the view has left it far behind.
@@ -93,7 +94,7 @@ protected:
 };
 
 TEST_F(ThreeWayTest, WaitsForTheAreaEndThenFiresThreeBulletsEveryTwelveFrames) {
-    ThreeWayCannonTask t(MapObject{81, 0, 3600, 120, 64, 64}, &map_);
+    ThreeWayCannonTask t(MapObject{kTypeThreeWayCannon, 0, 3600, 120, 64, 64}, &map_);
     EXPECT_EQ(t.x, 3616);
     Step(t);
     EXPECT_EQ(t.state, 0);
@@ -109,7 +110,7 @@ TEST_F(ThreeWayTest, WaitsForTheAreaEndThenFiresThreeBulletsEveryTwelveFrames) {
     for (int i = 0; i < 24; ++i) Step(t);
     EXPECT_TRUE(Hittable(t));
     EXPECT_TRUE(Hittable(*t.beamCannon));
-    const auto bullets = OfType(19);
+    const auto bullets = OfType(kTypeSmallBullet);
     ASSERT_EQ(bullets.size(), 6u);
     // The turret has turned toward the player (down and to the left).
     EXPECT_LT(t.param, 0.0);
@@ -117,7 +118,7 @@ TEST_F(ThreeWayTest, WaitsForTheAreaEndThenFiresThreeBulletsEveryTwelveFrames) {
 }
 
 TEST_F(ThreeWayTest, DestroyedFirstItBurnsUntilItsBeamCannonFallsThenEndsTheArea) {
-    ThreeWayCannonTask t(MapObject{81, 0, 3600, 120, 64, 64}, &map_);
+    ThreeWayCannonTask t(MapObject{kTypeThreeWayCannon, 0, 3600, 120, 64, 64}, &map_);
     CameraX = 3516;
     Step(t);
     Step(t);
@@ -125,8 +126,8 @@ TEST_F(ThreeWayTest, DestroyedFirstItBurnsUntilItsBeamCannonFallsThenEndsTheArea
     Step(t);
     EXPECT_EQ(t.state, 5);
     EXPECT_EQ(DefeatPoints, 1200);
-    EXPECT_EQ(OfType(33).size(), 1u);
-    EXPECT_EQ(OfType(9).size(), 24u + 3u);  // two rings, and the fire starts
+    EXPECT_EQ(OfType(kTypeExplodeUp).size(), 1u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 24u + 3u);  // two rings, and the fire starts
     for (int i = 0; i < 200; ++i) Step(t);
     EXPECT_FALSE(t.dead);
     EXPECT_EQ(AreaChangeRequest, 0);
@@ -136,11 +137,11 @@ TEST_F(ThreeWayTest, DestroyedFirstItBurnsUntilItsBeamCannonFallsThenEndsTheArea
     EXPECT_EQ(StepUntil(t, [&] { return t.dead != 0; }), 121);
     EXPECT_EQ(AreaChangeRequest, 1);
     EXPECT_EQ(DefeatPoints, 2400);
-    EXPECT_EQ(OfType(53).size(), 9u);
+    EXPECT_EQ(OfType(kTypeSpray).size(), 9u);
 }
 
 TEST_F(CannonTest, BeamerDescendsSlidesOverThePlayerAndDescendsAgainAfterThreeShots) {
-    BeamerTask b(MapObject{21, 0, 100, 50, 32, 32}, &map_);
+    BeamerTask b(MapObject{kTypeBeamer, 0, 100, 50, 32, 32}, &map_);
     EXPECT_EQ(StepUntil(b, [&] { return b.state == 1; }), 61);
     EXPECT_NEAR(b.y, 50 + 60 * 0.93, 1e-9);
     EXPECT_EQ(b.speedX, 1.5);
@@ -149,53 +150,53 @@ TEST_F(CannonTest, BeamerDescendsSlidesOverThePlayerAndDescendsAgainAfterThreeSh
     EXPECT_LT(b.x + 8, 160);
     Step(b);
     Step(b);
-    const auto lasers = OfType(22);
+    const auto lasers = OfType(kTypeVLLaser);
     ASSERT_EQ(lasers.size(), 1u);
     EXPECT_EQ(lasers[0]->x, static_cast<int32_t>(b.x) + 13);
     EXPECT_EQ(lasers[0]->y, static_cast<int32_t>(b.y) + 37);
     StepUntil(b, [&] { return b.shots == 3 && b.state == 0; });
-    EXPECT_EQ(OfType(22).size(), 3u);
+    EXPECT_EQ(OfType(kTypeVLLaser).size(), 3u);
     const double y = b.y;
     EXPECT_EQ(StepUntil(b, [&] { return b.state == 1; }), 30);  // frames 31 to 60
     EXPECT_NEAR(b.y, y + 29 * 0.93, 1e-9);
 }
 
 TEST_F(CannonTest, BeamerRidesItsLiftAndDiesForThreeHundredPoints) {
-    BeamerTask b(MapObject{21, -1, 100, 50, 32, 32}, &map_);
+    BeamerTask b(MapObject{kTypeBeamer, -1, 100, 50, 32, 32}, &map_);
     Step(b);
     EXPECT_NEAR(b.y, 50 + 0.93 - 1, 1e-9);
     b.life = 0;
     Step(b);
     EXPECT_TRUE(b.dead);
     EXPECT_EQ(DefeatPoints, 300);
-    EXPECT_EQ(OfType(9).size(), 16u);
-    BeamerTask low(MapObject{21, 0, 100, 240, 32, 32}, &map_);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 16u);
+    BeamerTask low(MapObject{kTypeBeamer, 0, 100, 240, 32, 32}, &map_);
     Step(low);
     EXPECT_TRUE(low.dead);  // below the view
 }
 
 TEST_F(CannonTest, TwinCannonBarrelsTakeTurnsEveryFortyFrames) {
-    TwinCannonTask t(MapObject{58, 0, 200, 100, 48, 36}, &map_);
+    TwinCannonTask t(MapObject{kTypeTwinCannon, 0, 200, 100, 48, 36}, &map_);
     EXPECT_EQ(t.cellY, 40);
-    EXPECT_EQ(StepUntil(t, [&] { return !OfType(22).empty(); }), 62);
-    auto lasers = OfType(22);
+    EXPECT_EQ(StepUntil(t, [&] { return !OfType(kTypeVLLaser).empty(); }), 62);
+    auto lasers = OfType(kTypeVLLaser);
     EXPECT_EQ(lasers[0]->x, 196);
     EXPECT_EQ(lasers[0]->y, 103);
     EXPECT_EQ(lasers[0]->param, -4);
     EXPECT_FALSE(t.firstCharging);
     for (int i = 0; i < 10; ++i) Step(t);
     EXPECT_TRUE(t.secondCharging);
-    EXPECT_EQ(StepUntil(t, [&] { return OfType(22).size() == 2; }), 30);
-    lasers = OfType(22);
+    EXPECT_EQ(StepUntil(t, [&] { return OfType(kTypeVLLaser).size() == 2; }), 30);
+    lasers = OfType(kTypeVLLaser);
     EXPECT_EQ(lasers[1]->x, 212);
     EXPECT_FALSE(t.secondCharging);
     t.life = 0;
     Step(t);
     EXPECT_TRUE(t.dead);
     EXPECT_EQ(DefeatPoints, 200);
-    EXPECT_EQ(OfType(9).size(), 16u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 16u);
     map_.stageNumber = 3;
-    TwinCannonTask third(MapObject{58, 0, 200, 100, 48, 36}, &map_);
+    TwinCannonTask third(MapObject{kTypeTwinCannon, 0, 200, 100, 48, 36}, &map_);
     EXPECT_EQ(third.cellY, 0);
 }
 
@@ -215,7 +216,7 @@ protected:
 
 TEST_F(BouncerTest, GrowsBetweenItsWallsThenBouncesWithFansAndKnocksTheWallsBack) {
     REQUIRE_SAMPLE_SOUNDS();
-    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
     Grow(b);
     EXPECT_EQ(b.value, 1.0);
     EXPECT_EQ(b.y, 80 + 1.1);
@@ -235,13 +236,13 @@ TEST_F(BouncerTest, GrowsBetweenItsWallsThenBouncesWithFansAndKnocksTheWallsBack
     }
     // The right wall: knocked back 2.4 while closing in 0.5.
     EXPECT_NEAR(b.rightWall->x, wallBefore + 2.4 - 0.5, 1e-9);
-    auto fans = OfType(50);
+    auto fans = OfType(kTypeSmallFireBall);
     ASSERT_EQ(fans.size(), 9u);
     EXPECT_EQ(b.rightWall->life, 4);
     for (Character* f : fans) EXPECT_LT(f->speedX, 1e-9);  // all fly leftward
     StepUntil(b, [&] { return b.speedY < 0; });  // the floor
     EXPECT_NEAR(b.y, 192 - 24 - 1.1, 1e-9);
-    fans = OfType(50);
+    fans = OfType(kTypeSmallFireBall);
     ASSERT_EQ(fans.size(), 18u);
     for (size_t i = 9; i < fans.size(); ++i) EXPECT_LT(fans[i]->speedY, 1e-9);  // upward
     const auto played = Played();
@@ -275,7 +276,7 @@ TEST_F(BouncerTest, DeathDarkensTheSceneWithoutWrappingAndEndsTheArea) {
     area.layers[2].blue = 255;
     area.layers[3].red = 50;
     area.layers[3].green = 200;
-    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
     Grow(b);
     b.life = 0;
     Step(b);
@@ -292,8 +293,8 @@ TEST_F(BouncerTest, DeathDarkensTheSceneWithoutWrappingAndEndsTheArea) {
     EXPECT_EQ(AreaChangeRequest, 0);
     EXPECT_EQ(StepUntil(b, [&] { return b.dead != 0; }), 60);  // frame 120
     EXPECT_EQ(AreaChangeRequest, 1);
-    EXPECT_EQ(OfType(16).size(), 1u);
-    EXPECT_EQ(OfType(9).size(), 30u * 3 + 40u);
+    EXPECT_EQ(OfType(kTypeCircleEffect).size(), 1u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 30u * 3 + 40u);
 }
 
 // The wall's six pieces come from its current cell column; the growing
@@ -318,7 +319,7 @@ TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
     EXPECT_EQ(drawn.at(102, 32 + 158), ref.at(50, 62));     // bottom cap
     DeleteGraph(bar);
 
-    BouncerTask b(MapObject{69, 0, 160, 100, 64, 64}, &map_);
+    BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
     b.graph = LoadGraph("./data/graphics/bouncer.png");
     ClsDrawScreen();
     b.Draw();  // scale 0.6: brightness 0.36 x 255
@@ -382,7 +383,7 @@ TEST_F(TracerTest, DiesForTwoHundredPoints) {
     Step(t);
     EXPECT_TRUE(t.dead);
     EXPECT_EQ(DefeatPoints, 200);
-    EXPECT_EQ(OfType(9).size(), 6u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);
 }
 
 class HeavyTracerTest : public CannonTest {
@@ -397,7 +398,7 @@ protected:
         for (int i = 0; i < 300; ++i) {
             Step(c);
             bool ready = true;
-            for (HeavyTracerTask* t : c.tracers) ready = ready && t != nullptr && t->mode == 0;
+            for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) ready = ready && t != nullptr && t->mode == 0;
             if (ready) return;
         }
         ADD_FAILURE() << "the tracers never reached their corners";
@@ -432,7 +433,7 @@ TEST_F(HeavyTracerTest, TracersEnterToTheirCornersAndMoveOnTheFirstTurnType) {
     EXPECT_EQ(c.tracers[3]->nextCorner, 8);
     EXPECT_EQ(c.tracers[1]->nextCorner, 2);
     EXPECT_EQ(c.tracers[0]->targetAngle, 0.0);
-    const size_t before = OfType(50).size();
+    const size_t before = OfType(kTypeSmallFireBall).size();
     EXPECT_EQ(StepUntil(c, [&] { return c.state == 4; }), 12);  // turnFrames + 2
     EXPECT_NEAR(c.tracers[0]->angle, 0.0, 1e-9);
     for (int i = 0; i < 71; ++i) Step(c);  // 144 / 2 frames of moving
@@ -440,9 +441,9 @@ TEST_F(HeavyTracerTest, TracersEnterToTheirCornersAndMoveOnTheFirstTurnType) {
     EXPECT_EQ(c.tracers[0]->y, 1080);
     EXPECT_EQ(c.tracers[3]->y, 1080);
     // The two that stay spin and fire a fire ball every frame.
-    EXPECT_EQ(OfType(50).size() - before, 2u * 72u);
+    EXPECT_EQ(OfType(kTypeSmallFireBall).size() - before, 2u * 72u);
     Step(c);
-    for (HeavyTracerTask* t : c.tracers) EXPECT_EQ(t->mode, 0);
+    for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) EXPECT_EQ(t->mode, 0);
 }
 
 TEST_F(HeavyTracerTest, LoneTracerUsesSpeedThreePointSixAndFiveFrameTurns) {
@@ -464,7 +465,7 @@ TEST_F(HeavyTracerTest, LoneTracerUsesSpeedThreePointSixAndFiveFrameTurns) {
     for (int i = 0; i < 50; ++i) Step(c);
     EXPECT_EQ(c.state, 6);
     EXPECT_EQ(DefeatPoints, 2400);
-    for (HeavyTracerTask* t : c.tracers) {
+    for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) {
         EXPECT_EQ(t->drawLayer, 0);  // burnt out and hidden
         EXPECT_FALSE(Hittable(*t));
     }

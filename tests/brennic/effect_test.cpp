@@ -14,6 +14,7 @@
 #include "actors/effects/FallingObjectTask.h"
 #include "actors/effects/SmallSmokeTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(EffectTest, RisingChainMakesExplosionsEveryNineFrames) {
     EXPECT_TRUE(endless.dead);
 
     // From an area record the count is the record's parameter.
-    ExplodeUpTask fromRecord(MapObject{33, 2, 10, 20, 0, 0}, &map_);
+    ExplodeUpTask fromRecord(MapObject{kTypeExplodeUp, 2, 10, 20, 0, 0}, &map_);
     EXPECT_EQ(fromRecord.count, 2);
 }
 
@@ -194,7 +195,7 @@ TEST_F(EffectTest, ExplosiveBallLandingSplitsIntoSixBullets) {
     EXPECT_EQ(ball.life, 0);
     EXPECT_FALSE(Drawn(ball));  // a ball that split is not drawn in its last frame
     EXPECT_DOUBLE_EQ(ball.y, 184.0);
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     // The last record of the fan: 140 degrees, up and to the right.
     EXPECT_EQ(ball.burstRecord.type, 19);
     EXPECT_EQ(ball.burstRecord.parameter, 1040);
@@ -212,7 +213,7 @@ TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {
     Step(shot);
     EXPECT_TRUE(shot.dead);
     EXPECT_EQ(shot.burstRecord.type, 0);
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     EXPECT_FALSE(Drawn(shot));
 
     TaskList.DeleteAll();
@@ -223,21 +224,21 @@ TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {
     EXPECT_EQ(whole.burstRecord.type, 0);
     EXPECT_TRUE(Drawn(whole));  // drawn once more
     EXPECT_FALSE(Hittable(whole));
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
 }
 
 TEST_F(EffectTest, BallMakerDropsABallEveryTwentyFramesUntilLeftBehind) {
-    auto* maker = CreateMapObjectTask(&map_, MapObject{79, 0, 300, 60, 16, 16});
+    auto* maker = CreateMapObjectTask(&map_, MapObject{kTypeExplosiveBallMaker, 0, 300, 60, 16, 16});
     ASSERT_NE(maker, nullptr);
     std::vector<int> madeAt;
     for (int f = 0; f < 60; ++f) {
-        const size_t before = OfType(41).size();
+        const size_t before = OfType(kTypeExplosiveBall).size();
         maker->Update();
-        if (OfType(41).size() > before) madeAt.push_back(f);
+        if (OfType(kTypeExplosiveBall).size() > before) madeAt.push_back(f);
     }
     EXPECT_EQ(madeAt, (std::vector<int>{16, 36, 56}));
-    EXPECT_EQ(OfType(41)[0]->x, 306);
-    EXPECT_EQ(OfType(41)[0]->y, 56);
+    EXPECT_EQ(OfType(kTypeExplosiveBall)[0]->x, 306);
+    EXPECT_EQ(OfType(kTypeExplosiveBall)[0]->y, 56);
     CameraX = 300 + 16 + 64 + 1;
     maker->Update();
     EXPECT_TRUE(maker->dead);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "actor_fixture.h"
-#include "actors/elevators/CloudTask.h"
 #include "actors/cannons/ControlHeavyTracerTask.h"
+#include "actors/elevators/CloudTask.h"
 #include "actors/elevators/Elev2ShatterTask.h"
 #include "actors/elevators/ElevShatterTask.h"
 #include "actors/elevators/Elevator2Task.h"
@@ -15,6 +15,7 @@
 #include "actors/elevators/ElevatorTask.h"
 #include "actors/elevators/LastShatterTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(ElevatorTest, FirstPlatformRisesAfterFrameTwentyCarryingTheFloor) {
-    Character* t = CreateMapObjectTask(&map_, MapObject{20, 0, 32, 400, 256, 24});
+    Character* t = CreateMapObjectTask(&map_, MapObject{kTypeElevator, 0, 32, 400, 256, 24});
     ASSERT_NE(t, nullptr);
     auto* e = static_cast<ElevatorTask*>(t);
     for (int i = 0; i < 21; ++i) Step(*e);
@@ -60,9 +61,9 @@ TEST_F(ElevatorTest, FirstPlatformRisesAfterFrameTwentyCarryingTheFloor) {
 
 TEST_F(ElevatorTest, FirstPlatformSendsLeapingSoldiersAndBeamers) {
     CameraY = 100;
-    ElevatorTask e(MapObject{20, 0, 32, 2000, 256, 24}, &map_);
+    ElevatorTask e(MapObject{kTypeElevator, 0, 32, 2000, 256, 24}, &map_);
     for (int i = 0; i < 300; ++i) Step(e);
-    const auto soldiers = OfType(5);
+    const auto soldiers = OfType(kTypeSoldier);
     // Fifty chances at three in five.
     EXPECT_GE(soldiers.size(), 15u);
     EXPECT_LE(soldiers.size(), 50u);
@@ -72,20 +73,20 @@ TEST_F(ElevatorTest, FirstPlatformSendsLeapingSoldiersAndBeamers) {
         EXPECT_LE(s->x, 255);
         EXPECT_EQ(s->y, 348);
     }
-    EXPECT_EQ(OfType(21).size(), 0u);
+    EXPECT_EQ(OfType(kTypeBeamer).size(), 0u);
     Step(e);  // frame 300
-    ASSERT_EQ(OfType(21).size(), 1u);
-    EXPECT_EQ(OfType(21)[0]->y, 60);
+    ASSERT_EQ(OfType(kTypeBeamer).size(), 1u);
+    EXPECT_EQ(OfType(kTypeBeamer)[0]->y, 60);
     for (int i = 0; i < 239; ++i) Step(e);
-    EXPECT_EQ(OfType(21).size(), 1u);
+    EXPECT_EQ(OfType(kTypeBeamer).size(), 1u);
     Step(e);  // frame 540
-    EXPECT_EQ(OfType(21).size(), 2u);
+    EXPECT_EQ(OfType(kTypeBeamer).size(), 2u);
 }
 
 TEST_F(ElevatorTest, PlatformsStopWhileThePlayerIsDead) {
     CurrentLife = 0;
-    ElevatorTask first(MapObject{20, 0, 32, 400, 256, 24}, &map_);
-    Elevator2Task second(MapObject{82, 0, 800, 100, 256, 32}, &map_);
+    ElevatorTask first(MapObject{kTypeElevator, 0, 32, 400, 256, 24}, &map_);
+    Elevator2Task second(MapObject{kTypeElevator2, 0, 800, 100, 256, 32}, &map_);
     second.state = 1;
     for (int i = 0; i < 100; ++i) {
         Step(first);
@@ -100,7 +101,7 @@ TEST_F(ElevatorTest, FirstPlatformAtTheTopScrollsUpThenMakesTheBossOnce) {
     AreaData& a = map_.Current();
     map_.cameraY = 3;
     CameraY = 3;
-    ElevatorTask e(MapObject{20, 0, 32, 192, 256, 24}, &map_);
+    ElevatorTask e(MapObject{kTypeElevator, 0, 32, 192, 256, 24}, &map_);
     for (int i = 0; i < 3; ++i) {
         Step(e);
         CameraY = map_.cameraY;  // the player copies the map camera
@@ -123,7 +124,7 @@ TEST_F(ElevatorTest, SecondShaftClosesItsShutterWhenTheViewReachesTheEnd) {
     REQUIRE_SAMPLE_SOUNDS();
     AreaData& a = map_.Current();
     a.width = 60;
-    Elevator2Task e(MapObject{82, 0, 800, 100, 256, 32}, &map_);
+    Elevator2Task e(MapObject{kTypeElevator2, 0, 800, 100, 256, 32}, &map_);
     CameraX = 100;
     Step(e);
     ASSERT_NE(e.shutter, nullptr);
@@ -149,7 +150,7 @@ TEST_F(ElevatorTest, SecondShaftClosesItsShutterWhenTheViewReachesTheEnd) {
 TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheController) {
     AreaData& a = map_.Current();
     a.height = 80;  // bottom at 78 x 16 = 1248
-    Elevator2Task e(MapObject{82, 0, 800, 1200, 256, 32}, &map_);
+    Elevator2Task e(MapObject{kTypeElevator2, 0, 800, 1200, 256, 32}, &map_);
     Step(e);
     e.state = 1;
     e.frame = 0;
@@ -160,7 +161,7 @@ TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheControll
     EXPECT_EQ(a.ground[10].x, 800);
     EXPECT_EQ(a.ground[10].y, 1200);
     EXPECT_EQ(a.ground[11].x, 1056);
-    const auto tracers = OfType(83);
+    const auto tracers = OfType(kTypeTracer);
     ASSERT_EQ(tracers.size(), 1u);
     EXPECT_EQ(tracers[0]->x, 856);
     EXPECT_EQ(tracers[0]->y, -16);
@@ -178,11 +179,11 @@ TEST_F(ElevatorTest, SecondShaftDescendsWithTracersAndTanksThenBringsTheControll
 }
 
 TEST_F(ElevatorTest, SecondShaftEndsTheAreaOnlyOnceTheShutterIsFullyOpen) {
-    Elevator2Task e(MapObject{82, 0, 800, 100, 256, 32}, &map_);
+    Elevator2Task e(MapObject{kTypeElevator2, 0, 800, 100, 256, 32}, &map_);
     Step(e);
     e.shutter->height = 64;
     e.state = 2;
-    e.controller = new ControlHeavyTracerTask(0, &map_, 0, 0);
+    e.controller.reset(new ControlHeavyTracerTask(0, &map_, 0, 0));
     Step(e);
     EXPECT_EQ(e.shutter->height, 64);  // the fight goes on
     e.controller->state = 6;
@@ -221,7 +222,7 @@ TEST_F(ElevatorTest, ShutterGrowsAndShrinksByFourAndMovesToTheExitOnceLeftBehind
 }
 
 TEST_F(ElevatorTest, ThirdPlatformRisesToTheBossWithItsTunes) {
-    Elevator3Task e(MapObject{93, 0, 32, 420, 256, 24}, &map_);
+    Elevator3Task e(MapObject{kTypeElevator3, 0, 32, 420, 256, 24}, &map_);
     for (int i = 0; i < 120; ++i) Step(e);
     EXPECT_DOUBLE_EQ(e.y, 420.0);
     Step(e);  // frame 120
@@ -251,7 +252,7 @@ TEST_F(ElevatorTest, ThirdPlatformFollowsTheBossPushAndCarriesThePlayer) {
     a.scrollLocks = 3;
     map_.cameraY = 100;
     CameraY = 100;
-    Elevator3Task e(MapObject{93, 0, 32, 240, 256, 24}, &map_);
+    Elevator3Task e(MapObject{kTypeElevator3, 0, 32, 240, 256, 24}, &map_);
     e.state = 1;
     StageSignals[5] = 2.0;
     Step(e);
@@ -270,12 +271,12 @@ TEST_F(ElevatorTest, ThirdPlatformFollowsTheBossPushAndCarriesThePlayer) {
 
 TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
     const int32_t bottom = map_.Current().height * 16 + 120;
-    Elevator3Task e(MapObject{93, 0, 32, 240, 256, 24}, &map_);
+    Elevator3Task e(MapObject{kTypeElevator3, 0, 32, 240, 256, 24}, &map_);
     e.state = 1;
     BossDefeated = 1;
     StageSignals[5] = 5.0;
     Step(e);  // frame 0: the first explosions
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     EXPECT_EQ(e.life, 29);
     EXPECT_EQ(e.lightBar, 0);
     EXPECT_DOUBLE_EQ(e.y, 245.0);
@@ -285,16 +286,16 @@ TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
         StageSignals[5] = 5.0;
         Step(e);
     }
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     StageSignals[5] = 5.0;
     Step(e);  // frame 29
-    EXPECT_EQ(OfType(9).size(), 6u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);
 }
 
 // A wall tank stand-in: it finishes (life -100) when told to.
 class TankStandIn : public Character {
 public:
-    explicit TankStandIn(int* updates) : Character(MapObject{17, -1, 0, -64, 36, 52}), updates_(updates) {}
+    explicit TankStandIn(int* updates) : Character(MapObject{kTypeWallTank, -1, 0, -64, 36, 52}), updates_(updates) {}
     void Update() override { ++*updates_; }
 
 private:
@@ -302,7 +303,7 @@ private:
 };
 
 TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
-    Character* t = CreateMapObjectTask(&map_, MapObject{18, 0, 1952, 0, 32, 48});
+    Character* t = CreateMapObjectTask(&map_, MapObject{kTypeElevShatter, 0, 1952, 0, 32, 48});
     ASSERT_NE(t, nullptr);
     auto* wall = static_cast<ElevShatterTask*>(t);
     CameraX = 1919;
@@ -321,10 +322,8 @@ TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
     EXPECT_TRUE(Drawn(*wall));
 
     int leftUpdates = 0, rightUpdates = 0;
-    delete wall->leftTank;
-    delete wall->rightTank;
-    wall->leftTank = new TankStandIn(&leftUpdates);
-    wall->rightTank = new TankStandIn(&rightUpdates);
+    wall->leftTank.reset(new TankStandIn(&leftUpdates));
+    wall->rightTank.reset(new TankStandIn(&rightUpdates));
     Step(*wall);
     EXPECT_EQ(leftUpdates, 1);
     EXPECT_EQ(rightUpdates, 1);
@@ -335,12 +334,12 @@ TEST_F(ElevatorTest, FallingWallClosesAtTheViewAndWaitsForBothTanks) {
     Step(*wall);
     EXPECT_TRUE(wall->dead);
     EXPECT_EQ(AreaChangeRequest, 1);
-    EXPECT_EQ(OfType(17).size(), 0u);  // owned, never in the task table
+    EXPECT_EQ(OfType(kTypeWallTank).size(), 0u);  // owned, never in the task table
 }
 
 TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) {
     REQUIRE_SAMPLE_SOUNDS();
-    LastShatterTask s(MapObject{92, 0, 2728, 0, 21, 64}, &map_);
+    LastShatterTask s(MapObject{kTypeLastShatter, 0, 2728, 0, 21, 64}, &map_);
     EXPECT_EQ(s.height, 0);
     CameraX = 2715;
     Step(s);
@@ -370,7 +369,7 @@ TEST_F(ElevatorTest, LastShutterClosesThenEndsTheAreaEightyFramesAfterTheHeads) 
 }
 
 TEST_F(ElevatorTest, LastShutterLeavesEvenWhenTheChangeWasAlreadyAsked) {
-    LastShatterTask s(MapObject{92, 0, 2728, 0, 21, 64}, &map_);
+    LastShatterTask s(MapObject{kTypeLastShatter, 0, 2728, 0, 21, 64}, &map_);
     s.state = 2;
     s.frame = 80;
     AreaChangeRequest = 1;

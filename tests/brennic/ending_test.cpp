@@ -15,9 +15,10 @@
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "player_fixture.h"
 #include "scenes/DemoTextTask.h"
 #include "scenes/EndingAdamTask.h"
@@ -29,11 +30,6 @@ namespace {
 
 using brennic_test::AreaWithGround;
 using brennic_test::PlayTest;
-
-constexpr int kEnding = 106;
-constexpr int kAdam = 107;
-constexpr int kCast = 108;
-constexpr int kSpray = 53;
 
 // START (button 0) held from the first frame on.
 const char kStartHeld[] = "0 button 1 0 down\n";
@@ -59,14 +55,14 @@ protected:
         map_ = std::make_unique<MapData>();
         map_->LoadArea(area.c_str());
         play_.map = map_.get();
-        ending_ = static_cast<EndingTask*>(CreateTask(0, map_.get(), kEnding, 0, 0));
+        ending_ = static_cast<EndingTask*>(CreateTask(0, map_.get(), kTypeEnding, 0, 0));
         ASSERT_NE(ending_, nullptr);
     }
 
     // Saves the current picture as ending_<name>.bmp next to the test
     // binary, for a look by eye.
     void KeepPicture(const std::string& name) {
-        const std::filesystem::path out = old_ / "ending_frames";
+        const std::filesystem::path out = std::filesystem::path(old_) / "ending_frames";
         std::filesystem::create_directories(out);
         EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, (out / ("ending_" + name + ".bmp")).string().c_str(), KIT_IMAGE_BMP), 0);
     }
@@ -119,10 +115,10 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
         }
         for (int i = 0; i < TaskList.count; ++i) {
             Character* t = TaskList[i];
-            if (t->type == kCast && t->frame == 1) cast.emplace_back(f, static_cast<int>(t->param));
-            if (t->type == kAdam && t->frame == 1) adamFrame = f;
-            if (t->type == kSpray && t->frame == 1) ++sprays;
-            if (t->type == kCast && t->param == 9) {
+            if (t->type == kTypeEndingCharAppear && t->frame == 1) cast.emplace_back(f, static_cast<int>(t->param));
+            if (t->type == kTypeEndingAdam && t->frame == 1) adamFrame = f;
+            if (t->type == kTypeSpray && t->frame == 1) ++sprays;
+            if (t->type == kTypeEndingCharAppear && t->param == 9) {
                 nameAt[t->frame - 1] = static_cast<EndingCharAppearTask*>(t)->shownName;
             }
         }
@@ -209,7 +205,7 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
     EXPECT_EQ(nameAt[100], "TWIN CANNON");
 
     // Only ADAM is left of the cast: risen to y 64 and darkening.
-    std::vector<Character*> left = OfType(kCast);
+    std::vector<Character*> left = OfType(kTypeEndingCharAppear);
     ASSERT_EQ(left.size(), 1u);
     auto* adamFigure = static_cast<EndingCharAppearTask*>(left[0]);
     EXPECT_EQ(adamFigure->kind, 28);
@@ -218,8 +214,8 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
     EXPECT_LT(adamFigure->brightness, 255);
     EXPECT_EQ(adamFigure->x, 160 - 10);
     EXPECT_EQ(StageSignals[6], 2.0);
-    ASSERT_EQ(OfType(kAdam).size(), 1u);
-    EXPECT_EQ(OfType(kAdam)[0]->cellX, 64);
+    ASSERT_EQ(OfType(kTypeEndingAdam).size(), 1u);
+    EXPECT_EQ(OfType(kTypeEndingAdam)[0]->cellX, 64);
 
     // The ending tune starts 256 frames after the figure, without loop; the
     // splash sound plays every 8 of its first 60 frames.
@@ -236,7 +232,7 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
 TEST_F(EndingTest, AdamRisesInFourStepsAndTurns) {
     StartEnding("");
     TaskList.DeleteAll();
-    auto* adam = static_cast<EndingAdamTask*>(CreateTask(0, map_.get(), kAdam, 72, 166));
+    auto* adam = static_cast<EndingAdamTask*>(CreateTask(0, map_.get(), kTypeEndingAdam, 72, 166));
     ASSERT_NE(adam, nullptr);
     struct Step {
         int a;  // the update's frame counter
@@ -305,7 +301,7 @@ TEST_P(BadEndingTest, GameOverScoreAndReturnToTheTitle) {
         if (f == kClosingStart) {
             EXPECT_EQ(ending_->state, EndingTask::kClosing);
         }
-        ASSERT_TRUE(OfType(kAdam).empty() && OfType(kCast).empty()) << f;
+        ASSERT_TRUE(OfType(kTypeEndingAdam).empty() && OfType(kTypeEndingCharAppear).empty()) << f;
         ASSERT_EQ(ending_->messages[3], nullptr);
     }
     EXPECT_EQ(ExitReason, kExitToTitle);

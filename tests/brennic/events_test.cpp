@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/events/ElecAreaEventTask.h"
 #include "actors/events/ElecBarTask.h"
 #include "actors/events/FGLeavesTask.h"
@@ -14,7 +15,7 @@
 #include "actors/events/WaterfallEventTask.h"
 #include "engine/Character.h"
 #include "engine/MapData.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -40,13 +41,13 @@ protected:
 // ---------------------------------------------------------------- electric area
 
 TEST_F(EventTest, ElectricAreaPlacesAColumnPerTriggerAlternatingDirection) {
-    ElecAreaEventTask ev(MapObject{55, 0, 0, 0, 16, 16}, &map_);
+    ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, 0, 0, 0, 16, 16}, &map_);
     CameraX = 1008 - 321;
     Tick(ev);
-    EXPECT_EQ(Count(57), 0);
+    EXPECT_EQ(Count(kTypeSwirler), 0);
     CameraX = 1008 - 320;
     Tick(ev);
-    auto column = OfType(57);
+    auto column = OfType(kTypeSwirler);
     ASSERT_EQ(column.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(column[i]->x, 1032);
@@ -55,7 +56,7 @@ TEST_F(EventTest, ElectricAreaPlacesAColumnPerTriggerAlternatingDirection) {
     }
     CameraX = 1232 - 320;
     Tick(ev);
-    column = OfType(57);
+    column = OfType(kTypeSwirler);
     ASSERT_EQ(column.size(), 8u);
     // Upward phase after two updates: 0 - 0.5 wrapped to 303.5, then 303.
     for (int i = 0; i < 4; ++i) {
@@ -75,21 +76,21 @@ TEST_F(EventTest, ElectricAreaStopsAtTheEndOfItsListAndStartsTheBossOnce) {
         SCOPED_TRACE(c.parameter);
         TaskList.DeleteAll();
         map_.Current().scrollLocks = 11;
-        ElecAreaEventTask ev(MapObject{55, c.parameter, 0, 0, 16, 16}, &map_);
+        ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, c.parameter, 0, 0, 16, 16}, &map_);
         CameraX = 200000;  // past every trigger and the end marker
         Tick(ev, 40);
-        EXPECT_EQ(Count(57), 4 * c.columns);
-        EXPECT_EQ(OfType(57)[0]->param, c.firstSpeed);
-        EXPECT_EQ(Count(59), c.bosses);
+        EXPECT_EQ(Count(kTypeSwirler), 4 * c.columns);
+        EXPECT_EQ(OfType(kTypeSwirler)[0]->param, c.firstSpeed);
+        EXPECT_EQ(Count(kTypeTolypeutes), c.bosses);
         EXPECT_EQ(map_.Current().scrollLocks, c.parameter == 0 ? 10 : 11);
     }
 }
 
 TEST_F(EventTest, TheBossFromTheElectricAreaFallsToTheFloor) {
-    ElecAreaEventTask ev(MapObject{55, 0, 0, 0, 16, 16}, &map_);
+    ElecAreaEventTask ev(MapObject{kTypeElecAreaEvent, 0, 0, 0, 16, 16}, &map_);
     CameraX = 2753;
     Tick(ev);
-    const auto bosses = OfType(59);
+    const auto bosses = OfType(kTypeTolypeutes);
     ASSERT_EQ(bosses.size(), 1u);
     EXPECT_EQ(bosses[0]->x, 2864);
     EXPECT_EQ(bosses[0]->y, -64);
@@ -102,7 +103,7 @@ class ElecBarTest : public EventTest {
 protected:
     void SetUp() override {
         EventTest::SetUp();
-        bar_ = new ElecBarTask(MapObject{56, 0, 200, 40, 16, 128}, &map_);
+        bar_ = new ElecBarTask(MapObject{kTypeElecBar, 0, 200, 40, 16, 128}, &map_);
         PlayerPosition = DoublePair{20, 150};  // far to the left
     }
     void TearDown() override {
@@ -138,7 +139,7 @@ TEST_F(ElecBarTest, ShotsTurnTheBarByTheDamageOfTheHarderHitSide) {
     for (const Case& c : {Case{1, 0, -kPi / 60}, Case{2, 1, -2 * kPi / 60}, Case{0, 2, 2 * kPi / 60},
                           Case{1, 1, -kPi / 60} /* a tie counts as the left side */}) {
         SCOPED_TRACE(std::to_string(c.leftHits) + "/" + std::to_string(c.rightHits));
-        ElecBarTask bar(MapObject{56, 0, 200, 40, 16, 128}, &map_);
+        ElecBarTask bar(MapObject{kTypeElecBar, 0, 200, 40, 16, 128}, &map_);
         Tick(bar);
         bar.leftHandle->life -= c.leftHits;
         bar.rightHandle->life -= c.rightHits;
@@ -215,7 +216,7 @@ protected:
 };
 
 TEST_F(SkyTest, RaysMoveAQuarterOfTheCameraAndWrap) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 8;
     Tick(sky);
     EXPECT_DOUBLE_EQ(sky.strips[0], 318.0);
@@ -226,7 +227,7 @@ TEST_F(SkyTest, RaysMoveAQuarterOfTheCameraAndWrap) {
 }
 
 TEST_F(SkyTest, DisappearsAtTheFirstAreaChange) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 100, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 100, 16, 16}, &map_);
     Tick(sky);
     EXPECT_FALSE(sky.dead);
     sky.y -= 32;  // the area change shifts every task
@@ -235,7 +236,7 @@ TEST_F(SkyTest, DisappearsAtTheFirstAreaChange) {
 }
 
 TEST_F(SkyTest, AtTheRightEndTheLocksOpenDownwardAndTheCameraFollowsLower) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 40 * 16 - 1;
     Tick(sky, 5);
     EXPECT_EQ(map_.Current().scrollLocks, 9);
@@ -247,10 +248,10 @@ TEST_F(SkyTest, AtTheRightEndTheLocksOpenDownwardAndTheCameraFollowsLower) {
 }
 
 TEST_F(SkyTest, RocksRollInFromTheRightOnTheirFrames) {
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 100;
     Tick(sky, 222);  // frames 0..221: 0, 157, 221
-    const auto rocks = OfType(43);
+    const auto rocks = OfType(kTypeRock);
     ASSERT_EQ(rocks.size(), 3u);
     for (Character* r : rocks) {
         EXPECT_EQ(r->x, 100 + 336);
@@ -261,11 +262,11 @@ TEST_F(SkyTest, RocksRollInFromTheRightOnTheirFrames) {
 
 TEST_F(SkyTest, RocksDropOverThePlayerThenTheBoarStartsOnlyOnce) {
     map_.Current().scrollLocks = 10;
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraY = 100;
     PlayerPosition = DoublePair{150, 300};
     Tick(sky, 123);  // frames 0, 61, 106, 122
-    const auto rocks = OfType(43);
+    const auto rocks = OfType(kTypeRock);
     ASSERT_EQ(rocks.size(), 4u);
     EXPECT_EQ(rocks[0]->x, 160);
     EXPECT_EQ(rocks[0]->y, 68);
@@ -286,37 +287,37 @@ TEST_F(SkyTest, RocksDropOverThePlayerThenTheBoarStartsOnlyOnce) {
 
 TEST_F(SkyTest, ThePlayerLandingInTheWaterSplashesAndHidesTheSky) {
     map_.Current().scrollLocks = 10;
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraY = 600;
     PlayerPosition = DoublePair{150, 700};
     PlayerFalling = 1;
     Tick(sky);
-    EXPECT_EQ(Count(53), 0);
+    EXPECT_EQ(Count(kTypeSpray), 0);
     PlayerFalling = 0;
     Tick(sky);
-    const auto sprays = OfType(53);
+    const auto sprays = OfType(kTypeSpray);
     ASSERT_EQ(sprays.size(), 6u);
     EXPECT_EQ(sprays[0]->y, 758);
     EXPECT_EQ(sky.drawLayer, 0);
     Tick(sky);
-    EXPECT_EQ(Count(53), 6);  // once
+    EXPECT_EQ(Count(kTypeSpray), 6);  // once
 }
 
 TEST_F(SkyTest, ALowAreaKeepsItsFrameCounterAndMakesNoRocks) {
     map_.Current().height = 15;
-    ImitationSkyTask sky(MapObject{38, 0, 0, 0, 16, 16}, &map_);
+    ImitationSkyTask sky(MapObject{kTypeImitationSky, 0, 0, 0, 16, 16}, &map_);
     CameraX = 100;
     Tick(sky, 300);
     EXPECT_EQ(sky.frame, 0);
-    EXPECT_EQ(Count(43), 0);
+    EXPECT_EQ(Count(kTypeRock), 0);
 }
 
 // ---------------------------------------------------------------- leaves
 
 TEST_F(EventTest, LeavesMoveHalfAgainFasterThanTheMapAndLeaveBehindTheView) {
     CameraX = 100;
-    FGLeavesTask plain(MapObject{39, 0, 300, 0, 64, 64}, &map_);
-    FGLeavesTask mirrored(MapObject{39, 1, 300, 0, 64, 64}, &map_);
+    FGLeavesTask plain(MapObject{kTypeFGLeaves, 0, 300, 0, 64, 64}, &map_);
+    FGLeavesTask mirrored(MapObject{kTypeFGLeaves, 1, 300, 0, 64, 64}, &map_);
     EXPECT_EQ(plain.turn, 0);
     EXPECT_EQ(mirrored.turn, 1);
     CameraX = 110;
@@ -343,7 +344,7 @@ TEST_F(EventTest, WaterfallKeepsThePlayerInTheShaft) {
         double px;
         double drift;
     };
-    WaterfallEventTask ev(MapObject{44, 0, 0, 0, 16, 16}, &map_);
+    WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     for (const Case& c : {Case{5, 4}, Case{20, 2}, Case{22, 0}, Case{150, 0}, Case{278, 0}, Case{279, -2},
                           Case{284, -2}, Case{285, -4}}) {
         SCOPED_TRACE(c.px);
@@ -360,7 +361,7 @@ TEST_F(EventTest, WaterfallKeepsThePlayerInTheShaft) {
 }
 
 TEST_F(EventTest, WaterfallCarriesThePlayerBackUpUntilTheBossIsOut) {
-    WaterfallEventTask ev(MapObject{44, 0, 0, 0, 16, 16}, &map_);
+    WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     EXPECT_EQ(ev.frame, 21);
     PlayerPosition = DoublePair{150, 1280};
     Tick(ev);
@@ -379,27 +380,27 @@ TEST_F(EventTest, WaterfallCarriesThePlayerBackUpUntilTheBossIsOut) {
 }
 
 TEST_F(EventTest, WaterfallReleasesSeventyMantasOnItsTimelineThenFadesForTheBoss) {
-    WaterfallEventTask ev(MapObject{44, 0, 0, 0, 16, 16}, &map_);
+    WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
     PlayerPosition = DoublePair{150, 100};
     Tick(ev, 192 - 21);
-    EXPECT_EQ(Count(45), 0);
+    EXPECT_EQ(Count(kTypeManta), 0);
     Tick(ev);  // frame 192
-    auto mantas = OfType(45);
+    auto mantas = OfType(kTypeManta);
     ASSERT_EQ(mantas.size(), 1u);
     EXPECT_EQ(mantas[0]->x, 80);
     EXPECT_EQ(mantas[0]->y, 0);
     EXPECT_EQ(mantas[0]->param, 208);
     Tick(ev, 1072 - 193);
-    const int before = Count(45);
+    const int before = Count(kTypeManta);
     Tick(ev);  // frame 1072: the first pair of the last fan
-    mantas = OfType(45);
+    mantas = OfType(kTypeManta);
     ASSERT_EQ(static_cast<int>(mantas.size()), before + 2);
     EXPECT_EQ(mantas[before]->x, 272);
     EXPECT_EQ(mantas[before]->param, 48);
     EXPECT_EQ(mantas[before + 1]->x, 48);
     EXPECT_EQ(mantas[before + 1]->param, 208);
     Tick(ev, 1700 - 1073);
-    EXPECT_EQ(Count(45), 70);
+    EXPECT_EQ(Count(kTypeManta), 70);
     const auto fades = Filter(kit_->LogOps(), {"pxtone_Tune_Fadeout"});
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_NE(fades[0].find("1800"), std::string::npos);

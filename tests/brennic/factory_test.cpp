@@ -5,8 +5,9 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "mainloop_fixture.h"
 
 using namespace brennic;
@@ -72,7 +73,7 @@ TEST_F(FactoryTest, TimeBonusRecordAddsOnceWhenSeenAndIsGoneNextPass) {
     MapData map;
     map.Current().width = 40;
     map.Current().height = 15;
-    map.Current().objects.push_back(MapObject{75, 500, 100, 100, 10, 10});
+    map.Current().objects.push_back(MapObject{kTypeAddTimeBonus, 500, 100, 100, 10, 10});
     TimeBonus = 1000;
 
     SpawnMapObjects(map);

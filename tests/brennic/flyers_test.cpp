@@ -4,6 +4,7 @@
 // wrap-around revival, and the four kinds of water spray.
 #include <gtest/gtest.h>
 
+#include "actor_fixture.h"
 #include "actors/flyers/FlyerTask.h"
 #include "actors/flyers/HomerGateTask.h"
 #include "actors/flyers/JetHomerTask.h"
@@ -11,22 +12,18 @@
 #include "actors/flyers/NautilusTask.h"
 #include "actors/flyers/SprayTask.h"
 #include "actors/flyers/SwirlerTask.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
 
 using brennic_test::ActorWorld;
 
-constexpr int kExplode = 9, kSmallBullet = 19, kJetHomer = 36, kHomerGate = 37, kManta = 45, kSpray = 53;
-constexpr int kSwirler = 57, kFlyer = 63, kFlyerBullet = 64, kFlyerHalf = 65, kNautilus = 76;
-constexpr int kNautilusMaker = 77;
-
 using FlyersTest = ActorWorld;
 
 TEST_F(FlyersTest, FlyerBrakesFiresAfterThirtyFramesAndLeaves) {
     PlayerPosition = DoublePair{150, 50};  // above the flyer
-    auto* flyer = static_cast<FlyerTask*>(SpawnAt(kFlyer, 0, 40, 100));
+    auto* flyer = static_cast<FlyerTask*>(SpawnAt(kTypeFlyer, 0, 40, 100));
     ASSERT_NE(flyer, nullptr);
     EXPECT_GE(flyer->param, 4.2);
     EXPECT_LE(flyer->param, 7.2);
@@ -39,9 +36,9 @@ TEST_F(FlyersTest, FlyerBrakesFiresAfterThirtyFramesAndLeaves) {
     EXPECT_EQ(flyer->muzzle, 1);
     EXPECT_EQ(flyer->param, 0.0);
     Step(29);
-    EXPECT_EQ(Count(kFlyerBullet), 0);
+    EXPECT_EQ(Count(kTypeFlyerBullet), 0);
     Step();
-    EXPECT_EQ(Count(kFlyerBullet), 1);
+    EXPECT_EQ(Count(kTypeFlyerBullet), 1);
     EXPECT_EQ(flyer->state, 2);
     EXPECT_EQ(flyer->muzzle, 0);
     EXPECT_EQ(flyer->value, -2.0);  // climbs toward the player's side
@@ -52,19 +49,19 @@ TEST_F(FlyersTest, FlyerBrakesFiresAfterThirtyFramesAndLeaves) {
     flyer->life = 0;
     Step();
     EXPECT_TRUE(flyer->dead);
-    EXPECT_EQ(Count(kExplode), 3);
+    EXPECT_EQ(Count(kTypeExplode), 3);
     EXPECT_PLAYED(Played("missile"), 1);
 }
 
 TEST_F(FlyersTest, FlyerShotSplitsAndAHalfBurstsOnALift) {
     StageSignals[0] = StageSignals[2] = -100;  // no lifts there
     StageSignals[1] = 130;
-    SpawnAt(kFlyerBullet, 0, 150, 100);
+    SpawnAt(kTypeFlyerBullet, 0, 150, 100);
     Step(13);
-    EXPECT_EQ(Count(kFlyerBullet), 1);
+    EXPECT_EQ(Count(kTypeFlyerBullet), 1);
     Step();  // x 220: 220 + 24 > 240
-    EXPECT_EQ(Count(kFlyerBullet), 0);
-    const std::vector<Character*> halves = OfType(kFlyerHalf);
+    EXPECT_EQ(Count(kTypeFlyerBullet), 0);
+    const std::vector<Character*> halves = OfType(kTypeFlyerBulletDivided);
     ASSERT_EQ(halves.size(), 2u);
     EXPECT_EQ(halves[0]->x, 236.0);
     EXPECT_EQ(halves[0]->param, -5.0);
@@ -75,12 +72,12 @@ TEST_F(FlyersTest, FlyerShotSplitsAndAHalfBurstsOnALift) {
     Step(2);  // y 115: 131 lies in [130, 144]
     EXPECT_TRUE(down->dead);
     EXPECT_EQ(StageSignals[1], -1.0);
-    EXPECT_EQ(Count(kFlyerHalf), 1);
-    EXPECT_EQ(Count(kExplode), 1);
+    EXPECT_EQ(Count(kTypeFlyerBulletDivided), 1);
+    EXPECT_EQ(Count(kTypeExplode), 1);
 }
 
 TEST_F(FlyersTest, GateShrinksOpenThenReleasesAHomerEverySixteenFrames) {
-    auto* gate = static_cast<HomerGateTask*>(Spawn(kHomerGate, 200, 100, 100, 32, 32));
+    auto* gate = static_cast<HomerGateTask*>(Spawn(kTypeHomerGate, 200, 100, 100, 32, 32));
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->cellY, 32);
     Step();
@@ -88,19 +85,19 @@ TEST_F(FlyersTest, GateShrinksOpenThenReleasesAHomerEverySixteenFrames) {
     Step(10);
     EXPECT_EQ(gate->height, 0);
     Step(5);
-    EXPECT_EQ(Count(kJetHomer), 0);
+    EXPECT_EQ(Count(kTypeJetHomer), 0);
     Step();  // gate frame 16
-    ASSERT_EQ(Count(kJetHomer), 1);
-    auto* homer = static_cast<JetHomerTask*>(OfType(kJetHomer)[0]);
+    ASSERT_EQ(Count(kTypeJetHomer), 1);
+    auto* homer = static_cast<JetHomerTask*>(OfType(kTypeJetHomer)[0]);
     EXPECT_EQ(homer->x, 116.0);
     EXPECT_EQ(homer->heading, 180);  // the player is below: it starts downward
     Step(16);
-    EXPECT_EQ(Count(kJetHomer), 2);
+    EXPECT_EQ(Count(kTypeJetHomer), 2);
 }
 
 TEST_F(FlyersTest, GateWaitsForThePlayerToStepAway) {
     PlayerPosition = DoublePair{100, 150};  // centre x 110, 6 from the gate's
-    auto* gate = Spawn(kHomerGate, 700, 100, 100, 32, 32);
+    auto* gate = Spawn(kTypeHomerGate, 700, 100, 100, 32, 32);
     Step(20);
     EXPECT_EQ(gate->param, 700.0);
     EXPECT_EQ(gate->height, 32);
@@ -111,7 +108,7 @@ TEST_F(FlyersTest, GateWaitsForThePlayerToStepAway) {
 
 TEST_F(FlyersTest, JetHomerAppearsThenTurnsAtMostTwentyThreeTimes) {
     PlayerPosition = DoublePair{190, 100};
-    auto* homer = static_cast<JetHomerTask*>(Spawn(kJetHomer, 1, 100, 100, 32, 32));
+    auto* homer = static_cast<JetHomerTask*>(Spawn(kTypeJetHomer, 1, 100, 100, 32, 32));
     ASSERT_NE(homer, nullptr);
     int appearing = 0;
     while (homer->param < 1.0) {
@@ -167,7 +164,7 @@ TEST_F(FlyersTest, JetHomerHeadingTable) {
 
 TEST_F(FlyersTest, MantaCannotBeHitBeforeItLeapsOutOfTheWater) {
     CameraY = 100;
-    auto* manta = static_cast<MantaTask*>(SpawnAt(kManta, 150, 160, 0));
+    auto* manta = static_cast<MantaTask*>(SpawnAt(kTypeManta, 150, 160, 0));
     ASSERT_NE(manta, nullptr);
     EXPECT_EQ(manta->screenY, -90.0);
     int frames = 0;
@@ -180,7 +177,7 @@ TEST_F(FlyersTest, MantaCannotBeHitBeforeItLeapsOutOfTheWater) {
         ++frames;
     }
     ASSERT_EQ(manta->state, 2);
-    EXPECT_EQ(Count(kSpray), 108);
+    EXPECT_EQ(Count(kTypeSpray), 108);
     EXPECT_EQ(manta->drawLayer, 10);
     EXPECT_EQ(manta->y, manta->screenY + CameraY);  // held on the screen
     Step();
@@ -189,13 +186,13 @@ TEST_F(FlyersTest, MantaCannotBeHitBeforeItLeapsOutOfTheWater) {
     Step();
     EXPECT_TRUE(manta->dead);
     EXPECT_EQ(DefeatPoints, 50);
-    EXPECT_EQ(Count(kExplode), 3);
+    EXPECT_EQ(Count(kTypeExplode), 3);
     EXPECT_PLAYED(Played("spray"), 1);
 }
 
 TEST_F(FlyersTest, NautilusMakesAtMostFiveBursts) {
     PlayerPosition = DoublePair{300, 180};
-    auto* n = static_cast<NautilusTask*>(Spawn(kNautilus, 0, 100, 100, 32, 32));
+    auto* n = static_cast<NautilusTask*>(Spawn(kTypeNautilus, 0, 100, 100, 32, 32));
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->turn, 0);
     EXPECT_GE(n->value, 3.8 - 1e-9);
@@ -218,11 +215,11 @@ TEST_F(FlyersTest, NautilusMakesAtMostFiveBursts) {
 
 TEST_F(FlyersTest, NautilusMakerSendsThemInFromTheEdgesAwayFromThePlayer) {
     PlayerPosition = DoublePair{150, 100};
-    auto* maker = Spawn(kNautilusMaker, 500, 0, 0, 0, 0);
+    auto* maker = Spawn(kTypeNautilusMaker, 500, 0, 0, 0, 0);
     int made = 0;
     for (int i = 0; i < 300; ++i) {
         Step();
-        for (Character* n : OfType(kNautilus)) {
+        for (Character* n : OfType(kTypeNautilus)) {
             auto* fresh = static_cast<NautilusTask*>(n);
             if (fresh->frame != 17 || fresh->bursts != 0) continue;  // made in this frame
             ++made;
@@ -238,16 +235,16 @@ TEST_F(FlyersTest, NautilusMakerSendsThemInFromTheEdgesAwayFromThePlayer) {
 }
 
 TEST_F(FlyersTest, SwirlerFiresPairsAndComesBackWholeAfterAWrap) {
-    auto* s = static_cast<SwirlerTask*>(Spawn(kSwirler, -10, 200, 100, 64, 16));
+    auto* s = static_cast<SwirlerTask*>(Spawn(kTypeSwirler, -10, 200, 100, 64, 16));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->topWrapOff, 0);
     Step(13);
     EXPECT_EQ(s->state, 2);
     EXPECT_EQ(s->cellY, 64);
     EXPECT_EQ(s->speedX, 0.017453292519943295);  // rising: turns clockwise
-    EXPECT_EQ(Count(kSmallBullet), 0);
+    EXPECT_EQ(Count(kTypeSmallBullet), 0);
     Step(12);
-    const std::vector<Character*> pair = OfType(kSmallBullet);
+    const std::vector<Character*> pair = OfType(kTypeSmallBullet);
     ASSERT_EQ(pair.size(), 2u);
     // The two ends lie either side of the centre.
     EXPECT_LT(pair[0]->x + 5, s->x);
@@ -257,9 +254,9 @@ TEST_F(FlyersTest, SwirlerFiresPairsAndComesBackWholeAfterAWrap) {
     EXPECT_FALSE(s->dead);
     EXPECT_FALSE(InHitList(s));
     EXPECT_FALSE(InDrawList(s));
-    EXPECT_EQ(Count(kExplode), 6);
+    EXPECT_EQ(Count(kTypeExplode), 6);
     Step(24);
-    EXPECT_EQ(Count(kSmallBullet), 2);  // only the first pair: no volleys while destroyed
+    EXPECT_EQ(Count(kTypeSmallBullet), 2);  // only the first pair: no volleys while destroyed
     int frames = 0;
     while (s->life <= 0 && frames < 300) {
         Step();
@@ -282,7 +279,7 @@ TEST_F(FlyersTest, SprayKinds) {
     const Case cases[] = {{-5, 4, 0, 100}, {0, 4, 0, 100}, {150, 4, 0, -4}, {250, 16, 8, 100}, {350, 16, 24, 340}};
     CameraY = 0;
     for (const Case& c : cases) {
-        auto* spray = static_cast<SprayTask*>(SpawnAt(kSpray, c.p, 100, 100));
+        auto* spray = static_cast<SprayTask*>(SpawnAt(kTypeSpray, c.p, 100, 100));
         ASSERT_NE(spray, nullptr);
         EXPECT_EQ(spray->width, c.size) << c.p;
         EXPECT_EQ(spray->cellY, c.cellY) << c.p;
@@ -301,8 +298,8 @@ TEST_F(FlyersTest, SprayKinds) {
         }
     }
     map_.stageNumber = 6;
-    EXPECT_EQ(static_cast<SprayTask*>(SpawnAt(kSpray, 10, 0, 0))->brightness, 176);
-    EXPECT_EQ(SpawnAt(kSpray, 400, 0, 0)->dead, 1);  // no such kind
+    EXPECT_EQ(static_cast<SprayTask*>(SpawnAt(kTypeSpray, 10, 0, 0))->brightness, 176);
+    EXPECT_EQ(SpawnAt(kTypeSpray, 400, 0, 0)->dead, 1);  // no such kind
 }
 
 }  // namespace

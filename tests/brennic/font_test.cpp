@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "actors/effects/JapMessageTask.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "scenes/JapMessageTask.h"
+#include "engine/NewRun.h"
 #include "engine/TaskLists.h"
 #include "setting_test_kit.h"
 
@@ -49,11 +50,7 @@ protected:
         FontHandles[1] = MakeSheet(16, 8, 8);
         glyphs_ = MakeSheet(10, 16, 24);
     }
-    void TearDown() override {
-        FontHandles[0] = FontHandles[1] = 0;
-        CameraX = CameraY = 0;
-        DrawList[2].Clear();
-    }
+    void TearDown() override { ResetForNewRun(); }
 
     KitSession kit_;
     int glyphs_ = 0;
@@ -236,7 +233,7 @@ TEST(SampleFontTest, EveryCodeDrawsAGlyphInsideItsCell) {
         }
         for (int i = 0; i < 64; ++i) EXPECT_GE(lit[i], 2) << "code " << i + 33;
     }
-    FontHandles[0] = FontHandles[1] = 0;
+    ResetForNewRun();
 }
 
 }  // namespace

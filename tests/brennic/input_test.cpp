@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+#include "engine/NewRun.h"
 #include "engine/Setting.h"
 #include "setting_test_kit.h"
 
@@ -46,16 +47,8 @@ enum { kX = 0, kY = 1, kZ = 2, kRx = 3, kRy = 4, kRz = 5 };
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetSettingDefaults();
-        ButtonState[0] = ButtonState[1] = 0;
-        HatState[0] = HatState[1] = -1;
-        for (int32_t& v : StickState) v = 0;
-        ActivePad = 1;
-        PadCount = 1;
-        InputEnabled = 1;
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { ResetForNewRun(); }
+    void TearDown() override { ResetForNewRun(); }
 
     // Starts the next frame and polls, as every loop does.
     static void Frame() {

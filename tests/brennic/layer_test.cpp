@@ -10,7 +10,7 @@ namespace brennic {
 namespace {
 
 using brennic_test::MapKitTest;
-using brennic_test::WriteBytes;
+using brennic_test::WriteFile;
 
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0;
 constexpr uint32_t kAnimColours[4] = {0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
@@ -185,7 +185,7 @@ TEST_F(LayerDrawTest, ShakeMovesOneLayerOnlyAndBlendHalves) {
 
 TEST_F(LayerDrawTest, TileFileIsReadTwoBytesAFrameAndShortFilesLeaveCellsEmpty) {
     const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    WriteBytes("data/map/short.lyr", bytes);
+    WriteFile("data/map/short.lyr", bytes);
     LayerData l;
     l.tileMapName = "short";
     l.width = 40;

@@ -13,6 +13,7 @@
 #include "actors/lifts/UpLiftHideTask.h"
 #include "actors/lifts/UpLiftTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(LiftTest, FixedLineStaysWalkableAfterItsTaskLeavesTheView) {
-    Character* t = CreateMapObjectTask(&map_, MapObject{6, 0, 100, 150, 60, 10});
+    Character* t = CreateMapObjectTask(&map_, MapObject{kTypeFixedLine, 0, 100, 150, 60, 10});
     ASSERT_NE(t, nullptr);
     auto* fixed = static_cast<FixedLineTask*>(t);
     EXPECT_EQ(fixed->line, 0);
@@ -56,7 +57,7 @@ TEST_F(LiftTest, FixedLineStaysWalkableAfterItsTaskLeavesTheView) {
 }
 
 TEST_F(LiftTest, TestLiftSlidesDiagonallySeventyTwoFramesEachWay) {
-    TestLiftTask lift(MapObject{3, 0, 100, 100, 48, 16}, &map_);
+    TestLiftTask lift(MapObject{kTypeTestLift, 0, 100, 100, 48, 16}, &map_);
     EXPECT_EQ(lift.y, 124);
     EXPECT_EQ(lift.height, 0);
     ASSERT_EQ(lift.line, 0);
@@ -90,7 +91,7 @@ TEST_F(LiftTest, TestLiftCarriesOnlyAPlayerStandingOnItsLine) {
     for (const Case& c : cases) {
         MapData map;
         map.Current().ground = {{0, 200}, {320, 200}};
-        TestLiftTask lift(MapObject{3, 0, 100, 100, 48, 16}, &map);
+        TestLiftTask lift(MapObject{kTypeTestLift, 0, 100, 100, 48, 16}, &map);
         PlayerFalling = c.falling;
         PlayerFloorLine = c.floorLine;
         PlayerDrift = DoublePair{};
@@ -101,7 +102,7 @@ TEST_F(LiftTest, TestLiftCarriesOnlyAPlayerStandingOnItsLine) {
 
 TEST_F(LiftTest, LiftRegisteredPastTwentyLinesMovesNoSegmentAndCarriesNobody) {
     for (int i = 0; i < kFloorLineCapacity; ++i) map_.AddFloorLine(0, 300 + i, 10, 300 + i);
-    TestLiftTask lift(MapObject{3, 0, 100, 100, 48, 16}, &map_);
+    TestLiftTask lift(MapObject{kTypeTestLift, 0, 100, 100, 48, 16}, &map_);
     EXPECT_EQ(lift.line, -1);
     PlayerFalling = 0;
     PlayerFloorLine = -1;  // on the ground
@@ -113,7 +114,7 @@ TEST_F(LiftTest, LiftRegisteredPastTwentyLinesMovesNoSegmentAndCarriesNobody) {
 
 TEST_F(LiftTest, UpLiftRisesAfterThirtyFramesAndPublishesItsHeight) {
     PlayerPosition = DoublePair{180.0, 300.0};  // above the lift: its own line is under the player
-    Character* t = CreateTask(1, &map_, 62, 160, 400);
+    Character* t = CreateTask(1, &map_, kTypeUpLift, 160, 400);
     ASSERT_NE(t, nullptr);
     auto* lift = static_cast<UpLiftTask*>(t);
     EXPECT_EQ(lift->signal, 1);
@@ -139,20 +140,20 @@ TEST_F(LiftTest, StruckLiftBreaksReappearsLowerAndKeepsRising) {
     Step(lift);
     EXPECT_DOUBLE_EQ(lift.y, 400 + 288 - 0.5);
     EXPECT_DOUBLE_EQ(StageSignals[0], lift.y);
-    const auto explosions = OfType(9);
+    const auto explosions = OfType(kTypeExplode);
     ASSERT_EQ(explosions.size(), 4u);
     for (Character* e : explosions) {
         EXPECT_EQ(e->x, 224);
         EXPECT_EQ(e->y, 392);
         EXPECT_EQ(e->drawLayer, 7);
     }
-    const auto broken = OfType(66);
+    const auto broken = OfType(kTypeUpLiftBroken);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0]->x, 203);
     EXPECT_EQ(broken[0]->y, 407);
     Step(lift);
     EXPECT_DOUBLE_EQ(lift.y, 687.0);
-    EXPECT_EQ(OfType(66).size(), 1u);  // breaks once
+    EXPECT_EQ(OfType(kTypeUpLiftBroken).size(), 1u);  // breaks once
     EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
 }
 
@@ -164,7 +165,7 @@ TEST_F(LiftTest, LiftWrapsDownAtTheTopAndWhenTheViewPassesIt) {
     lift.frame = 40;
     Step(lift);  // 191.5: past the top
     EXPECT_DOUBLE_EQ(lift.y, 191.5 + 288);
-    const auto hides = OfType(68);
+    const auto hides = OfType(kTypeUpLiftHide);
     ASSERT_EQ(hides.size(), 1u);
     EXPECT_EQ(hides[0]->x, 160);
     EXPECT_EQ(hides[0]->y, 193);
@@ -220,27 +221,27 @@ TEST_F(LiftTest, HiddenLiftSlidesRightAndLeavesPastX256) {
 
 TEST_F(LiftTest, ShaftEventBuildsItsCastOnItsFirstUpdate) {
     const int32_t bonus = TimeBonus;
-    Character* t = CreateMapObjectTask(&map_, MapObject{61, 0, 0, 0, 32, 32});
+    Character* t = CreateMapObjectTask(&map_, MapObject{kTypeLiftAreaEvent, 0, 0, 0, 32, 32});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(TimeBonus, bonus + 42000);
     t->Update();
-    const auto lifts = OfType(62);
+    const auto lifts = OfType(kTypeUpLift);
     ASSERT_EQ(lifts.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(lifts[i]->x, 160);
         EXPECT_EQ(lifts[i]->y, (60 + 6 * i - 3) * 16);
         EXPECT_EQ(static_cast<UpLiftTask*>(lifts[i])->signal, i);
     }
-    const auto swirlers = OfType(57);
+    const auto swirlers = OfType(kTypeSwirler);
     ASSERT_EQ(swirlers.size(), 8u);
     EXPECT_EQ(swirlers[0]->x, 56);
     EXPECT_EQ(swirlers[0]->y, 960 - 576);
     EXPECT_EQ(swirlers[7]->x, 120);
     EXPECT_EQ(swirlers[7]->y, 960 - 538 + 76 * 3);
-    EXPECT_EQ(OfType(69).size(), 1u);
+    EXPECT_EQ(OfType(kTypeBouncer).size(), 1u);
     EXPECT_EQ(t->frame, 0);  // the running state counts from 0
     t->Update();
-    EXPECT_EQ(OfType(62).size(), 3u);  // once only
+    EXPECT_EQ(OfType(kTypeUpLift).size(), 3u);  // once only
 }
 
 TEST_F(LiftTest, ShaftEventLowersTheFloorAtFrameTwentyAndBrightensWithoutWrapping) {
@@ -254,7 +255,7 @@ TEST_F(LiftTest, ShaftEventLowersTheFloorAtFrameTwentyAndBrightensWithoutWrappin
     a.layers[3].green = 253;
     a.layers[3].blue = 255;
     PlayerPosition = DoublePair{150.0, 600.0};
-    LiftAreaEventTask event(MapObject{61, 0, 0, 0, 32, 32}, &map_);
+    LiftAreaEventTask event(MapObject{kTypeLiftAreaEvent, 0, 0, 0, 32, 32}, &map_);
     Step(event);  // builds
     for (int i = 0; i < 20; ++i) Step(event);
     EXPECT_EQ(a.ground[2].y, 200);
@@ -280,7 +281,7 @@ TEST_F(LiftTest, ShaftEventWithFewerLayersLeavesThemAlone) {
     a.layers.reset(new LayerData[3]);
     a.layerCount = 3;
     a.layers[2].red = 10;
-    LiftAreaEventTask event(MapObject{61, 0, 0, 0, 32, 32}, &map_);
+    LiftAreaEventTask event(MapObject{kTypeLiftAreaEvent, 0, 0, 0, 32, 32}, &map_);
     Step(event);
     Step(event);
     EXPECT_EQ(a.layers[2].red, 13);
@@ -288,14 +289,14 @@ TEST_F(LiftTest, ShaftEventWithFewerLayersLeavesThemAlone) {
 
 TEST_F(LiftTest, ShaftEventSendsFlyersOnlyInsideTheShaft) {
     PlayerPosition = DoublePair{150.0, 600.0};
-    LiftAreaEventTask event(MapObject{61, 0, 0, 0, 32, 32}, &map_);
+    LiftAreaEventTask event(MapObject{kTypeLiftAreaEvent, 0, 0, 0, 32, 32}, &map_);
     Step(event);
     CameraY = 224;  // at the limit: none
     for (int i = 0; i < 64; ++i) Step(event);
-    EXPECT_EQ(OfType(63).size(), 0u);
+    EXPECT_EQ(OfType(kTypeFlyer).size(), 0u);
     CameraY = 400;
     for (int i = 0; i < 320; ++i) Step(event);
-    const auto flyers = OfType(63);
+    const auto flyers = OfType(kTypeFlyer);
     // Twenty chances at three in five.
     EXPECT_GE(flyers.size(), 4u);
     EXPECT_LE(flyers.size(), 20u);
@@ -312,7 +313,7 @@ TEST_F(LiftTest, ShaftEventOpensTheTopAndScrollsUpWhenThePlayerArrives) {
     map_.cameraY = 300;
     CameraY = 300;
     PlayerPosition = DoublePair{150.0, 600.0};
-    LiftAreaEventTask event(MapObject{61, 0, 0, 0, 32, 32}, &map_);
+    LiftAreaEventTask event(MapObject{kTypeLiftAreaEvent, 0, 0, 0, 32, 32}, &map_);
     Step(event);
     Step(event);
     EXPECT_EQ(event.state, 1);
@@ -333,11 +334,11 @@ TEST_F(LiftTest, ShaftEventOpensTheTopAndScrollsUpWhenThePlayerArrives) {
 // leave instead of rewriting the next area's floor lines or camera.
 TEST_F(LiftTest, ShaftMachinesLeaveAtAnAreaChange) {
     PlayerPosition = DoublePair{150.0, 100.0};
-    TaskList.Append(new LiftAreaEventTask(MapObject{61, 0, 0, 0, 32, 32}, &map_));
-    TaskList.Append(new TestLiftTask(MapObject{3, 0, 100, 100, 48, 16}, &map_));
+    TaskList.Append(new LiftAreaEventTask(MapObject{kTypeLiftAreaEvent, 0, 0, 0, 32, 32}, &map_));
+    TaskList.Append(new TestLiftTask(MapObject{kTypeTestLift, 0, 100, 100, 48, 16}, &map_));
     UpdateAll();
     UpdateAll();
-    ASSERT_EQ(OfType(62).size(), 3u);
+    ASSERT_EQ(OfType(kTypeUpLift).size(), 3u);
     // The next area starts with its own floor lines.
     map_.areaNumber += 1;
     map_.floorLineCount = 0;
@@ -350,7 +351,7 @@ TEST_F(LiftTest, ShaftMachinesLeaveAtAnAreaChange) {
     EXPECT_EQ(map_.cameraY, 500);
     for (int i = 0; i < TaskList.count; ++i) {
         const int type = TaskList[i]->type;
-        if (type == 61 || type == 62 || type == 3) {
+        if (type == kTypeLiftAreaEvent || type == kTypeUpLift || type == kTypeTestLift) {
             EXPECT_TRUE(TaskList[i]->dead) << type;
         }
     }

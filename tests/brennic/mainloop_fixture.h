@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/Character.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
+#include "engine/NewRun.h"
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
@@ -53,6 +57,15 @@ private:
     std::string name_;
 };
 
+// The parts a task owns in a fixed set of slots, as plain pointers (null
+// for an empty slot).
+template <class T, std::size_t N>
+std::array<T*, N> RawSlots(const std::unique_ptr<T> (&slots)[N]) {
+    std::array<T*, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = slots[i].get();
+    return out;
+}
+
 // A rectangle hit box at (x, y) of w x h.
 template <class T>
 T* Boxed(T* task, double x, double y, int w, int h) {
@@ -66,25 +79,12 @@ T* Boxed(T* task, double x, double y, int w, int h) {
     return task;
 }
 
-// Puts every global the main loop touches back to its program-start value.
+// Puts every global of the game back to its program-start value, then sets
+// the stage status as a stage play starts (the player's life and stock from
+// the settings); forgets what probes did.
 inline void ResetGameGlobals() {
-    brennic::TaskList.DeleteAll();
-    brennic::HitList.Clear();
-    brennic::ClearDrawLists();
+    brennic::ResetForNewRun();
     brennic::ResetStageStatus();
-    brennic::Paused = 0;
-    brennic::AreaChangeRequest = 0;
-    brennic::Score = 0;
-    for (int i = 0; i < 3; ++i) brennic::AreaDefeatPoints[i] = brennic::AreaTimePoints[i] = 0;
-    brennic::ExitReason = 0;
-    brennic::StageNumber = 1;
-    brennic::ContinueCount = 5;
-    brennic::NoDamageStreak = 1;
-    brennic::TileClock = 0;
-    brennic::DestroySoundCooldown = 0;
-    brennic::PlayerDrift = brennic::DoublePair{};
-    brennic::InputEnabled = 1;
-    brennic::ButtonState[0] = brennic::ButtonState[1] = 0;
     Events().clear();
 }
 

@@ -5,13 +5,15 @@
 
 #include <memory>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "mainloop_fixture.h"
 
 using namespace brennic;
@@ -68,7 +70,7 @@ TEST_F(StagePlayTest, RecordSpawnsOnlyWhenItsRectangleEntersTheView) {
         MapData map;
         map.cameraX = c.camX;
         map.cameraY = c.camY;
-        map.Current().objects.push_back(MapObject{75, 1, c.x, c.y, c.w, c.h});
+        map.Current().objects.push_back(MapObject{kTypeAddTimeBonus, 1, c.x, c.y, c.w, c.h});
         TimeBonus = 0;
         SpawnMapObjects(map);
         EXPECT_EQ(TimeBonus, c.spawns ? 1 : 0) << c.x << "," << c.y << " camera " << c.camX << "," << c.camY;

@@ -1,57 +1,19 @@
 // A headless kit in a fresh temporary folder that plays the game's working
 // directory: tests write area, layer and animation files under data/map/
-// and read back the kit's call log and the drawn frame.
+// (with AreaBytes and WriteFile) and read back the kit's call log and the
+// drawn frame.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kit/DxLib.h"
-#include "kit/Headless.h"
+#include "mainloop_fixture.h"
 
 namespace brennic_test {
-
-inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const size_t slash = path.rfind('/');
-    if (slash != std::string::npos) {
-        const std::string cmd = "mkdir -p '" + path.substr(0, slash) + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot make " << path;
-    }
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Little-endian builder for the area files.
-struct FileBytes {
-    std::vector<uint8_t> b;
-    FileBytes& u8(int v) {
-        b.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    FileBytes& i32(int32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    FileBytes& str(const std::string& s) {
-        for (char c : s) b.push_back(static_cast<uint8_t>(c));
-        b.push_back(0);
-        return *this;
-    }
-};
 
 // The 100-byte worked example of an area property file.
 inline std::vector<uint8_t> WorkedAreaFile() {
@@ -64,42 +26,19 @@ inline std::vector<uint8_t> WorkedAreaFile() {
             0xff, 0xff, 0xff, 0xff};
 }
 
-class MapKitTest : public ::testing::Test {
+// The loop suites' kit in a scratch working directory, started at once.
+class MapKitTest : public GameKitTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brennic_map_XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
-        char cwd[4096];
-        old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-        ASSERT_EQ(::chdir(dir_.c_str()), 0);
-        KitRunOptions opt;
-        opt.headless = true;
-        opt.logFile = dir_ + "/kit.log";
-        KitConfigure(opt);
-        ASSERT_EQ(DxLib_Init(), 0);
-        running_ = true;
-    }
-    void TearDown() override {
-        EndKit();
-        if (::chdir(old_.c_str()) != 0) return;
-        const std::string cmd = "rm -rf '" + dir_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir_;
-    }
-    void EndKit() {
-        if (running_) DxLib_End();
-        running_ = false;
-    }
-    // Ends the kit (which flushes the log) and returns the log.
-    std::string EndAndReadLog() {
-        EndKit();
-        return ReadText(dir_ + "/kit.log");
+        GameKitTest::SetUp();
+        StartKit();
     }
 
     // The back buffer as 0xRRGGBB pixels, through a BMP screenshot.
     std::vector<uint32_t> Frame() {
         const std::string path = dir_ + "/frame.bmp";
         EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, path.c_str(), KIT_IMAGE_BMP), 0);
-        const std::string bmp = ReadText(path);
+        const std::string bmp = ReadFile(path);
         std::vector<uint32_t> px(320 * 240, 0);
         if (bmp.size() < 54) {
             ADD_FAILURE() << "no screenshot";
@@ -124,9 +63,6 @@ protected:
         }
         return px;
     }
-
-    std::string dir_, old_;
-    bool running_ = false;
 };
 
 }  // namespace brennic_test

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "map_fixture.h"
 
 #ifdef BRENNIC_DATA_GENERATOR
@@ -51,10 +52,10 @@ TEST_F(MapSampleTest, Stage1AreasLoadPreloadAndDraw) {
     EXPECT_GE(a.ground.back().x, a.width * 16);
     int soldiers = 0, players = 0, lines = 0;
     for (const MapObject& o : a.objects) {
-        soldiers += o.type == 5;
-        players += o.type == 0;
-        lines += o.type == 6;
-        if (o.type == 6) {
+        soldiers += o.type == kTypeSoldier;
+        players += o.type == kTypePlayer;
+        lines += o.type == kTypeFixedLine;
+        if (o.type == kTypeFixedLine) {
             EXPECT_GE(m.AddFloorLine(o.x, o.y, o.x + o.w, o.y + o.h), 0);
         }
     }

@@ -10,10 +10,10 @@
 namespace brennic {
 namespace {
 
-using brennic_test::FileBytes;
+using brennic_test::AreaBytes;
 using brennic_test::MapKitTest;
 using brennic_test::WorkedAreaFile;
-using brennic_test::WriteBytes;
+using brennic_test::WriteFile;
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -30,7 +30,7 @@ std::vector<uint8_t> Pattern(size_t n, int seed) {
 // An area of width x 15 tiles naming its next area, one sheet and one layer.
 std::vector<uint8_t> AreaFile(int width, const std::string& next, const std::string& sheet,
                               const std::string& graphic, const std::string& lyr) {
-    FileBytes f;
+    AreaBytes f;
     f.i32(width).i32(15).i32(16).i32(0).u8(0).str("tune").str(next);
     f.u8(2).i32(0).i32(200).i32(width * 16).i32(200);
     f.u8(1).str(sheet);
@@ -42,9 +42,9 @@ std::vector<uint8_t> AreaFile(int width, const std::string& next, const std::str
 using MapFileTest = MapKitTest;
 
 TEST_F(MapFileTest, WorkedAreaFileLoadsAndItsAreaBecomesCurrent) {
-    WriteBytes("data/map/w.dat", WorkedAreaFile());
+    WriteFile("data/map/w.dat", WorkedAreaFile());
     const std::vector<uint8_t> tiles = Pattern(600, 3);
-    WriteBytes("data/map/l1.lyr", tiles);
+    WriteFile("data/map/l1.lyr", tiles);
 
     MapData m;
     ASSERT_TRUE(m.LoadProperty("./data/map/w.dat", 1));
@@ -109,7 +109,7 @@ TEST_F(MapFileTest, WorkedAreaFileLoadsAndItsAreaBecomesCurrent) {
 TEST_F(MapFileTest, EveryTruncationOfThePropertyFileIsReportedWithoutACrash) {
     const std::vector<uint8_t> full = WorkedAreaFile();
     for (size_t n = 0; n < full.size(); ++n) {
-        WriteBytes("data/map/cut.dat", std::vector<uint8_t>(full.begin(), full.begin() + n));
+        WriteFile("data/map/cut.dat", std::vector<uint8_t>(full.begin(), full.begin() + n));
         MapData m;
         EXPECT_FALSE(m.LoadProperty("./data/map/cut.dat", 0)) << n;
         const AreaData& a = m.Current();
@@ -131,13 +131,13 @@ TEST_F(MapFileTest, EveryTruncationOfThePropertyFileIsReportedWithoutACrash) {
 }
 
 TEST_F(MapFileTest, OverlongNamesAndByte255AreBadButLaterFieldsStayInPlace) {
-    FileBytes f;
+    AreaBytes f;
     f.i32(40).i32(15).i32(0).i32(0).u8(0).str("twelvecharsX").str("next");
     f.u8(0);                                       // no ground
     f.u8(2).str("sold").u8(255).u8(0).str("door");  // "sold" ends at 255; a stray 0 names ""
     f.u8(0);
     f.u8(0);
-    WriteBytes("data/map/bad.dat", f.b);
+    WriteFile("data/map/bad.dat", f.b);
     MapData m;
     EXPECT_FALSE(m.LoadProperty("./data/map/bad.dat", 0));
     const AreaData& a = m.Current();
@@ -150,7 +150,7 @@ TEST_F(MapFileTest, OverlongNamesAndByte255AreBadButLaterFieldsStayInPlace) {
 }
 
 TEST_F(MapFileTest, MissingFileChangesNothingAndReportsNothing) {
-    WriteBytes("data/map/w.dat", WorkedAreaFile());
+    WriteFile("data/map/w.dat", WorkedAreaFile());
     MapData m;
     ASSERT_TRUE(m.LoadProperty("./data/map/w.dat", 0));
     EXPECT_FALSE(m.LoadProperty("./data/map/none.dat", 0));
@@ -168,11 +168,11 @@ TEST_F(MapFileTest, MissingFileChangesNothingAndReportsNothing) {
 }
 
 TEST_F(MapFileTest, NextAreaIsReadAFewBytesPerFrameThenCompletedAtTheChange) {
-    WriteBytes("data/map/a.dat", AreaFile(40, "b", "soldier", "tiles", "la"));
-    WriteBytes("data/map/b.dat", AreaFile(60, "zz", "door", "tiles2", "lb"));
+    WriteFile("data/map/a.dat", AreaFile(40, "b", "soldier", "tiles", "la"));
+    WriteFile("data/map/b.dat", AreaFile(60, "zz", "door", "tiles2", "lb"));
     const std::vector<uint8_t> la = Pattern(600, 1), lb = Pattern(900, 2);
-    WriteBytes("data/map/la.lyr", la);
-    WriteBytes("data/map/lb.lyr", lb);
+    WriteFile("data/map/la.lyr", la);
+    WriteFile("data/map/lb.lyr", lb);
 
     MapData m;
     m.LoadArea("./data/map/a.dat");
@@ -218,14 +218,14 @@ TEST_F(MapFileTest, NextAreaIsReadAFewBytesPerFrameThenCompletedAtTheChange) {
 }
 
 TEST_F(MapFileTest, LayersNamingOneGraphicShareItAndItsAnimations) {
-    FileBytes f;
+    AreaBytes f;
     f.i32(40).i32(15).i32(0).i32(0).u8(0).str("t").str("n").u8(0).u8(0).u8(0);
     f.u8(3);
     f.str("tiles").str("l1").u8(28).i32(40).i32(15).u8(12).u8(255).u8(255).u8(255).u8(255);
     f.str("other").str("l2").u8(20).i32(40).i32(15).u8(6).u8(255).u8(255).u8(255).u8(255);
     f.str("tiles").str("l3").u8(10).i32(40).i32(15).u8(0).u8(128).u8(255).u8(255).u8(255);
-    WriteBytes("data/map/s.dat", f.b);
-    WriteBytes("data/map/tiles.anm", {32, 4, 8, 40, 2, 4, 50});  // two entries and a stray byte
+    WriteFile("data/map/s.dat", f.b);
+    WriteFile("data/map/tiles.anm", {32, 4, 8, 40, 2, 4, 50});  // two entries and a stray byte
     MapData m;
     m.LoadArea("./data/map/s.dat");
     const AreaData& a = m.Current();

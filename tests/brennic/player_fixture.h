@@ -13,14 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Character.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
+#include "game/PlayFrame.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
 #include "mainloop_fixture.h"
@@ -48,30 +49,18 @@ inline std::vector<uint8_t> AreaWithGround(int width, int height, int cameraX, i
     return a.b;
 }
 
-class PlayTest : public ::testing::Test {
+// The loop suites' scratch folder and kit, with the play frame on top.
+class PlayTest : public GameKitTest {
 protected:
     void SetUp() override {
-        ResetGameGlobals();
-        brennic::ResetSettingDefaults();
-        char tmpl[] = "/tmp/brennic_play_XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        GameKitTest::SetUp();
         std::filesystem::create_directories(dir_ + "/data/map");
     }
     void TearDown() override {
-        brennic::TaskList.DeleteAll();
-        brennic::ClearDrawLists();
+        ResetGameGlobals();
         hud_.reset();
         map_.reset();
-        ResetGameGlobals();
-        brennic::ResetSettingDefaults();
-        for (int32_t& h : brennic::SoundEffectTable) h = 0;
-        if (running_) DxLib_End();
-        running_ = false;
-        std::error_code ec;
-        std::filesystem::current_path(old_, ec);
-        std::filesystem::remove_all(dir_, ec);
+        GameKitTest::TearDown();
     }
 
     // Starts the kit with the script (frame k = the k-th play frame, from
@@ -172,9 +161,6 @@ protected:
         return px;
     }
 
-    std::string dir_;
-    std::filesystem::path old_;
-    bool running_ = false;
     bool haveSampleData_ = false;
     std::unique_ptr<brennic::MapData> map_;
     std::unique_ptr<brennic::PlayerGaugeTask> hud_;

@@ -13,6 +13,7 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "player_fixture.h"
 #include "scenes/AreaStart.h"
 #include "actors/player/PlayerBulletTask.h"
@@ -23,8 +24,6 @@ namespace {
 
 using brennic_test::AreaWithGround;
 using brennic_test::PlayTest;
-
-constexpr int kShot = 2;
 
 std::vector<uint8_t> FlatArea() { return AreaWithGround(40, 15, 0, 0, {{-64, 200}, {704, 200}}); }
 
@@ -153,7 +152,7 @@ TEST_F(PlayTest, EachHeldStickFiresEveryFrameWithOneShotSoundPerFrame) {
     for (int f = 0; f < 40; ++f) {
         Frame();
         int fresh = 0;
-        for (Character* shot : OfType(kShot)) fresh += shot->frame == 1;
+        for (Character* shot : OfType(kTypePlayerShot)) fresh += shot->frame == 1;
         newShots.push_back(fresh);
     }
     for (int f = 0; f < 40; ++f) EXPECT_EQ(newShots[f], f < 10 ? 1 : f < 20 ? 2 : f < 30 ? 1 : 0) << f;
@@ -167,8 +166,8 @@ TEST_F(PlayTest, AShotStartsAheadOfTheGunGrowsToSixteenAndLeavesTheView) {
     Start("0 axis 1 x 1000\n1 axis 1 x 0\n", FlatArea());
     CreatePlayerAtAreaStart(map_.get());
     Frame();
-    ASSERT_EQ(OfType(kShot).size(), 1u);
-    auto* shot = static_cast<PlayerBulletTask*>(OfType(kShot)[0]);
+    ASSERT_EQ(OfType(kTypePlayerShot).size(), 1u);
+    auto* shot = static_cast<PlayerBulletTask*>(OfType(kTypePlayerShot)[0]);
     // Aimed right: the gun at (150 + 2, gunY + 14), 19.2 ahead, one step of 8.
     EXPECT_EQ(Player()->speedX, std::acos(0.0));
     EXPECT_DOUBLE_EQ(shot->x, 152 + 19.2 + 8);
@@ -186,7 +185,7 @@ TEST_F(PlayTest, AShotStartsAheadOfTheGunGrowsToSixteenAndLeavesTheView) {
     }
     EXPECT_GT(shot->x, CameraX + 352);
     Frame();  // the removal pass deletes it
-    EXPECT_TRUE(OfType(kShot).empty());
+    EXPECT_TRUE(OfType(kTypePlayerShot).empty());
 }
 
 TEST_F(PlayTest, AShotDiesOnlyBeyondThirtyTwoPixelsAroundTheView) {
@@ -287,12 +286,12 @@ TEST_F(PlayTest, HitsBlinkingInvulnerabilityDeathFadeAndRestartWithOneLifeLess) 
     EXPECT_EQ(Player()->y, 180.0);
     EXPECT_EQ(InputEnabled, 1);
     EXPECT_EQ(DeathState, kAlive);
-    EXPECT_EQ(OfType(31).size(), 1u);
+    EXPECT_EQ(OfType(kTypeStageRestart).size(), 1u);
     run(13);
-    EXPECT_EQ(OfType(31).size(), 1u);
-    EXPECT_NE(OfType(31)[0]->dead, 0);  // dies in its 14th update
+    EXPECT_EQ(OfType(kTypeStageRestart).size(), 1u);
+    EXPECT_NE(OfType(kTypeStageRestart)[0]->dead, 0);  // dies in its 14th update
     run(1);
-    EXPECT_TRUE(OfType(31).empty());
+    EXPECT_TRUE(OfType(kTypeStageRestart).empty());
 
     const std::vector<std::string> log = LogLines();
     EXPECT_EQ(FramesOf(log, "StartJoypadRumble 1 800 1500"), std::vector<long long>{deathFrame});

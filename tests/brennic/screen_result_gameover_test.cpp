@@ -14,9 +14,10 @@
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "mainloop_fixture.h"
 #include "scenes/GameOverTask.h"
 #include "scenes/OptionScreenTask.h"
@@ -30,15 +31,8 @@ class ScreenTaskTest : public brennic_test::GameKitTest {
 protected:
     void SetUp() override {
         GameKitTest::SetUp();
-        ResetSettingDefaults();
         StartKit();
         map_.stageNumber = 1;
-    }
-    void TearDown() override {
-        ResetSettingDefaults();
-        StickUpReference[0] = 0;
-        StickUpReference[1] = -1000;
-        GameKitTest::TearDown();
     }
     // One update with the given buttons and left stick; the previous
     // frame's values move to [1] as UpdateInput does.
@@ -84,7 +78,7 @@ TEST_F(ScreenTaskTest, StageResultCountsTheRowsAndSavesTheHighScore) {
     Score = 60000;
     SettingData::HighScore = 50000;
     UseSampleFonts();
-    auto* result = static_cast<StageResultTask*>(CreateTask(0, &map_, 34, 0, 0));
+    auto* result = static_cast<StageResultTask*>(CreateTask(0, &map_, kTypeStageResult, 0, 0));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(DefeatPoints, 0);
     EXPECT_EQ(result->defeatPoints[2], 2000);

@@ -7,23 +7,20 @@
 #include <cmath>
 #include <functional>
 
+#include "actor_fixture.h"
+#include "actors/bosses/vespa/VLLaserTask.h"
+#include "actors/cannons/FlashCannonTask.h"
 #include "actors/shots/AimLaserTask.h"
 #include "actors/shots/BoundFireTask.h"
-#include "actors/cannons/FlashCannonTask.h"
 #include "actors/shots/RapidBulletTask.h"
 #include "actors/shots/SmallBulletTask.h"
-#include "actors/bosses/vespa/VLLaserTask.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
 
 using brennic_test::ActorWorld;
 using brennic_test::kGroundY;
-
-constexpr int kSmallBullet = 19, kVLLaser = 22, kBoundFire = 26, kAimLaser = 42, kFireBall = 50;
-constexpr int kRapidBullet = 70, kRapidMaker = 71, kFlashCannon = 94, kFlashBullet = 95;
-constexpr int kExplode = 9, kSmoke = 13;
 
 using ShotsTest = ActorWorld;
 
@@ -42,7 +39,7 @@ TEST_F(ShotsTest, SmallBulletSpeedCodes) {
     };
     for (const SpeedCase& c : cases) {
         // Aimed straight right, so the x speed is the signed speed.
-        auto* b = static_cast<SmallBulletTask*>(Spawn(kSmallBullet, c.parameter, 100, 100, 300, 100));
+        auto* b = static_cast<SmallBulletTask*>(Spawn(kTypeSmallBullet, c.parameter, 100, 100, 300, 100));
         ASSERT_NE(b, nullptr);
         EXPECT_NEAR(b->speedX, c.speed, 1e-9) << c.parameter;
         EXPECT_NEAR(b->speedY, 0.0, 1e-9) << c.parameter;
@@ -54,7 +51,7 @@ TEST_F(ShotsTest, SmallBulletSpeedCodes) {
 }
 
 TEST_F(ShotsTest, FallingBulletLandsOnTheGroundAndTurnsIntoSmoke) {
-    auto* b = Spawn(kSmallBullet, 1040, 100, 100, 200, 0);  // up and to the right
+    auto* b = Spawn(kTypeSmallBullet, 1040, 100, 100, 200, 0);  // up and to the right
     ASSERT_NE(b, nullptr);
     double lastY = 0;
     int frames = 0;
@@ -67,13 +64,13 @@ TEST_F(ShotsTest, FallingBulletLandsOnTheGroundAndTurnsIntoSmoke) {
     EXPECT_GT(b->x, 100.0);
     EXPECT_LT(lastY, kGroundY);
     EXPECT_GT(b->y + 8, kGroundY - 8);  // it ended at the ground, not in the air
-    EXPECT_EQ(Count(kSmoke), 1);
+    EXPECT_EQ(Count(kTypeSmallSmoke), 1);
     EXPECT_PLAYED(Played("shock"), 1);
 }
 
 TEST_F(ShotsTest, FallingBulletStopsOnAFloorLineAboveTheGround) {
     map_.AddFloorLine(0, 150, 400, 150);
-    auto* b = Spawn(kSmallBullet, 1020, 100, 100, 100, 300);  // straight down
+    auto* b = Spawn(kTypeSmallBullet, 1020, 100, 100, 100, 300);  // straight down
     ASSERT_NE(b, nullptr);
     for (int i = 0; i < 100 && !b->dead; ++i) Step();
     ASSERT_TRUE(b->dead);
@@ -82,7 +79,7 @@ TEST_F(ShotsTest, FallingBulletStopsOnAFloorLineAboveTheGround) {
 }
 
 TEST_F(ShotsTest, BulletOfSpeedZeroWaitsForTheCameraToLeaveIt) {
-    auto* b = Spawn(kSmallBullet, 0, 100, 100, 100, 100);
+    auto* b = Spawn(kTypeSmallBullet, 0, 100, 100, 100, 100);
     Step(50);
     EXPECT_FALSE(b->dead);
     EXPECT_EQ(b->x, 100.0);
@@ -90,7 +87,7 @@ TEST_F(ShotsTest, BulletOfSpeedZeroWaitsForTheCameraToLeaveIt) {
     CameraX = 200;  // x + width < CameraX - 16
     Step();
     EXPECT_TRUE(b->dead);
-    EXPECT_EQ(Count(kSmoke), 0);  // left the view: no smoke
+    EXPECT_EQ(Count(kTypeSmallSmoke), 0);  // left the view: no smoke
 }
 
 TEST_F(ShotsTest, BossDefeatedSweepsOnlyTheBossShots) {
@@ -99,10 +96,10 @@ TEST_F(ShotsTest, BossDefeatedSweepsOnlyTheBossShots) {
         bool swept;
     };
     const Case cases[] = {
-        {kFireBall, 20, 100, 100, 300, 100, true}, {kAimLaser, 4, 100, 100, 300, 100, true},
-        {kBoundFire, 20, 100, 100, 300, 100, true}, {kFlashCannon, 0, 100, 100, 16, 16, true},
-        {kVLLaser, 4, 100, 100, 6, 60, true},       {kSmallBullet, 20, 100, 100, 300, 100, false},
-        {kRapidBullet, 0, 100, 100, 8, 0, false},
+        {kTypeSmallFireBall, 20, 100, 100, 300, 100, true}, {kTypeAimLaser, 4, 100, 100, 300, 100, true},
+        {kTypeBoundFire, 20, 100, 100, 300, 100, true}, {kTypeFlashCannon, 0, 100, 100, 16, 16, true},
+        {kTypeVLLaser, 4, 100, 100, 6, 60, true},       {kTypeSmallBullet, 20, 100, 100, 300, 100, false},
+        {kTypeRapidBullet, 0, 100, 100, 8, 0, false},
     };
     for (const Case& c : cases) {
         ASSERT_NE(Spawn(c.type, c.parameter, c.x, c.y, c.w, c.h), nullptr) << c.type;
@@ -114,8 +111,8 @@ TEST_F(ShotsTest, BossDefeatedSweepsOnlyTheBossShots) {
 }
 
 TEST_F(ShotsTest, FireRingsDestroyedCloseTogetherSoundOnce) {
-    auto* a = Spawn(kBoundFire, 10, 100, 100, 300, 100);
-    auto* b = Spawn(kBoundFire, 10, 100, 120, 300, 120);
+    auto* a = Spawn(kTypeBoundFire, 10, 100, 100, 300, 100);
+    auto* b = Spawn(kTypeBoundFire, 10, 100, 120, 300, 120);
     Step();
     EXPECT_EQ(a->life, 3);
     a->life = 0;
@@ -126,12 +123,12 @@ TEST_F(ShotsTest, FireRingsDestroyedCloseTogetherSoundOnce) {
     b->life = 0;
     Step();
     EXPECT_TRUE(b->dead);
-    EXPECT_EQ(Count(kExplode), 2);  // each still explodes
+    EXPECT_EQ(Count(kTypeExplode), 2);  // each still explodes
     EXPECT_PLAYED(Played("destroy"), 1);
 }
 
 TEST_F(ShotsTest, FireRingGrowsAndTheBouncingKindHopsOnTheGround) {
-    auto* ring = static_cast<BoundFireTask*>(Spawn(kBoundFire, -20, 100, 150, 300, 150));
+    auto* ring = static_cast<BoundFireTask*>(Spawn(kTypeBoundFire, -20, 100, 150, 300, 150));
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->bouncing, 1);
     EXPECT_EQ(ring->cellY, 24);
@@ -155,7 +152,7 @@ TEST_F(ShotsTest, FireRingGrowsAndTheBouncingKindHopsOnTheGround) {
 
 TEST_F(ShotsTest, RapidBulletStopsThenBurstsQuietly) {
     // Flies up from y 100 and passes its stop coordinate 92 in its third frame.
-    auto* b = static_cast<RapidBulletTask*>(Spawn(kRapidBullet, 92, 100, 100, 8, 0));
+    auto* b = static_cast<RapidBulletTask*>(Spawn(kTypeRapidBullet, 92, 100, 100, 8, 0));
     Step(2);
     EXPECT_EQ(b->y, 94.0);
     EXPECT_TRUE(InHitList(b));
@@ -173,7 +170,7 @@ TEST_F(ShotsTest, RapidBulletStopsThenBurstsQuietly) {
 }
 
 TEST_F(ShotsTest, ShotRapidBulletBurstsOnceWithOneSound) {
-    auto* b = static_cast<RapidBulletTask*>(Spawn(kRapidBullet, 500, 100, 100, 8, 3));  // right
+    auto* b = static_cast<RapidBulletTask*>(Spawn(kTypeRapidBullet, 500, 100, 100, 8, 3));  // right
     Step();
     b->life = 0;
     Step();
@@ -185,22 +182,22 @@ TEST_F(ShotsTest, ShotRapidBulletBurstsOnceWithOneSound) {
 }
 
 TEST_F(ShotsTest, RapidMakerOfWidthTwoAddsTwoMuzzlesAndFiresEveryThirdFrame) {
-    Spawn(kRapidMaker, 40, 100, 100, 2, 0);
+    Spawn(kTypeRapidBulletMaker, 40, 100, 100, 2, 0);
     Step();
-    EXPECT_EQ(Count(kRapidMaker), 3);
-    const std::vector<Character*> makers = OfType(kRapidMaker);
+    EXPECT_EQ(Count(kTypeRapidBulletMaker), 3);
+    const std::vector<Character*> makers = OfType(kTypeRapidBulletMaker);
     EXPECT_EQ(makers[1]->x, 116.0);
     EXPECT_EQ(makers[2]->x, 132.0);
     EXPECT_EQ(makers[0]->width, 1);
-    EXPECT_EQ(Count(kRapidBullet), 3);  // each muzzle's frame 0
+    EXPECT_EQ(Count(kTypeRapidBullet), 3);  // each muzzle's frame 0
     Step(3);
-    EXPECT_EQ(Count(kRapidBullet), 6);
-    EXPECT_EQ(OfType(kRapidBullet)[0]->param, 40.0);
+    EXPECT_EQ(Count(kTypeRapidBullet), 6);
+    EXPECT_EQ(OfType(kTypeRapidBullet)[0]->param, 40.0);
 }
 
 TEST_F(ShotsTest, AimLaserReaimsAtThePlayerOnItsTenthFrame) {
     PlayerPosition = DoublePair{130, 200};  // centre x 140: below where it is at frame 10
-    auto* laser = static_cast<AimLaserTask*>(Spawn(kAimLaser, 4, 100, 100, 200, 100));
+    auto* laser = static_cast<AimLaserTask*>(Spawn(kTypeAimLaser, 4, 100, 100, 200, 100));
     ASSERT_NE(laser, nullptr);
     EXPECT_EQ(laser->shotProof, 1);
     Step(10);
@@ -215,7 +212,7 @@ TEST_F(ShotsTest, AimLaserReaimsAtThePlayerOnItsTenthFrame) {
 }
 
 TEST_F(ShotsTest, BouncingAimLaserTurnsAtTheBottomAndEndsAtASideWall) {
-    auto* laser = static_cast<AimLaserTask*>(Spawn(kAimLaser, 204, 200, 200, 300, 300));
+    auto* laser = static_cast<AimLaserTask*>(Spawn(kTypeAimLaser, 204, 200, 200, 300, 300));
     ASSERT_NE(laser, nullptr);
     EXPECT_EQ(laser->mode, 2);
     EXPECT_GT(laser->speedY, 0);
@@ -234,7 +231,7 @@ TEST_F(ShotsTest, BouncingAimLaserTurnsAtTheBottomAndEndsAtASideWall) {
 }
 
 TEST_F(ShotsTest, LaserBarGrowsToItsLengthThenFlies) {
-    auto* bar = static_cast<VLLaserTask*>(Spawn(kVLLaser, 10, 100, 50, 6, 40));  // vertical, down at 10
+    auto* bar = static_cast<VLLaserTask*>(Spawn(kTypeVLLaser, 10, 100, 50, 6, 40));  // vertical, down at 10
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->Horizontal());
     EXPECT_EQ(bar->life, 150);
@@ -252,7 +249,7 @@ TEST_F(ShotsTest, LaserBarGrowsToItsLengthThenFlies) {
 
 TEST_F(ShotsTest, TurningLaserFromTheRightTurnsTowardThePlayer) {
     PlayerPosition = DoublePair{90, 180};  // centre x 100, below the laser
-    auto* bar = static_cast<VLLaserTask*>(Spawn(kVLLaser, -208, 200, 100, 40, 6));  // left at 8
+    auto* bar = static_cast<VLLaserTask*>(Spawn(kTypeVLLaser, -208, 200, 100, 40, 6));  // left at 8
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->Horizontal());
     EXPECT_EQ(bar->turning, 1);
@@ -264,7 +261,7 @@ TEST_F(ShotsTest, TurningLaserFromTheRightTurnsTowardThePlayer) {
     ASSERT_TRUE(bar->turned);
     EXPECT_LT(bar->x, 100.0);
     EXPECT_EQ(bar->drawLayer, 6);
-    const std::vector<Character*> lasers = OfType(kVLLaser);
+    const std::vector<Character*> lasers = OfType(kTypeVLLaser);
     ASSERT_EQ(lasers.size(), 2u);
     auto* down = static_cast<VLLaserTask*>(lasers[1]);
     EXPECT_FALSE(down->Horizontal());
@@ -277,7 +274,7 @@ TEST_F(ShotsTest, TurningLaserFromTheRightTurnsTowardThePlayer) {
     EXPECT_EQ(bar->Length(), first - 8);
     EXPECT_EQ(down->Length(), second + 8);
     Step(10);
-    EXPECT_EQ(Count(kVLLaser), 1);  // the first has shrunk away
+    EXPECT_EQ(Count(kTypeVLLaser), 1);  // the first has shrunk away
 }
 
 // Every 4th frame two neighbouring charge colour components swap, the
@@ -307,14 +304,14 @@ std::vector<int> SwappedPairs(Laser* laser, Hold hold, const std::function<void(
 }
 
 TEST_F(ShotsTest, LasersSwapEachPairOfNeighbouringChargeComponents) {
-    auto* aim = static_cast<AimLaserTask*>(Spawn(kAimLaser, 4, 100, 100, 200, 100));
+    auto* aim = static_cast<AimLaserTask*>(Spawn(kTypeAimLaser, 4, 100, 100, 200, 100));
     ASSERT_NE(aim, nullptr);
     const std::vector<int> aimKept = SwappedPairs(
         aim, [](AimLaserTask* l) { l->x = l->y = 100; }, [this] { Step(); });
     for (int c = 0; c < 3; ++c) EXPECT_GT(aimKept[c], 10) << "component " << c << " kept";
     aim->dead = 1;
 
-    auto* bar = static_cast<VLLaserTask*>(Spawn(kVLLaser, 1, 100, 50, 6, 40));
+    auto* bar = static_cast<VLLaserTask*>(Spawn(kTypeVLLaser, 1, 100, 50, 6, 40));
     ASSERT_NE(bar, nullptr);
     bar->turned = 1;  // only a turned bar swaps its colours
     const std::vector<int> barKept = SwappedPairs(
@@ -323,21 +320,21 @@ TEST_F(ShotsTest, LasersSwapEachPairOfNeighbouringChargeComponents) {
 }
 
 TEST_F(ShotsTest, WaitingFlashCannonFiresOnlyWhileTheBossPointsAtItsSide) {
-    auto* gun = static_cast<FlashCannonTask*>(Spawn(kFlashCannon, 1, 40, 100, 16, 16));
+    auto* gun = static_cast<FlashCannonTask*>(Spawn(kTypeFlashCannon, 1, 40, 100, 16, 16));
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->turn, 0);
     Step(60);
     EXPECT_EQ(gun->frame, 0);
-    EXPECT_EQ(Count(kFlashBullet), 0);
+    EXPECT_EQ(Count(kTypeFlashBullet), 0);
     StageSignals[4] = 1.0;  // right side: not this gun
     Step(60);
-    EXPECT_EQ(Count(kFlashBullet), 0);
+    EXPECT_EQ(Count(kTypeFlashBullet), 0);
     StageSignals[4] = -1.0;
     Step(40);
-    EXPECT_EQ(Count(kFlashBullet), 0);
+    EXPECT_EQ(Count(kTypeFlashBullet), 0);
     Step();
-    ASSERT_EQ(Count(kFlashBullet), 1);
-    Character* shot = OfType(kFlashBullet)[0];
+    ASSERT_EQ(Count(kTypeFlashBullet), 1);
+    Character* shot = OfType(kTypeFlashBullet)[0];
     EXPECT_EQ(shot->x, 45.0);  // int(x) + 4, then one step right
     EXPECT_EQ(shot->y, 96.0);
     EXPECT_EQ(shot->shotProof, 1);

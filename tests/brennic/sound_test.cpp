@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/NewRun.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "kit/pxtone.h"
@@ -18,11 +19,8 @@ using brennic_test::KitSession;
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettingDefaults(); }
-    void TearDown() override {
-        ResetSettingDefaults();
-        for (int32_t& h : SoundEffectTable) h = 0;
-    }
+    void SetUp() override { ResetForNewRun(); }
+    void TearDown() override { ResetForNewRun(); }
 };
 
 // The volumes set by the SetSoundVolume lines of the log, in order.
@@ -70,10 +68,10 @@ TEST_F(SoundTest, PlaySEFollowsTheSoundEffectSetting) {
     if (!kit.LinkSampleData()) GTEST_SKIP() << "no sample data generator";
     LoadSoundEffects();
     SettingData::SoundEffect = 0;
-    PlaySE(3);
+    PlaySE(kSEShot);
     SettingData::SoundEffect = 1;
-    PlaySE(9);
-    PlaySE(30);  // no such slot
+    PlaySE(kSECursor);
+    PlaySE(kSoundEffectCount);  // no such slot
     PlaySE(-1);
     EXPECT_EQ(Filter(kit.LogOps(), {"PlaySoundMem"}),
               std::vector<std::string>{"PlaySoundMem ./data/se/cursol.ogg"});

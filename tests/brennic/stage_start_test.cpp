@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "player_fixture.h"
 #include "scenes/DemoTextTask.h"
 #include "scenes/StageRestartTask.h"
@@ -23,10 +24,6 @@ namespace {
 
 using brennic_test::AreaWithGround;
 using brennic_test::PlayTest;
-
-constexpr int kStageStart = 29;
-constexpr int kRestart = 31;
-constexpr int kExplosion = 9;
 
 std::vector<uint8_t> FlatArea() { return AreaWithGround(40, 15, 0, 0, {{-64, 200}, {704, 200}}); }
 
@@ -41,8 +38,8 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     // START in frame 100 and the walk button from frame 260 on: both are
     // ignored until input comes on.
     Start("100 button 1 0 down\n101 button 1 0 up\n260 button 1 7 down\n", FlatArea());
-    ASSERT_NE(CreateTask(3, map_.get(), kStageStart, 0, 0), nullptr);
-    auto* start = static_cast<StageStartTask*>(OfType(kStageStart)[0]);
+    ASSERT_NE(CreateTask(3, map_.get(), kTypeStageStart, 0, 0), nullptr);
+    auto* start = static_cast<StageStartTask*>(OfType(kTypeStageStart)[0]);
     EXPECT_EQ(map_->stageNumber, 3);
     EXPECT_EQ(InputEnabled, 0);
 
@@ -74,7 +71,7 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
             EXPECT_EQ(start->state, StageStartTask::kTitleLetters);
         }
         if (start->state == StageStartTask::kExplosions && f >= 202) {
-            for (Character* e : OfType(kExplosion)) explosionsInState1 += e->frame == 1;
+            for (Character* e : OfType(kTypeExplode)) explosionsInState1 += e->frame == 1;
         }
         EXPECT_EQ(CurrentPlayer, nullptr) << f;
         EXPECT_EQ(Paused, 0);
@@ -85,7 +82,7 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     ASSERT_NE(CurrentPlayer, nullptr);
     EXPECT_EQ(start->state, StageStartTask::kFallingPieces);
     EXPECT_EQ(start->emblemGone, 1);
-    for (FallingObjectTask* piece : start->pieces) ASSERT_NE(piece, nullptr);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces)) ASSERT_NE(piece, nullptr);
     EXPECT_EQ(start->pieces[5]->x, 136 + 12);
     EXPECT_EQ(start->pieces[5]->y, 112 + 11);
     EXPECT_EQ(start->pieces[5]->cellY, 86);  // stage 3's debris row
@@ -103,11 +100,11 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     EXPECT_DOUBLE_EQ(CurrentPlayer->x, 151.8);
     // Pieces that reached y 154 stop where they are.
     for (; f <= kLastFrame; ++f) Frame();
-    for (FallingObjectTask* piece : start->pieces) EXPECT_GE(piece->y + 6, 160);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces)) EXPECT_GE(piece->y + 6, 160);
     const double stopped = start->pieces[0]->y;
     EXPECT_NE(start->dead, 0);
     Frame();
-    EXPECT_TRUE(OfType(kStageStart).empty());
+    EXPECT_TRUE(OfType(kTypeStageStart).empty());
     EXPECT_LT(stopped, 170.0);
 
     const std::vector<std::string> log = LogLines();
@@ -125,19 +122,19 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
 
 TEST_F(PlayTest, StageStartSetsLettersShakingAndExplodesSixteenWaysAtFifty) {
     Start("", FlatArea());
-    CreateTask(1, map_.get(), kStageStart, 0, 0);
-    auto* start = static_cast<StageStartTask*>(OfType(kStageStart)[0]);
+    CreateTask(1, map_.get(), kTypeStageStart, 0, 0);
+    auto* start = static_cast<StageStartTask*>(OfType(kTypeStageStart)[0]);
     Frames(202 + 4);  // state-1 frame 4: S shakes
     EXPECT_EQ(start->letters[0]->life, DemoTextTask::kShaking);
     EXPECT_EQ(start->letters[1]->life, DemoTextTask::kAtRest);
     Frames(20);  // frame 24: the digit too
-    for (DemoTextTask* letter : start->letters) EXPECT_EQ(letter->life, DemoTextTask::kShaking);
+    for (DemoTextTask* letter : brennic_test::RawSlots(start->letters)) EXPECT_EQ(letter->life, DemoTextTask::kShaking);
     Frames(50 - 24);
     // Sixteen bursts from (144, 120) at speed 4, 22.5 degrees apart
     // clockwise from straight up: after their first step they lie 4 pixels
     // out in those directions.
     std::vector<double> directions;
-    for (Character* e : OfType(kExplosion)) {
+    for (Character* e : OfType(kTypeExplode)) {
         const double dx = e->x - 144, dy = e->y - 120;
         if (e->frame == 1 && std::fabs(std::hypot(dx, dy) - 4.0) < 1e-6) {
             double degrees = std::atan2(dx, -dy) * 180.0 / std::acos(-1.0);
@@ -158,10 +155,10 @@ TEST_F(PlayTest, RestartMakesOnePlayerAtOnceThenFadesInFourteenUpdates) {
         Start("", FlatArea());
         SettingData::BgmQuality = quality;
         InputEnabled = 0;
-        CreateTask(0, map_.get(), kRestart, 0, 0);
-        auto* restart = static_cast<StageRestartTask*>(OfType(kRestart)[0]);
+        CreateTask(0, map_.get(), kTypeStageRestart, 0, 0);
+        auto* restart = static_cast<StageRestartTask*>(OfType(kTypeStageRestart)[0]);
         Frame();
-        EXPECT_EQ(OfType(0).size(), 1u);
+        EXPECT_EQ(OfType(kTypePlayer).size(), 1u);
         EXPECT_NE(CurrentPlayer, nullptr);
         EXPECT_EQ(InputEnabled, 1);
         std::vector<int> fades{restart->fade};
@@ -172,7 +169,7 @@ TEST_F(PlayTest, RestartMakesOnePlayerAtOnceThenFadesInFourteenUpdates) {
         EXPECT_EQ(fades.size(), 14u);
         EXPECT_EQ(fades.front(), 240);
         EXPECT_EQ(fades[12], 0);
-        EXPECT_EQ(OfType(0).size(), 1u);
+        EXPECT_EQ(OfType(kTypePlayer).size(), 1u);
         const std::vector<std::string> log = LogLines();
         EXPECT_EQ(FramesOf(log, "pxtone_Tune_Stop"), std::vector<long long>{0});
         EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load").size(), quality == 0 ? 0u : 1u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actor_fixture.h"
 #include "actors/elevators/ElevShatterTask.h"
 #include "actors/tanks/SyncerusTask.h"
 #include "actors/tanks/TolypeutesTask.h"
@@ -14,7 +15,7 @@
 #include "engine/Character.h"
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
-#include "shots_fixture.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -38,7 +39,7 @@ protected:
 // ---------------------------------------------------------------- Syncerus
 
 TEST_F(TankTest, SyncerusDrivesInThenChargesItsBeamAndFiresBolts) {
-    SyncerusTask s(MapObject{67, 0, 300, 168, 96, 48}, &map_);
+    SyncerusTask s(MapObject{kTypeSyncerus, 0, 300, 168, 96, 48}, &map_);
     EXPECT_DOUBLE_EQ(s.y, 160);
     Tick(s, 44);  // x 300 -> 256 at speed -1
     EXPECT_DOUBLE_EQ(s.x, 256);
@@ -53,31 +54,31 @@ TEST_F(TankTest, SyncerusDrivesInThenChargesItsBeamAndFiresBolts) {
     Tick(s);  // counter 70
     EXPECT_EQ(s.laser, 2);
     ASSERT_NE(s.beam, nullptr);
-    EXPECT_TRUE(InHitList(s.beam));
+    EXPECT_TRUE(InHitList(s.beam.get()));
     EXPECT_EQ(s.beam->shotProof, 1);
     EXPECT_DOUBLE_EQ(s.beam->x, 256 - 96);
     EXPECT_DOUBLE_EQ(s.beam->y, 160 + 22);
     EXPECT_EQ(s.beam->hitWidth, 96);
     // Upper bolt at counter 80 (charged at 40), lower one at 140 (charged at 100).
-    EXPECT_EQ(Count(22), 0);
+    EXPECT_EQ(Count(kTypeVLLaser), 0);
     Tick(s, 10);  // counter 80
-    ASSERT_EQ(Count(22), 1);
-    EXPECT_EQ(OfType(22)[0]->y, 166);
+    ASSERT_EQ(Count(kTypeVLLaser), 1);
+    EXPECT_EQ(OfType(kTypeVLLaser)[0]->y, 166);
     Tick(s, 60);  // counter 140
-    ASSERT_EQ(Count(22), 2);
-    EXPECT_EQ(OfType(22)[1]->y, 196);
+    ASSERT_EQ(Count(kTypeVLLaser), 2);
+    EXPECT_EQ(OfType(kTypeVLLaser)[1]->y, 196);
     EXPECT_EQ(s.upperCharge + s.lowerCharge, 0);
 }
 
 TEST_F(TankTest, SyncerusHighInTheViewChargesNoPorts) {
-    SyncerusTask s(MapObject{67, 0, 256, 48, 96, 48}, &map_);
+    SyncerusTask s(MapObject{kTypeSyncerus, 0, 256, 48, 96, 48}, &map_);
     Tick(s, 300);
     EXPECT_EQ(s.laser, 2);
-    EXPECT_EQ(Count(22), 0);
+    EXPECT_EQ(Count(kTypeVLLaser), 0);
 }
 
 TEST_F(TankTest, SyncerusDestroyedScoresOnceAndSendsAReplacementWorthNothing) {
-    SyncerusTask s(MapObject{67, 0, 256, 168, 96, 48}, &map_);
+    SyncerusTask s(MapObject{kTypeSyncerus, 0, 256, 168, 96, 48}, &map_);
     Tick(s, 3);
     s.life = 0;
     Tick(s);
@@ -86,11 +87,11 @@ TEST_F(TankTest, SyncerusDestroyedScoresOnceAndSendsAReplacementWorthNothing) {
     EXPECT_FALSE(InHitList(&s));
     Tick(s, 109);
     EXPECT_FALSE(s.dead);
-    EXPECT_EQ(Count(67), 0);
+    EXPECT_EQ(Count(kTypeSyncerus), 0);
     Tick(s);  // counter 110
     EXPECT_TRUE(s.dead);
     EXPECT_EQ(DefeatPoints, 500);
-    const auto next = OfType(67);
+    const auto next = OfType(kTypeSyncerus);
     ASSERT_EQ(next.size(), 1u);
     auto* r = static_cast<SyncerusTask*>(next[0]);
     EXPECT_EQ(r->state, -1);
@@ -121,7 +122,7 @@ protected:
 };
 
 TEST_F(TolypeutesTest, FallsToTheFloorThenRollsRightUnhurtable) {
-    TolypeutesTask t(MapObject{59, 0, 2864, -64, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 2864, -64, 96, 64}, &map_);
     int frames = 0;
     while (t.state == 0 && frames < 200) {
         Tick(t);
@@ -152,7 +153,7 @@ TEST_F(TolypeutesTest, PicksItsStopByThePlayerAndSlowsDownBeforeIt) {
     };
     for (const Case& c : {Case{3600, 3584}, Case{100, 3728}}) {
         SCOPED_TRACE(c.playerX);
-        TolypeutesTask t(MapObject{59, 0, 3530, 100, 96, 64}, &map_);
+        TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3530, 100, 96, 64}, &map_);
         t.state = 1;
         PlayerPosition = DoublePair{c.playerX, 150};
         CameraX = 0;
@@ -170,7 +171,7 @@ TEST_F(TolypeutesTest, PicksItsStopByThePlayerAndSlowsDownBeforeIt) {
 }
 
 TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
-    TolypeutesTask t(MapObject{59, 0, 3728, 168, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3728, 168, 96, 64}, &map_);
     t.state = 2;
     t.rollAngle = 1.2;
     CameraX = 3840 - 320;
@@ -193,8 +194,8 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
     Tick(t);  // counter 18
     EXPECT_EQ(t.state, 6);
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 1);
-    ASSERT_EQ(Count(60), 1);
-    for (OnlyCollisionTask* box : t.laserBoxes) {
+    ASSERT_EQ(Count(kTypeCircleChargeEffect), 1);
+    for (OnlyCollisionTask* box : brennic_test::RawSlots(t.laserBoxes)) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->hitHeight, 22);
         EXPECT_EQ(box->shotProof, 1);
@@ -206,8 +207,8 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 2);
     EXPECT_EQ(t.laserBoxes[1]->hitHeight, 240);
     EXPECT_EQ(t.laserBoxes[0]->hitHeight, 22);
-    EXPECT_GT(Count(26), 0);  // bouncing fire every 14 frames, four at a time
-    EXPECT_EQ(Count(26) % 4, 0);
+    EXPECT_GT(Count(kTypeBoundFire), 0);  // bouncing fire every 14 frames, four at a time
+    EXPECT_EQ(Count(kTypeBoundFire) % 4, 0);
 }
 
 // From the area end through the centre laser (6), the side lasers (7), the
@@ -215,7 +216,7 @@ TEST_F(TolypeutesTest, AtTheAreaEndItJumpsUnrollsAndOpensItsCentreLaser) {
 // laser sound looping every 16 frames while a laser is on and stopped when
 // none is.
 TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
-    TolypeutesTask t(MapObject{59, 0, 3728, 168, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3728, 168, 96, 64}, &map_);
     t.state = 2;
     CameraX = 3840 - 320;  // 3520
     CameraY = 0;
@@ -239,13 +240,13 @@ TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 2);
 
     // 7: the side lasers charge at 2 and fire at 42; the centre one stops at 18.
-    const int charges = Count(60);
+    const int charges = Count(kTypeCircleChargeEffect);
     tick();  // frame 1
     EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 0);
     tick();  // frame 2
     EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 1);
     EXPECT_EQ(t.lasers[TolypeutesTask::kRight], 1);
-    EXPECT_EQ(Count(60), charges + 2);
+    EXPECT_EQ(Count(kTypeCircleChargeEffect), charges + 2);
     tick(16);  // frame 18
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 0);
     EXPECT_EQ(t.laserSoundCount, 0);
@@ -317,7 +318,7 @@ TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
 }
 
 TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
-    TolypeutesTask t(MapObject{59, 0, 3700, 100, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3700, 100, 96, 64}, &map_);
     t.state = 6;
     t.rolled = 0;
     t.frame = 1;
@@ -334,7 +335,7 @@ TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
     Tick(t, 120);  // counter 120: the shell breaks
     ASSERT_NE(t.debris[0], nullptr);
     EXPECT_EQ(t.cellX, 96);
-    EXPECT_EQ(Count(16), 1);
+    EXPECT_EQ(Count(kTypeCircleEffect), 1);
     Tick(t, 79);
     EXPECT_FALSE(t.dead);
     Tick(t);
@@ -343,7 +344,7 @@ TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {
 }
 
 TEST_F(TolypeutesTest, BackAtTheTopAfterTheDropItHoldsItsHeight) {
-    TolypeutesTask t(MapObject{59, 0, 3700, 200, 96, 64}, &map_);
+    TolypeutesTask t(MapObject{kTypeTolypeutes, 0, 3700, 200, 96, 64}, &map_);
     t.state = 10;
     t.rolled = 0;
     CameraY = 0;
@@ -369,7 +370,7 @@ TEST_F(TankTest, WallTankSideAndStrengthFollowPositionAndParameter) {
     for (const Case& c : {Case{100, -1, 0, 130, 14, 1.0}, Case{200, -1, 1, 130, 14, 0.3},
                           Case{100, 1, 0, 140, 2014, 2.0}, Case{200, 1, 1, 140, 2014, 2.0}}) {
         SCOPED_TRACE(std::to_string(c.x) + "/" + std::to_string(c.parameter));
-        WallTankTask w(MapObject{17, c.parameter, c.x, 100, 36, 52}, &map_);
+        WallTankTask w(MapObject{kTypeWallTank, c.parameter, c.x, 100, 36, 52}, &map_);
         EXPECT_EQ(w.side, c.side);
         EXPECT_EQ(w.life, c.life);
         EXPECT_EQ(w.bulletRecord.parameter, c.bullet);
@@ -380,7 +381,7 @@ TEST_F(TankTest, WallTankSideAndStrengthFollowPositionAndParameter) {
 }
 
 TEST_F(TankTest, WallTankWithNegativeParameterClimbsToTheTopAndStays) {
-    WallTankTask w(MapObject{17, -1, 40, 100, 36, 52}, &map_);
+    WallTankTask w(MapObject{kTypeWallTank, -1, 40, 100, 36, 52}, &map_);
     PlayerPosition = DoublePair{150, 200};
     Tick(w, 30);
     EXPECT_EQ(w.state, 0);
@@ -399,13 +400,13 @@ TEST_F(TankTest, WallTankWithNegativeParameterClimbsToTheTopAndStays) {
     EXPECT_NEAR(w.armAngle, 60 * kPi / 180, 1e-9);
     EXPECT_FALSE(w.dead);
     ASSERT_NE(w.armBoxes[0], nullptr);
-    EXPECT_TRUE(InHitList(w.armBoxes[0]));
+    EXPECT_TRUE(InHitList(w.armBoxes[0].get()));
     EXPECT_EQ(w.armBoxes[0]->hitShape, 2);
     EXPECT_EQ(w.armBoxes[0]->shotProof, 1);
 }
 
 TEST_F(TankTest, WallTankWithNonNegativeParameterClimbsOutAndFallsAway) {
-    WallTankTask w(MapObject{17, 1, 260, 150, 36, 52}, &map_);
+    WallTankTask w(MapObject{kTypeWallTank, 1, 260, 150, 36, 52}, &map_);
     PlayerPosition = DoublePair{150, 50};
     int frames = 0;
     while (!w.dead && frames < 1000) {
@@ -419,7 +420,7 @@ TEST_F(TankTest, WallTankWithNonNegativeParameterClimbsOutAndFallsAway) {
 }
 
 TEST_F(TankTest, WallTankTurnsItsGunTowardThePlayerAndFiresEveryTwelveFrames) {
-    WallTankTask w(MapObject{17, -1, 40, 10, 36, 52}, &map_);
+    WallTankTask w(MapObject{kTypeWallTank, -1, 40, 10, 36, 52}, &map_);
     w.state = 2;
     PlayerPosition = DoublePair{250, 190};
     Tick(w, 240);
@@ -428,7 +429,7 @@ TEST_F(TankTest, WallTankTurnsItsGunTowardThePlayerAndFiresEveryTwelveFrames) {
     RotatePoint(muzzle, p[0], p[1] - 25, p[0], p[1], w.gunAngle);
     const double off = GetVectorAngle(muzzle[0] - p[0], muzzle[1] - p[1], 260 - p[0], 190 - p[1]);
     EXPECT_LE(std::fabs(off), 2.5 * kPi / 180);
-    EXPECT_EQ(Count(19), 20);
+    EXPECT_EQ(Count(kTypeSmallBullet), 20);
 }
 
 TEST_F(TankTest, WallTankWreckIsFinishedAfterSixtyFramesAndScoresByStage) {
@@ -440,7 +441,7 @@ TEST_F(TankTest, WallTankWreckIsFinishedAfterSixtyFramesAndScoresByStage) {
         SCOPED_TRACE(c.stage);
         DefeatPoints = 0;
         map_.stageNumber = c.stage;
-        WallTankTask w(MapObject{17, c.parameter, 40, 100, 36, 52}, &map_);
+        WallTankTask w(MapObject{kTypeWallTank, c.parameter, 40, 100, 36, 52}, &map_);
         Tick(w, 12);
         w.life = 0;
         Tick(w);
@@ -463,14 +464,14 @@ TEST_F(TankTest, WallTankWreckIsFinishedAfterSixtyFramesAndScoresByStage) {
 }
 
 TEST_F(TankTest, FallingWallEndsTheAreaOnceBothOfItsTanksAreWrecks) {
-    ElevShatterTask wall(MapObject{18, 0, 2000, 0, 32, 48}, &map_);
+    ElevShatterTask wall(MapObject{kTypeElevShatter, 0, 2000, 0, 32, 48}, &map_);
     CameraX = 1920;
     Tick(wall, 6);
     ASSERT_EQ(wall.state, 1);
     ASSERT_NE(wall.leftTank, nullptr);
     ASSERT_NE(wall.rightTank, nullptr);
-    EXPECT_EQ(static_cast<WallTankTask*>(wall.leftTank)->side, 0);
-    EXPECT_EQ(static_cast<WallTankTask*>(wall.rightTank)->side, 1);
+    EXPECT_EQ(static_cast<WallTankTask*>(wall.leftTank.get())->side, 0);
+    EXPECT_EQ(static_cast<WallTankTask*>(wall.rightTank.get())->side, 1);
     Tick(wall, 10);
     wall.leftTank->life = 0;
     wall.rightTank->life = 0;

@@ -4,8 +4,8 @@
 
 #include "engine/Character.h"
 #include "engine/GameState.h"
-#include "engine/PlayFrame.h"
 #include "engine/TaskLists.h"
+#include "game/PlayFrame.h"
 #include "mainloop_fixture.h"
 
 using namespace brennic;

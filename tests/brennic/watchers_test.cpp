@@ -16,6 +16,7 @@
 #include "actors/watchers/SpringerTask.h"
 #include "actors/watchers/WatcherTask.h"
 #include "engine/Factory.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(WatcherTest, AppearsInTenUnhittableFramesThenFliesAtThePlayer) {
     };
     for (const Case c : {Case{0, 1.6}, Case{32, 2.0}}) {
         SCOPED_TRACE(c.row);
-        WatcherTask w(MapObject{1, c.row, 100, 100, 32, 32}, &map_);
+        WatcherTask w(MapObject{kTypeWatcher, c.row, 100, 100, 32, 32}, &map_);
         for (int i = 0; i < 10; ++i) {
             Step(w);
             EXPECT_FALSE(Hittable(w)) << "update " << i + 1;
@@ -54,13 +55,13 @@ TEST_F(WatcherTest, AppearsInTenUnhittableFramesThenFliesAtThePlayer) {
 TEST_F(WatcherTest, FastWatcherCrushedByTheRolledArmadilloDiesAStandardDeath) {
     StageSignals[0] = 110;
     StageSignals[1] = 130;  // 31.6 pixels away: within 44
-    WatcherTask fast(MapObject{1, 32, 100, 100, 32, 32}, &map_);
-    WatcherTask slow(MapObject{1, 0, 100, 100, 32, 32}, &map_);
+    WatcherTask fast(MapObject{kTypeWatcher, 32, 100, 100, 32, 32}, &map_);
+    WatcherTask slow(MapObject{kTypeWatcher, 0, 100, 100, 32, 32}, &map_);
     Step(fast);
     Step(slow);
     EXPECT_TRUE(fast.dead);
     EXPECT_FALSE(slow.dead);  // only the row-32 eye feels the signal
-    const auto explosions = OfType(9);
+    const auto explosions = OfType(kTypeExplode);
     ASSERT_EQ(explosions.size(), 3u);
     EXPECT_EQ(explosions[0]->x, 84);
     EXPECT_EQ(explosions[0]->y, 84);
@@ -68,7 +69,7 @@ TEST_F(WatcherTest, FastWatcherCrushedByTheRolledArmadilloDiesAStandardDeath) {
 }
 
 TEST_F(WatcherTest, WatcherLeavesTheWindow) {
-    WatcherTask w(MapObject{1, 0, 100, 100, 32, 32}, &map_);
+    WatcherTask w(MapObject{kTypeWatcher, 0, 100, 100, 32, 32}, &map_);
     Step(w);
     CameraX = 133;  // x < CameraX - 32
     Step(w);
@@ -83,7 +84,7 @@ TEST_F(WatcherTest, RockRollsFallsAndBouncesOffTheGround) {
     };
     for (const Case c : {Case{2, 2.0, 6}, Case{103, -0.5, 3}}) {
         SCOPED_TRACE(c.parameter);
-        RockTask r(MapObject{43, c.parameter, 300, 150, 32, 32}, &map_);
+        RockTask r(MapObject{kTypeRock, c.parameter, 300, 150, 32, 32}, &map_);
         EXPECT_EQ(r.value, c.xSpeed);
         EXPECT_EQ(r.maxFall, c.maxFall);
         double lowest = 0;
@@ -114,15 +115,15 @@ TEST_F(WatcherTest, RockRollsFallsAndBouncesOffTheGround) {
 
 TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames) {
     REQUIRE_SAMPLE_SOUNDS();
-    RockTask r(MapObject{43, 0, 300, 100, 32, 32}, &map_);
+    RockTask r(MapObject{kTypeRock, 0, 300, 100, 32, 32}, &map_);
     Step(r);
     r.life = 0;
     Step(r);
     EXPECT_TRUE(r.broken);
     EXPECT_FALSE(Drawn(r));
     EXPECT_FALSE(Hittable(r));
-    ASSERT_EQ(OfType(9).size(), 3u);
-    for (FallingObjectTask* piece : r.pieces) {
+    ASSERT_EQ(OfType(kTypeExplode).size(), 3u);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(r.pieces)) {
         ASSERT_NE(piece, nullptr);
         EXPECT_TRUE(Drawn(*piece));
         EXPECT_EQ(piece->drawLayer, 11);
@@ -139,17 +140,17 @@ TEST_F(WatcherTest, RockBreaksOnceIntoSixPiecesAndVanishesAfterTwentyFourFrames)
     }
     EXPECT_EQ(updates, 25);  // the breaking update, then frames 1 to 24
     EXPECT_GT(r.pieces[0]->y, pieceY);
-    EXPECT_EQ(OfType(9).size(), 3u);
+    EXPECT_EQ(OfType(kTypeExplode).size(), 3u);
     EXPECT_EQ(DefeatPoints, 0);
     EXPECT_EQ(Played().front(), "destroy");
 }
 
 TEST_F(WatcherTest, RockSplashesAtTheWaterLine) {
-    RockTask r(MapObject{43, 0, 300, 750, 32, 32}, &map_);
+    RockTask r(MapObject{kTypeRock, 0, 300, 750, 32, 32}, &map_);
     SetGround({{-1000, 900}, {2000, 900}});
     CameraY = 600;
     Step(r);  // 742 < 760 <= 762
-    EXPECT_EQ(OfType(53).size(), 8u);
+    EXPECT_EQ(OfType(kTypeSpray).size(), 8u);
 }
 
 // Springer at x 200 with trigger distance 100, parameter 20 (x speed 2).
@@ -168,7 +169,7 @@ protected:
 
 TEST_F(SpringerTest, WaitsJumpsCrouchesAndFiresALaserTowardThePlayer) {
     REQUIRE_SAMPLE_SOUNDS();
-    SpringerTask s(MapObject{35, 20, 200, 150, 32, 100}, &map_);
+    SpringerTask s(MapObject{kTypeSpringer, 20, 200, 150, 32, 100}, &map_);
     EXPECT_EQ(s.drawLayer, 0);
     EXPECT_EQ(s.turn, 1);  // the player is to the left
     Step(s);
@@ -188,10 +189,10 @@ TEST_F(SpringerTest, WaitsJumpsCrouchesAndFiresALaserTowardThePlayer) {
     EXPECT_EQ(s.cellX, 64);
     for (int i = 0; i < 39; ++i) Step(s);
     EXPECT_TRUE(s.charging);
-    EXPECT_TRUE(OfType(22).empty());
+    EXPECT_TRUE(OfType(kTypeVLLaser).empty());
     Step(s);  // firing frame 40
     EXPECT_FALSE(s.charging);
-    const auto lasers = OfType(22);
+    const auto lasers = OfType(kTypeVLLaser);
     ASSERT_EQ(lasers.size(), 1u);
     EXPECT_EQ(lasers[0]->param, -4);
     EXPECT_EQ(lasers[0]->x, static_cast<int32_t>(s.x) - 16);
@@ -216,7 +217,7 @@ TEST_F(SpringerTest, DestroyedWhileChargingFiresNothingAndDiesOverThreeFrames) {
         brennic_test::ResetGameGlobals();
         map_.stageNumber = c.stage;
         CameraX = 120;
-        SpringerTask s(MapObject{35, 0, 200, 150, 32, 100}, &map_);
+        SpringerTask s(MapObject{kTypeSpringer, 0, 200, 150, 32, 100}, &map_);
         EXPECT_EQ(s.drawLayer, c.stage == 5 ? 14 : 0);
         StepUntilState(s, 2);
         for (int i = 0; i < 20; ++i) Step(s);
@@ -230,15 +231,15 @@ TEST_F(SpringerTest, DestroyedWhileChargingFiresNothingAndDiesOverThreeFrames) {
         }
         EXPECT_EQ(updates, 3);
         EXPECT_EQ(s.state, 5);
-        EXPECT_TRUE(OfType(22).empty());
-        EXPECT_EQ(OfType(9).size(), 9u);
+        EXPECT_TRUE(OfType(kTypeVLLaser).empty());
+        EXPECT_EQ(OfType(kTypeExplode).size(), 9u);
         EXPECT_EQ(DefeatPoints, c.points);
     }
 }
 
 TEST_F(SpringerTest, StageFiveSpringerPlacedHighStartsActiveAboveTheOthers) {
     map_.stageNumber = 5;
-    SpringerTask s(MapObject{35, 0, 200, 20, 32, 100}, &map_);
+    SpringerTask s(MapObject{kTypeSpringer, 0, 200, 20, 32, 100}, &map_);
     EXPECT_EQ(s.drawLayer, 9);
     EXPECT_EQ(s.y, 20 - 48);
     EXPECT_EQ(s.value, 0.0);
@@ -253,7 +254,7 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
     std::vector<std::unique_ptr<MonitorTask>> monitors;
     const uint8_t countdowns[3] = {3, 1, 5};
     for (int i = 0; i < 3; ++i) {
-        monitors.push_back(std::make_unique<MonitorTask>(MapObject{11, 1, 100 + 64 * i, 40, 64, 64}, &map_));
+        monitors.push_back(std::make_unique<MonitorTask>(MapObject{kTypeMonitor, 1, 100 + 64 * i, 40, 64, 64}, &map_));
         monitors[i]->countdown = countdowns[i];
     }
     auto stepAll = [&] {
@@ -274,10 +275,10 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
         }
     }
     EXPECT_EQ(order, (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(OfType(9).size(), 6u);  // two explosions each
+    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);  // two explosions each
     for (auto& m : monitors) EXPECT_TRUE(Drawn(*m));  // joins the list, draws nothing
     for (int f = 0; f < 8; ++f) stepAll();
-    EXPECT_GE(OfType(13).size(), 3u);  // the broken screens smoke
+    EXPECT_GE(OfType(kTypeSmallSmoke).size(), 3u);  // the broken screens smoke
     EXPECT_EQ(Played(), (std::vector<std::string>{"destroy", "destroy", "destroy"}));
 }
 
@@ -285,8 +286,8 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
 // break-up too, which moves it ahead of an eye with a smaller countdown.
 TEST_F(WatcherTest, BarScreensKeepCountingDownWhileTheMonitorsBreak) {
     CameraX = 1920;
-    MonitorTask bars(MapObject{11, 1, 1900, 40, 64, 64}, &map_);
-    MonitorTask eye(MapObject{11, 3, 1964, 40, 64, 64}, &map_);
+    MonitorTask bars(MapObject{kTypeMonitor, 1, 1900, 40, 64, 64}, &map_);
+    MonitorTask eye(MapObject{kTypeMonitor, 3, 1964, 40, 64, 64}, &map_);
     bars.countdown = 40;
     eye.countdown = 25;
     SetGround({{-1000, 200}, {1960, 200}, {1961, 40}, {1975, 40}, {1976, 200}, {3000, 200}});
@@ -311,7 +312,7 @@ TEST_F(WatcherTest, BarScreensKeepCountingDownWhileTheMonitorsBreak) {
 }
 
 TEST_F(WatcherTest, MonitorSwitchesToTheEyeWhenItsCountdownRunsOutAtTheBossView) {
-    MonitorTask m(MapObject{11, 2, 1950, 40, 64, 64}, &map_);
+    MonitorTask m(MapObject{kTypeMonitor, 2, 1950, 40, 64, 64}, &map_);
     EXPECT_EQ(m.bars[0], 24);
     m.countdown = 2;
     Step(m);
@@ -350,7 +351,7 @@ TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitor
     ASSERT_TRUE(ref.ok());
     ASSERT_NE(ref.at(96 + 13, 2), 0u);
 
-    SpringerTask s(MapObject{35, 0, 200, 100, 32, 100}, &map_);
+    SpringerTask s(MapObject{kTypeSpringer, 0, 200, 100, 32, 100}, &map_);
     s.graph = sheet;
     s.cellX = 64;
     s.turn = 1;
@@ -365,7 +366,7 @@ TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitor
     EXPECT_EQ(shot.at(200 + 40, 100 + 9), 0u);                       // nothing on the far side
     DeleteGraph(sheet);
 
-    MonitorTask m(MapObject{11, 3, 100, 40, 64, 64}, &map_);
+    MonitorTask m(MapObject{kTypeMonitor, 3, 100, 40, 64, 64}, &map_);
     m.graph = LoadGraph("./data/graphics/monitor.png");
     Step(m);
     ClsDrawScreen();

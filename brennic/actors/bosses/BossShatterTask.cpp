@@ -5,15 +5,12 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
-
-namespace {
-constexpr int kSEHit3 = 17;
-constexpr int32_t kTypeDixoniusCore = 73;
-}  // namespace
 
 BossShatterTask::BossShatterTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

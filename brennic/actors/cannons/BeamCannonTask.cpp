@@ -4,14 +4,11 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
-
-namespace {
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int kSELaser = 5;
-}  // namespace
 
 BeamCannonTask::BeamCannonTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

@@ -8,6 +8,8 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -15,10 +17,6 @@ namespace brennic {
 namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr double kRadius = 24;
-constexpr int32_t kTypeSmallFireBall = 50;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int kSEExplode = 7;
-constexpr int kSEBound = 19;
 constexpr int32_t kCellSteps[6] = {0, 64, 128, 192, 128, 64};
 
 // One colour channel one step darker, never below 0.
@@ -40,10 +38,7 @@ BouncerTask::BouncerTask(const MapObject& record, MapData* map_) : Character(rec
     fanRecord = Record(kTypeSmallFireBall, 16, 0, 0, 0, 0);
 }
 
-BouncerTask::~BouncerTask() {
-    delete leftWall;
-    delete rightWall;
-}
+BouncerTask::~BouncerTask() = default;
 
 void BouncerTask::Fan(int32_t fromX, int32_t fromY, double centreDegrees) {
     for (int i = 0; i < 9; ++i) {
@@ -59,8 +54,8 @@ void BouncerTask::Fan(int32_t fromX, int32_t fromY, double centreDegrees) {
 
 void BouncerTask::Grow() {
     y = CameraY * 4 / 12 + 80;
-    if (leftWall == nullptr) leftWall = new ElecWallTask(map, 16, 32, 0.5);
-    if (rightWall == nullptr) rightWall = new ElecWallTask(map, 288, 32, -0.5);
+    if (leftWall == nullptr) leftWall.reset(new ElecWallTask(map, 16, 32, 0.5));
+    if (rightWall == nullptr) rightWall.reset(new ElecWallTask(map, 288, 32, -0.5));
     if (CameraY < 1) value += 0.01;
     // Forty steps of 0.01 land a hair below 1.0 in doubles.
     if (value >= 1.0 - 1e-9) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -28,8 +29,8 @@ public:
     int32_t state = 0;
     uint8_t flash = 0;
     int32_t lastLife = 580;
-    ElecWallTask* leftWall = nullptr;   // owned
-    ElecWallTask* rightWall = nullptr;  // owned
+    std::unique_ptr<ElecWallTask> leftWall;
+    std::unique_ptr<ElecWallTask> rightWall;
     MapObject fanRecord;
 
 private:

@@ -3,12 +3,12 @@
 #include "actors/ActorHelpers.h"
 #include "actors/cannons/HeavyTracerTask.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeControlHeavyTracer = 85;
 }
 
 ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)
@@ -17,13 +17,11 @@ ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_,
     life = 1;
 }
 
-ControlHeavyTracerTask::~ControlHeavyTracerTask() {
-    DeleteOwned(tracers);
-}
+ControlHeavyTracerTask::~ControlHeavyTracerTask() = default;
 
 int32_t ControlHeavyTracerTask::AliveCount() const {
     int32_t n = 0;
-    for (const HeavyTracerTask* t : tracers) {
+    for (const auto& t : tracers) {
         if (t != nullptr && t->Alive()) ++n;
     }
     return n;
@@ -34,11 +32,11 @@ void ControlHeavyTracerTask::Update() {
     switch (state) {
         case 0:
             if (frame == 0) {
-                tracers[1] = new HeavyTracerTask(map, 1, 856, top);
-                tracers[2] = new HeavyTracerTask(map, 2, 1000, top);
+                tracers[1].reset(new HeavyTracerTask(map, 1, 856, top));
+                tracers[2].reset(new HeavyTracerTask(map, 2, 1000, top));
             } else if (frame == 40) {
-                tracers[0] = new HeavyTracerTask(map, 0, 856, top);
-                tracers[3] = new HeavyTracerTask(map, 3, 1000, top);
+                tracers[0].reset(new HeavyTracerTask(map, 0, 856, top));
+                tracers[3].reset(new HeavyTracerTask(map, 3, 1000, top));
                 state = 4;
                 frame = 0;
             }
@@ -48,7 +46,7 @@ void ControlHeavyTracerTask::Update() {
             const int32_t n = AliveCount();
             turnFrames = n == 1 ? 5 : 10;
             speed = n == 1 ? 3.6 : (n == 2 ? 3.0 : (n == 3 ? 2.4 : 2.0));
-            for (HeavyTracerTask* t : tracers) {
+            for (const auto& t : tracers) {
                 if (t == nullptr || !t->Alive()) continue;
                 t->Plan(turnType, speed, turnFrames);
                 t->mode = 2;
@@ -60,7 +58,7 @@ void ControlHeavyTracerTask::Update() {
         }
         case 3:
             if (frame >= turnFrames + 2) {
-                for (HeavyTracerTask* t : tracers) {
+                for (const auto& t : tracers) {
                     if (t == nullptr || !t->Alive()) continue;
                     t->mode = 3;
                     t->frame = 0;
@@ -75,7 +73,7 @@ void ControlHeavyTracerTask::Update() {
                 frame = 0;
             }
             int32_t n = 0;
-            for (const HeavyTracerTask* t : tracers) {
+            for (const auto& t : tracers) {
                 if (t != nullptr && t->IdleOrDead()) ++n;
             }
             idle = static_cast<uint8_t>(n);
@@ -92,7 +90,7 @@ void ControlHeavyTracerTask::Update() {
         state = 5;
         frame = 0;
     }
-    for (HeavyTracerTask* t : tracers) {
+    for (const auto& t : tracers) {
         if (t != nullptr) t->Update();
     }
     frame += 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -27,7 +28,7 @@ public:
 
     int32_t AliveCount() const;
 
-    HeavyTracerTask* tracers[4] = {};  // owned
+    std::unique_ptr<HeavyTracerTask> tracers[4];
     double speed = 2.0;
     int32_t turnFrames = 10;
     uint8_t turnType = 0;

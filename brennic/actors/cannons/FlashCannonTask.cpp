@@ -3,11 +3,11 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFlashBullet = 95;
 }
 
 FlashCannonTask::FlashCannonTask(const MapObject& record, MapData* map_) : Character(record) {

@@ -9,6 +9,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -18,9 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTurnStep = 0.15707963267948966;  // 9 degrees
 constexpr double kSideAngle = 81 * kPi / 180;
 constexpr double kWrapLimit = 3.9269908169872414;  // 5 pi / 4
-constexpr int32_t kTypeHeavyTracer = 84;
-constexpr int32_t kTypeSmallFireBall = 50;
-constexpr int kSEExplode = 7;
 constexpr double kFloorY = 1208;
 constexpr double kCornerXs[4] = {824, 888, 968, 1032};
 }  // namespace

@@ -9,14 +9,14 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr int32_t kTypeExplodeUp = 33;
-constexpr int kSEExplode = 7;
 
 // Start and aim points of the three barrels, relative to the turret centre
 // before the turret's turn.
@@ -45,7 +45,7 @@ ThreeWayCannonTask::ThreeWayCannonTask(const MapObject& record, MapData* map_) :
     x += 16;
 }
 
-ThreeWayCannonTask::~ThreeWayCannonTask() { delete beamCannon; }
+ThreeWayCannonTask::~ThreeWayCannonTask() = default;
 
 void ThreeWayCannonTask::Track() {
     const double aim = GetVectorAngle(0, -100, PlayerPosition.x + 10 - x, PlayerPosition.y - y);
@@ -107,7 +107,9 @@ void ThreeWayCannonTask::Update() {
     if (state == 0) {
         const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
         if (CameraX + 324 >= areaWidth) {
-            beamCannon = new BeamCannonTask(Record(82, 0, static_cast<int32_t>(x) - 58, 240, 48, 35), map);
+            // The cannon's own part carries id 82 (Elevator2Task's), not 80.
+            beamCannon.reset(
+                new BeamCannonTask(Record(kTypeElevator2, 0, static_cast<int32_t>(x) - 58, 240, 48, 35), map));
             beamCannon->owned = true;
             frame = 0;
             state = 1;

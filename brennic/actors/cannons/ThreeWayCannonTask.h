@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -29,7 +30,7 @@ public:
     uint8_t flash = 0;
     int32_t lastLife = 260;
     MapObject shotRecord;
-    BeamCannonTask* beamCannon = nullptr;  // owned
+    std::unique_ptr<BeamCannonTask> beamCannon;
 
 private:
     void Track();

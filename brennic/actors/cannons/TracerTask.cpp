@@ -4,6 +4,8 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -11,7 +13,6 @@ namespace brennic {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTurnStep = 9 * kPi / 180;
-constexpr int32_t kTypeTracer = 83;
 }  // namespace
 
 TracerTask::TracerTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)

@@ -7,14 +7,11 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
-
-namespace {
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int kSELaser = 5;
-}  // namespace
 
 TwinCannonTask::TwinCannonTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

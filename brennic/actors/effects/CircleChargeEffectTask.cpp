@@ -2,11 +2,12 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/effects/CircleEffectTask.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 CircleChargeEffectTask::CircleChargeEffectTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(60, p, x_, y_, 0, 0)) {
+    : Character(Record(kTypeCircleChargeEffect, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 9;
     color = CircleColor(p);

@@ -2,6 +2,7 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -23,7 +24,7 @@ void DrawCircleEffect(const Character& task, int32_t color, int32_t alpha) {
 }
 
 CircleEffectTask::CircleEffectTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(16, p, x_, y_, 0, 0)) {
+    : Character(Record(kTypeCircleEffect, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 9;
     color = CircleColor(p);

@@ -4,6 +4,7 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {

@@ -2,12 +2,13 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 ExplodeUpTask::ExplodeUpTask(int32_t count_, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(33, count_, x_, y_, 0, 0)), count(count_) {
+    : Character(Record(kTypeExplodeUp, count_, x_, y_, 0, 0)), count(count_) {
     map = map_;
 }
 

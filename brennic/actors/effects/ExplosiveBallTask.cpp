@@ -6,6 +6,8 @@
 #include "engine/Factory.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameState.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -10,7 +11,7 @@ FallingObjectTask::FallingObjectTask(int32_t graph_, int32_t x_, int32_t y_, int
                                      int32_t cellY_, int32_t width_, int32_t height_,
                                      int32_t drawLayer_, double speedX_, double speedY_,
                                      double angle, double turnPerFrame)
-    : Character(Record(27, 0, x_, y_, width_, height_)) {
+    : Character(Record(kTypeFallingObject, 0, x_, y_, width_, height_)) {
     graph = graph_;
     cellX = cellX_;
     cellY = cellY_;

@@ -1,6 +1,7 @@
 #include "actors/effects/SmallSmokeTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 

@@ -1,11 +1,12 @@
 #include "actors/elevators/CloudTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
-CloudTask::CloudTask(MapData* map_) : Character(Record(-1, 0, 0, 0, 288, 80)) {
+CloudTask::CloudTask(MapData* map_) : Character(Record(kTypePart, 0, 0, 0, 288, 80)) {
     map = map_;
     graph = SheetOf(map, "cloud");
     drawLayer = 20;

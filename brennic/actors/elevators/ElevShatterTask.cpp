@@ -4,12 +4,12 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWallTank = 17;
 constexpr uint8_t kFullStrips = 12;
 constexpr int32_t kTankFinished = -100;
 }  // namespace
@@ -23,10 +23,7 @@ ElevShatterTask::ElevShatterTask(const MapObject& record, MapData* map_)
     cellY = 48;
 }
 
-ElevShatterTask::~ElevShatterTask() {
-    delete leftTank;
-    delete rightTank;
-}
+ElevShatterTask::~ElevShatterTask() = default;
 
 bool ElevShatterTask::Finished(const Character* tank) { return tank == nullptr || tank->life == kTankFinished; }
 
@@ -44,13 +41,13 @@ void ElevShatterTask::Update() {
         if (frame == 0 && map != nullptr) map->SetGroundPoint(3, 1952, 96);
         if (strips < kFullStrips) strips = static_cast<uint8_t>(strips + 2);
         if (strips >= kFullStrips) {
-            leftTank = BuildTank(1950);
-            rightTank = BuildTank(2174);
+            leftTank.reset(BuildTank(1950));
+            rightTank.reset(BuildTank(2174));
             state = 1;
         }
         frame += 1;
     } else if (state == 1) {
-        if (Finished(leftTank) && Finished(rightTank)) {
+        if (Finished(leftTank.get()) && Finished(rightTank.get())) {
             AreaChangeRequest = 1;
             dead = 1;
         } else {

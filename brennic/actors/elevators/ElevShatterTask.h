@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -30,8 +31,8 @@ public:
 
     uint8_t state = 0;
     uint8_t strips = 0;
-    Character* leftTank = nullptr;   // owned
-    Character* rightTank = nullptr;  // owned
+    std::unique_ptr<Character> leftTank;
+    std::unique_ptr<Character> rightTank;
     MapObject tankRecord;
 
 private:

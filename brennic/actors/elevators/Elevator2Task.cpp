@@ -8,14 +8,13 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWallTank = 17;
-constexpr int32_t kTypeTracer = 83;
-constexpr int kSEHit3 = 17;
 constexpr int kShutterClosed = 64;
 constexpr uint8_t kControllerFinished = 6;
 }  // namespace
@@ -27,11 +26,7 @@ Elevator2Task::Elevator2Task(const MapObject& record, MapData* map_) : Character
     side = static_cast<uint8_t>(GetRandom(1));
 }
 
-Elevator2Task::~Elevator2Task() {
-    delete shutter;
-    delete ownedCloud;
-    delete controller;
-}
+Elevator2Task::~Elevator2Task() = default;
 
 void Elevator2Task::CloseIn() {
     AreaData& a = map->Current();
@@ -44,7 +39,7 @@ void Elevator2Task::CloseIn() {
         } else {
             state = 1;
             frame = 0;
-            if (ownedCloud == nullptr) ownedCloud = new CloudTask(map);
+            if (ownedCloud == nullptr) ownedCloud.reset(new CloudTask(map));
         }
     }
 }
@@ -56,7 +51,7 @@ void Elevator2Task::Descend() {
     map->SetGroundPoint(10, 800, static_cast<int32_t>(y));
     map->SetGroundPoint(11, 1056, static_cast<int32_t>(y));
     if (y >= (areaHeight - 2) * 16) {
-        if (controller == nullptr) controller = new ControlHeavyTracerTask(0, map, CameraX, CameraY);
+        if (controller == nullptr) controller.reset(new ControlHeavyTracerTask(0, map, CameraX, CameraY));
         state = 2;
         return;
     }
@@ -83,7 +78,7 @@ void Elevator2Task::OpenOut() {
 
 void Elevator2Task::Update() {
     if (map == nullptr) return;
-    if (shutter == nullptr) shutter = new Elev2ShatterTask(Record(-1, 0, 768, 48, 32, 0), map);
+    if (shutter == nullptr) shutter.reset(new Elev2ShatterTask(Record(kTypePart, 0, 768, 48, 32, 0), map));
 
     if (state == 0) {
         CloseIn();

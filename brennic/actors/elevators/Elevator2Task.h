@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -33,9 +34,9 @@ public:
     int32_t lightRow = 16;
     uint8_t side = 0;
     int32_t drawY = 0;
-    Elev2ShatterTask* shutter = nullptr;        // owned
-    CloudTask* ownedCloud = nullptr;            // owned
-    ControlHeavyTracerTask* controller = nullptr;  // owned
+    std::unique_ptr<Elev2ShatterTask> shutter;
+    std::unique_ptr<CloudTask> ownedCloud;
+    std::unique_ptr<ControlHeavyTracerTask> controller;
 
 private:
     void CloseIn();

@@ -7,13 +7,13 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeSapiens = 100;
 constexpr double kRiseSpeed = -0.5;
 constexpr double kArenaY = 240.0;
 constexpr double kFallAwaySpeed = 4.5;

@@ -5,13 +5,12 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeBeamer = 21;
-constexpr int32_t kTypeVespa1 = 23;
 constexpr int32_t kTop = 192;
 constexpr int32_t kBossRow = 48;
 }  // namespace

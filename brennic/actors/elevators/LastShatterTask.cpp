@@ -4,13 +4,13 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSEHit3 = 17;
 }
 
 LastShatterTask::LastShatterTask(const MapObject& record, MapData* map_) : Character(record) {

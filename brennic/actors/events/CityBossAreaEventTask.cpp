@@ -9,13 +9,13 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
 
 namespace {
 
-constexpr int32_t kTypeBody = 87;
 constexpr int32_t kBodyFrame = 140;   // frames from the lock to the boss
 constexpr int32_t kLoopLength = 2016; // camera jump of the endless street
 constexpr int32_t kStreetY = 576;
@@ -37,7 +37,7 @@ CityBossAreaEventTask::CityBossAreaEventTask(const MapObject& record, MapData* m
     drawLayer = 15;
 }
 
-CityBossAreaEventTask::~CityBossAreaEventTask() { delete body; }
+CityBossAreaEventTask::~CityBossAreaEventTask() = default;
 
 void CityBossAreaEventTask::Draw() {
     if (map != nullptr) map->DrawGroundLine();
@@ -72,7 +72,8 @@ void CityBossAreaEventTask::Fight() {
 
     if (frame == kBodyFrame) {
         if (body == nullptr) {
-            body = new (std::nothrow) HeterometrusBodyTask(Record(kTypeBody, 0, -112, 529, 112, 32), map);
+            body.reset(new (std::nothrow)
+                           HeterometrusBodyTask(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), map));
         }
         pxtone_Tune_Stop();
         pxtone_Tune_Release();

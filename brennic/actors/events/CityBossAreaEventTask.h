@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -31,7 +32,7 @@ public:
     // stopped once the boss's first form is down.
     int32_t state = 0;
     int32_t groundBase = 0;  // left reference of the street dips
-    HeterometrusBodyTask* body = nullptr;
+    std::unique_ptr<HeterometrusBodyTask> body;
 
 private:
     void Fight();

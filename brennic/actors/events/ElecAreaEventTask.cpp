@@ -4,12 +4,11 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeSwirler = 57;
-constexpr int32_t kTypeTolypeutes = 59;
 constexpr double kPhaseWrap = 304.0;
 constexpr double kPhaseStep = 0.5;
 

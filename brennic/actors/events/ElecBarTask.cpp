@@ -6,14 +6,14 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int kSEHit3 = 17;
 constexpr double kPushTurn = 0.05235987755982988;  // 3 degrees
 constexpr double kPushReach2 = 1444.0;              // 38 pixels, squared
 }  // namespace

@@ -5,17 +5,18 @@
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSEHit3 = 17;
 constexpr int32_t kFullLife = 4;
 }  // namespace
 
 ElecWallTask::ElecWallTask(MapData* map_, int32_t x_, int32_t y_, double inward)
-    : Character(Record(-1, 0, x_, y_, 16, 160)) {
+    : Character(Record(kTypePart, 0, x_, y_, 16, 160)) {
     map = map_;
     graph = SheetOf(map, "elecbar");
     drawLayer = 15;

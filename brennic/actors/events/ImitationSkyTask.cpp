@@ -4,13 +4,12 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeRock = 43;
-constexpr int32_t kTypeScrofa = 40;
 constexpr uint8_t kLocksRun = 9;    // no scrolling left or down
 constexpr uint8_t kLocksDrop = 10;  // no scrolling left or up
 }  // namespace

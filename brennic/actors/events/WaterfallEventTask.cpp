@@ -3,13 +3,12 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeManta = 45;
-constexpr int32_t kTypeHermesHead = 46;
 constexpr int32_t kBossFrame = 1682;
 constexpr int32_t kCarryEndFrame = 1862;
 

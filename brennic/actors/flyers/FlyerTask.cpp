@@ -4,14 +4,13 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFlyer = 63;
-constexpr int32_t kTypeFlyerBullet = 64;
-constexpr int kSEMissile = 12;
 }
 
 FlyerTask::FlyerTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)

@@ -5,11 +5,11 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeJetHomer = 36;
 }
 
 HomerGateTask::HomerGateTask(const MapObject& record, MapData* map_) : Character(record) {

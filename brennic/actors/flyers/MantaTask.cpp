@@ -5,13 +5,13 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeManta = 45;
-constexpr int kSESpray = 10;
 constexpr double kPi = 3.14159265358979323846;
 }
 

@@ -3,6 +3,7 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {

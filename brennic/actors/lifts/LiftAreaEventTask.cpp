@@ -6,15 +6,12 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeSwirler = 57;
-constexpr int32_t kTypeUpLift = 62;
-constexpr int32_t kTypeFlyer = 63;
-constexpr int32_t kTypeBouncer = 69;
 
 // One brightening step that stops at full instead of wrapping.
 uint8_t Brighter(uint8_t c) { return static_cast<uint8_t>(std::min(255, c + 3)); }

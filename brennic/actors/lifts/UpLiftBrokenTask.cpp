@@ -2,12 +2,12 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeUpLiftBroken = 66;
 constexpr double kOneDegree = 3.14159265358979323846 / 180.0;
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "actors/lifts/UpLiftHideTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeUpLiftHide = 68;
 }
 
 UpLiftHideTask::UpLiftHideTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)

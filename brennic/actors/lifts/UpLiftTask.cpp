@@ -5,13 +5,12 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeUpLift = 62;
-constexpr int32_t kTypeUpLiftBroken = 66;
-constexpr int32_t kTypeUpLiftHide = 68;
 constexpr double kWrap = 288.0;
 constexpr double kTop = 192.0;
 }  // namespace

@@ -4,12 +4,11 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Setting.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kGaugeType = 12;
 
 void DarkenScreen(int opacity) {
     SetDrawBlendMode(KIT_BLEND_ALPHA, opacity);
@@ -19,7 +18,7 @@ void DarkenScreen(int opacity) {
 
 }  // namespace
 
-PlayerGaugeTask::PlayerGaugeTask() : Character(Record(kGaugeType, 0, 8, 8, 0, 0)) {
+PlayerGaugeTask::PlayerGaugeTask() : Character(Record(kTypePlayerGauge, 0, 8, 8, 0, 0)) {
     life = 1;
     fade = 0;
     graph = LoadGraph("./data/graphics/gauge.png");

@@ -10,7 +10,9 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "actors/player/PlayerBulletTask.h"
@@ -24,16 +26,10 @@ constexpr double kGravity = 0.2;
 constexpr double kFallSpeed = 6.0;
 constexpr int32_t kCrouchCell = 100;
 constexpr int32_t kFallCell = 60;
-constexpr int32_t kShotType = 2;
-constexpr int32_t kCircleEffectType = 16;
-
-constexpr int kShotSound = 3;
-constexpr int kHurtSound = 1;
-constexpr int kVanishSound = 2;
 
 MapObject GunRecord() {
     MapObject record;
-    record.type = kShotType;
+    record.type = kTypePlayerShot;
     record.w = 3;
     return record;
 }
@@ -216,7 +212,7 @@ void PlayerTask::FireGuns() {
         leftGunRecord.h = static_cast<int32_t>(GetColor(leftGunColour[0], leftGunColour[1], leftGunColour[2]));
         leftGunRecord.parameter = carry;
         TaskList.Append(new PlayerBulletTask(leftGunRecord, leftShotDirection));
-        PlaySE(kShotSound);
+        PlaySE(kSEShot);
         fired = 1;
     }
     if (StickState[2] != 0 || StickState[3] != 0) {
@@ -229,7 +225,7 @@ void PlayerTask::FireGuns() {
             static_cast<int32_t>(GetColor(rightGunColour[0], rightGunColour[1], rightGunColour[2]));
         rightGunRecord.parameter = carry;
         TaskList.Append(new PlayerBulletTask(rightGunRecord, rightShotDirection));
-        if (!fired) PlaySE(kShotSound);  // one shot sound per frame
+        if (!fired) PlaySE(kSEShot);  // one shot sound per frame
     }
     fired = 0;
 }
@@ -244,13 +240,13 @@ void PlayerTask::PlayDeath() {
     if (frame > -90) {
         // Flicker: each channel 0 or 255.
         for (uint8_t& channel : tint) channel = GetRandom(1) ? 255 : 0;
-        if (-frame % 6 == 0) PlaySE(kHurtSound);
+        if (-frame % 6 == 0) PlaySE(kSEVibrate);
         --frame;
     } else if (alpha > 0) {
-        if (frame == -90) PlaySE(kVanishSound);
+        if (frame == -90) PlaySE(kSEVanish);
         if (-frame % 6 == 0) {
             tint[0] = tint[1] = tint[2] = 0;
-            CreateTask(0, map, kCircleEffectType, TruncToInt(x) + 10, TruncToInt(y));
+            CreateTask(0, map, kTypeCircleEffect, TruncToInt(x) + 10, TruncToInt(y));
         }
         alpha = static_cast<uint8_t>(alpha > 15 ? alpha - 15 : 0);
         --frame;

@@ -5,12 +5,12 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSEQuietDestroy = 29;
 constexpr int kDestroySoundGap = 6;  // frames before another ring may sound
 }
 

@@ -3,11 +3,12 @@
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFlyerBulletDivided = 65;
 }
 
 FlyerBulletDividedTask::FlyerBulletDividedTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)

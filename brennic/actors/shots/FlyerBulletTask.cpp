@@ -5,12 +5,12 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFlyerBullet = 64;
-constexpr int32_t kTypeFlyerBulletDivided = 65;
 }
 
 FlyerBulletTask::FlyerBulletTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)

@@ -3,13 +3,12 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeRapidBullet = 70;
-constexpr int32_t kTypeRapidBulletMaker = 71;
 }
 
 RapidBulletMakerTask::RapidBulletMakerTask(const MapObject& record, MapData* map_) : Character(record) {

@@ -6,12 +6,12 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSEShock = 11;
 constexpr double kFlightSpeed = 3.0;
 constexpr double kPi = 3.14159265358979323846;
 }

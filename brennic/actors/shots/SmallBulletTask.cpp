@@ -6,11 +6,12 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSEShock = 11;
 }
 
 SmallBulletTask::SmallBulletTask(const MapObject& record, MapData* map_) : Character(record) {

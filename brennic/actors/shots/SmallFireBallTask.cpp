@@ -5,11 +5,12 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSEShock = 11;
 }
 
 SmallFireBallTask::SmallFireBallTask(const MapObject& record, MapData* map_) : Character(record) {

@@ -7,17 +7,13 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeSyncerus = 67;
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int kSELaser = 5;
-constexpr int kSEExplode = 7;
-constexpr int kSEFlame = 18;
 constexpr int32_t kDeathFrames = 110;
 }  // namespace
 
@@ -38,7 +34,7 @@ SyncerusTask::SyncerusTask(const MapObject& record, MapData* map_)
     y -= 8;
 }
 
-SyncerusTask::~SyncerusTask() { delete beam; }
+SyncerusTask::~SyncerusTask() = default;
 
 // Charge ports only start while the tank sits low in the view.
 bool SyncerusTask::InViewHeight(double top) const { return top - CameraY > 144 && top - CameraY < 208; }
@@ -97,7 +93,7 @@ void SyncerusTask::Explode() {
 
 void SyncerusTask::Update() {
     if (beam == nullptr) {
-        beam = new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 112, 4));
+        beam.reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 112, 4)));
         beam->shotProof = 1;
     }
     if (life < 1 && state < 5) {

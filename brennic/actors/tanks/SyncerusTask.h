@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -32,7 +33,7 @@ public:
     uint8_t lowerCharge = 0;
     uint8_t chargeColor[3] = {231, 99, 165};
     MapObject boltRecord;
-    OnlyCollisionTask* beam = nullptr;  // owned
+    std::unique_ptr<OnlyCollisionTask> beam;
     int32_t points = 0;
     int32_t lastLife = 90;
     uint8_t flash = 0;

@@ -9,21 +9,15 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
-constexpr int32_t kTypeBoundFire = 26;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeChargeEffect = 60;
 constexpr int32_t kPoints = 3000;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
-constexpr int kSECharge = 15;
-constexpr int kSELaser = 16;
 constexpr double kCrawlRoll = 0.006632251157578456;
 constexpr double kSlowRoll = 0.025132741228718346;
 constexpr double kFullRoll = 0.04363323129985824;
@@ -46,15 +40,12 @@ TolypeutesTask::TolypeutesTask(const MapObject& record, MapData* map_)
     hitHeight = 0;
 }
 
-TolypeutesTask::~TolypeutesTask() {
-    for (OnlyCollisionTask* box : laserBoxes) delete box;
-    for (FallingObjectTask* piece : debris) delete piece;
-}
+TolypeutesTask::~TolypeutesTask() = default;
 
 double TolypeutesTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
 
 void TolypeutesTask::ChargeEffect(int32_t cx, int32_t cy) {
-    CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeChargeEffect, cx, cy);
+    CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect, cx, cy);
 }
 
 // Rolls toward the end of the floor; shots taken this frame slow it down.
@@ -130,9 +121,8 @@ void TolypeutesTask::Destroyed() {
         for (int i = 0; i < 4; ++i) {
             const Piece& s = pieces[i];
             const double turnBy = (s.vx > 0 ? kPi : -kPi) / (45 + GetRandom(30));
-            delete debris[i];
-            debris[i] = new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
-                                              s.cx, s.cy, s.size, s.size, p, s.vx, s.vy, 0.0, turnBy);
+            debris[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
+                                                  s.cx, s.cy, s.size, s.size, p, s.vx, s.vy, 0.0, turnBy));
         }
     }
     if (frame > 120 && frame < 200) {
@@ -143,7 +133,7 @@ void TolypeutesTask::Destroyed() {
                           static_cast<int32_t>(y + GetRandom(32) - 32));
             }
         }
-        for (FallingObjectTask* piece : debris) {
+        for (const auto& piece : debris) {
             if (piece != nullptr) piece->Update();
         }
     }
@@ -152,130 +142,137 @@ void TolypeutesTask::Destroyed() {
 
 void TolypeutesTask::Step() {
     switch (state) {
-        case 0: {
-            speedY += 0.2;
-            const double ground = GroundAt(x);
-            if (y + 32 + speedY >= ground) {
-                speedY = 0;
-                y = ground - 32;
-                PlaySE(kSEQuake);
-                life = kFullLife;
-                state = 1;
+        case 0: Fall(); break;
+        case 1: Roll(); break;
+        case 2: Wait(); break;
+        case 3: Jump(); break;
+        case 4: Unroll(); break;
+        case 6: CentreLaser(); break;
+        case 7: SideLasers(); break;
+        case 8: Swing(); break;
+        case 9: Drop(); break;
+        case 10: Rise(); break;
+        case 12: Destroyed(); break;
+        default: break;
+    }
+}
+
+void TolypeutesTask::Fall() {
+    speedY += 0.2;
+    const double ground = GroundAt(x);
+    if (y + 32 + speedY >= ground) {
+        speedY = 0;
+        y = ground - 32;
+        PlaySE(kSEQuake);
+        life = kFullLife;
+        state = 1;
+    }
+}
+
+void TolypeutesTask::Wait() {
+    speedX = speedY = rollSpeed = 0;
+    if (x > PlayerPosition.x + 10 && x < 3728) {
+        speedX = 0.18;
+        rollSpeed = kCrawlRoll;
+    }
+    const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
+    if (CameraX + 320 >= areaWidth) {
+        speedY = -6.4;
+        rollSpeed = 0;
+        state = 3;
+    }
+}
+
+void TolypeutesTask::Jump() {
+    speedY += 0.2;
+    if (speedY >= 0) {
+        speedY = 0;
+        frame = 0;
+        rollSpeed = rollAngle / -6;  // unrolls over six frames
+        state = 4;
+    }
+}
+
+void TolypeutesTask::Unroll() {
+    if (frame == 6) {
+        rollSpeed = 0;
+        cellY = 64;
+    }
+    if (frame == 10) {
+        cellY = 128;
+        rolled = 0;
+    }
+    if (frame == 18) {
+        for (std::unique_ptr<OnlyCollisionTask>& box : laserBoxes) {
+            if (box == nullptr) {
+                box.reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 4, 4)));
+                box->shotProof = 1;
             }
-            break;
         }
-        case 1:
-            Roll();
-            break;
-        case 2: {
-            speedX = speedY = rollSpeed = 0;
-            if (x > PlayerPosition.x + 10 && x < 3728) {
-                speedX = 0.18;
-                rollSpeed = kCrawlRoll;
-            }
-            const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
-            if (CameraX + 320 >= areaWidth) {
-                speedY = -6.4;
-                rollSpeed = 0;
-                state = 3;
-            }
-            break;
+        lasers[kCentre] = 1;
+        ChargeEffect(static_cast<int32_t>(x), static_cast<int32_t>(y) + 29);
+        PlaySE(kSEAccumulate2);
+        state = 6;
+    }
+}
+
+void TolypeutesTask::CentreLaser() {
+    if (frame == 40) lasers[kCentre] = 2;
+    if (frame > 40) {
+        if (PlayerPosition.x + 10 > x) {
+            speedX = speedX + 0.1 > 1.8 ? 1.8 : speedX + 0.1;
+        } else {
+            speedX = speedX - 0.1 < -1.8 ? -1.8 : speedX - 0.1;
         }
-        case 3:
-            speedY += 0.2;
-            if (speedY >= 0) {
-                speedY = 0;
-                frame = 0;
-                rollSpeed = rollAngle / -6;  // unrolls over six frames
-                state = 4;
-            }
-            break;
-        case 4:
-            if (frame == 6) {
-                rollSpeed = 0;
-                cellY = 64;
-            }
-            if (frame == 10) {
-                cellY = 128;
-                rolled = 0;
-            }
-            if (frame == 18) {
-                for (OnlyCollisionTask*& box : laserBoxes) {
-                    if (box == nullptr) {
-                        box = new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, 0, 0, 4, 4));
-                        box->shotProof = 1;
-                    }
-                }
-                lasers[kCentre] = 1;
-                ChargeEffect(static_cast<int32_t>(x), static_cast<int32_t>(y) + 29);
-                PlaySE(kSECharge);
-                state = 6;
-            }
-            break;
-        case 6:
-            if (frame == 40) lasers[kCentre] = 2;
-            if (frame > 40) {
-                if (PlayerPosition.x + 10 > x) {
-                    speedX = speedX + 0.1 > 1.8 ? 1.8 : speedX + 0.1;
-                } else {
-                    speedX = speedX - 0.1 < -1.8 ? -1.8 : speedX - 0.1;
-                }
-            }
-            if ((speedX < 0 && CameraX >= x - 40) || (speedX > 0 && CameraX + 240 <= x + 40)) {
-                speedX = 0;
-                frame = 0;
-                state = 7;
-            }
-            break;
-        case 7:
-            if (frame == 2) {
-                lasers[kLeft] = lasers[kRight] = 1;
-                ChargeEffect(static_cast<int32_t>(x) - 36, static_cast<int32_t>(y) + 23);
-                ChargeEffect(static_cast<int32_t>(x) + 36, static_cast<int32_t>(y) + 23);
-                PlaySE(kSECharge);
-            }
-            if (frame == 18) lasers[kCentre] = 0;
-            if (frame == 42) lasers[kLeft] = lasers[kRight] = 2;
-            if (frame >= 59) {
-                swingStep = CameraX + 120 > x ? 0.08 : -0.1;
-                state = 8;
-            }
-            break;
-        case 8:
-            Swing();
-            break;
-        case 9:
-            if (frame == 40) {
-                lasers[kLeft] = lasers[kRight] = 0;
-                speedY = -2;
-            }
-            if (frame > 40) {
-                if (speedY < 5 && y < CameraY + 164) speedY += 0.2;
-                if (y >= CameraY + 164) {
-                    speedY = 0;
-                    PlaySE(kSEQuake);
-                    frame = 0;
-                    state = 10;
-                }
-            }
-            break;
-        case 10:
-            if (frame == 12) speedY = -2;
-            if (y + speedY <= CameraY + 54) {
-                y = CameraY + 54;
-                speedY = 0;  // holds the laser height instead of drifting off the top
-                lasers[kCentre] = 1;
-                ChargeEffect(static_cast<int32_t>(x), static_cast<int32_t>(y) + 29);
-                PlaySE(kSECharge);
-                frame = 0;
-                state = 6;
-            }
-            break;
-        case 12:
-            Destroyed();
-            break;
-        default:
-            break;
+    }
+    if ((speedX < 0 && CameraX >= x - 40) || (speedX > 0 && CameraX + 240 <= x + 40)) {
+        speedX = 0;
+        frame = 0;
+        state = 7;
+    }
+}
+
+void TolypeutesTask::SideLasers() {
+    if (frame == 2) {
+        lasers[kLeft] = lasers[kRight] = 1;
+        ChargeEffect(static_cast<int32_t>(x) - 36, static_cast<int32_t>(y) + 23);
+        ChargeEffect(static_cast<int32_t>(x) + 36, static_cast<int32_t>(y) + 23);
+        PlaySE(kSEAccumulate2);
+    }
+    if (frame == 18) lasers[kCentre] = 0;
+    if (frame == 42) lasers[kLeft] = lasers[kRight] = 2;
+    if (frame >= 59) {
+        swingStep = CameraX + 120 > x ? 0.08 : -0.1;
+        state = 8;
+    }
+}
+
+void TolypeutesTask::Drop() {
+    if (frame == 40) {
+        lasers[kLeft] = lasers[kRight] = 0;
+        speedY = -2;
+    }
+    if (frame > 40) {
+        if (speedY < 5 && y < CameraY + 164) speedY += 0.2;
+        if (y >= CameraY + 164) {
+            speedY = 0;
+            PlaySE(kSEQuake);
+            frame = 0;
+            state = 10;
+        }
+    }
+}
+
+void TolypeutesTask::Rise() {
+    if (frame == 12) speedY = -2;
+    if (y + speedY <= CameraY + 54) {
+        y = CameraY + 54;
+        speedY = 0;  // holds the laser height instead of drifting off the top
+        lasers[kCentre] = 1;
+        ChargeEffect(static_cast<int32_t>(x), static_cast<int32_t>(y) + 29);
+        PlaySE(kSEAccumulate2);
+        frame = 0;
+        state = 6;
     }
 }
 
@@ -293,17 +290,17 @@ void TolypeutesTask::ThrowFire() {
 void TolypeutesTask::LaserSound() {
     const bool on = lasers[0] == 2 || lasers[1] == 2 || lasers[2] == 2;
     if (on) {
-        if (laserSoundCount % 16 == 0) PlaySE(kSELaser);
+        if (laserSoundCount % 16 == 0) PlaySE(kSELaser2);
         laserSoundCount += 1;
     } else if (laserSoundCount > 0) {
-        StopSoundMem(SoundEffectTable[kSELaser]);
+        StopSoundMem(SoundEffectTable[kSELaser2]);
         laserSoundCount = 0;
     }
 }
 
 void TolypeutesTask::PlaceLaserBoxes() {
     for (int i = 0; i < 3; ++i) {
-        OnlyCollisionTask* box = laserBoxes[i];
+        OnlyCollisionTask* box = laserBoxes[i].get();
         if (box == nullptr) continue;
         box->x = x + kBoxX[i];
         box->y = y;

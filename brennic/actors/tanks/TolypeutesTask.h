@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -40,16 +41,24 @@ public:
     uint8_t lasers[3] = {};  // 0 off, 1 charging, 2 on
     int32_t laserSoundCount = 0;
     MapObject fireRecord;
-    OnlyCollisionTask* laserBoxes[3] = {};  // owned
-    FallingObjectTask* debris[4] = {};      // owned
+    std::unique_ptr<OnlyCollisionTask> laserBoxes[3];
+    std::unique_ptr<FallingObjectTask> debris[4];
     int32_t lastLife = kFullLife;
     uint8_t flash = 0;
 
 private:
     double GroundAt(double gx) const;
-    void Roll();
     void Step();
+    void Fall();
+    void Roll();
+    void Wait();
+    void Jump();
+    void Unroll();
+    void CentreLaser();
+    void SideLasers();
     void Swing();
+    void Drop();
+    void Rise();
     void Destroyed();
     void ThrowFire();
     void LaserSound();

@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -16,8 +18,6 @@ namespace brennic {
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int kSEExplode = 7;
 }  // namespace
 
 WallTankTask::WallTankTask(const MapObject& record, MapData* map_)
@@ -54,10 +54,7 @@ WallTankTask::WallTankTask(const MapObject& record, MapData* map_)
     GunPivot(gunPivot);
 }
 
-WallTankTask::~WallTankTask() {
-    for (OnlyCollisionTask* box : armBoxes) delete box;
-    for (FallingObjectTask* piece : debris) delete piece;
-}
+WallTankTask::~WallTankTask() = default;
 
 void WallTankTask::GunPivot(double* out) const {
     const double bx = ArmBaseX();
@@ -93,14 +90,12 @@ void WallTankTask::Destroyed() {
         double gun[2];
         GunPivot(gun);
         const int32_t layer = drawLayer + 1;
-        delete debris[0];
-        delete debris[1];
-        debris[0] = new FallingObjectTask(graph, static_cast<int32_t>(arm[0]), static_cast<int32_t>(arm[1]), 54, 0, 16,
-                                          32, layer, (arm[0] - bx) / 9, (arm[1] - by) / 9, armAngle,
-                                          kPi / (45 + GetRandom(30)));
-        debris[1] = new FallingObjectTask(graph, static_cast<int32_t>(gun[0]), static_cast<int32_t>(gun[1]), 36, 0, 18,
-                                          48, layer, (gun[0] - bx) / 9, (gun[1] - by) / 9, gunAngle,
-                                          kPi / (45 + GetRandom(30)));
+        debris[0].reset(new FallingObjectTask(graph, static_cast<int32_t>(arm[0]), static_cast<int32_t>(arm[1]), 54, 0,
+                                              16, 32, layer, (arm[0] - bx) / 9, (arm[1] - by) / 9, armAngle,
+                                              kPi / (45 + GetRandom(30))));
+        debris[1].reset(new FallingObjectTask(graph, static_cast<int32_t>(gun[0]), static_cast<int32_t>(gun[1]), 36, 0,
+                                              18, 48, layer, (gun[0] - bx) / 9, (gun[1] - by) / 9, gunAngle,
+                                              kPi / (45 + GetRandom(30))));
         state = 6;
     }
 }
@@ -131,7 +126,7 @@ void WallTankTask::PlaceArmBoxes() {
     const double bx = ArmBaseX();
     const double from[2] = {y + 23, y + 35};
     for (int i = 0; i < 2; ++i) {
-        OnlyCollisionTask* box = armBoxes[i];
+        OnlyCollisionTask* box = armBoxes[i].get();
         if (box == nullptr) continue;
         box->x = bx;
         box->y = from[i];
@@ -153,9 +148,9 @@ void WallTankTask::Update() {
     switch (state) {
         case 0:
             if (frame == 0) {
-                for (OnlyCollisionTask*& box : armBoxes) {
+                for (std::unique_ptr<OnlyCollisionTask>& box : armBoxes) {
                     if (box == nullptr) {
-                        box = new OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0));
+                        box.reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
                         box->shotProof = 1;
                     }
                 }
@@ -195,7 +190,7 @@ void WallTankTask::Update() {
 
     if (state == 6) {
         if (frame < 60) {
-            for (FallingObjectTask* piece : debris) {
+            for (const auto& piece : debris) {
                 if (piece != nullptr) piece->Update();
             }
         }

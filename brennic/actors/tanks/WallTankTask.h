@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -41,8 +42,8 @@ public:
     double gunAngle = 0.0;     // radians
     double gunPivot[2] = {};
     MapObject bulletRecord;
-    OnlyCollisionTask* armBoxes[2] = {};  // owned
-    FallingObjectTask* debris[2] = {};    // owned
+    std::unique_ptr<OnlyCollisionTask> armBoxes[2];
+    std::unique_ptr<FallingObjectTask> debris[2];
     int32_t lastLife = 140;
     uint8_t flash = 0;
 

@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {

@@ -9,6 +9,8 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -53,9 +55,7 @@ RockTask::RockTask(const MapObject& record, MapData* map_) : Character(record) {
     param = 0.0;
 }
 
-RockTask::~RockTask() {
-    DeleteOwned(pieces);
-}
+RockTask::~RockTask() = default;
 
 void RockTask::Roll() {
     const double ground = map != nullptr ? map->GetGroundHeight(x + value) : 240.0;
@@ -94,15 +94,15 @@ void RockTask::Break() {
     for (int i = 0; i < kPieceCount; ++i) {
         const PieceSpec& s = kPieces[i];
         const double speed = s.sign * (GetRandom(10) / 10.0 + 1.0);
-        pieces[i] = new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
-                                          s.cellX, s.cellY, s.w, s.h, drawLayer, speed, s.speedY, 0.0, 0.0);
+        pieces[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
+                                              s.cellX, s.cellY, s.w, s.h, drawLayer, speed, s.speedY, 0.0, 0.0));
     }
 }
 
 void RockTask::Update() {
     if (life <= 0 && !broken) Break();
     if (broken) {
-        for (FallingObjectTask* piece : pieces) {
+        for (const auto& piece : pieces) {
             if (piece != nullptr) piece->Update();
         }
         if (frame >= 24) dead = 1;

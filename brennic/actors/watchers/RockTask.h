@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -34,7 +35,7 @@ public:
     int32_t maxFall = 6;
     double lastBounceY = -1.0e9;  // no bounce yet: the first one is always allowed
     double spin = 4.0;            // degrees per frame
-    FallingObjectTask* pieces[kPieceCount] = {};
+    std::unique_ptr<FallingObjectTask> pieces[kPieceCount];
 
 private:
     void Roll();

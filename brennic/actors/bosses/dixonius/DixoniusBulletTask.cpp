@@ -3,6 +3,7 @@
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -13,7 +14,7 @@ constexpr double kSpeed = 4.0;
 }  // namespace
 
 DixoniusBulletTask::DixoniusBulletTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(74, parameter, x_ - 12, y_ - 12, 24, 24)) {
+    : Character(Record(kTypeDixoniusBullet, parameter, x_ - 12, y_ - 12, 24, 24)) {
     map = map_;
     graph = SheetOf(map, "dixonius");
     drawLayer = 11;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "actors/ActorHelpers.h"
@@ -11,6 +12,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -20,22 +23,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
-
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeAimLaser = 42;
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int32_t kTypeSmallFireBall = 50;
-constexpr int32_t kTypeChargeEffect = 60;
-constexpr int32_t kTypeExplodeUp = 33;
-constexpr int32_t kTypeDixoniusBullet = 74;
-constexpr int32_t kTypeStageResult = 34;
-
-constexpr int kSELaser = 5;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
-constexpr int kSELight = 14;
-constexpr int kSEAccumulate2 = 15;
-constexpr int kSELaser3 = 20;
 
 constexpr double kFloorY = 208.0;
 
@@ -47,8 +34,8 @@ void Offset(double* out, double cx, double cy, double a, double dx, double dy) {
     out[1] = cy + r[1];
 }
 
-OnlyCollisionTask* NewPart(int32_t shape, int32_t w) {
-    auto* part = new OnlyCollisionTask(Record(25, shape, 0, 0, w, 1));
+std::unique_ptr<OnlyCollisionTask> NewPart(int32_t shape, int32_t w) {
+    auto part = std::make_unique<OnlyCollisionTask>(Record(kTypeHitBox, shape, 0, 0, w, 1));
     part->shotProof = 1;
     return part;
 }
@@ -97,23 +84,17 @@ DixoniusCoreTask::DixoniusCoreTask(const MapObject& record, MapData* map_) : Cha
     beamTargetX = CameraX + 160;
 }
 
-DixoniusCoreTask::~DixoniusCoreTask() {
-    DeleteOwned(legs);
-    DeleteOwned(shellParts);
-    DeleteOwned(shellBalls);
-    DeleteOwned(beamParts);
-    DeleteOwned(shellPieces);
-}
+DixoniusCoreTask::~DixoniusCoreTask() = default;
 
 bool DixoniusCoreTask::HasShellPieces() const {
-    for (const FallingObjectTask* piece : shellPieces) {
+    for (const auto& piece : shellPieces) {
         if (piece != nullptr) return true;
     }
     return false;
 }
 
 void DixoniusCoreTask::SetLegModes(uint8_t mode) {
-    for (DixoniusLegTask* leg : legs) {
+    for (const auto& leg : legs) {
         if (leg != nullptr) leg->mode = mode;
     }
 }
@@ -144,13 +125,13 @@ void DixoniusCoreTask::BeamTargetRule() {
 }
 
 void DixoniusCoreTask::CreateHitParts() {
-    for (OnlyCollisionTask*& part : shellParts) {
+    for (std::unique_ptr<OnlyCollisionTask>& part : shellParts) {
         if (part == nullptr) part = NewPart(kHitSegment, 1);
     }
-    for (OnlyCollisionTask*& part : shellBalls) {
+    for (std::unique_ptr<OnlyCollisionTask>& part : shellBalls) {
         if (part == nullptr) part = NewPart(kHitCircle, 16);
     }
-    for (OnlyCollisionTask*& part : beamParts) {
+    for (std::unique_ptr<OnlyCollisionTask>& part : beamParts) {
         if (part == nullptr) part = NewPart(kHitSegment, 1);
     }
 }
@@ -202,23 +183,23 @@ void DixoniusCoreTask::PlaceHitParts() {
         double p[2], q[2];
         Offset(p, x, y, shellAngle, kShell[i][0], kShell[i][1]);
         Offset(q, x, y, shellAngle, kShell[i][2], kShell[i][3]);
-        PlaceSegment(shellParts[i], p[0], p[1], q[0], q[1]);
-        Arm(shellParts[i]);
+        PlaceSegment(shellParts[i].get(), p[0], p[1], q[0], q[1]);
+        Arm(shellParts[i].get());
     }
     for (int i = 0; i < 2; ++i) {
         if (shellBalls[i] == nullptr) continue;
         double c[2];
         Offset(c, x, y, shellAngle, 0, i == 0 ? -18 : 18);
-        PlaceCircle(shellBalls[i], c[0], c[1]);
-        Arm(shellBalls[i]);
+        PlaceCircle(shellBalls[i].get(), c[0], c[1]);
+        Arm(shellBalls[i].get());
     }
     if (beamMode != 3) return;
     for (int k = 0; k < 3; ++k) {
         if (beamParts[k] == nullptr) continue;
         const double qx = TruncToInt(x - 2 * (x - beamTargetX)) - 4 + 4 * k;
         const double qy = TruncToInt(y + 2 * (PlayerPosition.y - y));
-        PlaceSegment(beamParts[k], x - 4 + 4 * k, y + 32, qx, qy);
-        Arm(beamParts[k]);
+        PlaceSegment(beamParts[k].get(), x - 4 + 4 * k, y + 32, qx, qy);
+        Arm(beamParts[k].get());
     }
 }
 
@@ -241,12 +222,12 @@ void DixoniusCoreTask::Update() {
     default: break;
     }
 
-    for (DixoniusLegTask* leg : legs) {
+    for (const auto& leg : legs) {
         if (leg == nullptr) continue;
         leg->pivotLeg = static_cast<uint8_t>(activeLeg);
         leg->Update();
     }
-    for (FallingObjectTask* piece : shellPieces) {
+    for (const auto& piece : shellPieces) {
         if (piece != nullptr && piece->y < 360) piece->Update();
     }
     // The body is the line between the hips; the core sits at its middle.
@@ -291,8 +272,8 @@ void DixoniusCoreTask::Update() {
 // ---------------------------------------------------------------- states
 
 void DixoniusCoreTask::Entrance() {
-    if (legs[0] == nullptr) legs[0] = new DixoniusLegTask(map, CameraX + 80);
-    if (legs[1] == nullptr) legs[1] = new DixoniusLegTask(map, CameraX + 240);
+    if (legs[0] == nullptr) legs[0].reset(new DixoniusLegTask(map, CameraX + 80));
+    if (legs[1] == nullptr) legs[1].reset(new DixoniusLegTask(map, CameraX + 240));
     CreateHitParts();
     // It lowers itself into the arena by flex steps.
     if (frame % 60 == 30) {
@@ -501,7 +482,7 @@ void DixoniusCoreTask::OpenSideCannon() {
             offset = 32;
         }
         sideCannon[i] = 1;
-        CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeChargeEffect, TruncToInt(x) + offset,
+        CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect, TruncToInt(x) + offset,
                    TruncToInt(y));
         PlaySE(kSEAccumulate2);
     }
@@ -623,7 +604,7 @@ void DixoniusCoreTask::Collapse() {
         pivot->hip[1] = out[1];
     }
     if (frame >= 211) {
-        for (DixoniusLegTask* leg : legs) {
+        for (const auto& leg : legs) {
             leg->hip[0] += drift;
             leg->hip[1] += speedY;
         }
@@ -645,14 +626,15 @@ void DixoniusCoreTask::BreakUp() {
         const double mirror[2] = {2 * x - p[0], 2 * y - p[1]};
         if (shellPieces[slot] == nullptr) {
             const double spin = Spin();
-            shellPieces[slot] = new FallingObjectTask(graph, TruncToInt(p[0]), TruncToInt(p[1]), cx, cy, w, h, drawLayer,
-                                                      (p[0] - x) / 12, (p[1] - y) / 12 - 2, shellAngle, spin);
+            shellPieces[slot].reset(
+                new FallingObjectTask(graph, TruncToInt(p[0]), TruncToInt(p[1]), cx, cy, w, h, drawLayer,
+                                      (p[0] - x) / 12, (p[1] - y) / 12 - 2, shellAngle, spin));
         }
         if (shellPieces[slot + 1] == nullptr) {
             const double spin = Spin();
-            shellPieces[slot + 1] =
+            shellPieces[slot + 1].reset(
                 new FallingObjectTask(graph, TruncToInt(mirror[0]), TruncToInt(mirror[1]), cx, cy, w, h, drawLayer,
-                                      (x - p[0]) / 12, (y - p[1]) / 12 - 2, shellAngle + kPi, spin);
+                                      (x - p[0]) / 12, (y - p[1]) / 12 - 2, shellAngle + kPi, spin));
         }
     };
     pair(0, -32, 0, 0, 118, 64, 52);
@@ -711,7 +693,7 @@ void DixoniusCoreTask::End() {
 // ------------------------------------------------------------------ draw
 
 void DixoniusCoreTask::Draw() {
-    for (DixoniusLegTask* leg : legs) {
+    for (const auto& leg : legs) {
         if (leg != nullptr) leg->Draw();
     }
     const int sx = TruncToInt(x) - CameraX, sy = TruncToInt(y) - CameraY;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -36,7 +37,7 @@ public:
     uint8_t state = 0;
     int32_t previousLife = 4600;
     int8_t damageFlash = 0;
-    DixoniusLegTask* legs[2] = {};
+    std::unique_ptr<DixoniusLegTask> legs[2];
     int8_t activeLeg = 0;      // the pivot leg
     int8_t stepDirection = 0;  // -1, 0, 1
     uint8_t nextState = 0;
@@ -52,14 +53,14 @@ public:
     uint8_t beamMode = 0;      // 0 off, 1 aiming, 2 charging, 3 firing
     double shellAngle = 0.0;   // radians
     double coreAngle = 0.0;    // radians; turns only after the break-up
-    OnlyCollisionTask* shellParts[4] = {};
-    OnlyCollisionTask* shellBalls[2] = {};
-    OnlyCollisionTask* beamParts[3] = {};
-    FallingObjectTask* shellPieces[4] = {};
+    std::unique_ptr<OnlyCollisionTask> shellParts[4];
+    std::unique_ptr<OnlyCollisionTask> shellBalls[2];
+    std::unique_ptr<OnlyCollisionTask> beamParts[3];
+    std::unique_ptr<FallingObjectTask> shellPieces[4];
 
 private:
-    DixoniusLegTask* Pivot() const { return legs[activeLeg & 1]; }
-    DixoniusLegTask* Other() const { return legs[(activeLeg + 1) & 1]; }
+    DixoniusLegTask* Pivot() const { return legs[activeLeg & 1].get(); }
+    DixoniusLegTask* Other() const { return legs[(activeLeg + 1) & 1].get(); }
     void SetLegModes(uint8_t mode);
     void ChangeState(uint8_t to);
     void TurnOtherHip(double degrees);

@@ -1,6 +1,7 @@
 #include "actors/bosses/dixonius/DixoniusLegTask.h"
 
 #include <cmath>
+#include <memory>
 #include <initializer_list>
 
 #include "actors/ActorHelpers.h"
@@ -9,6 +10,8 @@
 #include "engine/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -17,9 +20,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int kSEExplode = 7;
-constexpr int kSEBound = 19;
 
 // base + R(a)(dx, dy): the offset turned clockwise by a, added to base.
 void Offset(double* out, const double* base, double a, double dx, double dy) {
@@ -30,8 +30,8 @@ void Offset(double* out, const double* base, double a, double dx, double dy) {
 }
 
 // A shot-proof extra hit box of the leg.
-OnlyCollisionTask* NewPart(int32_t shape, int32_t w) {
-    auto* part = new OnlyCollisionTask(Record(25, shape, 0, 0, w, 1));
+std::unique_ptr<OnlyCollisionTask> NewPart(int32_t shape, int32_t w) {
+    auto part = std::make_unique<OnlyCollisionTask>(Record(kTypeHitBox, shape, 0, 0, w, 1));
     part->shotProof = 1;
     return part;
 }
@@ -52,7 +52,7 @@ double Spin() {
 
 }  // namespace
 
-DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(-1, 0, x_, -148, 0, 0)) {
+DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(kTypePart, 0, x_, -148, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "dixonius");
     life = 1;
@@ -75,13 +75,10 @@ DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(-
     ShapeFromAnchor();
 }
 
-DixoniusLegTask::~DixoniusLegTask() {
-    DeleteOwned(hitParts);
-    DeleteOwned(pieces);
-}
+DixoniusLegTask::~DixoniusLegTask() = default;
 
 bool DixoniusLegTask::HasPieces() const {
-    for (const FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         if (piece != nullptr) return true;
     }
     return false;
@@ -146,8 +143,8 @@ void DixoniusLegTask::BreakUp() {
                          double angle) {
             if (pieces[slot] != nullptr) return;
             const double spin = Spin();
-            pieces[slot] = new FallingObjectTask(graph, TruncToInt(at[0]), TruncToInt(at[1]), cx, cy, w, h, 12, vx,
-                                                 vy, angle, spin);
+            pieces[slot].reset(new FallingObjectTask(graph, TruncToInt(at[0]), TruncToInt(at[1]), cx, cy, w, h, 12, vx,
+                                                     vy, angle, spin));
         };
         piece(0, joint, 160, 0, 32, 34, 0.0, -1.0, shinAngle1);
         const double* knees[2] = {knee1, knee2};
@@ -163,7 +160,7 @@ void DixoniusLegTask::BreakUp() {
     if (!HasPieces() && frame % 8 == 0) {
         Explosion(map, 12, TruncToInt(x) + GetRandom(16) - 24, TruncToInt(y) + GetRandom(16) - 24);
     }
-    for (FallingObjectTask* p : pieces) {
+    for (const auto& p : pieces) {
         if (p != nullptr && p->y < 360) p->Update();
     }
     frame += 1;
@@ -204,7 +201,7 @@ void DixoniusLegTask::PlaceHitParts() {
     const double shins[2] = {shinAngle1, shinAngle2};
     for (int b = 0; b < 2; ++b) {
         for (int j = 0; j < 2; ++j) {
-            OnlyCollisionTask* part = hitParts[2 * b + j];
+            OnlyCollisionTask* part = hitParts[2 * b + j].get();
             if (part == nullptr) continue;
             Offset(partFrom, knees[b], shins[b], -5 + 9 * j, -24);
             Offset(partTo, knees[b], shins[b], -5 + 9 * j, 2);
@@ -218,7 +215,7 @@ void DixoniusLegTask::PlaceHitParts() {
         hitParts[4]->y = c[1];
         hitParts[4]->hitX = hitParts[4]->hitY = 0;
     }
-    for (OnlyCollisionTask* part : hitParts) {
+    for (const auto& part : hitParts) {
         if (part == nullptr) continue;
         part->Update();
         if (!part->dead) AddToHitList(*part);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -49,9 +50,9 @@ public:
     double thighAngle1 = 0.0, shinAngle1 = 0.0;
     double knee2[2] = {}, foot2[2] = {};
     double thighAngle2 = 0.0, shinAngle2 = 0.0;
-    OnlyCollisionTask* hitParts[kHitParts] = {};
+    std::unique_ptr<OnlyCollisionTask> hitParts[kHitParts];
     double partFrom[2] = {}, partTo[2] = {};
-    FallingObjectTask* pieces[kPieces] = {};
+    std::unique_ptr<FallingObjectTask> pieces[kPieces];
     double hip[2] = {};
     double joint[2] = {};
     uint8_t mode = kRest;

@@ -12,6 +12,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -21,13 +23,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double Deg(double d) { return d * kPi / 180.0; }
-
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeStageResult = 34;
-constexpr int32_t kTypeLaser = 88;
-
-constexpr int kSEExplode = 7;
-constexpr int kSEBound = 19;
 
 constexpr double kHeadRest = 180.0 / 7.0;  // degrees
 constexpr double kWoundUp = Deg(-270.0);   // the slam's wind-up ends exactly here
@@ -71,12 +66,7 @@ HeterometrusBodyTask::HeterometrusBodyTask(const MapObject& record, MapData* map
     x = screenX + CameraX;
 }
 
-HeterometrusBodyTask::~HeterometrusBodyTask() {
-    delete head;
-    delete neck;
-    delete backClaw.hand;
-    delete frontClaw.hand;
-}
+HeterometrusBodyTask::~HeterometrusBodyTask() = default;
 
 void HeterometrusBodyTask::ChangeState(uint8_t to) {
     state = to;
@@ -132,7 +122,7 @@ void HeterometrusBodyTask::Update() {
 // Every 40 frames the front claw picks an angle 20 to 65 degrees above the
 // horizontal, turns there over 14 frames and fires.
 void HeterometrusBodyTask::AimFrontClaw() {
-    HeterometrusHandTask* hand = frontClaw.hand;
+    HeterometrusHandTask* hand = frontClaw.hand.get();
     if (hand == nullptr) return;
     if (!frontClawAiming) {
         hand->mode = HeterometrusHandTask::kIdle;
@@ -174,7 +164,7 @@ void HeterometrusBodyTask::PoseParts() {
         head->Update();
     }
     for (HeterometrusClaw* c : {&backClaw, &frontClaw}) {
-        HeterometrusHandTask* hand = c->hand;
+        HeterometrusHandTask* hand = c->hand.get();
         if (hand == nullptr) continue;
         hand->firstForm = firstForm;
         hand->x = c->x;
@@ -210,12 +200,12 @@ void HeterometrusBodyTask::SetTreadCell() {
 
 void HeterometrusBodyTask::Entrance() {
     if (neck == nullptr) {
-        neck = new (std::nothrow) HeterometrusNeckTask(map, 0.0, 0.0, 0);
+        neck.reset(new (std::nothrow) HeterometrusNeckTask(map, 0.0, 0.0, 0));
         if (neck != nullptr) neck->Update();
     }
-    if (head == nullptr) head = new (std::nothrow) HeterometrusHeadTask(map);
-    if (backClaw.hand == nullptr) backClaw.hand = new (std::nothrow) HeterometrusHandTask(map);
-    if (frontClaw.hand == nullptr) frontClaw.hand = new (std::nothrow) HeterometrusHandTask(map);
+    if (head == nullptr) head.reset(new (std::nothrow) HeterometrusHeadTask(map));
+    if (backClaw.hand == nullptr) backClaw.hand.reset(new (std::nothrow) HeterometrusHandTask(map));
+    if (frontClaw.hand == nullptr) frontClaw.hand.reset(new (std::nothrow) HeterometrusHandTask(map));
     if (value > 0) {
         value -= 0.12;
     } else {
@@ -226,7 +216,7 @@ void HeterometrusBodyTask::Entrance() {
 
 void HeterometrusBodyTask::CoreFight(int32_t t) {
     if (t % 100 == 0) {
-        CreateMapObjectTask(map, Record(kTypeLaser, 0, TruncToInt(x) + 110, TruncToInt(y) + 27, 32, 6));
+        CreateMapObjectTask(map, Record(kTypeHeterometrusLaser, 0, TruncToInt(x) + 110, TruncToInt(y) + 27, 32, 6));
     }
     if (life > 0) {
         frontClawAiming = 1;
@@ -308,7 +298,7 @@ void HeterometrusBodyTask::Choose(int32_t t) {
 }
 
 void HeterometrusBodyTask::Grab(int32_t t) {
-    HeterometrusHandTask* back = backClaw.hand;
+    HeterometrusHandTask* back = backClaw.hand.get();
     if (t == 10) {
         backClaw.vx = 1.0;
         backClaw.vy = 1.5;
@@ -447,7 +437,7 @@ void HeterometrusBodyTask::Slam(int32_t t) {
         CreateTask(GetRandom(8) + 2, map, kTypeSmallSmoke, TruncToInt(f.x) - 11, TruncToInt(f.y) + 43);
     }
     if (backClaw.hand != nullptr) {
-        HeterometrusHandTask* back = backClaw.hand;
+        HeterometrusHandTask* back = backClaw.hand.get();
         if (t <= 110) {
             back->mode = t % 10 == 0 ? HeterometrusHandTask::kFire : HeterometrusHandTask::kCharge;
         } else {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -24,7 +25,7 @@ struct HeterometrusClaw {
     double angle = 0.0;
     int32_t cellY = 6;
     double vx = 0.0, vy = 0.0;
-    HeterometrusHandTask* hand = nullptr;
+    std::unique_ptr<HeterometrusHandTask> hand;
 };
 
 // `value` = horizontal speed in screen pixels a frame; `speedX` = vertical
@@ -49,10 +50,10 @@ public:
     double neckBaseAngle = 0.0;
     double neckStepAngle = 0.0;
     double neckLinkLength = 0.0;
-    HeterometrusNeckTask* neck = nullptr;
+    std::unique_ptr<HeterometrusNeckTask> neck;
     double neckTip[2] = {};
     double headAngle = 0.0;
-    HeterometrusHeadTask* head = nullptr;
+    std::unique_ptr<HeterometrusHeadTask> head;
     HeterometrusClaw backClaw;   // drawn behind the neck, darkened
     HeterometrusClaw frontClaw;
     uint8_t frontClawAiming = 0;

@@ -7,6 +7,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -14,8 +16,6 @@ namespace brennic {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kTypeSpreader = 89;
-constexpr int kSEMissile = 12;
 
 // Segment ends of parts 0..3 relative to the centre before the turn; the
 // y values are offsets from -h/2 (top jaw) or +h/2 (bottom jaw).
@@ -40,7 +40,7 @@ int32_t HeightOfCell(int32_t cellY) {
 
 }  // namespace
 
-HeterometrusHandTask::HeterometrusHandTask(MapData* map_) : Character(Record(-1, 0, 0, 0, 96, 36)) {
+HeterometrusHandTask::HeterometrusHandTask(MapData* map_) : Character(Record(kTypePart, 0, 0, 0, 96, 36)) {
     map = map_;
     graph = SheetOf(map, "hmclaw");
     drawLayer = 13;
@@ -48,16 +48,14 @@ HeterometrusHandTask::HeterometrusHandTask(MapData* map_) : Character(Record(-1,
     cellY = 6;
 }
 
-HeterometrusHandTask::~HeterometrusHandTask() {
-    DeleteOwned(hitParts);
-}
+HeterometrusHandTask::~HeterometrusHandTask() = default;
 
 // The two middle cells have no part layout of their own; the first of them
 // uses the open claw's and the second the closed claw's, so the parts stay
 // on the claw while it closes or opens.
 void HeterometrusHandTask::PlaceHitPart(int index) {
     if (index < 0 || index > 4 || hitParts[index] == nullptr) return;
-    OnlyCollisionTask* part = hitParts[index];
+    OnlyCollisionTask* part = hitParts[index].get();
     if (index == 4) {
         Offset(pointA, x, y, angle, 18, 0);
         part->x = pointA[0];
@@ -90,8 +88,8 @@ void HeterometrusHandTask::Update() {
         }
     } else if (mode == kFire) {
         // The spreader flies along the claw: its angle counts from straight up.
-        CreateMapObjectTask(map, Record(kTypeSpreader, TruncToInt((angle + kPi / 2) * 1000), TruncToInt(speedX),
-                                        TruncToInt(speedY), 1, firstForm ? -1 : 1));
+        CreateMapObjectTask(map, Record(kTypeHeterometrusSpreader, TruncToInt((angle + kPi / 2) * 1000),
+                                        TruncToInt(speedX), TruncToInt(speedY), 1, firstForm ? -1 : 1));
         PlaySE(kSEMissile);
         mode = kIdle;
     }
@@ -99,14 +97,15 @@ void HeterometrusHandTask::Update() {
 
     for (int i = 0; i < 5; ++i) {
         if (hitParts[i] != nullptr) continue;
-        hitParts[i] = new (std::nothrow)
-            OnlyCollisionTask(i == 4 ? Record(25, kHitCircle, 0, 0, 12, 12) : Record(25, kHitSegment, 0, 0, 0, 0));
+        hitParts[i].reset(new (std::nothrow)
+            OnlyCollisionTask(i == 4 ? Record(kTypeHitBox, kHitCircle, 0, 0, 12, 12)
+                                     : Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
         if (hitParts[i] != nullptr) hitParts[i]->shotProof = 1;
     }
     if (!BossDefeated) {
         for (int i = 0; i < 5; ++i) {
             PlaceHitPart(i);
-            OnlyCollisionTask* part = hitParts[i];
+            OnlyCollisionTask* part = hitParts[i].get();
             if (part == nullptr) continue;
             part->Update();
             if (!part->dead) AddToHitList(*part);

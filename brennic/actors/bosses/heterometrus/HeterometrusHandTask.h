@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -30,7 +31,7 @@ public:
 
     double angle = 0.0;
     int32_t glowCellY = 96;
-    OnlyCollisionTask* hitParts[5] = {};
+    std::unique_ptr<OnlyCollisionTask> hitParts[5];
     double pointA[2] = {};
     double pointB[2] = {};
     uint8_t mode = kIdle;

@@ -8,14 +8,14 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int kSELaser = 5;
 constexpr int32_t kLife = 2100;
 
 // Segment ends of the five hit parts, relative to the centre before the turn.
@@ -33,7 +33,7 @@ void Offset(double* out, double cx, double cy, double a, double dx, double dy) {
 
 }  // namespace
 
-HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_) : Character(Record(-1, 0, 0, 0, 70, 44)) {
+HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_) : Character(Record(kTypePart, 0, 0, 0, 70, 44)) {
     map = map_;
     graph = SheetOf(map, "hmetrus");
     drawLayer = 13;
@@ -41,9 +41,7 @@ HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_) : Character(Record(-1,
     life = kLife;
 }
 
-HeterometrusHeadTask::~HeterometrusHeadTask() {
-    DeleteOwned(hitParts);
-}
+HeterometrusHeadTask::~HeterometrusHeadTask() = default;
 
 void HeterometrusHeadTask::Attach(double tipX, double tipY, double a) {
     double o[2];
@@ -109,7 +107,7 @@ void HeterometrusHeadTask::RunMode() {
 // since its last update comes off the head's life.
 void HeterometrusHeadTask::PlaceHitParts() {
     for (int i = 0; i < 5; ++i) {
-        OnlyCollisionTask* part = hitParts[i];
+        OnlyCollisionTask* part = hitParts[i].get();
         if (part == nullptr) continue;
         Offset(pointA, x, y, angle, kParts[i].px, kParts[i].py);
         Offset(pointB, x, y, angle, kParts[i].qx, kParts[i].qy);
@@ -126,8 +124,9 @@ void HeterometrusHeadTask::PlaceHitParts() {
 
 void HeterometrusHeadTask::Update() {
     RunMode();
-    for (OnlyCollisionTask*& part : hitParts) {
-        if (part == nullptr) part = new (std::nothrow) OnlyCollisionTask(Record(25, kHitSegment, 0, 0, 0, 0));
+    for (std::unique_ptr<OnlyCollisionTask>& part : hitParts) {
+        if (part == nullptr)
+            part.reset(new (std::nothrow) OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
     }
     if (angle > 0 && life > 0) vulnerable = 1;
     if (vulnerable && life > 0) PlaceHitParts();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -33,7 +34,7 @@ public:
     double angle = 0.0;
     double muzzle[2] = {};
     int32_t glowColor[3] = {231, 99, 165};
-    OnlyCollisionTask* hitParts[5] = {};
+    std::unique_ptr<OnlyCollisionTask> hitParts[5];
     double pointA[2] = {};
     double pointB[2] = {};
     uint8_t vulnerable = 0;  // set once raised while alive; stays set

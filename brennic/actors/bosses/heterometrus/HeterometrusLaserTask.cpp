@@ -6,12 +6,12 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int kSELaser = 5;
 constexpr int kChargeFrames = 40;
 constexpr double kGrowth = 0.9;
 }  // namespace

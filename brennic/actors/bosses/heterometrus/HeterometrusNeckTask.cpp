@@ -6,6 +6,7 @@
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -15,7 +16,7 @@ constexpr int8_t kLastIndex = 3;
 }
 
 HeterometrusNeckTask::HeterometrusNeckTask(MapData* map_, double x_, double y_, int8_t index_)
-    : Character(Record(-1, 0, 0, 0, 22, 22)), index(index_) {
+    : Character(Record(kTypePart, 0, 0, 0, 22, 22)), index(index_) {
     map = map_;
     graph = SheetOf(map, "hmetrus");
     drawLayer = 13;
@@ -26,7 +27,7 @@ HeterometrusNeckTask::HeterometrusNeckTask(MapData* map_, double x_, double y_, 
     y = y_;
 }
 
-HeterometrusNeckTask::~HeterometrusNeckTask() { delete next; }
+HeterometrusNeckTask::~HeterometrusNeckTask() = default;
 
 void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAngle, double stepAngle,
                                 double linkLength) {
@@ -43,7 +44,7 @@ void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAn
 
 void HeterometrusNeckTask::Update() {
     if (next == nullptr && index < kLastIndex) {
-        next = new (std::nothrow) HeterometrusNeckTask(map, x, y, static_cast<int8_t>(index + 1));
+        next.reset(new (std::nothrow) HeterometrusNeckTask(map, x, y, static_cast<int8_t>(index + 1)));
     }
     if (next != nullptr) next->Update();
 }

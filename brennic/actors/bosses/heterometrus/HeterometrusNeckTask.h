@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -29,7 +30,7 @@ public:
 
     int8_t index = 0;
     double linkAngle = 0.0;
-    HeterometrusNeckTask* next = nullptr;
+    std::unique_ptr<HeterometrusNeckTask> next;
 };
 
 }  // namespace brennic

@@ -6,13 +6,13 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kTypeHMSmallBullet = 90;
 constexpr double kSpeed = 8.0;
 constexpr double kBrake = 1.14;
 }  // namespace

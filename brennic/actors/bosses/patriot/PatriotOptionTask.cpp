@@ -5,6 +5,8 @@
 #include "actors/ActorHelpers.h"
 #include "engine/Factory.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -15,11 +17,10 @@ constexpr double kArmLength = 56.0;
 constexpr double kSpinTurn = 0.06283185307179587;  // one revolution in 100 frames
 constexpr double kSnapLow = 1.5393804002589986;    // 1.8 degrees either side of upright
 constexpr double kSnapHigh = 1.6022122533307945;
-constexpr int32_t kTypeSmallFireBall = 50;
 }  // namespace
 
 PatriotOptionTask::PatriotOptionTask(MapData* map_, double cx, double cy, uint8_t side_)
-    : Character(Record(-1, 0, static_cast<int32_t>(cx) - 12, static_cast<int32_t>(cy) - 12, 24, 24)),
+    : Character(Record(kTypePart, 0, static_cast<int32_t>(cx) - 12, static_cast<int32_t>(cy) - 12, 24, 24)),
       side(side_),
       centreX(cx),
       centreY(cy),

@@ -9,7 +9,9 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -18,10 +20,7 @@ namespace {
 constexpr int32_t kLife = 945;
 constexpr int32_t kPoints = 3000;
 constexpr int32_t kHatchOpen = 64;
-constexpr int32_t kTypeSpringer = 35;
-constexpr int32_t kTypeCircleEffect = 16;
 constexpr int32_t kDropTaskLimit = 250;
-constexpr int kSEExplode = 7;
 constexpr uint8_t kDying = 8;
 }  // namespace
 
@@ -39,11 +38,7 @@ PatriotTask::PatriotTask(const MapObject& record, MapData* map_) : Character(rec
     y = -64;
 }
 
-PatriotTask::~PatriotTask() {
-    delete leftPod;
-    delete rightPod;
-    delete hatch;
-}
+PatriotTask::~PatriotTask() = default;
 
 void PatriotTask::StartMove(double targetX, double targetY, int32_t frames, uint8_t then) {
     param = targetX;
@@ -86,88 +81,95 @@ void PatriotTask::Dying() {
     }
 }
 
+void PatriotTask::WaitAbove() {
+    const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
+    if (CameraX + 320 >= areaWidth - 4) {
+        speedY = 5;
+        frame = 0;
+        state = 1;
+    }
+}
+
+void PatriotTask::Descend() {
+    if (speedY > 0) speedY -= 0.1;
+    if (speedY <= 0) {
+        if (leftPod == nullptr) {
+            const double cx = static_cast<int32_t>(x) + 32;
+            const double cy = static_cast<int32_t>(y) + 28;
+            leftPod.reset(new PatriotOptionTask(map, cx, cy, 0));
+            rightPod.reset(new PatriotOptionTask(map, cx, cy, 1));
+            hatch.reset(new PatriotHatchBackTask(map, static_cast<int32_t>(x), static_cast<int32_t>(y)));
+        }
+        if (leftPod->mode == PatriotOptionTask::kIdle && rightPod->mode == PatriotOptionTask::kIdle) {
+            StartMove(GetRandom(1) == 1 ? 0 : 256, 96, 30, 3);
+        }
+    }
+}
+
+void PatriotTask::Move() {
+    if (frame == 1) {
+        speedX = (param - (x - CameraX)) / moveFrames;
+        speedY = (value - (y - CameraY)) / moveFrames;
+    }
+    if (frame > moveFrames) {
+        speedX = speedY = 0.0;
+        frame = 0;
+        dropping = 0;
+        state = nextState;
+    }
+}
+
+void PatriotTask::SpinAndOpen() {
+    if (frame == 1) {
+        SetPodModes(x - CameraX < 160 ? PatriotOptionTask::kSpinRight : PatriotOptionTask::kSpinLeft);
+    } else if (frame > 1) {
+        if (frame % 4 == 0 && cellY < kHatchOpen) cellY += 16;
+        if (frame > 59 && cellY == kHatchOpen) {
+            StartMove(x - CameraX > 160 ? 0 : 256, value, 150, 4);
+            dropping = 1;
+        }
+    }
+}
+
+void PatriotTask::Close() {
+    if (frame == 1) SetPodModes(PatriotOptionTask::kStopUpright);
+    if (frame % 4 == 0 && cellY > 0) cellY -= 16;
+    if (cellY == 0) StartMove(128, 40, 30, 5);
+}
+
+void PatriotTask::Chase() {
+    const bool playerRight = PlayerPosition.x + 10 > x + 32;
+    if (frame == 1) {
+        SetPodModes(PatriotOptionTask::kFire);
+        speedX = playerRight ? 3 : -3;
+    } else if (frame > 1) {
+        speedX += playerRight ? 0.24 : -0.24;
+        if (speedX > 4) speedX = 4;
+        if (speedX < -4) speedX = -4;
+    }
+    if (frame == 120) {
+        SetPodModes(PatriotOptionTask::kIdle);
+        double targetX = 256;
+        if (GetRandom(1) == 1 || !chased) {
+            chased = 1;
+            targetX = 0;
+        }
+        StartMove(targetX, 96, 30, 3);
+    }
+}
+
 void PatriotTask::Update() {
     if (life < 1 && state < kDying) Die();
 
     switch (state) {
-        case 0: {
-            const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
-            if (CameraX + 320 >= areaWidth - 4) {
-                speedY = 5;
-                frame = 0;
-                state = 1;
-            }
-            break;
-        }
-        case 1:
-            if (speedY > 0) speedY -= 0.1;
-            if (speedY <= 0) {
-                if (leftPod == nullptr) {
-                    const double cx = static_cast<int32_t>(x) + 32;
-                    const double cy = static_cast<int32_t>(y) + 28;
-                    leftPod = new PatriotOptionTask(map, cx, cy, 0);
-                    rightPod = new PatriotOptionTask(map, cx, cy, 1);
-                    hatch = new PatriotHatchBackTask(map, static_cast<int32_t>(x), static_cast<int32_t>(y));
-                }
-                if (leftPod->mode == PatriotOptionTask::kIdle && rightPod->mode == PatriotOptionTask::kIdle) {
-                    StartMove(GetRandom(1) == 1 ? 0 : 256, 96, 30, 3);
-                }
-            }
-            break;
-        case 2:
-            if (frame == 1) {
-                speedX = (param - (x - CameraX)) / moveFrames;
-                speedY = (value - (y - CameraY)) / moveFrames;
-            }
-            if (frame > moveFrames) {
-                speedX = speedY = 0.0;
-                frame = 0;
-                dropping = 0;
-                state = nextState;
-            }
-            break;
-        case 3:
-            if (frame == 1) {
-                SetPodModes(x - CameraX < 160 ? PatriotOptionTask::kSpinRight : PatriotOptionTask::kSpinLeft);
-            } else if (frame > 1) {
-                if (frame % 4 == 0 && cellY < kHatchOpen) cellY += 16;
-                if (frame > 59 && cellY == kHatchOpen) {
-                    StartMove(x - CameraX > 160 ? 0 : 256, value, 150, 4);
-                    dropping = 1;
-                }
-            }
-            break;
-        case 4:
-            if (frame == 1) SetPodModes(PatriotOptionTask::kStopUpright);
-            if (frame % 4 == 0 && cellY > 0) cellY -= 16;
-            if (cellY == 0) StartMove(128, 40, 30, 5);
-            break;
-        case 5: {
-            const bool playerRight = PlayerPosition.x + 10 > x + 32;
-            if (frame == 1) {
-                SetPodModes(PatriotOptionTask::kFire);
-                speedX = playerRight ? 3 : -3;
-            } else if (frame > 1) {
-                speedX += playerRight ? 0.24 : -0.24;
-                if (speedX > 4) speedX = 4;
-                if (speedX < -4) speedX = -4;
-            }
-            if (frame == 120) {
-                SetPodModes(PatriotOptionTask::kIdle);
-                double targetX = 256;
-                if (GetRandom(1) == 1 || !chased) {
-                    chased = 1;
-                    targetX = 0;
-                }
-                StartMove(targetX, 96, 30, 3);
-            }
-            break;
-        }
-        case kDying:
-            Dying();
-            break;
-        default:
-            break;
+        case 0: WaitAbove(); break;
+        case 1: Descend(); break;
+        case 2: Move(); break;
+        case 3: SpinAndOpen(); break;
+        case 4: Close(); break;
+        case 5: Chase(); break;
+        case kDying: Dying(); break;
+        default: break;
     }
 
     if (dropping && frame % 32 == 10 && TaskList.count < kDropTaskLimit) {
@@ -177,7 +179,7 @@ void PatriotTask::Update() {
 
     x += speedX;
     y += speedY;
-    for (PatriotOptionTask* pod : {leftPod, rightPod}) {
+    for (PatriotOptionTask* pod : {leftPod.get(), rightPod.get()}) {
         if (pod == nullptr) continue;
         pod->centreX = x + 32;
         pod->centreY = y + 28;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -36,13 +37,20 @@ public:
     int32_t moveFrames = 30;
     int32_t lastLife = 945;
     uint8_t chased = 0;  // the first chase is over
-    PatriotOptionTask* leftPod = nullptr;
-    PatriotOptionTask* rightPod = nullptr;
-    PatriotHatchBackTask* hatch = nullptr;
+    std::unique_ptr<PatriotOptionTask> leftPod;
+    std::unique_ptr<PatriotOptionTask> rightPod;
+    std::unique_ptr<PatriotHatchBackTask> hatch;
 
 private:
     void StartMove(double targetX, double targetY, int32_t frames, uint8_t then);
     void SetPodModes(uint8_t mode);
+    // One function a state.
+    void WaitAbove();
+    void Descend();
+    void Move();
+    void SpinAndOpen();
+    void Close();
+    void Chase();
     void Die();
     void Dying();
 };

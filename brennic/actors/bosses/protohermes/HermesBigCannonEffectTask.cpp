@@ -4,6 +4,7 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -13,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 HermesBigCannonEffectTask::HermesBigCannonEffectTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(54, p, x_, y_, 0, 0)) {
+    : Character(Record(kTypeHermesBigCannonEffect, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 10;
     const double a = (p + 50 + GetRandom(260)) * kPi / 180.0;

@@ -6,17 +6,17 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kTypeSpark = 54;
 }  // namespace
 
 HermesBigCannonTask::HermesBigCannonTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(52, p, x_, y_, 48, 48)) {
+    : Character(Record(kTypeHermesBigCannon, p, x_, y_, 48, 48)) {
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 11;
@@ -40,7 +40,8 @@ void HermesBigCannonTask::Update() {
     y += speedY;
     if (life <= 0) {
         for (int i = 0; i < 3; ++i) {
-            CreateTask(direction, map, kTypeSpark, static_cast<int32_t>(x) + 24, static_cast<int32_t>(y) + 24);
+            CreateTask(direction, map, kTypeHermesBigCannonEffect, static_cast<int32_t>(x) + 24,
+                       static_cast<int32_t>(y) + 24);
         }
         dead = 1;
     } else if (BossDefeated || x + width < CameraX || x > CameraX + 320 || y + height < CameraY ||

@@ -7,14 +7,13 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFireBall = 50;
-constexpr int32_t kTypeSpreader = 51;
-constexpr int kSEMissile = 12;
 constexpr double kWaterY = 1888.0;
 constexpr double kHurtBelowY = 1728.0;
 }  // namespace
@@ -34,7 +33,8 @@ HermesSector SectorOf(double angle) {
 }
 
 HermesBodyTask::HermesBodyTask(MapData* map_, int32_t x_, int32_t screenY_, int index_)
-    : Character(Record(-1, 0, x_, screenY_ + CameraY, 48, 32)), fireRecord(Record(kTypeFireBall, 7, 0, 0, 0, 0)) {
+    : Character(Record(kTypePart, 0, x_, screenY_ + CameraY, 48, 32)),
+      fireRecord(Record(kTypeSmallFireBall, 7, 0, 0, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 24;
@@ -51,7 +51,7 @@ HermesBodyTask::HermesBodyTask(MapData* map_, int32_t x_, int32_t screenY_, int 
     cellY = index == kLastIndex ? 96 : 64;
 }
 
-HermesBodyTask::~HermesBodyTask() { delete next; }
+HermesBodyTask::~HermesBodyTask() = default;
 
 void HermesBodyTask::SetY() { y = screenY + CameraY; }
 
@@ -110,7 +110,7 @@ void HermesBodyTask::Move(int mode, double px, double py, double vx, double vy) 
 }
 
 void HermesBodyTask::StartFire(int segmentIndex, uint8_t kind) {
-    for (HermesBodyTask* s = this; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = this; s != nullptr; s = s->next.get()) {
         s->fireKind = kind;
         if (s->index == segmentIndex) {
             if (s->fireCounter == 0) s->fireCounter = 1;
@@ -120,7 +120,7 @@ void HermesBodyTask::StartFire(int segmentIndex, uint8_t kind) {
 }
 
 void HermesBodyTask::Align() {
-    for (HermesBodyTask* s = next; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = next.get(); s != nullptr; s = s->next.get()) {
         s->x = x;
         s->y = y;
         s->screenY = screenY;
@@ -128,11 +128,11 @@ void HermesBodyTask::Align() {
 }
 
 void HermesBodyTask::SpreadBrightness() {
-    for (HermesBodyTask* s = next; s != nullptr; s = s->next) s->brightness = brightness;
+    for (HermesBodyTask* s = next.get(); s != nullptr; s = s->next.get()) s->brightness = brightness;
 }
 
 void HermesBodyTask::SetAngle(double angle, int segmentIndex) {
-    for (HermesBodyTask* s = this; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = this; s != nullptr; s = s->next.get()) {
         if (s->index == segmentIndex) {
             s->speedY = angle;
             return;
@@ -141,7 +141,7 @@ void HermesBodyTask::SetAngle(double angle, int segmentIndex) {
 }
 
 void HermesBodyTask::Shatter() {
-    for (HermesBodyTask* s = this; s != nullptr; s = s->next) {
+    for (HermesBodyTask* s = this; s != nullptr; s = s->next.get()) {
         s->life = 0;
         s->frame = 0;
         s->fireCounter = 0;
@@ -170,7 +170,7 @@ void HermesBodyTask::Fire() {
         }
     } else {
         if (fireCounter == 40) {
-            CreateTask(0, map, kTypeSpreader, static_cast<int32_t>(x) - 10, static_cast<int32_t>(y) - 16);
+            CreateTask(0, map, kTypeHermesSpreader, static_cast<int32_t>(x) - 10, static_cast<int32_t>(y) - 16);
             PlaySE(kSEMissile);
             fireCounter = 0;
         } else {
@@ -181,7 +181,8 @@ void HermesBodyTask::Fire() {
 
 void HermesBodyTask::Update() {
     if (index < kLastIndex && next == nullptr) {
-        next = new HermesBodyTask(map, static_cast<int32_t>(x), static_cast<int32_t>(screenY) - spacing, index + 1);
+        next.reset(
+            new HermesBodyTask(map, static_cast<int32_t>(x), static_cast<int32_t>(screenY) - spacing, index + 1));
     }
 
     const HermesSector sector = SectorOf(speedY);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -54,7 +55,7 @@ public:
     void Shatter();
 
     double screenY = 0.0;
-    HermesBodyTask* next = nullptr;
+    std::unique_ptr<HermesBodyTask> next;
     MapObject fireRecord;
     int32_t fireCounter = 0;
     uint8_t fireKind = 0;  // 0 fireballs, 1 missile

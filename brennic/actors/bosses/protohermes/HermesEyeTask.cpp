@@ -2,12 +2,13 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 HermesEyeTask::HermesEyeTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(48, p, x_, y_, 64, 64)) {
+    : Character(Record(kTypeHermesEye, p, x_, y_, 64, 64)) {
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 16;

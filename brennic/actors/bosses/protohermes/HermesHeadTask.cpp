@@ -10,6 +10,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -21,18 +23,6 @@ constexpr double kDeg = kPi / 180.0;
 constexpr double kEps = 1e-9;
 constexpr double kWaterY = 1888.0;
 
-constexpr int32_t kTypeEyeFlash = 48;
-constexpr int32_t kTypeBigCannon = 52;
-constexpr int32_t kTypeCircle = 16;
-constexpr int32_t kTypeStageResult = 34;
-constexpr int32_t kTypeLaser = 22;
-
-constexpr int kSEHermesLaser = 5;
-constexpr int kSEExplode = 7;
-constexpr int kSESpray = 10;
-constexpr int kSEAccumulate = 13;
-constexpr int kSELight = 14;
-
 // One step of v toward target by at most step; lands exactly on target.
 double Toward(double v, double target, double step) {
     if (std::fabs(target - v) <= step + kEps) return target;
@@ -43,7 +33,7 @@ int32_t Trunc(double v) { return TruncToInt(v); }
 }  // namespace
 
 HermesHeadTask::HermesHeadTask(const MapObject& record, MapData* map_)
-    : Character(record), laserRecord(Record(kTypeLaser, 0, 0, 0, 0, 0)) {
+    : Character(record), laserRecord(Record(kTypeVLLaser, 0, 0, 0, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 24;
@@ -72,12 +62,12 @@ HermesHeadTask::HermesHeadTask(const MapObject& record, MapData* map_)
     previousLife = life;
 }
 
-HermesHeadTask::~HermesHeadTask() { delete body; }
+HermesHeadTask::~HermesHeadTask() = default;
 
 bool HermesHeadTask::StageTwo() const { return map != nullptr && map->stageNumber == 2; }
 
 void HermesHeadTask::BigCannon(int32_t direction, int32_t bx, int32_t by) {
-    CreateTask(direction, map, kTypeBigCannon, bx, by);
+    CreateTask(direction, map, kTypeHermesBigCannon, bx, by);
     PlaySE(kSELight);
 }
 
@@ -130,7 +120,7 @@ void HermesHeadTask::Entrance() {
 }
 
 void HermesHeadTask::OpenFight() {
-    if (frame == 20) CreateTask(0, map, kTypeEyeFlash, Trunc(x) - 32, Trunc(screenY));
+    if (frame == 20) CreateTask(0, map, kTypeHermesEye, Trunc(x) - 32, Trunc(screenY));
     const int32_t bottom = map != nullptr ? (map->Current().height - 15) * 16 : 0;
     if (CameraY < bottom) {
         if (frame < 61) return;
@@ -259,7 +249,7 @@ void HermesHeadTask::Dying() {
     }
     if (frame == 128) {
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircle, Trunc(x), Trunc(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x), Trunc(y));
         state = 23;
     }
 }
@@ -283,7 +273,7 @@ void HermesHeadTask::Sinking() {
 
 void HermesHeadTask::Sunk() {
     if (frame < 40 && frame % 3 == 0) {
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircle, Trunc(x), Trunc(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x), Trunc(y));
     }
     if (frame == 60) {
         dead = 1;
@@ -377,7 +367,7 @@ void HermesHeadTask::FireLasers() {
         eyesLit = 0;
         if (!StageTwo()) StageSignals[0] = 1.0;
         if (life > 0) {
-            PlaySE(kSEHermesLaser);
+            PlaySE(kSELaser);
             const int32_t hx = Trunc(x);
             const int32_t hy = Trunc(y);
             laserRecord.parameter = turn ? -205 : 205;
@@ -528,7 +518,7 @@ void HermesHeadTask::Dying5() {
     }
     if (frame == 80) {
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircle, Trunc(x), Trunc(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x), Trunc(y));
         dead = 1;
     }
 }
@@ -642,15 +632,14 @@ void HermesHeadTask::DriveBody() {
     if (state < 12 || bodyMode == 3) body->Move(bodyMode, x, screenY, vx(), vy());
     body->Update();
     if (body->dead) {
-        delete body;
-        body = nullptr;  // the chain is gone: no second delete, no later use
+        body.reset();  // the whole chain goes; nothing uses it later
     }
 }
 
 void HermesHeadTask::Update() {
     if (state == -1 && body == nullptr) {
         // Segment 1 builds the rest of the chain in its first update.
-        body = new HermesBodyTask(map, Trunc(x), Trunc(screenY) - bodySpacing, 1);
+        body.reset(new HermesBodyTask(map, Trunc(x), Trunc(screenY) - bodySpacing, 1));
         body->Update();
         state = 0;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -38,7 +39,7 @@ public:
     int8_t damageFlash = 0;
     int32_t previousLife = 0;
     double screenY = 0.0;
-    HermesBodyTask* body = nullptr;
+    std::unique_ptr<HermesBodyTask> body;
     int32_t bodySpacing = 22;
     double drawAngle = 0.0;
     double orbitCentreX = 0.0;

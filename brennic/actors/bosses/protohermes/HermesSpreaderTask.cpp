@@ -6,17 +6,18 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kTypeFireBall = 50;
 constexpr double kWaterY = 1888.0;
 }  // namespace
 
 HermesSpreaderTask::HermesSpreaderTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(51, p, x_, y_, 16, 24)), fireRecord(Record(kTypeFireBall, 12, 0, 0, 0, 0)) {
+    : Character(Record(kTypeHermesSpreader, p, x_, y_, 16, 24)),
+      fireRecord(Record(kTypeSmallFireBall, 12, 0, 0, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 9;

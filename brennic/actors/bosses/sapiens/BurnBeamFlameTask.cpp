@@ -2,11 +2,11 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeBurnBeamFlame = 102;
 constexpr int32_t kFirstCellY = 368;  // the flame's smallest cell
 constexpr int32_t kLoopTop = 416;     // the burning loop runs 416..488
 constexpr int32_t kLoopBottom = 488;

@@ -6,14 +6,13 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeBurnBeam = 101;
-constexpr int32_t kTypeBurnBeamFlame = 102;
-constexpr int kSEFlame2 = 23;
 constexpr double kLeftLimit = 64.0;
 constexpr double kRightLimit = 256.0;
 

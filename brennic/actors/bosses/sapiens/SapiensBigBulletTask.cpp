@@ -4,19 +4,19 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeBigBullet = 98;
-constexpr int kSEMissile = 12;
 constexpr double kSpeed = 2.2;
 constexpr int32_t kCells[4] = {416, 448, 480, 448};
 }  // namespace
 
 SapiensBigBulletTask::SapiensBigBulletTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(kTypeBigBullet, p, x_, y_, 32, 32)) {
+    : Character(Record(kTypeSapiensBigBullet, p, x_, y_, 32, 32)) {
     map = map_;
     graph = SheetOf(map, "sapiens");
     drawLayer = 11;

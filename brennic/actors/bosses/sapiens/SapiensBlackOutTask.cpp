@@ -4,20 +4,20 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeBlackOut = 104;
 constexpr int kFadedSlots[4] = {0, 7, 3, 25};
-constexpr int kSEBurst = 26;
 constexpr int32_t kBurstVolume = 140;
 constexpr int32_t kEndFrames = 120;
 }  // namespace
 
 SapiensBlackOutTask::SapiensBlackOutTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(kTypeBlackOut, p, x_, y_, 0, 0)) {
+    : Character(Record(kTypeSapiensBlackOut, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 2;
     life = 1;

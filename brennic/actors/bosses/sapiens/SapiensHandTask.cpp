@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -17,13 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
-constexpr int32_t kTypePart = -1;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeFlashBullet = 95;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
-constexpr int kSEFlash = 21;
 
 constexpr double kTopY = 96.0;        // a rising hand stops here
 constexpr double kSlamBottom = 288.0; // a slam stops here
@@ -62,10 +57,7 @@ SapiensHandTask::SapiensHandTask(MapData* map_, int32_t x_, int32_t y_)
     y = pivotY + 25 * std::cos(angle);
 }
 
-SapiensHandTask::~SapiensHandTask() {
-    DeleteOwned(boxes);
-    DeleteOwned(pieces);
-}
+SapiensHandTask::~SapiensHandTask() = default;
 
 double SapiensHandTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
 
@@ -231,9 +223,8 @@ void SapiensHandTask::BreakUp() {
         const double vx = i == 0 ? (side ? 48 / 18.0 : -48 / 21.6) : (p.px - x) / 14.4;
         const double vy = (i == 0 ? 0.0 : (p.py - y) / 14.4) - 2.0;
         const double spin = kPi / (45 + GetRandom(30));
-        delete pieces[i];
-        pieces[i] = new FallingObjectTask(graph, TruncToInt(p.px), TruncToInt(p.py), p.cellX, p.cellY, p.w, p.h,
-                                          p.layer, vx, vy, angle, vx < 0 ? -spin : spin);
+        pieces[i].reset(new FallingObjectTask(graph, TruncToInt(p.px), TruncToInt(p.py), p.cellX, p.cellY, p.w, p.h,
+                                              p.layer, vx, vy, angle, vx < 0 ? -spin : spin));
     }
 }
 
@@ -264,12 +255,13 @@ void SapiensHandTask::Destruction() {
 void SapiensHandTask::PlaceBoxes() {
     if (Alive() && boxes[0] == nullptr) {
         const int32_t radii[3] = {16, 16, 8};
-        for (int i = 0; i < 3; ++i) boxes[i] = new OnlyCollisionTask(Record(kTypeHitBox, kHitCircle, 0, 0, radii[i], radii[i]));
+        for (int i = 0; i < 3; ++i)
+            boxes[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitCircle, 0, 0, radii[i], radii[i])));
     }
     if (!armed || boxes[0] == nullptr) return;
     const double offsets[3][2] = {{-16, 24}, {16, 24}, {side ? -38.0 : 37.0, 28}};
     for (int i = 0; i < 3; ++i) {
-        OnlyCollisionTask* box = boxes[i];
+        OnlyCollisionTask* box = boxes[i].get();
         double p[2];
         RotatePoint(p, pivotX + offsets[i][0], pivotY + offsets[i][1], pivotX, pivotY, angle);
         box->x = p[0];
@@ -314,7 +306,7 @@ void SapiensHandTask::Update() {
     y = pivotY + 25 * std::cos(angle);
     PlaceBoxes();
 
-    for (FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         if (piece != nullptr && piece->y < 480) piece->Update();
     }
     Crack();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -55,8 +56,8 @@ public:
     uint8_t targetsShown = 0;
     uint8_t damage = 0;
     int32_t counter = 0;     // crack and destruction animations
-    OnlyCollisionTask* boxes[3] = {};
-    FallingObjectTask* pieces[6] = {};
+    std::unique_ptr<OnlyCollisionTask> boxes[3];
+    std::unique_ptr<FallingObjectTask> pieces[6];
 
 private:
     void RunState();

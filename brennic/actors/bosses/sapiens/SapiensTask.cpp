@@ -4,14 +4,16 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
+#include "actors/effects/JapMessageTask.h"
 #include "engine/Factory.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Input.h"
-#include "scenes/JapMessageTask.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -20,17 +22,6 @@ namespace brennic {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kTypeSapiens = 100;
-constexpr int32_t kTypeFireBall = 50;
-constexpr int32_t kTypeWhiteBulletEffect = 96;
-constexpr int32_t kTypeBurnBeam = 101;
-constexpr int32_t kTypeWhiteOut = 103;
-constexpr int32_t kTypeBlackOut = 104;
-constexpr int32_t kTypeStageResult = 34;
-constexpr int kSEExplode = 7;
-constexpr int kSELight2 = 22;
-constexpr int kSECrack = 24;
-constexpr int kSEVibrate2 = 25;
 constexpr double kFloorLine = 240.0;  // the elevator's resting height
 
 // The dialogue after the defeat, in the glyph code of the message font.
@@ -64,15 +55,12 @@ SapiensTask::SapiensTask(const MapObject& record, MapData* map_) : Character(rec
     cellX = 0;
     cellY = 0;
     type = kTypeSapiens;
-    eyeRecords[0] = Record(kTypeFireBall, 110, record.x + 85, 0, 0, 0);
-    eyeRecords[1] = Record(kTypeFireBall, 110, record.x + 157, 0, 0, 0);
+    eyeRecords[0] = Record(kTypeSmallFireBall, 110, record.x + 85, 0, 0, 0);
+    eyeRecords[1] = Record(kTypeSmallFireBall, 110, record.x + 157, 0, 0, 0);
     chosenHand = static_cast<uint8_t>(GetRandom(1));
 }
 
-SapiensTask::~SapiensTask() {
-    DeleteOwned(hands);
-    DeleteOwned(messages);
-}
+SapiensTask::~SapiensTask() = default;
 
 bool SapiensTask::HandAlive(int i) const { return hands[i] != nullptr && hands[i]->Alive(); }
 
@@ -105,12 +93,12 @@ bool SapiensTask::PullFloor() {
 int8_t SapiensTask::RandomSide() const { return GetRandom(1) == 0 ? -1 : 1; }
 
 void SapiensTask::MouthEffect(int32_t parameter) {
-    CreateTask(parameter, map, kTypeWhiteBulletEffect, TruncToInt(x) + 128, TruncToInt(y) + 66);
+    CreateTask(parameter, map, kTypeSapiensWhiteBulletEffect, TruncToInt(x) + 128, TruncToInt(y) + 66);
 }
 
 void SapiensTask::Wait() {
-    if (hands[0] == nullptr) hands[0] = new SapiensHandTask(map, 48, 152);
-    if (hands[1] == nullptr) hands[1] = new SapiensHandTask(map, 272, 152);
+    if (hands[0] == nullptr) hands[0].reset(new SapiensHandTask(map, 48, 152));
+    if (hands[1] == nullptr) hands[1].reset(new SapiensHandTask(map, 272, 152));
     if (StageSignals[6] > 0.5) SetState(1);
 }
 
@@ -118,13 +106,13 @@ void SapiensTask::Wake() {
     if (frame < 61 || frame % 5 != 0) return;
     faceX += 48;
     brightness += 16;
-    for (SapiensHandTask* hand : hands) {
+    for (const auto& hand : hands) {
         if (hand != nullptr) hand->brightness += 16;
     }
     if (faceX >= 272) {
         brightness -= 16;
         faceX = 176;
-        for (SapiensHandTask* hand : hands) {
+        for (const auto& hand : hands) {
             if (hand != nullptr) hand->brightness = 255;
         }
         TimeBonus += 72000;
@@ -135,13 +123,13 @@ void SapiensTask::Wake() {
 void SapiensTask::RiseUp() {
     if (frame == 20) faceMode = 2;
     if (frame == 120) {
-        Command(hands[0], kHandRise);
-        Command(hands[1], kHandRise);
+        Command(hands[0].get(), kHandRise);
+        Command(hands[1].get(), kHandRise);
     }
     if (frame == 260) {
-        for (SapiensHandTask* hand : hands) {
+        for (const auto& hand : hands) {
             if (hand != nullptr) hand->armed = 1;
-            Command(hand, kHandSlam);
+            Command(hand.get(), kHandSlam);
         }
         SetState(3);
     }
@@ -163,15 +151,15 @@ void SapiensTask::CycleA() {
     if (f == 540) faceMode = 2;
     if (f == 600) {
         const bool leftChasing = hands[0] != nullptr && hands[0]->handState == kHandChase;
-        Command(hands[leftChasing ? 0 : 1], kHandReturn);
+        Command(hands[leftChasing ? 0 : 1].get(), kHandReturn);
     }
     if (f == 640) {
         const bool leftLow = HandIdle(0) && hands[0]->pivotY > kFloorLine;
-        Command(hands[leftLow ? 0 : 1], kHandReturn);
+        Command(hands[leftLow ? 0 : 1].get(), kHandReturn);
     }
     if (f >= 660 && PullFloor()) {
-        Command(hands[0], kHandIdle);
-        Command(hands[1], kHandIdle);
+        Command(hands[0].get(), kHandIdle);
+        Command(hands[1].get(), kHandIdle);
         eyeFire = 0;
         SetState(4);
     }
@@ -183,8 +171,8 @@ void SapiensTask::Choose() {
     const bool chosenCracked = Chosen() != nullptr && Chosen()->cracked;
     const bool otherCracked = Other() != nullptr && Other()->cracked;
     if (!chosenCracked && !otherCracked) {
-        Command(hands[0], kHandSlam);
-        Command(hands[1], kHandSlam);
+        Command(hands[0].get(), kHandSlam);
+        Command(hands[1].get(), kHandSlam);
         SetState(3);
         return;
     }
@@ -232,8 +220,8 @@ void SapiensTask::CycleB() {
     if (f == 500) Command(Chosen(), kHandReturn);
     if (f == 540) Command(Other(), kHandReturn);
     if (f >= 560 && PullFloor()) {
-        Command(hands[0], kHandIdle);
-        Command(hands[1], kHandIdle);
+        Command(hands[0].get(), kHandIdle);
+        Command(hands[1].get(), kHandIdle);
         eyeFire = 0;
         SetState(4);
     }
@@ -248,7 +236,7 @@ void SapiensTask::LastHand() {
     if (g == 0) Command(Chosen(), kHandSlam);
     if (f >= 71 && BothDestroyed() && !FloorDown()) {
         bool settled = true;
-        for (SapiensHandTask* hand : hands) {
+        for (const auto& hand : hands) {
             if (hand != nullptr && hand->pivotSpeedY > 2) settled = false;
         }
         if (settled) {
@@ -320,7 +308,7 @@ void SapiensTask::Death() {
             Explosion(map, drawLayer - 1, ex, ey);
         }
     }
-    if (f == 265) CreateTask(0, map, kTypeWhiteOut, 0, 0);
+    if (f == 265) CreateTask(0, map, kTypeSapiensWhiteOut, 0, 0);
     if (f == 416) {
         brightness = 176;
         faceX = 224;
@@ -351,8 +339,7 @@ void SapiensTask::Aftermath() {
 }
 
 void SapiensTask::OpenMessage(int slot, int32_t mx, int32_t offsetY) {
-    delete messages[slot];
-    messages[slot] = new JapMessageTask(map, mx, TruncToInt(y) + offsetY, DialogueText(slot));
+    messages[slot].reset(new JapMessageTask(map, mx, TruncToInt(y) + offsetY, DialogueText(slot)));
 }
 
 void SapiensTask::Dialogue() {
@@ -395,7 +382,7 @@ void SapiensTask::EscapeBursts() {
             escapeSpeed = 0.05;
             AutoScroll = 1;
             CameraFollowY = 120.0;
-            CreateTask(0, map, kTypeBlackOut, 0, 0);
+            CreateTask(0, map, kTypeSapiensBlackOut, 0, 0);
         }
         PlaySE(kSEExplode);
         const int32_t h = GetRandom(208) + CameraY;
@@ -522,10 +509,10 @@ void SapiensTask::Update() {
     if (eyeFire == 2) EyeFire();
     AnimateFace();
 
-    for (SapiensHandTask* hand : hands) {
+    for (const auto& hand : hands) {
         if (hand != nullptr) hand->Update();
     }
-    for (JapMessageTask* message : messages) {
+    for (const auto& message : messages) {
         if (message != nullptr) message->Update();
     }
 

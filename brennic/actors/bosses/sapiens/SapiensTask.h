@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -44,12 +45,12 @@ public:
     double explosionInterval = 120.0;
     double escapeSpeed = 0.0;
     int32_t shakeX = 0;        // the collapse's shake, added to the drawn x
-    SapiensHandTask* hands[2] = {};  // left, right
-    JapMessageTask* messages[10] = {};
+    std::unique_ptr<SapiensHandTask> hands[2];  // left, right
+    std::unique_ptr<JapMessageTask> messages[10];
 
 private:
-    SapiensHandTask* Chosen() const { return hands[chosenHand]; }
-    SapiensHandTask* Other() const { return hands[1 - chosenHand]; }
+    SapiensHandTask* Chosen() const { return hands[chosenHand].get(); }
+    SapiensHandTask* Other() const { return hands[1 - chosenHand].get(); }
     bool HandAlive(int i) const;
     bool HandIdle(int i) const;
     bool BothDestroyed() const;

@@ -5,17 +5,13 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeEffect = 96;
-constexpr int32_t kTypeWhiteBullet = 97;
-constexpr int32_t kTypeBigBullet = 98;
-constexpr int32_t kTypeChargeEffect = 60;
-constexpr int kSELight = 14;
-constexpr int kSEAccumulate2 = 15;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxSweep = 3.0;
 constexpr double kSweepStep = 0.2;
@@ -24,7 +20,7 @@ unsigned int Glow() { return GetColor(231, 165, 99); }
 }  // namespace
 
 SapiensWhiteBulletEffectTask::SapiensWhiteBulletEffectTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(kTypeEffect, p, x_, y_, 0, 0)) {
+    : Character(Record(kTypeSapiensWhiteBulletEffect, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 9;
     life = 1;
@@ -36,7 +32,7 @@ void SapiensWhiteBulletEffectTask::Stream() {
     const int32_t ix = TruncToInt(x);
     const int32_t iy = TruncToInt(y);
     if (frame % 2 == 0) {
-        CreateTask(TruncToInt(angle), map, kTypeWhiteBullet, ix, iy);
+        CreateTask(TruncToInt(angle), map, kTypeSapiensWhiteBullet, ix, iy);
         if (frame % 4 == 0) PlaySE(kSELight);
     }
     const double px = PlayerPosition.x + 10;
@@ -62,11 +58,11 @@ void SapiensWhiteBulletEffectTask::Update() {
         return;
     }
     if (mode == 2) {
-        if (frame % 18 == 0) CreateTask(0, map, kTypeBigBullet, TruncToInt(x), TruncToInt(y));
+        if (frame % 18 == 0) CreateTask(0, map, kTypeSapiensBigBullet, TruncToInt(x), TruncToInt(y));
     }
     if (mode == 0) {
         if (frame == 0) {
-            CreateTask(static_cast<int32_t>(Glow()), map, kTypeChargeEffect, TruncToInt(x), TruncToInt(y));
+            CreateTask(static_cast<int32_t>(Glow()), map, kTypeCircleChargeEffect, TruncToInt(x), TruncToInt(y));
             PlaySE(kSEAccumulate2);
         }
         if (frame >= 40) mode = 1;

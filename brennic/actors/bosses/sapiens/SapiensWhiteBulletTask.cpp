@@ -5,17 +5,17 @@
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWhiteBullet = 97;
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 SapiensWhiteBulletTask::SapiensWhiteBulletTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(kTypeWhiteBullet, p, x_ - 16, y_ - 16, 32, 32)) {
+    : Character(Record(kTypeSapiensWhiteBullet, p, x_ - 16, y_ - 16, 32, 32)) {
     map = map_;
     graph = SheetOf(map, "sapiens");
     drawLayer = 11;

@@ -1,17 +1,17 @@
 #include "actors/bosses/sapiens/SapiensWhiteOutTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWhiteOut = 103;
 constexpr int32_t kHoldFrames = 320;
 }  // namespace
 
 SapiensWhiteOutTask::SapiensWhiteOutTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
-    : Character(Record(kTypeWhiteOut, p, x_, y_, 0, 0)) {
+    : Character(Record(kTypeSapiensWhiteOut, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 7;
     life = 1;

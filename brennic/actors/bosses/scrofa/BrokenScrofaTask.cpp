@@ -2,12 +2,12 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeBrokenScrofa = 49;
 }
 
 BrokenScrofaTask::BrokenScrofaTask(const MapObject& record, MapData* map_) : Character(record) { Init(map_); }

@@ -7,6 +7,8 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -15,12 +17,7 @@ namespace brennic {
 namespace {
 constexpr int32_t kWidth = 380;
 constexpr int32_t kHeight = 168;
-constexpr int32_t kTypeAimLaser = 42;
-constexpr int32_t kTypeExplodeUp = 33;
-constexpr int32_t kTypeHitBox = 25;
 constexpr int32_t kTurretPoints = 800;
-constexpr int kSELaser = 5;
-constexpr int kSEExplode = 7;
 
 int32_t Int(double v) { return static_cast<int32_t>(v); }
 }  // namespace
@@ -48,14 +45,12 @@ ScrofaTask::ScrofaTask(const MapObject& record, MapData* map_) : Character(recor
     }
 }
 
-ScrofaTask::~ScrofaTask() {
-    DeleteOwned(turrets);
-}
+ScrofaTask::~ScrofaTask() = default;
 
 void ScrofaTask::BuildTurrets(int32_t y0, int32_t xOffset) {
     for (int i = 0; i < kTurretCount; ++i) {
         if (turrets[i] != nullptr) continue;
-        turrets[i] = new OnlyCollisionTask(Record(kTypeHitBox, 4, Int(x) + 83 * i + xOffset, y0, 22, 24));
+        turrets[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, 4, Int(x) + 83 * i + xOffset, y0, 22, 24)));
         turrets[i]->map = map;
     }
 }
@@ -240,7 +235,7 @@ void ScrofaTask::UpdateTurrets() {
             }
             continue;
         }
-        OnlyCollisionTask* box = turrets[i];
+        OnlyCollisionTask* box = turrets[i].get();
         if (box == nullptr) continue;
         box->x = (FacingLeft() ? x - 54 : x - 134) + 83 * i;
         box->y = y + 39;

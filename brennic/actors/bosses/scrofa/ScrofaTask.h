@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -36,7 +37,7 @@ public:
     int32_t cruiseY = 0;
     int32_t turretLife[kTurretCount] = {150, 150, 150};
     uint8_t turretBroken[kTurretCount] = {};
-    OnlyCollisionTask* turrets[kTurretCount] = {};
+    std::unique_ptr<OnlyCollisionTask> turrets[kTurretCount];
     int32_t chargeColor[3] = {231, 99, 165};
     uint8_t charging[kTurretCount] = {};
     MapObject laserRecord;

@@ -2,12 +2,12 @@
 
 #include "actors/ActorHelpers.h"
 #include "engine/Setting.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeFallingRotar = 28;
 constexpr double kTurnPerFrame = 4.0 * 3.14159265358979323846 / 180.0;
 
 // Sheet row of the rotor blur for a frame count (four rows, 34 high).

@@ -7,12 +7,12 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeVLLaser = 22;
 constexpr int32_t kBarThickness = 6;
 constexpr int32_t kStartLength = 8;
 }

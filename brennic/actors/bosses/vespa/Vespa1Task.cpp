@@ -6,16 +6,13 @@
 #include "engine/Geometry.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeBoundFire = 26;
-constexpr int32_t kTypeVespa2 = 24;
-constexpr int32_t kTypeFallingRotar = 28;
 
 constexpr int32_t kStartLife = 2500;
 constexpr int32_t kRetreatLife = 1880;
@@ -50,9 +47,7 @@ Vespa1Task::Vespa1Task(const MapObject& record, MapData* map_)
     TimeBonus += 36000;
 }
 
-Vespa1Task::~Vespa1Task() {
-    DeleteOwned(hitParts);
-}
+Vespa1Task::~Vespa1Task() = default;
 
 void Vespa1Task::Rise() {
     speedY = -4.0;
@@ -141,7 +136,7 @@ void Vespa1Task::BuildHitParts() {
     for (int i = 0; i < 3; ++i) {
         if (hitParts[i] != nullptr) continue;
         const PartPlace& p = kParts[i];
-        hitParts[i] = new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, ix + p.dx, iy + p.dy, p.w, p.h));
+        hitParts[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, ix + p.dx, iy + p.dy, p.w, p.h)));
         hitParts[i]->shotProof = p.shotProof;
     }
 }
@@ -150,7 +145,7 @@ void Vespa1Task::PlaceHitParts() {
     const int32_t ix = TruncToInt(x);
     const int32_t iy = TruncToInt(y);
     for (int i = 0; i < 3; ++i) {
-        OnlyCollisionTask* part = hitParts[i];
+        OnlyCollisionTask* part = hitParts[i].get();
         if (part == nullptr) continue;
         part->x = ix + kParts[i].dx;
         part->y = iy + kParts[i].dy;

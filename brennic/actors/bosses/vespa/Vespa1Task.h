@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -31,7 +32,7 @@ public:
     double resumeSpeedY = 0.0;  // vertical speed saved when a dash starts
     int8_t damageFlash = 0;     // previous life minus life
     MapObject fireRecord;
-    OnlyCollisionTask* hitParts[3] = {};  // two legs (contact only) and the top
+    std::unique_ptr<OnlyCollisionTask> hitParts[3];  // two legs (contact only) and the top
     MapObject secondFormRecord;
 
 private:

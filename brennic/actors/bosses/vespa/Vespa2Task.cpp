@@ -9,6 +9,8 @@
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -18,16 +20,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double D(double degrees) { return degrees * kPi / 180.0; }
-
-constexpr int32_t kTypeVLLaser = 22;
-constexpr int32_t kTypeHitBox = 25;
-constexpr int32_t kTypeBoundFire = 26;
-constexpr int32_t kTypeCircleEffect = 16;
-constexpr int32_t kTypeStageResult = 34;
-
-constexpr int kSELaser = 5;
-constexpr int kSEQuake = 6;
-constexpr int kSEExplode = 7;
 
 constexpr double kFloorY = 192.0;
 constexpr double kLimb = 48.0;
@@ -108,10 +100,7 @@ Vespa2Task::Vespa2Task(const MapObject& record, MapData* map_)
     Offset(gunPoint, x, y, bodyAngle, 61, 39);
 }
 
-Vespa2Task::~Vespa2Task() {
-    DeleteOwned(hitParts);
-    DeleteOwned(pieces);
-}
+Vespa2Task::~Vespa2Task() = default;
 
 double Vespa2Task::KneeAngle(int leg) const {
     const double* k = leg == 1 ? knee1 : knee2;
@@ -152,7 +141,7 @@ bool Vespa2Task::Landing() const {
 void Vespa2Task::Fall() {
     if (Landing()) {
         speedX = speedY = 0.0;
-        state = 1;
+        state = Vespa2State::Crouch;
         PlaySE(kSEQuake);
         grounded = 1;
     } else {
@@ -173,7 +162,7 @@ void Vespa2Task::Crouch() {
         if (shinAngle2 < D(250)) shinAngle2 += D(9);
     }
     if (thighAngle2 <= D(110) && shinAngle2 >= D(250) && thighAngle1 <= D(110) && shinAngle1 >= D(250)) {
-        state = 2;
+        state = Vespa2State::Rise;
         frame = 0;
     }
 }
@@ -190,15 +179,15 @@ void Vespa2Task::Rise() {
     frame = 0;
     const double p = PlayerPosition.x + 10;
     if (life < 1) {
-        state = 13;
+        state = Vespa2State::Collapse;
     } else if ((param == 0 && p < x) || (param == 1 && x > kMiddleX)) {
         fireMode = 2;
         stanceLeg = ((256 - TruncToInt(x)) / 39) % 2 != 0 ? 1 : 2;
-        state = 3;
+        state = Vespa2State::WalkRight;
     } else if ((param == 0 && p >= x) || (param == 1 && x <= kMiddleX)) {
         fireMode = 1;
         stanceLeg = 2;
-        state = 4;
+        state = Vespa2State::WalkLeft;
     }
 }
 
@@ -251,9 +240,9 @@ void Vespa2Task::WalkRight() {
     stanceLeg = leg1Steps ? 1 : 2;
     frame = 0;
     if (life < 1) {
-        state = 13;
+        state = Vespa2State::Collapse;
     } else if (leg1Steps && x + 64 >= CameraX + 320) {
-        state = 5;
+        state = Vespa2State::TakePosition;
     }
 }
 
@@ -276,9 +265,9 @@ void Vespa2Task::WalkLeft() {
     stanceLeg = leg2Steps ? 2 : 1;
     frame = 0;
     if (life < 1) {
-        state = 13;
+        state = Vespa2State::Collapse;
     } else if (x - 64 <= CameraX) {
-        state = 5;
+        state = Vespa2State::TakePosition;
     }
 }
 
@@ -308,7 +297,7 @@ void Vespa2Task::TakePosition() {
     }
     if (frame >= 50) {
         frame = 0;
-        state = life < 1 ? 13 : (x > kMiddleX ? 7 : 6);
+        state = life < 1 ? Vespa2State::Collapse : (x > kMiddleX ? Vespa2State::Swing : Vespa2State::Laser);
     }
 }
 
@@ -348,9 +337,9 @@ void Vespa2Task::Laser() {
     volleyCount += 1;
     frame = 0;
     if (life < 1) {
-        state = 13;
+        state = Vespa2State::Collapse;
     } else {
-        state = (right || volleyCount == 2) ? 8 : 7;
+        state = (right || volleyCount == 2) ? Vespa2State::Gather : Vespa2State::Swing;
     }
 }
 
@@ -364,7 +353,7 @@ void Vespa2Task::Swing() {
             value -= D(0.5);
         }
     } else if (bodyAngle <= D(-30)) {
-        state = 9;
+        state = Vespa2State::Recover;
         value = 0.0;
     }
 }
@@ -433,10 +422,10 @@ void Vespa2Task::Gather() {
     if (moved) return;
     phase = 0;
     if (life < 1) {
-        state = 13;
+        state = Vespa2State::Collapse;
         frame = 0;
     } else {
-        state = 10;
+        state = Vespa2State::CrouchToLeap;
     }
 }
 
@@ -445,7 +434,7 @@ void Vespa2Task::Recover() {
         bodyAngle += D(3);
         return;
     }
-    state = 6;
+    state = Vespa2State::Laser;
     frame = 0;
     phase = 0;
 }
@@ -457,7 +446,7 @@ void Vespa2Task::CrouchToLeap() {
     StepOrSet(thighAngle2, D(110), -D(3), phase);
     StepOrSet(shinAngle2, D(250), D(3), phase);
     if (phase == 4) {
-        state = 11;
+        state = Vespa2State::Leap;
         frame = 0;
         phase = 0;
     }
@@ -477,7 +466,7 @@ void Vespa2Task::Leap() {
     // The jump reaches the far side (x 256 or 64) in about a second.
     speedX = x < kMiddleX ? (256 - x) / 65 : (64 - x) / 69;
     value = bodyAngle == 0 ? D(1) : D(-1);
-    state = 12;
+    state = Vespa2State::Jump;
 }
 
 void Vespa2Task::Jump() {
@@ -491,7 +480,7 @@ void Vespa2Task::Jump() {
             }
         }
         fireMode = 0;
-        state = 1;
+        state = Vespa2State::Crouch;
         param = 1.0;
         PlaySE(kSEQuake);
         grounded = 1;
@@ -550,7 +539,7 @@ void Vespa2Task::Collapse() {
             frame = 0;
             param = D(9);
             phase = 0;
-            state = 14;
+            state = Vespa2State::Shake;
         }
     }
 }
@@ -584,7 +573,7 @@ void Vespa2Task::Shake() {
 }
 
 void Vespa2Task::BreakUp() {
-    state = 15;
+    state = Vespa2State::FallAway;
     frame = 0;
     phase = 0;
     const int32_t slow = 15 + GetRandom(10);
@@ -621,9 +610,8 @@ void Vespa2Task::BreakUp() {
         const double r = sign * kPi / slowTurn;
         const int32_t px = TruncToInt((p.a[0] + p.b[0]) / 2);
         const int32_t py = TruncToInt((p.a[1] + p.b[1]) / 2);
-        delete pieces[i];
-        pieces[i] = new FallingObjectTask(graph, px, py, p.cellX, p.cellY, p.w, p.h, drawLayer, p.vx, p.vy,
-                                          p.angle, p.turns ? r : 0.0);
+        pieces[i].reset(new FallingObjectTask(graph, px, py, p.cellX, p.cellY, p.w, p.h, drawLayer, p.vx, p.vy,
+                                              p.angle, p.turns ? r : 0.0));
     }
 }
 
@@ -634,7 +622,7 @@ void Vespa2Task::FallAway() {
     param *= 0.98;
     speedY += 0.2;
     phase = 0;
-    for (FallingObjectTask* piece : pieces) {
+    for (const auto& piece : pieces) {
         if (piece == nullptr) continue;
         piece->Update();
         if (piece->y > 360) phase += 1;
@@ -689,8 +677,7 @@ void Vespa2Task::PlaceHitParts() {
             Record(kTypeHitBox, kHitSegment, TruncToInt(knee2[0]) - 4, TruncToInt(knee2[1]), 0, -48),
         };
         for (int i = 0; i < 8; ++i) {
-            delete hitParts[i];
-            hitParts[i] = new OnlyCollisionTask(records[i]);
+            hitParts[i].reset(new OnlyCollisionTask(records[i]));
             hitParts[i]->shotProof = 1;
         }
     }
@@ -705,7 +692,7 @@ void Vespa2Task::PlaceHitParts() {
         double p[2], q[2];
         Offset(p, x, y, a, armour[i][0], armour[i][1]);
         Offset(q, x, y, a, armour[i][2], armour[i][3]);
-        SetSegment(hitParts[i], p[0], p[1], q[0], q[1]);
+        SetSegment(hitParts[i].get(), p[0], p[1], q[0], q[1]);
     }
     double g[2];
     Offset(g, x, y, a, 61, 39);
@@ -714,7 +701,7 @@ void Vespa2Task::PlaceHitParts() {
     // The soles keep a fixed slant; the shins follow their angles.
     const double* feet[2] = {foot1, foot2};
     for (int i = 0; i < 2; ++i) {
-        OnlyCollisionTask* sole = hitParts[4 + i];
+        OnlyCollisionTask* sole = hitParts[4 + i].get();
         sole->x = feet[i][0] - 16;
         sole->y = feet[i][1] + 8;
         sole->hitX = sole->hitY = 0;
@@ -727,9 +714,9 @@ void Vespa2Task::PlaceHitParts() {
         double p[2], q[2];
         Offset(p, knees[i][0], knees[i][1], shins[i], -4, 0);
         Offset(q, knees[i][0], knees[i][1], shins[i], -4, -48);
-        SetSegment(hitParts[6 + i], p[0], p[1], q[0], q[1]);
+        SetSegment(hitParts[6 + i].get(), p[0], p[1], q[0], q[1]);
     }
-    for (OnlyCollisionTask* part : hitParts) {
+    for (const auto& part : hitParts) {
         part->Update();
         if (!part->dead) AddToHitList(*part);
     }
@@ -738,7 +725,7 @@ void Vespa2Task::PlaceHitParts() {
 void Vespa2Task::Defeated() {
     fireMode = 0;
     if (frame % 4 == 0) {
-        if (frame % 8 == 0 && state < 15) PlaySE(kSEDestroy);
+        if (frame % 8 == 0 && state < Vespa2State::FallAway) PlaySE(kSEDestroy);
         for (int i = 0; i < 4; ++i) {
             const int32_t ex = TruncToInt(x) + GetRandom(64) - 32;
             const int32_t ey = TruncToInt(y) + GetRandom(64) - 32;
@@ -754,22 +741,22 @@ void Vespa2Task::Defeated() {
 
 void Vespa2Task::Update() {
     switch (state) {
-        case 0: Fall(); break;
-        case 1: Crouch(); break;
-        case 2: Rise(); break;
-        case 3: WalkRight(); break;
-        case 4: WalkLeft(); break;
-        case 5: TakePosition(); break;
-        case 6: Laser(); break;
-        case 7: Swing(); break;
-        case 8: Gather(); break;
-        case 9: Recover(); break;
-        case 10: CrouchToLeap(); break;
-        case 11: Leap(); break;
-        case 12: Jump(); break;
-        case 13: Collapse(); break;
-        case 14: Shake(); break;
-        default: FallAway(); break;
+        case Vespa2State::Fall: Fall(); break;
+        case Vespa2State::Crouch: Crouch(); break;
+        case Vespa2State::Rise: Rise(); break;
+        case Vespa2State::WalkRight: WalkRight(); break;
+        case Vespa2State::WalkLeft: WalkLeft(); break;
+        case Vespa2State::TakePosition: TakePosition(); break;
+        case Vespa2State::Laser: Laser(); break;
+        case Vespa2State::Swing: Swing(); break;
+        case Vespa2State::Gather: Gather(); break;
+        case Vespa2State::Recover: Recover(); break;
+        case Vespa2State::CrouchToLeap: CrouchToLeap(); break;
+        case Vespa2State::Leap: Leap(); break;
+        case Vespa2State::Jump: Jump(); break;
+        case Vespa2State::Collapse: Collapse(); break;
+        case Vespa2State::Shake: Shake(); break;
+        case Vespa2State::FallAway: FallAway(); break;
     }
 
     x += speedX;
@@ -779,7 +766,7 @@ void Vespa2Task::Update() {
     if (life < 1) Defeated();
     previousLife = life;
 
-    if (state < 15) {
+    if (state < Vespa2State::FallAway) {
         SolveLegs();
         if (grounded == 1) HoldLowerFoot();
         lastFootX[0] = foot1[0];
@@ -803,7 +790,7 @@ void Vespa2Task::Draw() {
     auto limb = [&](const double* a, const double* b, double angle) {
         cell((a[0] + b[0]) / 2, (a[1] + b[1]) / 2, 48, 128, 16, 48, angle);
     };
-    if (state < 15) {
+    if (state < Vespa2State::FallAway) {
         // The back leg is shaded darker toward the hip.
         SetDrawBrightness(128, 128, 128);
         limb(hip, knee2, thighAngle2);
@@ -818,7 +805,7 @@ void Vespa2Task::Draw() {
     if (damageFlash > 0 && life > 0) BeginHitTint(static_cast<uint8_t>(damageFlash));
     cell(x, y, 0, 0, 144, 112, bodyAngle);
     SetDrawBrightness(255, 255, 255);
-    if (state < 15) {
+    if (state < Vespa2State::FallAway) {
         limb(hip, knee1, thighAngle1);
         limb(knee1, foot1, shinAngle1);
         cell(knee1[0], knee1[1], 32, 192, 32, 32, 0.0);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -15,6 +16,27 @@ namespace brennic {
 
 class FallingObjectTask;
 class MapData;
+
+// What the second form does; Update runs the state's step each frame. From
+// FallAway on the figure is in pieces and the legs are no longer solved.
+enum class Vespa2State : uint8_t {
+    Fall,          // the first fall onto the floor line
+    Crouch,
+    Rise,
+    WalkRight,
+    WalkLeft,
+    TakePosition,
+    Laser,
+    Swing,
+    Gather,
+    Recover,
+    CrouchToLeap,
+    Leap,
+    Jump,
+    Collapse,
+    Shake,
+    FallAway,
+};
 
 // `speedX`, `speedY` = velocity (first fall, jump, final fall); `param` =
 // side flag (0 until the first jump has landed, then 1), from the collapse
@@ -32,7 +54,7 @@ public:
     void Update() override;
     void Draw() override;
 
-    uint8_t state = 0;
+    Vespa2State state = Vespa2State::Fall;
     uint8_t phase = 0;           // small per-state counter
     int32_t previousLife = 0;
     MapObject fireRecord;
@@ -45,8 +67,8 @@ public:
     int32_t glowColor[3] = {231, 99, 165};
     uint8_t stanceLeg = 2;       // the planted leg while walking
     double lastFootX[2] = {};
-    OnlyCollisionTask* hitParts[8] = {};
-    FallingObjectTask* pieces[8] = {};
+    std::unique_ptr<OnlyCollisionTask> hitParts[8];
+    std::unique_ptr<FallingObjectTask> pieces[8];
     double bodyAngle = 0.0;
     double gunPoint[2] = {};
     double gunAngle;

@@ -4,18 +4,18 @@
 #include "actors/bosses/watcherlord/WatcherGateTask.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWatcherGate = 4;
 constexpr double kBottomY = 192;
 constexpr double kTopY = 48;
 }  // namespace
 
 GateTowerTask::GateTowerTask(MapData* map_, int32_t x_, uint8_t point)
-    : Character(Record(-1, 0, x_, static_cast<int32_t>(kBottomY), 48, 208)), groundPoint(point) {
+    : Character(Record(kTypePart, 0, x_, static_cast<int32_t>(kBottomY), 48, 208)), groundPoint(point) {
     map = map_;
     graph = SheetOf(map, "wchrlord");
     drawLayer = 16;
@@ -25,9 +25,7 @@ GateTowerTask::GateTowerTask(MapData* map_, int32_t x_, uint8_t point)
     }
 }
 
-GateTowerTask::~GateTowerTask() {
-    DeleteOwned(gates);
-}
+GateTowerTask::~GateTowerTask() = default;
 
 void GateTowerTask::MoveGroundPoint(int32_t topY) {
     if (map == nullptr) return;
@@ -44,18 +42,18 @@ void GateTowerTask::Update() {
             } else {
                 state = 1;
                 for (int i = 0; i < kGateCount; ++i) {
-                    if (gates[i] == nullptr) gates[i] = new WatcherGateTask(gateRecords[i], map);
+                    if (gates[i] == nullptr) gates[i].reset(new WatcherGateTask(gateRecords[i], map));
                 }
             }
             break;
         case 1:
-            for (WatcherGateTask* gate : gates) {
+            for (const auto& gate : gates) {
                 if (gate != nullptr) gate->Update();
             }
             break;
         case 2: {
             bool closed = true;
-            for (WatcherGateTask* gate : gates) {
+            for (const auto& gate : gates) {
                 if (gate != nullptr && !gate->CloseStep()) closed = false;
             }
             if (closed) state = 3;
@@ -83,7 +81,7 @@ void GateTowerTask::Draw() {
     DrawRectGraph(sx, sy, 64, 112, 48, 16, graph, 1, 0);
     for (int i = 0; i < kGateCount; ++i) DrawRectGraph(sx, sy + 16 + 48 * i, 64, 128, 48, 48, graph, 1, 0);
     if (state == 1 || state == 2) {
-        for (WatcherGateTask* gate : gates) {
+        for (const auto& gate : gates) {
             if (gate != nullptr) gate->Draw();
         }
     }

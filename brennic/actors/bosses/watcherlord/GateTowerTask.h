@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 
@@ -29,7 +30,7 @@ public:
 
     uint8_t groundPoint = 5;
     MapObject gateRecords[kGateCount];
-    WatcherGateTask* gates[kGateCount] = {};
+    std::unique_ptr<WatcherGateTask> gates[kGateCount];
     int32_t state = 0;
 
 private:

@@ -4,11 +4,11 @@
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 
 namespace brennic {
 
 namespace {
-constexpr int32_t kTypeWatcher = 1;
 constexpr int32_t kOpenCell = 96;
 constexpr int32_t kInvisibleGate = 720;
 constexpr double kSelfDrawnBelow = 640;

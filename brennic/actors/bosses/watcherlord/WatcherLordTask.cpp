@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
@@ -31,10 +32,7 @@ WatcherLordTask::WatcherLordTask(const MapObject& record, MapData* map_) : Chara
     lastLife = kLife;
 }
 
-WatcherLordTask::~WatcherLordTask() {
-    delete leftTower;
-    delete rightTower;
-}
+WatcherLordTask::~WatcherLordTask() = default;
 
 double WatcherLordTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
 
@@ -42,8 +40,8 @@ void WatcherLordTask::Update() {
     switch (state) {
         case 0:
             if (leftTower == nullptr) {
-                leftTower = new GateTowerTask(map, 1920, 5);
-                rightTower = new GateTowerTask(map, 2192, 8);
+                leftTower.reset(new GateTowerTask(map, 1920, 5));
+                rightTower.reset(new GateTowerTask(map, 2192, 8));
             }
             if (leftTower->state >= 1) state = 1;
             break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -28,8 +29,8 @@ public:
     int32_t state = 0;
     int32_t lastLife = 260;
     uint8_t flash = 0;
-    GateTowerTask* leftTower = nullptr;
-    GateTowerTask* rightTower = nullptr;
+    std::unique_ptr<GateTowerTask> leftTower;
+    std::unique_ptr<GateTowerTask> rightTower;
 
 private:
     double GroundAt(double gx) const;

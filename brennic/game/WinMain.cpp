@@ -1,27 +1,26 @@
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 
 #include <memory>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Factory.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
-#include "engine/PlayFrame.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
+#include "game/PlayFrame.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/OpeningDemoTask.h"
-#include "actors/player/PlayerGaugeTask.h"
 #include "scenes/TitleScreenTask.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kStageStartType = 29;
-constexpr int32_t kEndingType = 106;
 constexpr int kEndingStage = 6;
 
 // The frame state the loops share.
@@ -107,9 +106,9 @@ void StartStagePlay(StagePlay& play) {
     if (const char* path = StageEntryPath(StageNumber)) play.map->LoadArea(path);
     play.frameCounter = 0;
     if (StageNumber < kEndingStage) {
-        CreateTask(StageNumber, play.map, kStageStartType, 0, 0);
+        CreateTask(StageNumber, play.map, kTypeStageStart, 0, 0);
     } else {
-        CreateTask(0, play.map, kEndingType, 0, 0);
+        CreateTask(0, play.map, kTypeEnding, 0, 0);
     }
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "kit/DxLib.h"
-#include "actors/player/PlayerGaugeTask.h"
 
 namespace brennic {
 
 class MapData;
+class PlayerGaugeTask;
 
 // What WinMain holds for one stage play.
 struct StagePlay {

@@ -1,7 +1,8 @@
-#include "engine/PlayFrame.h"
+#include "game/PlayFrame.h"
 
 #include <cstdio>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
 #include "engine/Geometry.h"
@@ -9,7 +10,9 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
+#include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
@@ -18,11 +21,6 @@ namespace {
 constexpr long long kFrameMicroseconds = 16666;
 constexpr int kViewWidth = 320;
 constexpr int kViewHeight = 240;
-
-// Types the engine itself looks at or creates.
-constexpr int32_t kPlayerShotType = 2;
-constexpr int32_t kRestartScreenType = 31;
-constexpr int32_t kGameOverType = 32;
 
 void TestHitListAgainstPlayer() {
     if (InvulnerableTime > 0) {
@@ -36,7 +34,7 @@ void TestHitListAgainstPlayer() {
         Character* entry = HitList[i];
         if (entry->life > 0 && HitTest(entry, CurrentPlayer)) {
             InvulnerableTime = 120;
-            PlaySE(1);
+            PlaySE(kSEVibrate);
             NoDamageStreak = 0;
             StartJoypadRumble(ActivePad, SettingData::VibrationPower, 200);
             break;
@@ -49,7 +47,7 @@ void TestHitListAgainstShots() {
         Character* entry = HitList[i];
         for (int j = 0; j < TaskList.count; ++j) {
             Character* task = TaskList[j];
-            if (task->type == kPlayerShotType && task->life > 0 && entry->life > 0 &&
+            if (task->type == kTypePlayerShot && task->life > 0 && entry->life > 0 &&
                 entry->shotProof == 0) {
                 HitTest(entry, task);
             }
@@ -99,7 +97,7 @@ void StepStage(StagePlay& play) {
             }
         } else {
             DeathState = kGameOverRuns;
-            CreateTask(map.stageNumber, &map, kGameOverType, 0, 0);
+            CreateTask(map.stageNumber, &map, kTypeGameOver, 0, 0);
         }
     } else if (AreaChangeRequest == 1) {
         ChangeArea(play);
@@ -169,7 +167,7 @@ void RestartArea(StagePlay& play) {
     play.frameCounter = 0;
     TimeBonus = AreaTimeAllowance(map.Current().width, map.Current().height);
 
-    CreateTask(0, &map, kRestartScreenType, 0, 0);
+    CreateTask(0, &map, kTypeStageRestart, 0, 0);
     play.hud->fade = 0;
 }
 

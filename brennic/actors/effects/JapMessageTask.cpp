@@ -1,15 +1,16 @@
-#include "scenes/JapMessageTask.h"
+#include "actors/effects/JapMessageTask.h"
 
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace brennic {
 
 JapMessageTask::JapMessageTask(MapData* map, int x, int y, const char* text)
-    : Character(Record(-3, 0, x, y, 0, 0)), text(text) {
+    : Character(Record(kTypeJapMessage, 0, x, y, 0, 0)), text(text) {
     drawLayer = 2;
     this->map = map;
     graph = map != nullptr ? map->GetCharGraph("font_2bite") : 0;
