@@ -68,7 +68,7 @@ public:
     long long LastFrame() const { return lastFrame_; }
 
 private:
-    static constexpr long long kAfterEnding = 900;
+    static constexpr long long kAfterEnding = 1000;  // past the ending's tune at its frame 936
 
     static bool HasTask(int type) {
         for (int i = 0; i < TaskList.count; ++i)
@@ -101,6 +101,9 @@ private:
         const bool losing = StageNumber == 1 && !sawGameOver_;
 
         Walk(p, area, losing);
+        // In the lift shaft the bouncer that ends the area is spared until
+        // the lifts have carried the player to the top.
+        spareType_ = area.datPath.find("map3b_1") != std::string::npos && PlayerPosition.y > 300 ? 69 : -100;
         if (!losing) Aim(p);
         return p;
     }
@@ -121,8 +124,53 @@ private:
             p.right = true;
             return;
         }
-        if (sx < hold - 6) p.right = true;
-        else if (sx > hold + 6) p.left = true;
+        // Holding the fight's spot: step away from a shot or an enemy closing
+        // in; with nothing close, crouch (a smaller target) or walk back.
+        const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
+                              name.find("map2_3") == std::string::npos;
+        if (mayDodge) {
+            const int away = Threat(sx + CameraX);
+            if (away != 0) {
+                const bool goRight = (away > 0 && sx < 290) || (away < 0 && sx < 30);
+                (goRight ? p.right : p.left) = true;
+                return;
+            }
+        }
+        if (sx < hold - 12) p.right = true;
+        else if (sx > hold + 12) p.left = true;
+        else if (mayDodge) p.left = p.right = true;  // crouch
+    }
+
+    static bool IsEnemyShot(int type) {
+        switch (type) {
+            case 19: case 22: case 26: case 28: case 41: case 42: case 50: case 51: case 52: case 64:
+            case 65: case 70: case 74: case 90: case 95: case 97: case 98: case 101: case 102:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // +1 to step right, -1 left, 0 when nothing is about to hit the player
+    // standing at map x `px` (its centre).
+    static int Threat(double px) {
+        const double top = PlayerPosition.y;
+        double nearest = 1e9;
+        int away = 0;
+        auto consider = [&](const Character* c) {
+            const double cx = c->x + c->width / 2.0, cy = c->y + c->height / 2.0;
+            const double dx = cx - px;
+            if (std::abs(dx) > 30 || cy < top - 70 || cy > top + 30) return;
+            if (std::abs(dx) < nearest) {
+                nearest = std::abs(dx);
+                away = dx > 0 ? -1 : 1;
+            }
+        };
+        for (int i = 0; i < TaskList.count; ++i) {
+            const Character* c = TaskList[i];
+            if (c != nullptr && !c->dead && IsEnemyShot(c->type)) consider(c);
+        }
+        return away;
     }
 
     static void AimAxes(Pad& p, int first, double dx, double dy) {
@@ -151,7 +199,7 @@ private:
         double nx = 0, ny = 0, stx = 0, sty = 0;
         for (int i = 0; i < HitList.count; ++i) {
             Character* c = HitList[i];
-            if (c == nullptr || c->life <= 0 || c->shotProof || c->dead) continue;
+            if (c == nullptr || c->life <= 0 || c->shotProof || c->dead || c->type == spareType_) continue;
             double cx, cy;
             if (c->hitShape == 8) {
                 cx = c->x + c->hitX;
@@ -235,6 +283,7 @@ private:
     }
 
     long long maxFrames_;
+    int spareType_ = -100;
     Pad held_;
     bool sawGameOver_ = false;
     bool closed_ = false;

@@ -21,6 +21,7 @@ Area Street() {
     a.ground = {{-64, 192}, {560, 192}, {1900, 192}, {1952, 192}, {2000, 192}, {2400, 192}};
     a.sheets = AllSheets();
     a.records = {
+        {240, 150, 64, 0, 3, 0},         // a lift sliding to and fro
         {400, 152, 32, 40, 5, 0},        // soldier
         {480, 128, 48, 64, 8, 160},      // door: a soldier maker once open
         {700, 100, 32, 32, 37, 0},       // homer gate (row 32)

@@ -17,7 +17,7 @@ Area DownElevator() {
     a.tune = "stage5";
     a.next = "map5_2";
     a.width = 68;   // the camera stops at 768, with the platform in view
-    a.height = 50;  // the platform stops at (50 - 2) x 16
+    a.height = 80;  // the platform stops at (80 - 2) x 16, just below the heavy tracers
     // Point 9 becomes the wall behind the shutter; points 10 and 11 are the
     // platform's floor.
     a.ground = {{-64, 192}, {100, 192}, {200, 192}, {300, 192}, {400, 192}, {500, 192}, {600, 192},
