@@ -85,10 +85,10 @@ const std::set<int> kTaskIds = {9,  13, 16, 28, 29, 31, 32, 33, 34, 41, 45, 48, 
 // - run-time 85: the second elevator builds its heavy-tracer controller
 //   itself instead of through the factory;
 // - run-time 107, 108: the long ending only (see above);
-// - run-time 63 to 66 and 68: the lift shaft's flyers and broken or
-//   departing lifts; the autopilot beats the bouncer before the lifts have
-//   carried it through the flyers' height.
-const std::set<int> kNotCreated = {49, 63, 64, 65, 66, 68, 85, 107, 108};
+// - run-time 65, 66 and 68: the flyers' split shots and the lifts they
+//   break, and the lifts that leave at the top; the autopilot's ride up the
+//   lift shaft meets none of them.
+const std::set<int> kNotCreated = {49, 65, 66, 68, 85, 107, 108};
 
 TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     if (kSanitized) GTEST_SKIP() << "the whole playthrough replays in the Release suite (too slow here)";
@@ -116,8 +116,11 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     ASSERT_FALSE(log.empty()) << ReadFile(root + "/a/out.txt");
     EXPECT_TRUE(log == ReadFile(root + "/b/log.txt")) << "the two replays differ";
 
-    // The first try of stage 1 is lost: two restarts, then CONTINUE.
-    EXPECT_GE(FramesOf(log, "CreateTask 31").size(), 2u);
+    // The first try of stage 1 is lost: two restarts, then CONTINUE (the
+    // stage start comes again right after the game-over tune).
+    const std::vector<long long> restarts = FramesOf(log, "CreateTask 31");
+    ASSERT_GE(restarts.size(), 2u);
+    EXPECT_GE(FramesOf(log, "CreateTask 29").size(), 6u);  // stages 1 to 5, and 1 again
 
     // Five stage results save the settings; the first four play the clear
     // tune just before; the ending tune comes after the fifth.
@@ -132,8 +135,13 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
             EXPECT_GT(clears[i], saves[i - 1]);
         }
     }
-    ASSERT_EQ(endings.size(), 2u);  // the game over, then the ending's
+    // The game over of the first try comes before stage 1's result; the
+    // short ending plays the same tune after stage 5's.
+    ASSERT_GE(endings.size(), 2u);
     EXPECT_LT(endings.front(), saves[0]);
+    size_t beforeFirstResult = 0;
+    for (long long f : endings) beforeFirstResult += f < saves[0] ? 1 : 0;
+    EXPECT_EQ(beforeFirstResult, 1u);
     EXPECT_GT(endings.back(), saves[4]);
     EXPECT_EQ(FramesOf(log, "CreateTask 106").size(), 1u);
     EXPECT_EQ(FramesOf(log, "CreateTask 34").size(), 5u);

@@ -16,7 +16,10 @@ Area LiftShaft() {
     a.name = "map3b_1";
     a.tune = "stage3";
     a.next = "map3b_2";
-    a.width = 20;
+    // One tile wider than the view: the camera moves right by itself as soon
+    // as the player is there, which brings the lift event's record into
+    // view only then (the event reads where the player is from its start).
+    a.width = 21;
     a.height = 40;
     a.cameraY = (a.height - 15) * 16;  // the play starts at the bottom
     // Points 2 and 3 drop 96 pixels into a pit under the lifts; points 0 and
@@ -24,7 +27,7 @@ Area LiftShaft() {
     const int floor = a.cameraY + 192;
     a.ground = {{-64, floor}, {144, floor}, {160, floor}, {240, floor}, {256, floor}, {400, floor}};
     a.sheets = AllSheets();
-    a.records = {{0, a.cameraY, 320, 240, 61, 0}};  // the lift event
+    a.records = {{320, a.cameraY, 16, 240, 61, 0}};  // the lift event
     Layer mid = GroundLayer(a, {{0, 0, 48, a.height * 16, 0, 0}, {272, 0, 48, a.height * 16, 0, 0}});
     mid.name = a.name + "c";
     mid.drawLayer = 24;
