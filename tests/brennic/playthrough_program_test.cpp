@@ -85,10 +85,9 @@ const std::set<int> kTaskIds = {9,  13, 16, 28, 29, 31, 32, 33, 34, 41, 45, 48, 
 // - run-time 85: the second elevator builds its heavy-tracer controller
 //   itself instead of through the factory;
 // - run-time 107, 108: the long ending only (see above);
-// - run-time 65, 66 and 68: the flyers' split shots and the lifts they
-//   break, and the lifts that leave at the top; the autopilot's ride up the
-//   lift shaft meets none of them.
-const std::set<int> kNotCreated = {49, 65, 66, 68, 85, 107, 108};
+// - run-time 68: a lift leaving over the top of the shaft; in the recorded
+//   ride up the lift shaft no lift passes the top before the area ends.
+const std::set<int> kNotCreated = {49, 68, 85, 107, 108};
 
 TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     if (kSanitized) GTEST_SKIP() << "the whole playthrough replays in the Release suite (too slow here)";

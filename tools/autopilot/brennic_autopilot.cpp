@@ -39,6 +39,7 @@ constexpr int kRightButton = 7;  // right shoulder: walk right
 
 constexpr int kGameOverState = 2;  // DeathState while the game-over screen runs
 constexpr int kStageResultType = 34;
+constexpr int kBrokenLiftType = 66;
 constexpr int kEndingType = 106;
 
 // The pad as the autopilot holds it.
@@ -101,9 +102,14 @@ private:
         const bool losing = StageNumber == 1 && !sawGameOver_;
 
         Walk(p, area, losing);
-        // In the lift shaft the bouncer that ends the area is spared until
-        // the lifts have carried the player to the top.
-        spareType_ = area.datPath.find("map3b_1") != std::string::npos && PlayerPosition.y > 300 ? 69 : -100;
+        // In the lift shaft the flyers and their shots are let through
+        // until their split shots have broken a lift, and the bouncer that
+        // ends the area is spared
+        // until the lifts have carried the player to the top.
+        const bool shaft = area.datPath.find("map3b_1") != std::string::npos;
+        if (shaft && HasTask(kBrokenLiftType)) sawBrokenLift_ = true;
+        spareShots_ = shaft && !sawBrokenLift_;  // until one lift has broken
+        spareType_ = shaft && PlayerPosition.y > 300 ? 69 : -100;
         if (!losing) Aim(p);
         return p;
     }
@@ -200,6 +206,7 @@ private:
         for (int i = 0; i < HitList.count; ++i) {
             Character* c = HitList[i];
             if (c == nullptr || c->life <= 0 || c->shotProof || c->dead || c->type == spareType_) continue;
+            if (spareShots_ && (c->type == 63 || c->type == 64 || c->type == 65)) continue;
             double cx, cy;
             if (c->hitShape == 8) {
                 cx = c->x + c->hitX;
@@ -284,6 +291,8 @@ private:
 
     long long maxFrames_;
     int spareType_ = -100;
+    bool spareShots_ = false;
+    bool sawBrokenLift_ = false;
     Pad held_;
     bool sawGameOver_ = false;
     bool closed_ = false;

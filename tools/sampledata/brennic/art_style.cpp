@@ -164,7 +164,8 @@ void Tile(Canvas& c, const Canvas::CellRect& r, uint32_t seed) {
     const Rgba dark = Mix(base, Rgba{0, 0, 0, 255}, 0.25), light = Mix(base, Rgba{255, 255, 255, 255}, 0.12);
     for (int py = 0; py < r.h; ++py) {
         for (int px = 0; px < r.w; ++px) {
-            const uint32_t n = (static_cast<uint32_t>(px * 73856093) ^ static_cast<uint32_t>(py * 19349663) ^ seed) % 11;
+            const uint32_t n =
+                (static_cast<uint32_t>(px) * 73856093u ^ static_cast<uint32_t>(py) * 19349663u ^ seed) % 11;
             if (n == 0) c.Set(r.x + px, r.y + py, dark);
             else if (n == 1) c.Set(r.x + px, r.y + py, light);
         }
@@ -194,7 +195,7 @@ void Restyle(Canvas& c, const std::vector<Canvas::CellRect>& cells, const std::s
             Canvas::CellRect m = r;
             m.fill = c.Get(std::min(r.x + r.w / 2, c.w() - 1), std::min(r.y + r.h - 1, c.h() - 1));
             if (IsKey(m.fill)) m.fill = Rgba{60, 60, 66, 255};
-            Tile(c, m, seed + static_cast<uint32_t>(r.x * 31 + r.y));
+            Tile(c, m, seed + static_cast<uint32_t>(r.x) * 31u + static_cast<uint32_t>(r.y));
         }
         return;
     }
