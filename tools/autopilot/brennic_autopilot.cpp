@@ -100,6 +100,11 @@ private:
         const MapData& map = *player->map;
         const AreaData& area = map.Current();
         const bool losing = StageNumber == 1 && !sawGameOver_;
+        if (area.datPath != areaPath_) {
+            areaPath_ = area.datPath;
+            areaFrame_ = frame;
+        }
+        sinceAreaStart_ = frame - areaFrame_;
 
         Walk(p, area, losing);
         // In the lift shaft the flyers and their shots are let through
@@ -122,7 +127,9 @@ private:
         const int endX = (area.width - 20) * 16;
         double hold = 150;
         if (name.find("map3_1") != std::string::npos) hold = 290;  // over the cliff's edge
-        if (name.find("map3b_1") != std::string::npos) hold = 195;  // on the lifts
+        // In the lift shaft: beside the pit until the first lift has gone
+        // up, then onto the next one (so that a lift rises above the player).
+        if (name.find("map3b_1") != std::string::npos) hold = sinceAreaStart_ < 150 ? 114 : 195;
         if (name.find("map3b_3") != std::string::npos) hold = 230;  // ahead of the boss's push
         if (losing) hold = 250;
         const bool atEnd = area.width <= 20 || CameraX >= endX;
@@ -293,6 +300,8 @@ private:
     int spareType_ = -100;
     bool spareShots_ = false;
     bool sawBrokenLift_ = false;
+    std::string areaPath_;
+    long long areaFrame_ = 0, sinceAreaStart_ = 0;
     Pad held_;
     bool sawGameOver_ = false;
     bool closed_ = false;
