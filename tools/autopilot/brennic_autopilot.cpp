@@ -266,13 +266,20 @@ private:
         lastFrame_ = frame;
     }
 
-    void Emit(long long frame, const Pad& want, std::vector<KitScriptEvent>* add) {
+    static constexpr int kAxisStep = 40;
+
+    void Emit(long long frame, Pad want, std::vector<KitScriptEvent>* add) {
         Button(frame, kStartButton, want.start, held_.start, add);
         Button(frame, kLeftButton, want.left, held_.left, add);
         Button(frame, kRightButton, want.right, held_.right, add);
         static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
         for (int a = 0; a < 6; ++a) {
-            if (want.axes[a] == held_.axes[a]) continue;
+            // Small turns of a stick are left out: they barely move the aim
+            // and would make the script change nearly every frame.
+            if (std::abs(want.axes[a] - held_.axes[a]) < kAxisStep && (want.axes[a] == 0) == (held_.axes[a] == 0)) {
+                want.axes[a] = held_.axes[a];
+                continue;
+            }
             KitScriptEvent e;
             e.frame = frame;
             e.kind = KitScriptEvent::Axis;
