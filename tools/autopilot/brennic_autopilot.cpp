@@ -1,6 +1,9 @@
 // Plays Brennic by itself on the sample data, from program start to the
 // ending, and writes what it pressed as an input script for
-// brennic-headless (with the setting file the play needs beside it).
+// brennic-headless (with the setting file the play needs beside it). Its
+// choices of where to stand go by the sample areas' names (map1_1 ...).
+// It reads the hit list as the previous frame left it, before the frame's
+// removal pass, so every entry still exists.
 //
 // It runs the game headless in this process and, as each frame starts,
 // reads the game's state and decides the pad: the shoulders walk, each
@@ -107,13 +110,12 @@ private:
         sinceAreaStart_ = frame - areaFrame_;
 
         Walk(p, area, losing);
-        // In the lift shaft the flyers and their shots are let through
-        // until their split shots have broken a lift, and the bouncer that
-        // ends the area is spared
-        // until the lifts have carried the player to the top.
+        // In the lift shaft the flyers and their shots are let through until
+        // their split shots have broken a lift, and the bouncer that ends the
+        // area is spared until the lifts have carried the player up.
         const bool shaft = area.datPath.find("map3b_1") != std::string::npos;
         if (shaft && HasTask(kBrokenLiftType)) sawBrokenLift_ = true;
-        spareShots_ = shaft && !sawBrokenLift_;  // until one lift has broken
+        spareShots_ = shaft && !sawBrokenLift_;
         spareType_ = shaft && PlayerPosition.y > 300 ? 69 : -100;
         if (!losing) Aim(p);
         return p;
