@@ -2,8 +2,8 @@
 // ending, and writes what it pressed as an input script for
 // brennic-headless (with the setting file the play needs beside it). Its
 // choices of where to stand go by the sample areas' names (map1_1 ...).
-// It reads the hit list as the previous frame left it, before the frame's
-// removal pass, so every entry still exists.
+// It reads the hit list as the previous frame's updates left it, before the
+// frame's removal pass deletes anything.
 //
 // It runs the game headless in this process and, as each frame starts,
 // reads the game's state and decides the pad: the shoulders walk, each
