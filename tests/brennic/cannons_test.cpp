@@ -326,7 +326,9 @@ TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
     const uint32_t grey = brennic_test::Capture(320, 240).at(160 - 15, 100 - 15);
     ClsDrawScreen();
     DrawGraph(0, 0, b.graph, 1);
-    const uint32_t full = brennic_test::Capture(320, 240).at(2, 2);
+    // The sheet's pixel that the scaled draw shows there: 15 / 0.6 = 25
+    // pixels up and left of the 64 x 64 cell's centre.
+    const uint32_t full = brennic_test::Capture(320, 240).at(7, 7);
     int total = 0;
     for (int shift : {16, 8, 0}) {
         const int f = static_cast<int>((full >> shift) & 0xff), g = static_cast<int>((grey >> shift) & 0xff);

@@ -145,8 +145,7 @@ TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
 
     // The result saves the settings, then stage 2 starts: its stage start
     // tune in the next frame and its player 251 frames into the play, on an
-    // area that is not stage 1's (the sample data's later stages are empty,
-    // so no stage 1 map graphics come again).
+    // area that is not stage 1's (stage 2's areas name no Dixonius sheet).
     const long long saved = FrameOf(log, "WriteFile setting.dat");
     ASSERT_GT(saved, clear);
     const std::string afterClear = log.substr(FromFrame(log, clear));
@@ -154,8 +153,9 @@ TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
     const long long start2 = FrameOf(log, "pxtone_Tune_Load ./bgm/start.pttune", FromFrame(log, saved));
     EXPECT_EQ(start2, saved + 2);
     EXPECT_EQ(FrameOf(log, "LoadGraph ./data/graphics/player.png", FromFrame(log, saved)), start2 + 251);
-    EXPECT_EQ(Count(afterClear, "LoadGraph ./data/map/st1"), 0);
-    EXPECT_EQ(Count(log, "LoadGraph ./data/map/st1back.png"), 1);
+    EXPECT_EQ(Count(afterClear, "LoadGraph ./data/graphics/dixonius.png"), 0);
+    EXPECT_EQ(Count(log.substr(0, FromFrame(log, saved)), "LoadGraph ./data/map/st1back.png"), 1);
+    EXPECT_EQ(Count(afterClear, "LoadGraph ./data/map/st1back.png"), 1);
     // The saved settings keep the vitality the game started with.
     brennic_test::WriteFile(root + "/expected.dat", setting);
     EXPECT_EQ(brennic_test::ReadFile(root + "/a/setting.dat"), brennic_test::ReadFile(root + "/expected.dat"));

@@ -27,7 +27,6 @@ bool WriteGroundTiles(const std::string& dir) {
     // Platform: a solid top half over a see-through lower half.
     c.Cell(kPlatform * kTile, 0, kTile, kTile / 2, Rgba{150, 150, 160, 255}, "3");
     c.Fill(kPole * kTile + 6, 0, 4, kTile, Rgba{90, 90, 100, 255});
-    c.Text(kPole * kTile + 1, 1, "4", sampledata::kWhite);
     TileCell(c, kCrate, Rgba{170, 120, 60, 255}, "5");
     const Rgba lamp[kLampFrames] = {{255, 240, 80, 255}, {255, 160, 40, 255},
                                     {230, 60, 40, 255}, {255, 160, 40, 255}};

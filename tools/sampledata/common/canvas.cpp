@@ -127,6 +127,7 @@ int Canvas::TextWidth(const std::string& text, int scale) {
 }
 
 void Canvas::Cell(int x, int y, int w, int h, Rgba fill, const std::string& label) {
+    cells_.push_back({x, y, w, h, fill});
     Fill(x, y, w, h, fill);
     Rgba edge{static_cast<uint8_t>(255 - fill.r / 2), static_cast<uint8_t>(255 - fill.g / 2),
               static_cast<uint8_t>(255 - fill.b / 2), 255};
@@ -181,7 +182,18 @@ std::vector<uint8_t> Canvas::EncodePng() const {
     return out;
 }
 
-bool Canvas::SavePng(const std::string& path) const { return WriteFile(path, EncodePng()); }
+namespace {
+Canvas::SaveHook g_saveHook = nullptr;
+}  // namespace
+
+void Canvas::SetSaveHook(SaveHook hook) { g_saveHook = hook; }
+
+bool Canvas::SavePng(const std::string& path) const {
+    if (g_saveHook == nullptr) return WriteFile(path, EncodePng());
+    Canvas styled = *this;
+    g_saveHook(styled, cells_, path);
+    return WriteFile(path, styled.EncodePng());
+}
 
 Rgba Palette(int i) {
     static const Rgba kColours[] = {

@@ -40,9 +40,20 @@ public:
     std::vector<uint8_t> EncodePng() const;
     bool SavePng(const std::string& path) const;
 
+    // A generator may restyle its pictures as they are saved: the hook gets
+    // a copy of the picture, the cells drawn with Cell (in order) and the
+    // path, and may paint over the copy, which is what gets saved.
+    struct CellRect {
+        int x, y, w, h;
+        Rgba fill;
+    };
+    using SaveHook = void (*)(Canvas& picture, const std::vector<CellRect>& cells, const std::string& path);
+    static void SetSaveHook(SaveHook hook);
+
 private:
     int w_, h_;
     std::vector<Rgba> px_;
+    std::vector<CellRect> cells_;
 };
 
 // A colour that differs from its neighbours for index i (never key green).
