@@ -28,7 +28,7 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 #include "kit/Headless.h"
 
 namespace {
