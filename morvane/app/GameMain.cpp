@@ -1,10 +1,10 @@
 #include "app/GameMain.h"
-
 #include "app/GameSettings.h"
-#include "kit/pxtone.h"
 #include "menus/Menus.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/PlayLoop.h"
+#include "kit/pxtone.h"
 
 namespace morvane {
 

@@ -2,11 +2,12 @@
 // source, which sends one in from the right edge every second until the
 // player nears the end of the map.
 #include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/Balls.h"
+#include "kinds/SignOf.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "play/PlayLoop.h"

@@ -2,17 +2,17 @@
 // hangs down on a thread and shoots on its way back up, and calls thread
 // droppers in while it lives. Its shot, its drop and the drop's splashes.
 #include "app/GameMain.h"
+#include "kinds/Boss1.h"
 #include "kinds/BossDying.h"
-#include "kinds/FirstBosses.h"
-#include "kinds/PlayerSupport.h"
-#include "kit/DxLib.h"
 #include "objects/Chance.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "play/PlayLoop.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
+#include "kit/DxLib.h"
 
 namespace morvane {
 
@@ -38,8 +38,8 @@ int PlayerCentre() { return Player().x + 16; }
 
 // Life points an attack of `kind` takes.
 int HitCost(int kind) {
-    if (kind == 7) return 1;
-    if (kind == 1) return 4;
+    if (kind == kKindBouncer) return 1;
+    if (kind == kKindSlash) return 4;
     return 2;
 }
 

@@ -2,14 +2,15 @@
 // sways between fixed heights spitting fireballs, and now and then lowers
 // itself to lunge again. It takes the hits; its body plays the death.
 #include "app/GameMain.h"
-#include "kinds/FirstBosses.h"
-#include "kit/DxLib.h"
+#include "kinds/Boss2.h"
 #include "objects/Chance.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
+#include "kit/DxLib.h"
 
 namespace morvane {
 

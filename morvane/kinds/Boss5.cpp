@@ -4,10 +4,9 @@
 // roams. Only the head can be hurt; its state is bossPhase, which the body
 // segments, the fire and the arena's wall follow.
 #include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/Boss5.h"
 #include "kinds/BossDying.h"
-#include "kinds/PlayerSupport.h"
+#include "kinds/SignOf.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
 #include "objects/GameState.h"

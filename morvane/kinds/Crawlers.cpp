@@ -1,6 +1,6 @@
 // The wall crawler: it creeps one pixel every second frame around the
 // outside of the block it sits on, turning at corners.
-#include "kinds/GroundEnemies.h"
+#include "kinds/Crawlers.h"
 #include "objects/ObjectLists.h"
 #include "play/PlayLoop.h"
 #include "stage/TileMap.h"

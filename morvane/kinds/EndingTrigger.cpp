@@ -1,6 +1,6 @@
 // The zone the final boss leaves behind: once it has waited, standing in it
 // plays the ending and starts the game again from the first stage in round 2.
-#include "kinds/FinalBoss.h"
+#include "kinds/EndingTrigger.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"

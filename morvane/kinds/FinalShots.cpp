@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "app/GameMain.h"
-#include "kinds/FinalBoss.h"
+#include "kinds/FinalShots.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "play/PlayLoop.h"

@@ -1,6 +1,6 @@
 // The weapon of the selected slot, drawn in the player's hand: its picture
 // follows the slot, its place follows the player's sprite cell.
-#include "kinds/PlayerSupport.h"
+#include "kinds/HeldWeapon.h"
 #include "objects/GameObject.h"
 #include "objects/GameState.h"
 #include "objects/ObjectLists.h"

@@ -2,9 +2,8 @@
 // stage goal. They fall to the ground and wait to be touched.
 #include "app/GameMain.h"
 #include "app/GameSettings.h"
+#include "kinds/Items.h"
 #include "kinds/Player.h"
-#include "kinds/PlayerSupport.h"
-#include "kit/pxtone.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
 #include "objects/GameState.h"
@@ -12,6 +11,7 @@
 #include "play/Collision.h"
 #include "play/PlayLoop.h"
 #include "stage/TileMap.h"
+#include "kit/pxtone.h"
 
 namespace morvane {
 namespace {

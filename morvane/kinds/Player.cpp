@@ -1,10 +1,11 @@
 // The player: walking, crouching, jumping, attacks, knock-back, slot
 // switching and the view scroll, one fixed sequence of steps per frame.
-#include "kinds/Player.h"
 
 #include "app/GameMain.h"
 #include "app/GameSettings.h"
+#include "kinds/Player.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "play/PlayLoop.h"
@@ -13,8 +14,6 @@
 namespace morvane {
 
 namespace {
-
-constexpr int8_t kKindDyingPlayer = 11;
 
 // params of the player
 enum {

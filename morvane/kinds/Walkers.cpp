@@ -2,7 +2,7 @@
 // walls, the endless hopper, the brute that hits points off one at a time,
 // and the pacer that stops at walls and ledges.
 #include "app/GameMain.h"
-#include "kinds/GroundEnemies.h"
+#include "kinds/Walkers.h"
 #include "objects/Chance.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"

@@ -2,11 +2,10 @@
 // fire, the lurker that climbs out of the water onto the bank and back with
 // its two invisible sources, its splash drops, and the ledge that gives way.
 #include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/StageObjects.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/Water.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "play/PlayLoop.h"

@@ -1,11 +1,11 @@
-#include "objects/ObjectLists.h"
-
 #include "app/GameMain.h"
-#include "kit/DxLib.h"
-#include "kit/Headless.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
+#include "objects/ObjectLists.h"
 #include "play/Collision.h"
 #include "stage/TileMap.h"
+#include "kit/DxLib.h"
+#include "kit/Headless.h"
 
 namespace morvane {
 

@@ -5,6 +5,7 @@
 #include "app/GameMain.h"
 #include "app/GameSettings.h"
 #include "kit/DxLib.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 
 namespace morvane {
@@ -73,7 +74,7 @@ void CollideObjects() {
             const uint8_t e = objectGroups[kGroupEnemy][k];
             if (!ObjectsOverlap(a, e)) continue;
             Strike(attack, *objectList[e]);
-            if (attack.kind > 1) break;  // only the slash strikes every enemy it overlaps
+            if (attack.kind > kKindSlash) break;  // only the slash strikes every enemy it overlaps
         }
     }
     for (int j = 1; j <= GroupSize(kGroupEnemyShot); ++j) {

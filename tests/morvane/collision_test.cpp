@@ -1,4 +1,5 @@
 #include "morvane_fixture.h"
+#include "objects/Kinds.h"
 #include "play/Collision.h"
 
 using namespace morvane;

@@ -1,6 +1,5 @@
 // The ending's timeline on a headless kit, how it ends, and the second round
 // that follows it.
-#include "kinds/Player.h"
 #include "music_scene_fixture.h"
 #include "scenes/Ending.h"
 #include "stage/StageFile.h"

@@ -2,7 +2,6 @@
 // box, one play frame at a time, and look-ups of objects by kind.
 #pragma once
 
-#include "kinds/FirstBosses.h"
 #include "morvane_fixture.h"
 #include "objects/Chance.h"
 #include "play/Collision.h"

@@ -1,6 +1,7 @@
 // The third boss drawn in a water room: it surfaces to spit, with its
 // picture, the sheet's spit cells and the boss bar on screen.
-#include "kinds/WaterAndRisers.h"
+#include "kinds/Water.h"
+#include "objects/Kinds.h"
 #include "kinds_boss3_fight_fixture.h"
 
 using namespace morvane;

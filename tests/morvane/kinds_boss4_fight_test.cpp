@@ -1,6 +1,6 @@
 // The fourth boss drawn once it has faded in: its standing cell from its
 // own picture, and the boss bar.
-#include "kinds/WaterAndRisers.h"
+#include "objects/Kinds.h"
 #include "kinds_boss3_fight_fixture.h"
 
 using namespace morvane;

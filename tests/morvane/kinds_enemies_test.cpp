@@ -3,8 +3,8 @@
 // wall crawler's laps, the hopper, the brute's hit count and the pacer.
 #include <set>
 
-#include "kinds/GroundEnemies.h"
 #include "morvane_fixture.h"
+#include "objects/Kinds.h"
 #include "play/Collision.h"
 
 using namespace morvane;

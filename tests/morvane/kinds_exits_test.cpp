@@ -2,8 +2,9 @@
 // and the stage change or room slide they start.
 #include <sys/stat.h>
 
-#include "kinds/StageObjects.h"
 #include "music_scene_fixture.h"
+#include "kinds/StageExits.h"
+#include "objects/Kinds.h"
 #include "play/Collision.h"
 
 using namespace morvane;

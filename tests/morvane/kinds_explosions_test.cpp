@@ -2,8 +2,9 @@
 // kit), the lift that carries the player, and the crushers on their chains.
 #include <set>
 
-#include "kinds/StageObjects.h"
 #include "music_scene_fixture.h"
+#include "kinds/Effects.h"
+#include "objects/Kinds.h"
 #include "play/Collision.h"
 
 using namespace morvane;

@@ -13,11 +13,12 @@
 
 #include "app/GameMain.h"
 #include "app/GameSettings.h"
-#include "kit/Headless.h"
 #include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/PlayLoop.h"
 #include "stage/TileMap.h"
+#include "kit/Headless.h"
 
 namespace morvane_test {
 

@@ -1,6 +1,7 @@
 #include "morvane_fixture.h"
 #include "hud/Hud.h"
 #include "objects/Chance.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::WorldTest;
