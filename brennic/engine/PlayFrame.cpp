@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"

@@ -1,7 +1,7 @@
 #include "actors/FeatherTask.h"
 
+#include "common/Geometry.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {

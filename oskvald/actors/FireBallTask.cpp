@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
 
 namespace oskvald {

@@ -6,9 +6,9 @@
 #include "actors/FeatherTask.h"
 #include "actors/SmallRedBulletTask.h"
 #include "actors/Spawn.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
 #include "kit/DxLib.h"
 

@@ -1,7 +1,7 @@
 #include "actors/SmallRedBulletTask.h"
 
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
 
 namespace oskvald {

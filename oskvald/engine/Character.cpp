@@ -8,8 +8,9 @@
 #include "actors/Spawn.h"
 #include "actors/WoodGoblinTask.h"
 #include "actors/testLineTask.h"
+#include "common/DrawLayers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/SharedGeometry.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
 
@@ -40,24 +41,13 @@ void Character::AppendToGroup(int g) {
     ++table.count;
 }
 
-bool AddToDrawList(int layer, IDraw* item) {
-    if (layer < 0 || layer >= kDrawLayers) return false;
-    DrawLayerList& list = DrawList[layer];
-    if (list.count >= kDrawCapacity) return false;
-    list.items[list.count++] = item;
-    return true;
-}
+bool AddToDrawList(int layer, IDraw* item) { return AddToLayer(DrawList, layer, item); }
 
 void Character::JoinDrawList() { AddToDrawList(drawLayer, this); }
 
-void ClearDrawLists() {
-    for (auto& list : DrawList) list.count = 0;
-}
+void ClearDrawLists() { ClearLayers(DrawList); }
 
-void DrawDrawLists() {
-    for (int layer = kDrawLayers - 1; layer >= 1; --layer)
-        for (int i = 0; i < DrawList[layer].count; ++i) DrawList[layer].items[i]->Draw();
-}
+void DrawDrawLists() { DrawLayersBackToFront(DrawList); }
 
 void Character::DrawHitShape() {
     unsigned int red = GetColor(255, 0, 0);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "common/FixedList.h"
+
 namespace oskvald {
 
 class MapData;
@@ -86,10 +88,7 @@ extern TaskGroupTable TaskGroups[kGroupCount];
 
 constexpr int kDrawLayers = 30;
 constexpr int kDrawCapacity = 120;
-struct DrawLayerList {
-    IDraw* items[kDrawCapacity];
-    int count;
-};
+using DrawLayerList = FixedList<IDraw, kDrawCapacity>;
 extern DrawLayerList DrawList[kDrawLayers];
 
 // Refuses the append (false) when the layer is out of range or full.

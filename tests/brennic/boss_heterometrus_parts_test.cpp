@@ -10,7 +10,7 @@
 #include "actors/bosses/heterometrus/HeterometrusLaserTask.h"
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
 #include "actors/bosses/heterometrus/HeterometrusSpreaderTask.h"
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 #include "shots_fixture.h"
 
 namespace brennic {

@@ -10,7 +10,7 @@
 #include "actors/bosses/protohermes/HermesEyeTask.h"
 #include "actors/bosses/protohermes/HermesHeadTask.h"
 #include "actors/bosses/protohermes/HermesSpreaderTask.h"
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 #include "shots_fixture.h"
 
 namespace brennic {

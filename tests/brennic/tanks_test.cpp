@@ -10,8 +10,8 @@
 #include "actors/tanks/SyncerusTask.h"
 #include "actors/tanks/TolypeutesTask.h"
 #include "actors/tanks/WallTankTask.h"
+#include "common/Geometry.h"
 #include "engine/Character.h"
-#include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "shots_fixture.h"
 

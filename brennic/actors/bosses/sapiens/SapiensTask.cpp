@@ -4,14 +4,14 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Input.h"
-#include "scenes/JapMessageTask.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "scenes/JapMessageTask.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 

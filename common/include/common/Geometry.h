@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
-namespace brennic {
+// The code the games share. The namespace is inline so that each game's
+// code finds these names unqualified, as it finds the kit's; a game's own
+// name of the same spelling takes precedence inside its namespace.
+inline namespace common {
 
 // Hit-shape kinds a task can carry; any other value never hits.
 constexpr int kHitSegment = 2;
@@ -108,4 +111,4 @@ unsigned int GetRainbowColor(int32_t counter, int32_t* rgb);
 // instead of being undefined).
 int32_t TruncToInt(double v);
 
-}  // namespace brennic
+}  // namespace common

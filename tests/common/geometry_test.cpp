@@ -3,9 +3,8 @@
 
 #include <cmath>
 
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 
-namespace brennic {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -190,4 +189,3 @@ TEST(GeometryTest, RainbowHues) {
 }
 
 }  // namespace
-}  // namespace brennic

@@ -1,11 +1,11 @@
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "kit/DxLib.h"
 
-namespace brennic {
+inline namespace common {
 
 namespace {
 
@@ -240,4 +240,4 @@ unsigned int GetRainbowColor(int32_t counter, int32_t* rgb) {
     return GetColor(ri, gi, bi);
 }
 
-}  // namespace brennic
+}  // namespace common
