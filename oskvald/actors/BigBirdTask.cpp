@@ -5,7 +5,7 @@
 #include "actors/FeatherTask.h"
 #include "actors/FireBallTask.h"
 #include "actors/OnlyCollisionTask.h"
-#include "actors/Spawn.h"
+#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"

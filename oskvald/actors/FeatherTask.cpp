@@ -2,12 +2,13 @@
 
 #include "common/Geometry.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
 
 FeatherTask::FeatherTask(double sx, double sy, double tx, double ty, bool isBig)
-    : Character(-1, 0, 0) {
+    : Character(kTypeNone, 0, 0) {
     x = sx;
     y = sy;
     big = isBig ? 1 : 0;

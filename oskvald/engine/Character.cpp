@@ -1,18 +1,9 @@
 #include "engine/Character.h"
 
-#include "actors/BigBirdTask.h"
-#include "actors/GoblinMakerTask.h"
-#include "actors/GoblinTask.h"
-#include "actors/OwlEventTask.h"
-#include "actors/SkeletonTask.h"
-#include "actors/Spawn.h"
-#include "actors/WoodGoblinTask.h"
-#include "actors/testLineTask.h"
 #include "common/DrawLayers.h"
 #include "common/Geometry.h"
 #include "engine/GameState.h"
 #include "kit/DxLib.h"
-#include "kit/Headless.h"
 
 namespace oskvald {
 
@@ -127,31 +118,6 @@ void Character::CheckGroupHits() {
         for (int e = 0; e < enemies.count; ++e)
             if (HitTest(*enemies.tasks[e], *shot)) enemies.tasks[e]->hitReceived = shot->power;
     }
-}
-
-namespace {
-
-Character* MakeMapObjectTask(MapData* map, MapObject& record) {
-    // Any other type creates nothing.
-    switch (record.type) {
-    case 12: return Spawn<testLineTask>(map, record);
-    case 15: return Spawn<GoblinTask>(map, record);
-    case 16: return Spawn<SkeletonTask>(map, record);
-    case 17: return Spawn<GoblinMakerTask>(map, record);
-    case 18: return Spawn<OwlEventTask>(map, record);
-    case 20: return Spawn<WoodGoblinTask>(map, record);
-    case 21: return Spawn<BigBirdTask>(map, record);
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
-Character* CreateMapObjectTask(MapData* map, MapObject& record) {
-    Character* task = MakeMapObjectTask(map, record);
-    if (task != nullptr) KitLogCreated("CreateTask", record.type);
-    return task;
 }
 
 }  // namespace oskvald

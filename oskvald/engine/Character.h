@@ -97,8 +97,4 @@ void ClearDrawLists();
 // Layers 29 down to 1; layer 0 is never drawn.
 void DrawDrawLists();
 
-// Creates the task of a map object record by its type; unknown types
-// create nothing (null).
-Character* CreateMapObjectTask(MapData* map, MapObject& record);
-
 }  // namespace oskvald

@@ -11,6 +11,7 @@
 
 #include "engine/Character.h"
 #include "engine/MapData.h"
+#include "game/Factory.h"
 #include "kit/DxLib.h"
 #include "play_fixture.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 #include "kit/Headless.h"
 
 namespace oskvald_test {

@@ -1,10 +1,13 @@
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 
 #include <initializer_list>
 
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/Spawn.h"
 #include "engine/Text.h"
+#include "engine/TypeIds.h"
+#include "game/Factory.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/PlayerTask.h"
@@ -21,11 +24,11 @@ bool KeepRunning() { return ProcessMessage() == 0 && CheckHitKey(KIT_KEY_ESCAPE)
 void SpawnMapObjects(MapData& map) {
     for (int i = 0; i < map.objectCount; ++i) {
         MapObject& o = map.objects[i];
-        if (o.type < 0) continue;
+        if (o.type < 0) continue;  // spawned already (kTypeNone), or no object
         if (map.cameraX < o.x + o.w && map.cameraY < o.y + o.h && o.x < map.cameraX + 320 &&
             o.y < map.cameraY + 240) {
             CreateMapObjectTask(&map, o);
-            o.type = -1;
+            o.type = kTypeNone;
         }
     }
 }
@@ -36,8 +39,8 @@ void UpdateAllTasks() {
 }
 
 void StartPlayer(MapData& map) {
-    new PlayerTask(&map);
-    new DeBlackOutTask();
+    Spawn<PlayerTask>(&map);
+    Spawn<DeBlackOutTask>();
     gTileCounter = 0;
 }
 
