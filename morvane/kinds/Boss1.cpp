@@ -1,18 +1,18 @@
 // The first boss: it walks the floor, spits a drop at a player close by, or
 // hangs down on a thread and shoots on its way back up, and calls thread
 // droppers in while it lives. Its shot, its drop and the drop's splashes.
-#include "app/GameMain.h"
 #include "kinds/Boss1.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
+#include "kit/DxLib.h"
 #include "objects/Chance.h"
-#include "objects/GameState.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
-#include "kit/DxLib.h"
 
 namespace morvane {
 

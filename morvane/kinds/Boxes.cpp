@@ -2,13 +2,13 @@
 // the player does not hold yet, the treasure box a weapon, recovery or an
 // extra life.
 #include "kinds/Boxes.h"
+#include "app/GameState.h"
 #include "kinds/Items.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 
 namespace morvane {
 namespace {

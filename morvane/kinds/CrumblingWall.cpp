@@ -3,8 +3,8 @@
 // (columns 14 and 15 of rows 9 to 12 of the 20-tile-wide arena), each with
 // an explosion on the tile's centre.
 #include "kinds/CrumblingWall.h"
+#include "app/GameState.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "stage/TileMap.h"

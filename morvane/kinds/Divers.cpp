@@ -4,7 +4,6 @@
 #include "kinds/Divers.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

@@ -11,6 +11,11 @@ struct GameObject;
 // How old the ending zone must be to start the ending.
 constexpr int kEndingTriggerDelay = 200;
 
+// What follows the ending: round 2 from the first stage file with the boss
+// state cleared, 5:00 on the timer and the player set up again at
+// (16, 128); lives, score and weapons are kept.
+void StartSecondRound();
+
 void InitEndingTrigger(GameObject& obj);
 void UpdateEndingTrigger(GameObject& obj);
 

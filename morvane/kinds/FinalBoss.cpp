@@ -3,22 +3,21 @@
 // bossPhase carries the event: 0 both hands, 1 and 2 after each hand's
 // death, 3 while the face fades, 4 once it is gone, 5 from the eye's opening.
 
-#include "app/GameMain.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
 #include "kinds/FinalBoss.h"
 #include "kinds/FinalShots.h"
 #include "kinds/SignOf.h"
-#include "objects/Chance.h"
-#include "objects/GameObject.h"
-#include "objects/GameState.h"
-#include "objects/Kinds.h"
-#include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
-#include "scenes/Music.h"
-#include "stage/TileMap.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
+#include "objects/Chance.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
+#include "objects/ObjectLists.h"
+#include "scenes/Music.h"
+#include "stage/TileMap.h"
 
 namespace morvane {
 namespace {

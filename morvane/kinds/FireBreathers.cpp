@@ -3,10 +3,10 @@
 // seconds. Its flames grow as they fly and reflect the player's attacks.
 #include "kinds/FireBreathers.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 
 namespace morvane {
 namespace {

@@ -1,10 +1,10 @@
 // Wall flames that shoot out and draw back on a beat of 100 frames; the
 // beat comes from the jet's height in the map, so jets at different heights
 // take turns.
+#include "app/GameState.h"
 #include "kinds/FlameJets.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -20,6 +20,10 @@ bool IsWeaponNumber(int w);
 // screen mode is applied).
 void ResetPlayer();
 
+// The end of the player's update: decides which axes the view follows,
+// keeps the view inside the map and the player's hit box on the screen.
+void UpdateScroll(GameObject& player);
+
 void InitPlayer(GameObject& obj);
 void UpdatePlayer(GameObject& obj);
 

@@ -2,8 +2,9 @@
 // exit (with the stage card) and the room door at a screen edge (with the
 // sliding room change).
 #include "kinds/StageExits.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "scenes/RoomChange.h"
 #include "scenes/StageChange.h"
 #include "stage/TileMap.h"

@@ -5,9 +5,10 @@
 #include <cstdlib>
 
 #include "kinds/Weapons.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

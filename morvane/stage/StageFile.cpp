@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameMain.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "common/ByteReader.h"
 #include "kit/DxLib.h"
-#include "objects/GameState.h"
-#include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
+
+SpawnEntry spawnList[kSpawnCapacity];
+int spawnCount = -1;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "music_scene_fixture.h"
 #include "hud/Hud.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/Kinds.h"
-#include "play/Collision.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;

@@ -4,7 +4,7 @@
 
 #include "morvane_fixture.h"
 #include "objects/Chance.h"
-#include "play/Collision.h"
+#include "objects/Collision.h"
 
 namespace morvane_test {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "morvane_fixture.h"
+#include "objects/Collision.h"
 #include "objects/Kinds.h"
-#include "play/Collision.h"
 
 using namespace morvane;
 using morvane_test::WorldTest;

@@ -4,8 +4,8 @@
 
 #include "music_scene_fixture.h"
 #include "kinds/Effects.h"
+#include "objects/Collision.h"
 #include "objects/Kinds.h"
-#include "play/Collision.h"
 
 using namespace morvane;
 using morvane_test::SceneTest;

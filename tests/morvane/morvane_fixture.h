@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GameMain.h"
 #include "app/GameSettings.h"
-#include "objects/GameState.h"
+#include "app/GameState.h"
+#include "app/Input.h"
+#include "app/Resources.h"
+#include "kit/Headless.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
+#include "stage/StageFile.h"
 #include "stage/TileMap.h"
-#include "kit/Headless.h"
 
 namespace morvane_test {
 

@@ -1,10 +1,11 @@
-#include "play/Collision.h"
+#include "objects/Collision.h"
 
 #include <initializer_list>
 
-#include "app/GameMain.h"
 #include "app/GameSettings.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
+#include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 
@@ -90,12 +91,6 @@ void CollideObjects() {
             if (ObjectsOverlap(0, m)) objectList[m]->params[9] = kContactTouched;
         }
     }
-}
-
-void PlaySE(int32_t handle) {
-    if (GameSettings.soundEffect != 1) return;
-    StopSoundMem(handle);
-    PlaySoundMem(handle, KIT_PLAY_BACK, 1);
 }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
 // Contacts between the player, the player's attacks and the other groups,
-// the overlap tests, and sound-effect playback.
+// and the overlap tests.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,5 @@ int ObjectsOverlap(uint8_t a, uint8_t b);
 // not enough).
 int RectOverlap(int16_t ax1, int16_t ay1, int16_t ax2, int16_t ay2, int16_t bx1, int16_t by1,
                 int16_t bx2, int16_t by2);
-// Plays a sound effect from its start (one voice per effect), when sound
-// effects are on.
-void PlaySE(int32_t handle);
 
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "objects/GameState.h"
+#include "app/GameState.h"
 
 namespace morvane {
 
@@ -11,5 +11,8 @@ int32_t bossPhase = 0;
 int8_t bossHp = 0;
 uint8_t weaponSlots[3] = {0, 0, 0};
 uint8_t selectedSlot = 0;
+int32_t frameCounter = 0;
+uint8_t timeLeft[2] = {5, 0};
+uint8_t gameOver = 0;
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
-#include "app/GameMain.h"
+#include "game/GameMain.h"
+
 #include "app/GameSettings.h"
+#include "app/Resources.h"
 #include "menus/Menus.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
@@ -8,18 +10,6 @@
 
 namespace morvane {
 
-const char* const kSoundEffectFiles[kSoundEffectCount] = {
-    "sounds\\attack.ogg", "sounds\\destroy.ogg", "sounds\\hit.ogg",    "sounds\\reflect.ogg",
-    "sounds\\damage.ogg", "sounds\\recovery.ogg", "sounds\\weapon.ogg", "sounds\\1up.ogg",
-    "sounds\\zombie.ogg", "sounds\\water.ogg",   "sounds\\clow.ogg",   "sounds\\clow2.ogg",
-    "sounds\\bubble.ogg", "sounds\\flame.ogg",   "sounds\\mball.ogg",  "sounds\\burn.ogg",
-    "sounds\\flash.ogg",  "sounds\\gvoice.ogg",  "sounds\\money.ogg",
-};
-
-KitWindow mainWindow = nullptr;
-int32_t soundEffects[kSoundEffectCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                           -1, -1, -1, -1, -1, -1, -1, -1, -1};
-int32_t spriteSheet = 0;
 int32_t menuChoice = 0;
 
 namespace {

@@ -1,4 +1,4 @@
-// Game counters and state shared by many kinds.
+// Game counters and state shared by many kinds, and the play clock.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,8 @@ extern int32_t bossPhase;   // progress of the current boss event, 0 for none
 extern int8_t bossHp;       // the boss bar, 0 when no boss is shown
 extern uint8_t weaponSlots[3];  // weapon kinds, 0 = empty
 extern uint8_t selectedSlot;
+extern int32_t frameCounter;  // play frames since start; never reset
+extern uint8_t timeLeft[2];   // minutes, seconds
+extern uint8_t gameOver;
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
+#include "app/Colour.h"
+
 #include <algorithm>
 
-#include "hud/Hud.h"
 #include "kit/DxLib.h"
 
 namespace morvane {

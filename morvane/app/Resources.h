@@ -1,4 +1,5 @@
-// The life of the process: start-up, the menu loop and shutdown.
+// What the whole program shares: the window, the sprite sheet and the
+// sound effects, loaded at start-up.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,9 @@ extern const char* const kSoundEffectFiles[kSoundEffectCount];
 extern KitWindow mainWindow;
 extern int32_t soundEffects[kSoundEffectCount];
 extern int32_t spriteSheet;
-extern int32_t menuChoice;
 
-// Runs the whole game and ends the process with exit code 0.
-int GameMain();
+// Plays a sound effect from its start (one voice per effect), when sound
+// effects are on.
+void PlaySE(int32_t handle);
 
 }  // namespace morvane
