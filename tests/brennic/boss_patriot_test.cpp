@@ -10,6 +10,7 @@
 #include "actors/bosses/patriot/PatriotOptionTask.h"
 #include "actors/bosses/patriot/PatriotTask.h"
 #include "shots_fixture.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kTypePatriot = 91;
 constexpr int kTypeSpringer = 35;
 constexpr int kTypeFireBall = 50;
 constexpr int kTypeCircle = 16;
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 class PatriotTest : public brennic_test::ActorWorld {
 protected:

@@ -12,13 +12,14 @@
 #include "actors/bosses/protohermes/HermesSpreaderTask.h"
 #include "common/Geometry.h"
 #include "shots_fixture.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
 using brennic_test::ActorWorld;
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 constexpr int kHead = 46;
 
 std::vector<HermesBodyTask*> Chain(HermesBodyTask* first) {

@@ -4,19 +4,20 @@
 #include <cmath>
 #include <set>
 
-#include "actors/effects/FallingObjectTask.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
 #include "actors/bosses/sapiens/SapiensTask.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Input.h"
 #include "scenes/JapMessageTask.h"
 #include "shots_fixture.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
 using brennic_test::ActorWorld;
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 class SapiensTest : public ActorWorld {
 protected:

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "actors/effects/FallingObjectTask.h"
 #include "actors/bosses/vespa/FallingRotarTask.h"
 #include "actors/bosses/vespa/VLLaserTask.h"
 #include "actors/bosses/vespa/Vespa1Task.h"
 #include "actors/bosses/vespa/Vespa2Task.h"
+#include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
 #include "shots_fixture.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 constexpr double kDeg = kPi / 180.0;
 
 class VespaTest : public ActorWorld {

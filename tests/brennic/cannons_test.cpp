@@ -12,17 +12,18 @@
 #include "actors/cannons/BeamerTask.h"
 #include "actors/cannons/BouncerTask.h"
 #include "actors/cannons/ControlHeavyTracerTask.h"
-#include "actors/events/ElecWallTask.h"
 #include "actors/cannons/HeavyTracerTask.h"
 #include "actors/cannons/ThreeWayCannonTask.h"
 #include "actors/cannons/TracerTask.h"
 #include "actors/cannons/TwinCannonTask.h"
+#include "actors/events/ElecWallTask.h"
 #include "engine/Factory.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 class CannonTest : public brennic_test::ActorTest {
 protected:

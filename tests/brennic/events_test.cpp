@@ -15,6 +15,7 @@
 #include "engine/Character.h"
 #include "engine/MapData.h"
 #include "shots_fixture.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr double kPi = 3.141592653589793;
+using test_common::kPi;
 
 class EventTest : public ActorWorld {
 protected:

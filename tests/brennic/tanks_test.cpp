@@ -14,6 +14,7 @@
 #include "engine/Character.h"
 #include "engine/MapData.h"
 #include "shots_fixture.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr double kPi = 3.141592653589793;
+using test_common::kPi;
 
 class TankTest : public ActorWorld {
 protected:

@@ -5,9 +5,11 @@
 
 #include "common/Geometry.h"
 
+#include "test_math.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 HitShape Rect(double x, double y, int w, int h) {
     HitShape s;
