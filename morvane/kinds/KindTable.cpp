@@ -3,7 +3,6 @@
 // inert object, and a kind whose set-up turns it into another kind has no
 // behaviour of its own.
 #include "app/GameSettings.h"
-#include "app/GameState.h"
 #include "kinds/Balls.h"
 #include "kinds/Boss1.h"
 #include "kinds/Boss2.h"
