@@ -1,62 +1,31 @@
 #include "engine/AreaFile.h"
 
+#include "common/ByteReader.h"
+
 namespace brennic {
 
 namespace {
 
-// Little-endian reads over a byte buffer. Past the end every read gives 0
-// and marks the reader as cut short.
-class ByteReader {
-public:
-    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool cut() const { return cut_; }
-
-    int Byte() {
-        if (pos_ >= size_) {
-            cut_ = true;
-            return -1;
+// A zero-terminated name. A byte 255 (or the end of the data) ends it and
+// makes the file bad; so does a name past 11 characters, whose extra
+// characters are read over so the following fields stay in place.
+std::string ReadName(ByteReader& r, bool* bad) {
+    std::string s;
+    for (;;) {
+        const int b = r.Byte();
+        if (b == 0) break;
+        if (b < 0 || b == 255) {
+            *bad = true;
+            break;
         }
-        return data_[pos_++];
-    }
-    uint8_t U8() {
-        const int b = Byte();
-        return b < 0 ? 0 : static_cast<uint8_t>(b);
-    }
-    int8_t I8() { return static_cast<int8_t>(U8()); }
-    int32_t I32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(U8()) << (8 * i);
-        return static_cast<int32_t>(v);
-    }
-
-    // A zero-terminated name. A byte 255 (or the end of the data) ends it and
-    // makes the file bad; so does a name past 11 characters, whose extra
-    // characters are read over so the following fields stay in place.
-    std::string Name(bool* bad) {
-        std::string s;
-        for (;;) {
-            const int b = Byte();
-            if (b == 0) break;
-            if (b < 0 || b == 255) {
-                *bad = true;
-                break;
-            }
-            if (static_cast<int>(s.size()) < kMaxNameLength) {
-                s.push_back(static_cast<char>(b));
-            } else {
-                *bad = true;
-            }
+        if (static_cast<int>(s.size()) < kMaxNameLength) {
+            s.push_back(static_cast<char>(b));
+        } else {
+            *bad = true;
         }
-        return s;
     }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-    bool cut_ = false;
-};
+    return s;
+}
 
 }  // namespace
 
@@ -68,21 +37,21 @@ AreaFileData ParseAreaFile(const uint8_t* data, size_t size) {
     a.startCameraX = r.I32();
     a.startCameraY = r.I32();
     a.scrollLocks = r.U8();
-    a.tuneName = r.Name(&a.bad);
-    a.nextName = r.Name(&a.bad);
+    a.tuneName = ReadName(r, &a.bad);
+    a.nextName = ReadName(r, &a.bad);
 
     const int groundCount = r.U8();
-    for (int i = 0; i < groundCount && !r.cut(); ++i) {
+    for (int i = 0; i < groundCount && !r.Cut(); ++i) {
         GroundPoint p;
         p.x = r.I32();
         p.y = r.I32();
-        if (!r.cut()) a.ground.push_back(p);  // a point cut short is dropped
+        if (!r.Cut()) a.ground.push_back(p);  // a point cut short is dropped
     }
     const int sheetCount = r.U8();
-    for (int i = 0; i < sheetCount && !r.cut(); ++i) a.sheets.push_back(r.Name(&a.bad));
+    for (int i = 0; i < sheetCount && !r.Cut(); ++i) a.sheets.push_back(ReadName(r, &a.bad));
 
     const int objectCount = r.U8();
-    for (int i = 0; i < objectCount && !r.cut(); ++i) {
+    for (int i = 0; i < objectCount && !r.Cut(); ++i) {
         MapObject o;
         o.x = r.I32();
         o.y = r.I32();
@@ -90,13 +59,13 @@ AreaFileData ParseAreaFile(const uint8_t* data, size_t size) {
         o.h = r.I32();
         o.type = r.I32();
         o.parameter = r.I32();
-        if (!r.cut()) a.objects.push_back(o);  // a half record could spawn anything
+        if (!r.Cut()) a.objects.push_back(o);  // a half record could spawn anything
     }
     const int layerCount = r.U8();
-    for (int i = 0; i < layerCount && !r.cut(); ++i) {
+    for (int i = 0; i < layerCount && !r.Cut(); ++i) {
         AreaLayerRecord l;
-        l.graphicName = r.Name(&a.bad);
-        l.mapName = r.Name(&a.bad);
+        l.graphicName = ReadName(r, &a.bad);
+        l.mapName = ReadName(r, &a.bad);
         l.drawLayer = r.I8();
         l.width = r.I32();
         l.height = r.I32();
@@ -105,9 +74,9 @@ AreaFileData ParseAreaFile(const uint8_t* data, size_t size) {
         l.red = r.U8();
         l.green = r.U8();
         l.blue = r.U8();
-        if (!r.cut()) a.layers.push_back(l);
+        if (!r.Cut()) a.layers.push_back(l);
     }
-    if (r.cut()) a.bad = true;
+    if (r.Cut()) a.bad = true;
     return a;
 }
 

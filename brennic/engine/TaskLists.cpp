@@ -1,5 +1,7 @@
 #include "engine/TaskLists.h"
 
+#include "common/DrawLayers.h"
+
 namespace brennic {
 
 TaskTable TaskList;
@@ -41,15 +43,8 @@ void TaskTable::DeleteAll() {
     count = 0;
 }
 
-void ClearDrawLists() {
-    for (DrawTable& list : DrawList) list.Clear();
-}
+void ClearDrawLists() { ClearLayers(DrawList); }
 
-void DrawDrawLists() {
-    for (int layer = kDrawLayerCount - 1; layer >= 1; --layer) {
-        DrawTable& list = DrawList[layer];
-        for (int i = 0; i < list.count; ++i) list.items[i]->Draw();
-    }
-}
+void DrawDrawLists() { DrawLayersBackToFront(DrawList); }
 
 }  // namespace brennic

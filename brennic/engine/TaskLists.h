@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/FixedList.h"
 #include "engine/Character.h"
 
 namespace brennic {
@@ -12,24 +13,6 @@ constexpr int kTaskCapacity = 800;
 constexpr int kHitCapacity = 800;
 constexpr int kDrawLayerCount = 30;
 constexpr int kDrawListCapacity = 800;
-
-// A fixed array of pointers and its count. Appending stores at index count
-// and adds 1; a full list refuses the entry (Add returns false) instead of
-// writing past its end.
-template <typename T, int N>
-struct FixedList {
-    T* items[N] = {};
-    int32_t count = 0;
-
-    bool Add(T* item) {
-        if (item == nullptr || count >= N) return false;
-        items[count++] = item;
-        return true;
-    }
-    T* operator[](int i) const { return items[i]; }
-    void Clear() { count = 0; }
-    static constexpr int Capacity() { return N; }
-};
 
 // The task table owns its tasks: each is a heap object from its creation
 // until the removal pass or a bulk deletion deletes it.

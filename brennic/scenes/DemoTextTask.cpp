@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/Geometry.h"
 #include "engine/Font.h"
-#include "engine/Geometry.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 

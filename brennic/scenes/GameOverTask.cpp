@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/Geometry.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"

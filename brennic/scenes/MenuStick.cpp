@@ -1,6 +1,6 @@
 #include "scenes/MenuStick.h"
 
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Setting.h"
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/Geometry.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"

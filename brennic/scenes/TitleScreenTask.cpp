@@ -1,7 +1,7 @@
 #include "scenes/TitleScreenTask.h"
 
+#include "common/Geometry.h"
 #include "engine/Font.h"
-#include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"

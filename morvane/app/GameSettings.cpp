@@ -1,6 +1,6 @@
 #include "app/GameSettings.h"
 
-#include "app/GameMain.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "app/GameMain.h"
+#include "app/Resources.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
 

@@ -1,10 +1,10 @@
 #include "hud/Hud.h"
 
-#include "app/GameMain.h"
+#include "app/Colour.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 

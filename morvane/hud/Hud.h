@@ -1,13 +1,9 @@
-// Text from the sheet's bitmap font, colours, and the head-up display.
+// Text from the sheet's bitmap font, and the head-up display.
 #pragma once
 
 #include <cstdint>
 
 namespace morvane {
-
-// GetColor with each component clamped to 0..255 (fades can compute values
-// just outside that range).
-unsigned int MakeColor(int r, int g, int b);
 
 // Characters 10 pixels apart from the 10 x 8 font at sheet y 464;
 // codes below 40 use the cells of code + 60.

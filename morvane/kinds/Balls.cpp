@@ -1,15 +1,15 @@
 // The ball that bounces through the map off solid tiles, and its invisible
 // source, which sends one in from the right edge every second until the
 // player nears the end of the map.
-#include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/Balls.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
+#include "kinds/SignOf.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

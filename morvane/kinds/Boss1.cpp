@@ -1,16 +1,16 @@
 // The first boss: it walks the floor, spits a drop at a player close by, or
 // hangs down on a thread and shoots on its way back up, and calls thread
 // droppers in while it lives. Its shot, its drop and the drop's splashes.
-#include "app/GameMain.h"
+#include "kinds/Boss1.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
-#include "kinds/FirstBosses.h"
-#include "kinds/PlayerSupport.h"
 #include "kit/DxLib.h"
 #include "objects/Chance.h"
-#include "objects/GameState.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
 
@@ -38,8 +38,8 @@ int PlayerCentre() { return Player().x + 16; }
 
 // Life points an attack of `kind` takes.
 int HitCost(int kind) {
-    if (kind == 7) return 1;
-    if (kind == 1) return 4;
+    if (kind == kKindBouncer) return 1;
+    if (kind == kKindSlash) return 4;
     return 2;
 }
 

@@ -1,13 +1,15 @@
 // The second boss's head: it lunges along the floor, rises on its neck,
 // sways between fixed heights spitting fireballs, and now and then lowers
 // itself to lunge again. It takes the hits; its body plays the death.
-#include "app/GameMain.h"
-#include "kinds/FirstBosses.h"
+#include "kinds/Boss2.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
 #include "objects/Chance.h"
-#include "objects/GameState.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
 

@@ -1,14 +1,15 @@
 // The second boss's other parts: the body behind the head, which plays the
 // death and leaves the stage-clear item; the neck, a picture that follows
 // the head and hurts on its top rows; the fireball; the floor strip.
+#include "app/GameState.h"
+#include "kinds/Boss2.h"
 #include "kinds/BossDying.h"
-#include "kinds/FirstBosses.h"
-#include "kinds/PlayerSupport.h"
+#include "kinds/Items.h"
 #include "objects/Chance.h"
-#include "objects/GameState.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -1,18 +1,18 @@
 // The third boss: a water monster that swims under the water line showing
 // its fin, dives, and comes up to leap at the player, spit arcs of shots or
 // blow bubbles that zig-zag towards the player. Its own picture.
-#include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
+#include "kinds/Boss3.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
-#include "kinds/PlayerSupport.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/SignOf.h"
+#include "kinds/Water.h"
 #include "kit/DxLib.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "scenes/Music.h"
 
 namespace morvane {

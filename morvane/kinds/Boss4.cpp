@@ -1,17 +1,16 @@
 // The fourth boss: a phantom that fades in at a random place, bobs, and
 // either fades out again, drops an orb that sheds shots, or throws four
 // flames that bounce about the room. Its own picture.
-#include "app/GameMain.h"
+#include "kinds/Boss4.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
-#include "kinds/PlayerSupport.h"
-#include "kinds/WaterAndRisers.h"
 #include "kit/DxLib.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
 

@@ -3,17 +3,15 @@
 // along the top), clings to a top corner, leaps across, climbs, drifts and
 // roams. Only the head can be hurt; its state is bossPhase, which the body
 // segments, the fire and the arena's wall follow.
-#include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/Boss5.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
-#include "kinds/PlayerSupport.h"
+#include "kinds/SignOf.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
 

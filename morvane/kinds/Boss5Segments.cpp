@@ -2,12 +2,11 @@
 // follow the head's state (bossPhase): they trail it around the arena, drop
 // in a row, run to the side it climbs, cross the arena one at a time while
 // it waits, and burst one after another when it dies.
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "app/GameState.h"
+#include "kinds/Boss5.h"
+#include "kinds/SignOf.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

@@ -1,11 +1,11 @@
-#include "kinds/BossDying.h"
 
-#include "kinds/PlayerSupport.h"
+#include "kinds/BossDying.h"
+#include "app/GameState.h"
+#include "kinds/Items.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 

@@ -8,6 +8,10 @@ namespace morvane {
 
 struct GameObject;
 
+// How long a boss flickers and bursts before it leaves the stage-clear
+// item.
+constexpr int kBossDyingFrames = 122;
+
 // On frames where frameCounter is a multiple of 3 the object is hidden
 // (group 9) and an explosion bursts at a random point on it, the height
 // offset drawn before the width offset; on other frames it is drawn and

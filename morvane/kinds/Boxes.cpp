@@ -1,12 +1,14 @@
 // Boxes that a player attack breaks open: the weapon box offers a weapon
 // the player does not hold yet, the treasure box a weapon, recovery or an
 // extra life.
-#include "kinds/PlayerSupport.h"
+#include "kinds/Boxes.h"
+#include "app/GameState.h"
+#include "kinds/Items.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 
 namespace morvane {
 namespace {

@@ -1,8 +1,8 @@
 // The wall crawler: it creeps one pixel every second frame around the
 // outside of the block it sits on, turning at corners.
-#include "kinds/GroundEnemies.h"
-#include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
+#include "kinds/Crawlers.h"
+#include "app/GameState.h"
+#include "objects/GameObject.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -2,9 +2,10 @@
 // stops hurting, vanishes, and its tiles break away one every 5 frames
 // (columns 14 and 15 of rows 9 to 12 of the 20-tile-wide arena), each with
 // an explosion on the tile's centre.
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/CrumblingWall.h"
+#include "app/GameState.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
 

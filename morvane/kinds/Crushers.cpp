@@ -1,6 +1,8 @@
 // The crushing block that falls from where it was made to the first tile
 // below and climbs back, and the chain it hangs from.
-#include "kinds/StageObjects.h"
+#include "kinds/Crushers.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
 

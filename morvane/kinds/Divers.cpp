@@ -1,10 +1,9 @@
 // The diver hides until the player comes near, shows itself for half a
 // second, then swoops down towards the player's side and climbs away over
 // the top of the screen.
-#include "kinds/AirEnemies.h"
+#include "kinds/Divers.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

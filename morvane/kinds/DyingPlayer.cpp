@@ -1,13 +1,11 @@
 // The player's death: the body is thrown back, falls and lies down; three
 // seconds later the stage restarts at its restart point, or, with no lives
 // left, the game is over.
-#include "kinds/Player.h"
-#include "kinds/PlayerSupport.h"
+#include "app/GameState.h"
+#include "kinds/DyingPlayer.h"
 #include "kit/pxtone.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 #include "scenes/StageChange.h"
 #include "stage/TileMap.h"
 

@@ -1,9 +1,10 @@
 // The death burst that a destroyed object leaves, with its debris or, for
 // one of the player's attacks, a small puff.
-#include "app/GameMain.h"
-#include "kinds/StageObjects.h"
+#include "kinds/Effects.h"
+#include "app/Resources.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 
 namespace morvane {
 

@@ -1,10 +1,13 @@
 // The zone the final boss leaves behind: once it has waited, standing in it
 // plays the ending and starts the game again from the first stage in round 2.
-#include "kinds/FinalBoss.h"
+#include "kinds/EndingTrigger.h"
+#include "app/GameState.h"
+#include "kinds/Player.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "scenes/Ending.h"
+#include "stage/StageFile.h"
 
 namespace morvane {
 namespace {
@@ -13,6 +16,16 @@ enum { kTimer = 1, kContact = 9 };
 constexpr int kPlayerAirborne = 3;  // the player's params[3]: 0 while on the ground
 
 }  // namespace
+
+void StartSecondRound() {
+    roundNumber = 2;
+    LoadStage(0);
+    bossHp = 0;
+    bossPhase = 0;
+    timeLeft[0] = 5;
+    timeLeft[1] = 0;
+    ResetPlayer();
+}
 
 void InitEndingTrigger(GameObject& z) { z.group = kGroupZone; }
 

@@ -2,18 +2,20 @@
 // event, the face, its two hands, the body and the eye that wakes it.
 // bossPhase carries the event: 0 both hands, 1 and 2 after each hand's
 // death, 3 while the face fades, 4 once it is gone, 5 from the eye's opening.
-#include "kinds/FinalBoss.h"
 
-#include "app/GameMain.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kinds/BossDying.h"
+#include "kinds/FinalBoss.h"
+#include "kinds/FinalShots.h"
+#include "kinds/SignOf.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
 
@@ -21,7 +23,6 @@ namespace morvane {
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
-int SignOf(int v) { return (v > 0) - (v < 0); }
 
 // Shared parameter slots.
 enum { kState = 0, kTimer = 1, kHitsLeft = 8, kContact = 9 };

@@ -3,14 +3,13 @@
 // along the floor) or floor-breaking columns, and the body's sparks.
 #include <cstdlib>
 
-#include "app/GameMain.h"
-#include "kinds/FinalBoss.h"
+#include "kinds/FinalShots.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

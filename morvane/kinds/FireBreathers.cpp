@@ -1,11 +1,12 @@
 // The fire-breather looks for the player once a second; when the player
 // comes near it winds up, then breathes a flame every third frame for three
 // seconds. Its flames grow as they fly and reflect the player's attacks.
-#include "kinds/AirEnemies.h"
+#include "kinds/FireBreathers.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 
 namespace morvane {
 namespace {

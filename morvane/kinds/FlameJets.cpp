@@ -1,9 +1,10 @@
 // Wall flames that shoot out and draw back on a beat of 100 frames; the
 // beat comes from the jet's height in the map, so jets at different heights
 // take turns.
-#include "kinds/JetsAndBoss5.h"
+#include "app/GameState.h"
+#include "kinds/FlameJets.h"
 #include "objects/GameObject.h"
-#include "play/PlayLoop.h"
+#include "objects/Kinds.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -1,8 +1,8 @@
 // A pop-up thrower that opens the floor under its feet when it appears, so
 // that it can rise out of it.
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/GroundPopUpThrower.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -1,10 +1,9 @@
 // The weapon of the selected slot, drawn in the player's hand: its picture
 // follows the slot, its place follows the player's sprite cell.
-#include "kinds/PlayerSupport.h"
+#include "kinds/HeldWeapon.h"
+#include "app/GameState.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

@@ -1,16 +1,15 @@
 // Pick-ups: weapons for the slots, money, recovery, an extra life and the
 // stage goal. They fall to the ground and wait to be touched.
-#include "app/GameMain.h"
 #include "app/GameSettings.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
+#include "kinds/Items.h"
 #include "kinds/Player.h"
-#include "kinds/PlayerSupport.h"
 #include "kit/pxtone.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -2,12 +2,13 @@
 // solid tile, grows to its full height and fires aimed shots on a beat. The
 // invisible objects that place jumpers: triggers passed by the player, a
 // dropper and a row of three.
-#include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "kinds/Jumpers.h"
+#include "app/Resources.h"
+#include "kinds/SignOf.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -1,13 +1,14 @@
 // The leaper: jumps about near the player, throws three claws at the top
 // of a jump that does not lead towards the player, and parries attacks
 // that come close while it stands.
-#include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
+#include "kinds/Leapers.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
@@ -121,8 +122,6 @@ void SetFrame(GameObject& l) {
 }
 
 }  // namespace
-
-int SignOf(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 void InitLeaper(GameObject& l) {
     l.group = kGroupEnemy;

@@ -1,8 +1,9 @@
 // The moving platform: it slides sideways, turns at any tile that is not
 // empty, and carries the player whose feet are inside it.
-#include "kinds/StageObjects.h"
+#include "kinds/Lifts.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

@@ -1,20 +1,19 @@
 // The player: walking, crouching, jumping, attacks, knock-back, slot
 // switching and the view scroll, one fixed sequence of steps per frame.
-#include "kinds/Player.h"
 
-#include "app/GameMain.h"
 #include "app/GameSettings.h"
-#include "objects/GameState.h"
+#include "app/GameState.h"
+#include "app/Input.h"
+#include "app/Resources.h"
+#include "kinds/Player.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr int8_t kKindDyingPlayer = 11;
 
 // params of the player
 enum {
@@ -159,6 +158,37 @@ void ChooseCell(GameObject& p) {
 int16_t PlayerStartHp() { return GameSettings.startHp > 0 ? GameSettings.startHp : 1; }
 
 bool IsWeaponNumber(int w) { return w >= 1 && w <= 7 && w != 6; }
+
+void UpdateScroll(GameObject& player) {
+    const int mapPixelsW = mapWidth * kTileSize;
+    const int mapPixelsH = mapHeight * kTileSize;
+    scrollMode = 0;
+    const int px = scrollX + player.x;
+    if (px <= 144 || px >= mapPixelsW - 176) scrollMode = 2;
+    const int py = scrollY + player.y;
+    if (py <= 96 || py >= mapPixelsH - 144) scrollMode += 1;
+
+    if (scrollX < 0) {
+        player.x = static_cast<int16_t>(player.x + scrollX - frameScrollX);
+        scrollX = 0;
+    } else if (scrollX > mapPixelsW - 320) {
+        player.x = static_cast<int16_t>(player.x + scrollX - frameScrollX);
+        scrollX = static_cast<int16_t>(scrollX / 16 * 16);
+    }
+    if (scrollY < 0) {
+        player.y = static_cast<int16_t>(player.y + scrollY - frameScrollY);
+        scrollY = 0;
+    } else if (scrollY > mapPixelsH - 240) {
+        player.y = static_cast<int16_t>(player.y + scrollY - frameScrollY);
+        scrollY = static_cast<int16_t>(scrollY / 16 * 16);
+    }
+
+    if (player.x + player.hitX < 0) {
+        player.x = static_cast<int16_t>(1 - player.hitX);
+    } else if (player.x + player.hitX + player.hitWidth > 320) {
+        player.x = static_cast<int16_t>(319 - player.hitX - player.hitWidth);
+    }
+}
 
 void InitPlayer(GameObject& p) {
     p.group = kGroupPlayer;

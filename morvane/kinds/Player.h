@@ -1,4 +1,4 @@
-// The player (kind 0) and the weapons its attacks create (kinds 1 to 7).
+// The player (kind 0): its start, its hit points and the weapons it can hold.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@ struct GameObject;
 // The player's hit points at a new game and after a lost life, and their
 // cap; at least 1, so a zero in the settings file cannot kill every life.
 int16_t PlayerStartHp();
+
 // The weapon numbers a slot can hold: 1 to 5 and 7.
 bool IsWeaponNumber(int w);
 
@@ -19,22 +20,11 @@ bool IsWeaponNumber(int w);
 // screen mode is applied).
 void ResetPlayer();
 
+// The end of the player's update: decides which axes the view follows,
+// keeps the view inside the map and the player's hit box on the screen.
+void UpdateScroll(GameObject& player);
+
 void InitPlayer(GameObject& obj);
 void UpdatePlayer(GameObject& obj);
-
-void InitSlash(GameObject& obj);
-void UpdateSlash(GameObject& obj);
-void InitKnife(GameObject& obj);
-void UpdateKnife(GameObject& obj);
-void InitAxe(GameObject& obj);
-void UpdateAxe(GameObject& obj);
-void InitBoomerang(GameObject& obj);
-void UpdateBoomerang(GameObject& obj);
-void InitFireBottle(GameObject& obj);
-void UpdateFireBottle(GameObject& obj);
-void InitFireBurst(GameObject& obj);
-void UpdateFireBurst(GameObject& obj);
-void InitBouncer(GameObject& obj);
-void UpdateBouncer(GameObject& obj);
 
 }  // namespace morvane

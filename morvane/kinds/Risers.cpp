@@ -1,10 +1,10 @@
 // Risers and flyers: the dasher that rises out of the ground and then
 // dashes at the player, with its invisible source; the turret that opens to
 // fire an aimed shot; the flyer that bobs across the screen, with its source.
-#include "kinds/AirEnemies.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/Risers.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
 

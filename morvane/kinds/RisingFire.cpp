@@ -2,13 +2,14 @@
 // the view over, climbs the room with it and kills the player it catches;
 // once the view is at the top and the room is empty it brings in the
 // crawler, and it sinks away when the crawler dies. Its own picture.
-#include "app/GameMain.h"
-#include "kinds/JetsAndBoss5.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
+#include "kinds/Boss5.h"
+#include "kinds/RisingFire.h"
 #include "kit/DxLib.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

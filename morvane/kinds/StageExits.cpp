@@ -1,9 +1,10 @@
 // The two invisible triggers that lead to another stage file: the stage
 // exit (with the stage card) and the room door at a screen edge (with the
 // sliding room change).
-#include "kinds/StageObjects.h"
+#include "kinds/StageExits.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "scenes/RoomChange.h"
 #include "scenes/StageChange.h"
 #include "stage/TileMap.h"

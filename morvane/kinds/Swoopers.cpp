@@ -1,12 +1,14 @@
 // The swooper perches until the player or an attack comes near (or it is
 // hurt), flies off, comes back from above the middle of the screen and
 // hovers about its home x, dodging attacks and firing aimed shots.
-#include "kinds/AirEnemies.h"
+#include "app/GameState.h"
+#include "kinds/SignOf.h"
+#include "kinds/Swoopers.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

@@ -1,11 +1,13 @@
 // The small crawler that drops on a thread when the player passes beneath
 // it and climbs back, and the thread it hangs from (which the first boss
 // also uses).
-#include "kinds/FirstBosses.h"
+#include "kinds/Threads.h"
+#include "app/GameState.h"
 #include "objects/Chance.h"
-#include "objects/GameState.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

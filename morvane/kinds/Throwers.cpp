@@ -2,9 +2,11 @@
 // rises out of the ground and lobs a shot at the player every 82 frames
 // while the player stays within reach. The late thrower waits until the
 // player has passed it.
-#include "kinds/AirEnemies.h"
+#include "kinds/GroundPopUpThrower.h"
+#include "kinds/Throwers.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 
 namespace morvane {

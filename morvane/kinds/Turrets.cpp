@@ -1,8 +1,10 @@
 // The pop-up gunner, which opens to fire a fan of three straight shots and
 // reflects the player's attacks while it is shut, and that straight shot.
-#include "kinds/GroundEnemies.h"
+#include "kinds/Turrets.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 
 namespace morvane {
 

@@ -1,12 +1,13 @@
 // Enemies that walk or hop along the ground: the walker that turns at
 // walls, the endless hopper, the brute that hits points off one at a time,
 // and the pacer that stops at walls and ledges.
-#include "app/GameMain.h"
-#include "kinds/GroundEnemies.h"
+#include "kinds/Walkers.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

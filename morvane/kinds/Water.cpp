@@ -1,15 +1,14 @@
 // The water creatures: the left-hand swooper, the aimed shot several enemies
 // fire, the lurker that climbs out of the water onto the bank and back with
 // its two invisible sources, its splash drops, and the ledge that gives way.
-#include "app/GameMain.h"
-#include "kinds/AirEnemies.h"
-#include "kinds/StageObjects.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/Water.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

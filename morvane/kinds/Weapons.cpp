@@ -4,16 +4,16 @@
 // middle.
 #include <cstdlib>
 
-#include "kinds/Player.h"
+#include "kinds/Weapons.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr int8_t kKindFireBurst = 6;
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 

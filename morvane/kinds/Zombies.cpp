@@ -1,11 +1,12 @@
 // Zombies rise from mounds, walk until they meet a wall and sink there
 // (leaving a mound behind); an invisible spawner raises mounds in threes.
-#include "app/GameMain.h"
-#include "kinds/GroundEnemies.h"
+#include "kinds/Zombies.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "objects/Chance.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
-#include "play/PlayLoop.h"
 #include "stage/TileMap.h"
 
 namespace morvane {

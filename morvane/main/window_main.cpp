@@ -1,5 +1,5 @@
 #include "RunDefaults.h"
-#include "app/GameMain.h"
+#include "game/GameMain.h"
 #include "kit_runner.h"
 
 int main() { return KitWindowMain(morvane::GameMain, MorvaneDefaults()); }

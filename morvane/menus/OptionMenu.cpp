@@ -1,10 +1,10 @@
 #include "menus/OptionMenu.h"
 
-#include "app/GameMain.h"
 #include "app/GameSettings.h"
+#include "app/Input.h"
+#include "app/Resources.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

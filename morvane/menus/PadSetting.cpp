@@ -1,10 +1,10 @@
 #include "menus/PadSetting.h"
 
 #include "app/GameSettings.h"
+#include "app/Input.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
 #include "menus/OptionMenu.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 namespace {

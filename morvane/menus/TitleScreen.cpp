@@ -1,11 +1,12 @@
 // The title menu: every visit first prepares a new game, then offers
 // GAME START and OPTION until one is chosen or the program is left.
-#include "app/GameMain.h"
+#include "app/Colour.h"
 #include "app/GameSettings.h"
+#include "app/Input.h"
+#include "app/Resources.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
 #include "menus/Menus.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 

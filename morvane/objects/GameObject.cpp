@@ -1,11 +1,12 @@
 #include "objects/GameObject.h"
 
-#include "app/GameMain.h"
+#include "app/Colour.h"
 #include "app/GameSettings.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
 #include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
-#include "hud/Hud.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
 // The one record every game object is: the player, weapons, enemies, shots,
-// items, effects, doors and events. Its kind selects its set-up and its
-// behaviour.
+// items, effects, doors and events. Its kind (objects/Kinds.h) selects its
+// set-up and its behaviour.
 #pragma once
 
 #include <cstdint>
@@ -22,14 +22,6 @@ enum Group : uint8_t {
     kDeadGroup = 10,
 };
 constexpr int kGroupCount = 10;
-
-// Kinds the core code names; the rest are numbers in the kind files.
-enum Kind : int8_t {
-    kKindPlayer = 0,
-    kKindHeldWeapon = 10,
-    kKindItem = 15,
-    kKindExplosion = 22,
-};
 
 struct GameObject {
     uint8_t group = 0;

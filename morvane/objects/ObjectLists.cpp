@@ -1,10 +1,12 @@
-#include "objects/ObjectLists.h"
-
-#include "app/GameMain.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
-#include "objects/GameState.h"
-#include "play/Collision.h"
+#include "objects/Collision.h"
+#include "objects/GameObject.h"
+#include "objects/Kinds.h"
+#include "objects/ObjectLists.h"
+#include "stage/StageFile.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
@@ -12,8 +14,6 @@ namespace morvane {
 GameObject* objectList[kObjectCapacity] = {};
 uint8_t objectCount = 0;
 uint8_t objectGroups[kGroupCount][kGroupCapacity + 1] = {};
-SpawnEntry spawnList[kSpawnCapacity];
-int spawnCount = -1;
 uint32_t refusedObjects = 0;
 uint32_t ungroupedMembers = 0;
 

@@ -1,5 +1,5 @@
-// The object list, the group lists and the stage's spawn list, with the
-// per-frame passes over them.
+// The object list and the group lists, with the per-frame passes over them
+// (spawning from the stage's spawn list among them).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@ namespace morvane {
 
 constexpr int kObjectCapacity = 60;
 constexpr int kGroupCapacity = 30;
-constexpr int kSpawnCapacity = 30;
 
 extern GameObject* objectList[kObjectCapacity];
 extern uint8_t objectCount;
@@ -18,13 +17,6 @@ extern uint8_t objectCount;
 // objectList) are stored at positions 1 to count.
 extern uint8_t objectGroups[kGroupCount][kGroupCapacity + 1];
 
-struct SpawnEntry {
-    int8_t kind = 0;  // above 0: waits to spawn; spawning negates it
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // map pixels
-};
-extern SpawnEntry spawnList[kSpawnCapacity];
-// Index of the last entry; -1 when the stage has none.
-extern int spawnCount;
 
 // Creates an object and appends it to objectList. When the list is full the
 // object is refused: the result is then a scratch record outside the list,

@@ -1,29 +1,19 @@
 #include "play/PlayLoop.h"
 
 #include "app/GameSettings.h"
+#include "app/GameState.h"
+#include "app/Input.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
+#include "objects/Collision.h"
 #include "objects/ObjectLists.h"
-#include "play/Collision.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
 
-uint32_t inputState = 0;
-uint32_t previousInput = 0;
-int32_t frameCounter = 0;
-uint8_t timeLeft[2] = {5, 0};
-uint8_t gameOver = 0;
-
 namespace {
 
 constexpr double kFrameMicros = 1000000.0 / 60.0;
-
-struct KeyBinding {
-    int scanCode;
-    const uint32_t* mask;  // a setting, read at each poll
-    uint32_t bits;         // used when mask is null
-};
 
 void DrawPlayFrame() {
     ClsDrawScreen();
@@ -36,25 +26,6 @@ void DrawPlayFrame() {
 bool ShouldLeave() { return ProcessMessage() != 0 || CheckHitKey(KIT_KEY_ESCAPE) != 0; }
 
 }  // namespace
-
-void ReadInput() {
-    const KeyBinding keys[] = {
-        {KIT_KEY_LEFT, nullptr, kInputLeft},
-        {KIT_KEY_RIGHT, nullptr, kInputRight},
-        {KIT_KEY_DOWN, nullptr, kInputDown},
-        {KIT_KEY_UP, nullptr, kInputUp},
-        {KIT_KEY_Z, &GameSettings.attackMask, 0},
-        {KIT_KEY_X, &GameSettings.jumpMask, 0},
-        {KIT_KEY_A, &GameSettings.weaponLMask, 0},
-        {KIT_KEY_S, &GameSettings.weaponRMask, 0},
-        {KIT_KEY_SPACE, &GameSettings.pauseMask, 0},
-    };
-    previousInput = inputState;
-    inputState = static_cast<uint32_t>(GetJoypadInputState(1));
-    for (const KeyBinding& k : keys) {
-        if (CheckHitKey(k.scanCode) != 0) inputState |= k.mask != nullptr ? *k.mask : k.bits;
-    }
-}
 
 double NextFrameDeadline(long long frameStart) {
     // Not in single precision: a float target loses whole milliseconds once

@@ -1,29 +1,9 @@
-// Input polling and the play loop with pause, the stage timer and game over.
+// The play loop with pause, the stage timer and game over.
 #pragma once
 
 #include <cstdint>
 
 namespace morvane {
-
-// Direction bits of the input word (the kit's pad layout).
-constexpr uint32_t kInputDown = 0x1;
-constexpr uint32_t kInputLeft = 0x2;
-constexpr uint32_t kInputRight = 0x4;
-constexpr uint32_t kInputUp = 0x8;
-
-extern uint32_t inputState;
-extern uint32_t previousInput;
-extern int32_t frameCounter;  // play frames since start; never reset
-extern uint8_t timeLeft[2];   // minutes, seconds
-extern uint8_t gameOver;
-
-// Pad 1 ORed with the keyboard (arrows; Z, X, A, S, Space for ATTACK,
-// JUMP, WEAPON L, WEAPON R, PAUSE).
-void ReadInput();
-// Bits of `mask` set now and not in the poll before.
-inline bool NewlyPressed(uint32_t mask) {
-    return (inputState & mask) != 0 && (previousInput & mask) == 0;
-}
 
 // One second of the stage timer; at 0:00 the player's hit points go to 0.
 void TickTimer();

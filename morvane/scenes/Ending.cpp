@@ -1,17 +1,14 @@
 #include "scenes/Ending.h"
 
-#include "app/GameMain.h"
+#include "app/Colour.h"
 #include "app/GameSettings.h"
+#include "app/Input.h"
 #include "hud/Hud.h"
-#include "kinds/Player.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 #include "scenes/Fades.h"
 #include "scenes/Music.h"
-#include "stage/StageFile.h"
 
 namespace morvane {
 namespace {
@@ -62,16 +59,6 @@ int RunEnding() {
     pxtone_Tune_Release();
     DeleteGraph(picture);
     return 0;
-}
-
-void StartSecondRound() {
-    roundNumber = 2;
-    LoadStage(0);
-    bossHp = 0;
-    bossPhase = 0;
-    timeLeft[0] = 5;
-    timeLeft[1] = 0;
-    ResetPlayer();
 }
 
 }  // namespace morvane

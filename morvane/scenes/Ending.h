@@ -15,9 +15,4 @@ constexpr int kEndingAttackFrom = 2080;
 // Returns 0.
 int RunEnding();
 
-// What follows the ending: round 2 from the first stage file with the boss
-// state cleared, 5:00 on the timer and the player set up again at
-// (16, 128); lives, score and weapons are kept.
-void StartSecondRound();
-
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "scenes/Fades.h"
 
+#include "app/Colour.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
 #include "objects/ObjectLists.h"

@@ -2,6 +2,7 @@
 
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
 #include "stage/StageFile.h"
 #include "stage/TileMap.h"

@@ -1,10 +1,11 @@
 #include "scenes/StageChange.h"
 
+#include "app/GameState.h"
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
 #include "scenes/Fades.h"
 #include "scenes/Music.h"
 #include "stage/StageFile.h"

@@ -1,16 +1,18 @@
 #include "stage/StageFile.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
-#include "app/GameMain.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
+#include "common/ByteReader.h"
 #include "kit/DxLib.h"
-#include "objects/GameState.h"
-#include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
+
+SpawnEntry spawnList[kSpawnCapacity];
+int spawnCount = -1;
 
 namespace {
 
@@ -21,36 +23,6 @@ constexpr size_t kSpawnEntrySize = 9;
 constexpr size_t kMaxStageFileSize =
     kHeaderSize + 255 * 255 + 1 + 1 + (kSpawnCapacity + 1) * kSpawnEntrySize;
 
-class FieldReader {
-public:
-    FieldReader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
-    bool AtEnd() const { return pos_ >= size_; }
-    size_t Position() const { return pos_; }
-
-    // Little-endian field: only the bytes present replace the value's bytes.
-    template <typename T>
-    void Read(T* value) {
-        uint32_t v = static_cast<std::make_unsigned_t<T>>(*value);
-        for (size_t i = 0; i < sizeof(T); ++i, ++pos_) {
-            if (pos_ >= size_) continue;
-            v &= ~(0xFFu << (8 * i));
-            v |= static_cast<uint32_t>(bytes_[pos_]) << (8 * i);
-        }
-        *value = static_cast<T>(v);
-    }
-    // Bytes into dst, as many as are left.
-    void ReadBytes(uint8_t* dst, size_t n) {
-        size_t have = pos_ < size_ ? std::min(n, size_ - pos_) : 0;
-        std::copy(bytes_ + pos_, bytes_ + pos_ + have, dst);
-        pos_ += n;
-    }
-
-private:
-    const uint8_t* bytes_;
-    size_t size_;
-    size_t pos_ = 0;
-};
-
 }  // namespace
 
 std::string StageFilePath(uint8_t stage) {
@@ -58,31 +30,31 @@ std::string StageFilePath(uint8_t stage) {
 }
 
 void ApplyStageFile(const uint8_t* bytes, size_t size, uint8_t round) {
-    FieldReader in(bytes, size);
-    in.Read(&mapWidth);
-    in.Read(&mapHeight);
-    in.Read(&restartStage);
-    in.Read(&restartScrollX);
-    in.Read(&restartScrollY);
-    in.Read(&restartX);
-    in.Read(&restartY);
+    ByteReader in(bytes, size);
+    in.Field(&mapWidth);
+    in.Field(&mapHeight);
+    in.Field(&restartStage);
+    in.Field(&restartScrollX);
+    in.Field(&restartScrollY);
+    in.Field(&restartX);
+    in.Field(&restartY);
     // The tile bytes plus one that lands just after the map (never looked up).
-    in.ReadBytes(mapTiles, static_cast<size_t>(mapWidth) * mapHeight + 1);
+    in.Bytes(mapTiles, static_cast<size_t>(mapWidth) * mapHeight + 1);
     if (in.AtEnd()) return;  // no count byte: the previous spawn list stays
 
     uint8_t countByte = 0;
-    in.Read(&countByte);
+    in.Field(&countByte);
     // The file holds countByte + 1 entries; round 1 leaves the last unread.
     int entries = countByte + 1;
     if (round == 1) entries -= 1;
     entries = std::clamp(entries, 0, kSpawnCapacity);
     for (int i = 0; i < entries; ++i) {
         SpawnEntry& e = spawnList[i];
-        in.Read(&e.kind);
-        in.Read(&e.x1);
-        in.Read(&e.y1);
-        in.Read(&e.x2);
-        in.Read(&e.y2);
+        in.Field(&e.kind);
+        in.Field(&e.x1);
+        in.Field(&e.y1);
+        in.Field(&e.x2);
+        in.Field(&e.y2);
     }
     spawnCount = entries - 1;
 }

@@ -8,6 +8,16 @@
 
 namespace morvane {
 
+// The stage's spawn list: the objects that appear as the view reaches them.
+constexpr int kSpawnCapacity = 30;
+struct SpawnEntry {
+    int8_t kind = 0;  // above 0: waits to spawn; spawning negates it
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // map pixels
+};
+extern SpawnEntry spawnList[kSpawnCapacity];
+// Index of the last entry; -1 when the stage has none.
+extern int spawnCount;
+
 constexpr const char* kStageLoadFailed = "データの読み込みに失敗しました。";
 
 // "data\data" + the stage number without leading zeros + ".dat".

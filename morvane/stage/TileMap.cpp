@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "app/GameMain.h"
+#include "app/GameState.h"
+#include "app/Resources.h"
 #include "kit/DxLib.h"
-#include "objects/GameObject.h"
-#include "play/PlayLoop.h"
 
 namespace morvane {
 
@@ -77,37 +76,6 @@ void SetMapTile(int row, int column, uint8_t code) {
 void SetMapTileAt(int index, uint8_t code) {
     if (index < 0 || index >= kMapTileCapacity) return;
     mapTiles[index] = code;
-}
-
-void UpdateScroll(GameObject& player) {
-    const int mapPixelsW = mapWidth * kTileSize;
-    const int mapPixelsH = mapHeight * kTileSize;
-    scrollMode = 0;
-    const int px = scrollX + player.x;
-    if (px <= 144 || px >= mapPixelsW - 176) scrollMode = 2;
-    const int py = scrollY + player.y;
-    if (py <= 96 || py >= mapPixelsH - 144) scrollMode += 1;
-
-    if (scrollX < 0) {
-        player.x = static_cast<int16_t>(player.x + scrollX - frameScrollX);
-        scrollX = 0;
-    } else if (scrollX > mapPixelsW - 320) {
-        player.x = static_cast<int16_t>(player.x + scrollX - frameScrollX);
-        scrollX = static_cast<int16_t>(scrollX / 16 * 16);
-    }
-    if (scrollY < 0) {
-        player.y = static_cast<int16_t>(player.y + scrollY - frameScrollY);
-        scrollY = 0;
-    } else if (scrollY > mapPixelsH - 240) {
-        player.y = static_cast<int16_t>(player.y + scrollY - frameScrollY);
-        scrollY = static_cast<int16_t>(scrollY / 16 * 16);
-    }
-
-    if (player.x + player.hitX < 0) {
-        player.x = static_cast<int16_t>(1 - player.hitX);
-    } else if (player.x + player.hitX + player.hitWidth > 320) {
-        player.x = static_cast<int16_t>(319 - player.hitX - player.hitWidth);
-    }
 }
 
 void DrawMap() {

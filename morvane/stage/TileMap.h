@@ -6,8 +6,6 @@
 
 namespace morvane {
 
-struct GameObject;
-
 constexpr int kTileSize = 16;
 constexpr int kMapTileCapacity = 65536;
 constexpr uint8_t kSolidTile = 20;  // codes from here up are solid
@@ -37,10 +35,6 @@ int HitMapVertical(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t n);
 // Run-time changes to the map. Writes outside the map are skipped.
 void SetMapTile(int row, int column, uint8_t code);
 void SetMapTileAt(int index, uint8_t code);  // index = row * mapWidth + column
-
-// The end of the player's update: decides which axes the view follows,
-// keeps the view inside the map and the player's hit box on the screen.
-void UpdateScroll(GameObject& player);
 
 void DrawMap();
 // Area 1-6 of currentStage; 0 above stage 48.

@@ -5,10 +5,10 @@
 #include "actors/FeatherTask.h"
 #include "actors/FireBallTask.h"
 #include "actors/OnlyCollisionTask.h"
-#include "actors/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/Spawn.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 #include "scenes/ScreenTasks.h"
@@ -50,7 +50,7 @@ void BigBirdTask::Update() {
     hitReceived = -1;
     if (flash > 0) --flash;
 
-    if (life <= 0 && state < 9) {
+    if (life <= 0 && state < static_cast<int>(BigBirdState::kDying)) {
         pxtone_Tune_Fadeout(3000);
         CurrentTune[0] = 0;
         // The box goes with the next removal pass; the bird lets go of it now.
@@ -59,7 +59,7 @@ void BigBirdTask::Update() {
         hitShape = kShapeNone;
         param = value = 0;
         frame = 0;
-        state = 9;
+        Enter(BigBirdState::kDying);
     }
     if (life > 0 && !body) body = Spawn<OnlyCollisionTask>(x + 5, y + 50);
 
@@ -76,150 +76,177 @@ void BigBirdTask::Update() {
 }
 
 void BigBirdTask::RunState() {
-    if ((state == 2 || state == 5 || state == 6 || state == 7) && attackCounter == 0 && frame % 4 == 0)
-        pose = (pose + 1) % 4;
-    switch (state) {
-    case 0:  // entrance
-        if (frame == 20) PlayBGM("./bgm/boss.pttune", 1);
-        if (frame == 100) {
-            value = 7.0;
-            frame = 0;
-            state = 1;
-        }
-        break;
-    case 1:  // drop
-        if (value > 0) {
-            value -= 0.2;
+    const BigBirdState s = State();
+    const bool flapping = s == BigBirdState::kHover || s == BigBirdState::kBreath ||
+                          s == BigBirdState::kClimb || s == BigBirdState::kLevelOff;
+    if (flapping && attackCounter == 0 && frame % 4 == 0) pose = (pose + 1) % 4;
+    switch (s) {
+    case BigBirdState::kEntrance: Entrance(); break;
+    case BigBirdState::kDrop: Drop(); break;
+    case BigBirdState::kHover: Hover(); break;
+    case BigBirdState::kDive: Dive(); break;
+    case BigBirdState::kPullUp: PullUp(); break;
+    case BigBirdState::kBreath: Breath(); break;
+    case BigBirdState::kClimb: Climb(); break;
+    case BigBirdState::kLevelOff: LevelOff(); break;
+    case BigBirdState::kDying: Dying(); break;
+    case BigBirdState::kGone: Gone(); break;
+    }
+}
+
+void BigBirdTask::Entrance() {
+    if (frame == 20) PlayBGM("./bgm/boss.pttune", 1);
+    if (frame == 100) {
+        value = 7.0;
+        frame = 0;
+        Enter(BigBirdState::kDrop);
+    }
+}
+
+void BigBirdTask::Drop() {
+    if (value > 0) {
+        value -= 0.2;
+    } else {
+        value = 0;
+        frame = 0;
+        hoverY = y - 4;
+        param = RandomSide();
+        Enter(BigBirdState::kHover);
+    }
+}
+
+void BigBirdTask::Hover() {
+    if (y > hoverY && value > -2) value -= 0.02;
+    if (y < hoverY && value < 2) value += 0.02;
+    if (x < 0) {
+        x = 0;
+        param = -param;
+    }
+    if (x + width > 320) {
+        x = 320 - width;
+        param = -param;
+    }
+    if (attackCounter > 0) {
+        FeatherAttack();
+    } else if (frame % 270 == 60 || frame % 170 == 60) {
+        if (GetRandom(4) != 0) {
+            attackCounter = 1;
+            pose = 3;
         } else {
-            value = 0;
+            pose = 0;
+            param = value = 0;
             frame = 0;
-            hoverY = y - 4;
-            param = RandomSide();
-            state = 2;
+            Enter(BigBirdState::kDive);
         }
-        break;
-    case 2:  // hover, and the feather attack
-        if (y > hoverY && value > -2) value -= 0.02;
-        if (y < hoverY && value < 2) value += 0.02;
-        if (x < 0) {
-            x = 0;
-            param = -param;
+    }
+}
+
+// Wings raised, then the two fans of feathers; the hover goes on meanwhile.
+void BigBirdTask::FeatherAttack() {
+    ++attackCounter;
+    if (attackCounter == 8) pose = 0;
+    if (attackCounter == 28) {
+        for (double a : kFan) Spawn<FeatherBulletTask>(x, y + 32, -a);
+        for (double a : kFan) Spawn<FeatherBulletTask>(x + width, y + 32, a);
+        PlaySE(kSeFeather);
+        pose = 2;
+    }
+    if (attackCounter == 36) {
+        attackCounter = 0;
+        frame -= frame % 4;
+    }
+}
+
+void BigBirdTask::Dive() {
+    if (frame == 30) value = -3.0;
+    if (frame > 30 && value < 6) value += 0.2;
+    if (y + height > 160) Enter(BigBirdState::kPullUp);
+    pose = value <= 0 ? 1 : 0;
+}
+
+void BigBirdTask::PullUp() {
+    if (value <= 0 && y + height < 192) {
+        value = 0;
+        frame = 0;
+        Enter(BigBirdState::kBreath);
+    } else {
+        value -= 0.2;
+    }
+    pose = value <= 0 ? 1 : 0;
+}
+
+void BigBirdTask::Breath() {
+    if (frame == 4) {
+        turn = x + 16 <= PlayerPosition[0] ? 0 : 1;
+        speedY += kTenDegrees;
+        cellX = 64;
+        glow = 20;
+    }
+    if (frame >= 5 && frame <= 13) --glow;
+    if (frame == 14) {
+        glow = 0;
+        PlaySE(kSeFire);
+        if (turn == 0)
+            Spawn<FireBallTask>(x + 40, y + 7, kBreathBase - speedY);
+        else
+            Spawn<FireBallTask>(x + 8, y + 7, -(kBreathBase - speedY));
+        if (speedY < kTwentyDegrees) frame = -30;  // a second breath, ten degrees higher
+    }
+    if (frame == 40) {
+        speedY = 0;
+        frame = 0;
+        cellX = 0;
+        Enter(BigBirdState::kClimb);
+    }
+}
+
+void BigBirdTask::Climb() {
+    if (y + height > 160) {
+        if (value > -6) value -= 0.2;
+    } else if (y + height < 160) {
+        Enter(BigBirdState::kLevelOff);
+    }
+}
+
+void BigBirdTask::LevelOff() {
+    if (value < 0) {
+        value += 0.2;
+    } else {
+        value = 0;
+        hoverY = y - 4;
+        frame = GetRandom(500);
+        param = RandomSide();
+        Enter(BigBirdState::kHover);
+    }
+}
+
+void BigBirdTask::Dying() {
+    drawLayer = (frame % 4) >= 2 ? 13 : 0;
+    if (frame < 160) {
+        if (frame % 8 == 0) PlaySE(kSeBeat);
+        if (frame % 16 == 0) {
+            int r = GetRandom(48);
+            int r2 = GetRandom(52);
+            double sx = x + r, sy = y + r2;
+            Spawn<FeatherTask>(sx, sy, 2 * sx - (x + 24), 2 * sy - (y + 24), true);
         }
-        if (x + width > 320) {
-            x = 320 - width;
-            param = -param;
-        }
-        if (attackCounter > 0) {
-            ++attackCounter;
-            if (attackCounter == 8) pose = 0;
-            if (attackCounter == 28) {
-                for (double a : kFan) Spawn<FeatherBulletTask>(x, y + 32, -a);
-                for (double a : kFan) Spawn<FeatherBulletTask>(x + width, y + 32, a);
-                PlaySE(kSeFeather);
-                pose = 2;
-            }
-            if (attackCounter == 36) {
-                attackCounter = 0;
-                frame -= frame % 4;
-            }
-        } else if (frame % 270 == 60 || frame % 170 == 60) {
-            if (GetRandom(4) != 0) {
-                attackCounter = 1;
-                pose = 3;
-            } else {
-                pose = 0;
-                param = value = 0;
-                frame = 0;
-                state = 3;
-            }
-        }
-        break;
-    case 3:  // rise, then dive
-        if (frame == 30) value = -3.0;
-        if (frame > 30 && value < 6) value += 0.2;
-        if (y + height > 160) state = 4;
-        pose = value <= 0 ? 1 : 0;
-        break;
-    case 4:  // pull up
-        if (value <= 0 && y + height < 192) {
-            value = 0;
-            frame = 0;
-            state = 5;
-        } else {
-            value -= 0.2;
-        }
-        pose = value <= 0 ? 1 : 0;
-        break;
-    case 5:  // breath
-        if (frame == 4) {
-            turn = x + 16 <= PlayerPosition[0] ? 0 : 1;
-            speedY += kTenDegrees;
-            cellX = 64;
-            glow = 20;
-        }
-        if (frame >= 5 && frame <= 13) --glow;
-        if (frame == 14) {
-            glow = 0;
-            PlaySE(kSeFire);
-            if (turn == 0)
-                Spawn<FireBallTask>(x + 40, y + 7, kBreathBase - speedY);
-            else
-                Spawn<FireBallTask>(x + 8, y + 7, -(kBreathBase - speedY));
-            if (speedY < kTwentyDegrees) frame = -30;  // a second breath, ten degrees higher
-        }
-        if (frame == 40) {
-            speedY = 0;
-            frame = 0;
-            cellX = 0;
-            state = 6;
-        }
-        break;
-    case 6:  // climb
-        if (y + height > 160) {
-            if (value > -6) value -= 0.2;
-        } else if (y + height < 160) {
-            state = 7;
-        }
-        break;
-    case 7:  // level off
-        if (value < 0) {
-            value += 0.2;
-        } else {
-            value = 0;
-            hoverY = y - 4;
-            frame = GetRandom(500);
-            param = RandomSide();
-            state = 2;
-        }
-        break;
-    case 9:  // dying
-        drawLayer = (frame % 4) >= 2 ? 13 : 0;
-        if (frame < 160) {
-            if (frame % 8 == 0) PlaySE(kSeBeat);
-            if (frame % 16 == 0) {
-                int r = GetRandom(48);
-                int r2 = GetRandom(52);
-                double sx = x + r, sy = y + r2;
-                Spawn<FeatherTask>(sx, sy, 2 * sx - (x + 24), 2 * sy - (y + 24), true);
-            }
-            if (frame % 3 == 0) DeathFlame();
-        }
-        if (frame == 240) {
-            drawLayer = 0;
-            PlaySE(kSeBeat);
-            FeatherBurst();
-            frame = 0;
-            state = 10;
-        }
-        break;
-    case 10:  // gone
-        if (frame <= 11) DeathFlame();
-        if (frame == 3) FeatherBurst();
-        if (frame == 120) {
-            if (CurrentLife > 0) Spawn<StageClearTask>();
-            dead = 1;
-        }
-        break;
+        if (frame % 3 == 0) DeathFlame();
+    }
+    if (frame == 240) {
+        drawLayer = 0;
+        PlaySE(kSeBeat);
+        FeatherBurst();
+        frame = 0;
+        Enter(BigBirdState::kGone);
+    }
+}
+
+void BigBirdTask::Gone() {
+    if (frame <= 11) DeathFlame();
+    if (frame == 3) FeatherBurst();
+    if (frame == 120) {
+        if (CurrentLife > 0) Spawn<StageClearTask>();
+        dead = 1;
     }
 }
 

@@ -3,10 +3,11 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 
 namespace oskvald {
 
-BoneBulletTask::BoneBulletTask(double px, double py, double speed) : Character(-1, 0, 0) {
+BoneBulletTask::BoneBulletTask(double px, double py, double speed) : Character(kTypeNone, 0, 0) {
     x = px;
     y = py;
     speedX = speed;

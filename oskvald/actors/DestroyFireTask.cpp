@@ -1,10 +1,11 @@
 #include "actors/DestroyFireTask.h"
 
 #include "engine/GameState.h"
+#include "engine/TypeIds.h"
 
 namespace oskvald {
 
-DestroyFireTask::DestroyFireTask(double px, double py) : Character(13, 0, 0) {
+DestroyFireTask::DestroyFireTask(double px, double py) : Character(kTypeDestroyFire, 0, 0) {
     x = px;
     y = py;
     graph = CommonHandles[kSystemSheet];

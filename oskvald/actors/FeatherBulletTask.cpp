@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "common/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
 
-FeatherBulletTask::FeatherBulletTask(double px, double py, double a) : Character(-1, 0, 0) {
+FeatherBulletTask::FeatherBulletTask(double px, double py, double a) : Character(kTypeNone, 0, 0) {
     x = px;
     y = py;
     angle = a;

@@ -1,13 +1,14 @@
 #include "actors/FeatherTask.h"
 
+#include "common/Geometry.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
 
 FeatherTask::FeatherTask(double sx, double sy, double tx, double ty, bool isBig)
-    : Character(-1, 0, 0) {
+    : Character(kTypeNone, 0, 0) {
     x = sx;
     y = sy;
     big = isBig ? 1 : 0;

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "common/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 
 namespace oskvald {
 
-FireBallTask::FireBallTask(double px, double py, double a) : Character(-1, 0, 0) {
+FireBallTask::FireBallTask(double px, double py, double a) : Character(kTypeNone, 0, 0) {
     x = px;
     y = py;
     graph = charGHandle::GetCharGraph("bigbird");

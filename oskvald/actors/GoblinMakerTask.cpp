@@ -1,16 +1,17 @@
 #include "actors/GoblinMakerTask.h"
 
 #include "actors/GoblinTask.h"
-#include "actors/Spawn.h"
+#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/TypeIds.h"
 
 namespace oskvald {
 
 GoblinMakerTask::GoblinMakerTask(MapData* m, const MapObject& record) : Character(record) {
     map = m;
     hitShape = kShapeNone;
-    goblin.type = 15;
+    goblin.type = kTypeGoblin;
     goblin.param = 0;
     goblin.w = 32;
     goblin.h = 48;

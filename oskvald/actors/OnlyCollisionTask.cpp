@@ -1,8 +1,10 @@
 #include "actors/OnlyCollisionTask.h"
 
+#include "engine/TypeIds.h"
+
 namespace oskvald {
 
-OnlyCollisionTask::OnlyCollisionTask(double px, double py) : Character(-1, 0, 0) {
+OnlyCollisionTask::OnlyCollisionTask(double px, double py) : Character(kTypeNone, 0, 0) {
     x = px;
     y = py;
     width = hitWidth = 54;

@@ -1,7 +1,7 @@
 #include "actors/OwlEventTask.h"
 
 #include "actors/OwlTask.h"
-#include "actors/Spawn.h"
+#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "kit/pxtone.h"

@@ -5,11 +5,12 @@
 #include "actors/DestroyFireTask.h"
 #include "actors/FeatherTask.h"
 #include "actors/SmallRedBulletTask.h"
-#include "actors/Spawn.h"
+#include "engine/Spawn.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
@@ -19,7 +20,7 @@ double PlayerCentreX() { return PlayerPosition[0] + 16; }
 double PlayerCentreY() { return PlayerPosition[1] + 16; }
 }  // namespace
 
-OwlTask::OwlTask(MapData* m, double px, double py, int* count) : Character(19, 0, 0) {
+OwlTask::OwlTask(MapData* m, double px, double py, int* count) : Character(kTypeOwl, 0, 0) {
     map = m;
     x = px;
     y = py;

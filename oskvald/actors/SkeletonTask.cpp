@@ -2,7 +2,7 @@
 
 #include "actors/BoneBulletTask.h"
 #include "actors/DestroyFireTask.h"
-#include "actors/Spawn.h"
+#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"

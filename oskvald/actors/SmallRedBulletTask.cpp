@@ -1,13 +1,14 @@
 #include "actors/SmallRedBulletTask.h"
 
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/SharedGeometry.h"
 #include "engine/Sound.h"
+#include "engine/TypeIds.h"
 
 namespace oskvald {
 
 SmallRedBulletTask::SmallRedBulletTask(double px, double py, double tx, double ty, double speed)
-    : Character(-1, 0, 0) {
+    : Character(kTypeNone, 0, 0) {
     x = px;
     y = py;
     graph = CommonHandles[kSystemSheet];

@@ -1,17 +1,9 @@
 #include "engine/Character.h"
 
-#include "actors/BigBirdTask.h"
-#include "actors/GoblinMakerTask.h"
-#include "actors/GoblinTask.h"
-#include "actors/OwlEventTask.h"
-#include "actors/SkeletonTask.h"
-#include "actors/Spawn.h"
-#include "actors/WoodGoblinTask.h"
-#include "actors/testLineTask.h"
+#include "common/DrawLayers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/SharedGeometry.h"
 #include "kit/DxLib.h"
-#include "kit/Headless.h"
 
 namespace oskvald {
 
@@ -40,24 +32,13 @@ void Character::AppendToGroup(int g) {
     ++table.count;
 }
 
-bool AddToDrawList(int layer, IDraw* item) {
-    if (layer < 0 || layer >= kDrawLayers) return false;
-    DrawLayerList& list = DrawList[layer];
-    if (list.count >= kDrawCapacity) return false;
-    list.items[list.count++] = item;
-    return true;
-}
+bool AddToDrawList(int layer, IDraw* item) { return AddToLayer(DrawList, layer, item); }
 
 void Character::JoinDrawList() { AddToDrawList(drawLayer, this); }
 
-void ClearDrawLists() {
-    for (auto& list : DrawList) list.count = 0;
-}
+void ClearDrawLists() { ClearLayers(DrawList); }
 
-void DrawDrawLists() {
-    for (int layer = kDrawLayers - 1; layer >= 1; --layer)
-        for (int i = 0; i < DrawList[layer].count; ++i) DrawList[layer].items[i]->Draw();
-}
+void DrawDrawLists() { DrawLayersBackToFront(DrawList); }
 
 void Character::DrawHitShape() {
     unsigned int red = GetColor(255, 0, 0);
@@ -137,31 +118,6 @@ void Character::CheckGroupHits() {
         for (int e = 0; e < enemies.count; ++e)
             if (HitTest(*enemies.tasks[e], *shot)) enemies.tasks[e]->hitReceived = shot->power;
     }
-}
-
-namespace {
-
-Character* MakeMapObjectTask(MapData* map, MapObject& record) {
-    // Any other type creates nothing.
-    switch (record.type) {
-    case 12: return Spawn<testLineTask>(map, record);
-    case 15: return Spawn<GoblinTask>(map, record);
-    case 16: return Spawn<SkeletonTask>(map, record);
-    case 17: return Spawn<GoblinMakerTask>(map, record);
-    case 18: return Spawn<OwlEventTask>(map, record);
-    case 20: return Spawn<WoodGoblinTask>(map, record);
-    case 21: return Spawn<BigBirdTask>(map, record);
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
-Character* CreateMapObjectTask(MapData* map, MapObject& record) {
-    Character* task = MakeMapObjectTask(map, record);
-    if (task != nullptr) KitLogCreated("CreateTask", record.type);
-    return task;
 }
 
 }  // namespace oskvald

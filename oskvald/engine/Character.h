@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "common/FixedList.h"
+
 namespace oskvald {
 
 class MapData;
@@ -86,10 +88,7 @@ extern TaskGroupTable TaskGroups[kGroupCount];
 
 constexpr int kDrawLayers = 30;
 constexpr int kDrawCapacity = 120;
-struct DrawLayerList {
-    IDraw* items[kDrawCapacity];
-    int count;
-};
+using DrawLayerList = FixedList<IDraw, kDrawCapacity>;
 extern DrawLayerList DrawList[kDrawLayers];
 
 // Refuses the append (false) when the layer is out of range or full.
@@ -97,9 +96,5 @@ bool AddToDrawList(int layer, IDraw* item);
 void ClearDrawLists();
 // Layers 29 down to 1; layer 0 is never drawn.
 void DrawDrawLists();
-
-// Creates the task of a map object record by its type; unknown types
-// create nothing (null).
-Character* CreateMapObjectTask(MapData* map, MapObject& record);
 
 }  // namespace oskvald

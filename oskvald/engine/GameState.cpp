@@ -1,5 +1,9 @@
 #include "engine/GameState.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/Character.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
@@ -36,6 +40,30 @@ void ResetStageStatus(int reason) {
     CurrentLife = 3;
     RestartRequest = 0;
     if (reason == 0 || reason == 1) PlayerStock = 3;
+}
+
+void ResetForNewRun() {
+    Character::DeleteAllTasks();
+    ClearDrawLists();
+    CameraX = CameraY = 0;
+    PlayerPosition[0] = PlayerPosition[1] = 0.0;
+    PlayerTurn = 0;
+    CameraFollowY = 120.0;
+    CurrentLife = 3;
+    PlayerStock = 3;
+    RestartRequest = 0;
+    AreaChangeRequest = 0;
+    Paused = 0;
+    ExitReason = 0;
+    InputEnabled = 1;
+    TileClock = 0;
+    std::fill(std::begin(KeyState), std::end(KeyState), 0);
+    std::fill(std::begin(PreviousKeyState), std::end(PreviousKeyState), 0);
+    CurrentTune[0] = '\0';
+    ScreenMode = AppliedScreenMode = 3;
+    OffscreenGraph = 0;
+    FontGraph = 0;
+    std::fill(std::begin(CommonHandles), std::end(CommonHandles), 0);
 }
 
 void UpdateKeyState() {

@@ -32,6 +32,10 @@ constexpr int kKeyDown = 208, kKeyLeft = 203, kKeyRight = 205, kKeyUp = 200;
 constexpr int kKeySpace = 57, kKeyF4 = 62;
 
 void ResetStageStatus(int reason);
+// A new run of the game inside the same process, as the tests start one:
+// deletes every task, empties the draw lists and sets every global above
+// back to its value at process start.
+void ResetForNewRun();
 // Keyboard snapshot: the six game keys' previous state, then the table.
 void UpdateKeyState();
 inline bool KeyPressed(int key) { return KeyState[key] == 1 && PreviousKeyState[key] == 0; }

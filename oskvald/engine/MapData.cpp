@@ -7,43 +7,39 @@
 #include <string>
 #include <vector>
 
+#include "common/ByteReader.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
 
 namespace {
 
-// Little-endian reader over the file's bytes that flags short reads.
+// The area file's reads over the shared byte reader: a number or byte the
+// file cuts short reads as 0 and flags the file.
 struct AreaReader {
-    const uint8_t* data;
-    size_t size;
-    size_t pos = 0;
+    ByteReader in;
     bool bad = false;
     bool cut = false;  // a number ran past the end of the file
 
-    bool Has(size_t n) const { return size - pos >= n; }
+    bool Has(size_t n) const { return in.Has(n); }
     // A record that the file cuts short: nothing after it is read.
     void Cut() {
-        pos = size;
+        in.SkipToEnd();
         bad = cut = true;
     }
     int32_t Int() {
         if (!Has(4)) {
-            pos = size;
-            bad = cut = true;
+            Cut();
             return 0;
         }
-        uint32_t v = data[pos] | (data[pos + 1] << 8) | (data[pos + 2] << 16) |
-                     (static_cast<uint32_t>(data[pos + 3]) << 24);
-        pos += 4;
-        return static_cast<int32_t>(v);
+        return in.I32();
     }
     uint8_t Byte() {
         if (!Has(1)) {
             bad = cut = true;
             return 0;
         }
-        return data[pos++];
+        return in.U8();
     }
     // A name ends at 0; 0xFF (also the end of the file) ends it and flags
     // the file. A name longer than 11 characters is kept cut and flagged.
@@ -51,7 +47,7 @@ struct AreaReader {
         std::memset(out, 0, 12);
         int n = 0;
         for (;;) {
-            int c = pos < size ? data[pos++] : 0xFF;
+            int c = Has(1) ? in.U8() : 0xFF;
             if (c == 0) return;
             if (c == 0xFF) {
                 bad = true;
@@ -72,7 +68,7 @@ void CopyPath(char out[32], const std::string& s) {
 }  // namespace
 
 bool MapData::ParseArea(const uint8_t* data, size_t size) {
-    AreaReader in{data, size};
+    AreaReader in{ByteReader(data, size)};
     width = in.Int();
     height = in.Int();
     startCameraX = in.Int();

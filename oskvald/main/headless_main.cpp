@@ -1,5 +1,5 @@
 // The game headless: scripted keys, virtual clock, shots and a call log.
-#include "engine/WinMain.h"
+#include "game/WinMain.h"
 #include "kit_runner.h"
 
 int main(int argc, char** argv) {

@@ -3,9 +3,11 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/Spawn.h"
 #include "engine/Text.h"
-#include "scenes/ScreenTasks.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
+#include "scenes/ScreenTasks.h"
 
 namespace oskvald {
 
@@ -14,7 +16,7 @@ constexpr double kWalkSpeed = 1.2;
 constexpr int kWalkCycle[6] = {96, 192, 288, 384, 288, 192};
 }  // namespace
 
-PlayerTask::PlayerTask(MapData* m) : Character(0, m->playerStartX, m->playerStartY) {
+PlayerTask::PlayerTask(MapData* m) : Character(kTypePlayer, m->playerStartX, m->playerStartY) {
     map = m;
     graph = CommonHandles[kPlayerSheet];
     width = 96;
@@ -37,8 +39,8 @@ PlayerTask::~PlayerTask() {
 }
 
 void PlayerTask::Update() {
-    if (!gauge) gauge = new LifeGaugeTask();
-    if (!sword) sword = new PlayerSwordTask();
+    if (!gauge) gauge = Spawn<LifeGaugeTask>();
+    if (!sword) sword = Spawn<PlayerSwordTask>();
 
     if (KeyState[kKeyLeft] && KeyState[kKeyRight]) KeyState[kKeyLeft] = KeyState[kKeyRight] = 0;
 
@@ -174,7 +176,7 @@ void PlayerTask::RunStateMachine() {
         if (counter == 8 || counter == 16) {
             cellX += 96;
         } else if (counter == 200) {
-            new BlackOutTask(PlayerStock <= 0);
+            Spawn<BlackOutTask>(PlayerStock <= 0);
         } else if (counter == 280 && PlayerStock > 0) {
             RestartRequest = 1;
         } else if (counter == 480 && PlayerStock <= 0) {
@@ -238,7 +240,7 @@ void PlayerTask::Draw() {
     SetDrawBrightness(255, 255, 255);
 }
 
-PlayerSwordTask::PlayerSwordTask() : Character(-1, 0, 0) {
+PlayerSwordTask::PlayerSwordTask() : Character(kTypeNone, 0, 0) {
     drawLayer = 6;
     hitShape = kShapeNone;
     AppendToGroup(kGroupPlayerAttack);
@@ -273,7 +275,7 @@ void PlayerSwordTask::Update() {
     power = box->power;
 }
 
-LifeGaugeTask::LifeGaugeTask() : Character(-1, 0, 0) {
+LifeGaugeTask::LifeGaugeTask() : Character(kTypeNone, 0, 0) {
     graph = CommonHandles[kSystemSheet];
     drawLayer = 2;
     AppendToGroup(kGroupEffect);

@@ -2,7 +2,9 @@
 
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "engine/Spawn.h"
 #include "engine/Text.h"
+#include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 
 namespace oskvald {
@@ -15,7 +17,7 @@ void DrawBlackBox(int alpha) {
 }
 }  // namespace
 
-TitleScreenTask::TitleScreenTask() : Character(-1, 0, 0) {
+TitleScreenTask::TitleScreenTask() : Character(kTypeNone, 0, 0) {
     graph = LoadGraph("./data/graphics/title.png");
     drawLayer = 2;
     AppendToGroup(kGroupEffect);
@@ -42,7 +44,7 @@ void TitleScreenTask::Draw() {
     DrawBlackBox(alpha);
 }
 
-DeBlackOutTask::DeBlackOutTask() : Character(-1, 0, 0) {
+DeBlackOutTask::DeBlackOutTask() : Character(kTypeNone, 0, 0) {
     drawLayer = 1;
     AppendToGroup(kGroupEffect);
 }
@@ -58,7 +60,7 @@ void DeBlackOutTask::Update() {
 
 void DeBlackOutTask::Draw() { DrawBlackBox(alpha); }
 
-BlackOutTask::BlackOutTask(bool withLetters) : Character(-1, 0, 0) {
+BlackOutTask::BlackOutTask(bool withLetters) : Character(kTypeNone, 0, 0) {
     letters = withLetters ? 1 : 0;
     frame = -80;
     drawLayer = 1;
@@ -89,7 +91,7 @@ void BlackOutTask::Draw() {
     }
 }
 
-StageClearTask::StageClearTask() : Character(-1, 0, 0) {
+StageClearTask::StageClearTask() : Character(kTypeNone, 0, 0) {
     drawLayer = 2;
     AppendToGroup(kGroupEffect);
     InputEnabled = 0;
@@ -98,7 +100,7 @@ StageClearTask::StageClearTask() : Character(-1, 0, 0) {
 
 void StageClearTask::Update() {
     drawLayer = (frame % 12 >= 6 || frame >= 360) ? 0 : 2;
-    if (frame == 360) new BlackOutTask(true);
+    if (frame == 360) Spawn<BlackOutTask>(true);
     if (frame == 640) {
         ExitReason = 1;
         dead = 1;

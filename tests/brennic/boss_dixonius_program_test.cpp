@@ -12,19 +12,15 @@
 
 #include "mainloop_fixture.h"
 
+#include "headless_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
+using test_common::FrameOf;
 
-long long FrameOf(const std::string& log, const std::string& text, size_t from = 0) {
-    const size_t at = log.find(text, from);
-    if (at == std::string::npos) return -1;
-    const size_t start = log.rfind('\n', at);
-    const size_t begin = start == std::string::npos ? 0 : start + 1;
-    return std::stoll(log.substr(begin, at - begin));
-}
+#if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
 
 TEST(DixoniusProgram, SampleStageOneReachesTheBossArena) {
     char tmpl[] = "/tmp/brennic_dixonius_program_XXXXXX";

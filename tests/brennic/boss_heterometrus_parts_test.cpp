@@ -11,7 +11,7 @@
 #include "actors/bosses/heterometrus/HeterometrusLaserTask.h"
 #include "actors/bosses/heterometrus/HeterometrusNeckTask.h"
 #include "actors/bosses/heterometrus/HeterometrusSpreaderTask.h"
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 #include "engine/TypeIds.h"
 
 namespace brennic {

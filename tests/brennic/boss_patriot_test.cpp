@@ -11,11 +11,12 @@
 #include "actors/bosses/patriot/PatriotOptionTask.h"
 #include "actors/bosses/patriot/PatriotTask.h"
 #include "engine/TypeIds.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 class PatriotTest : public brennic_test::ActorWorld {
 protected:

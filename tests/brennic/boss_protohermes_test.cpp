@@ -11,15 +11,16 @@
 #include "actors/bosses/protohermes/HermesEyeTask.h"
 #include "actors/bosses/protohermes/HermesHeadTask.h"
 #include "actors/bosses/protohermes/HermesSpreaderTask.h"
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 #include "engine/TypeIds.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
 using brennic_test::ActorWorld;
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 std::vector<HermesBodyTask*> Chain(HermesBodyTask* first) {
     std::vector<HermesBodyTask*> out;

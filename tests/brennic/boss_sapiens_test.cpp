@@ -11,13 +11,15 @@
 #include "actors/effects/JapMessageTask.h"
 #include "engine/Input.h"
 #include "engine/TypeIds.h"
+#include "actors/effects/JapMessageTask.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
 using brennic_test::ActorWorld;
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 class SapiensTest : public ActorWorld {
 protected:

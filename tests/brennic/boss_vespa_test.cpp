@@ -17,6 +17,7 @@
 #include "actors/effects/FallingObjectTask.h"
 #include "engine/Setting.h"
 #include "engine/TypeIds.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 constexpr double kDeg = kPi / 180.0;
 
 class VespaTest : public ActorWorld {

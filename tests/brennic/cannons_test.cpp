@@ -19,11 +19,12 @@
 #include "actors/events/ElecWallTask.h"
 #include "engine/Factory.h"
 #include "engine/TypeIds.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using test_common::kPi;
 
 class CannonTest : public brennic_test::ActorTest {
 protected:

@@ -16,6 +16,7 @@
 #include "engine/Character.h"
 #include "engine/MapData.h"
 #include "engine/TypeIds.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr double kPi = 3.141592653589793;
+using test_common::kPi;
 
 class EventTest : public ActorWorld {
 protected:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Setting.h"
+#include "headless_run.h"
 #include "mainloop_fixture.h"
 
 namespace fs = std::filesystem;
@@ -32,23 +33,8 @@ const char* const kWalkIntoTheSoldiers =
     "5 button 1 0 down\n6 button 1 0 up\n10 button 1 0 down\n11 button 1 0 up\n"
     "13 button 1 0 down\n14 button 1 0 up\n330 button 1 7 down\n";
 
-// Kit frame of the n-th (from 0) log line holding `text`, -1 when absent.
-long long FrameOf(const std::string& log, const std::string& text, int n = 0) {
-    size_t at = std::string::npos;
-    for (int i = 0; i <= n; ++i) {
-        at = log.find(text, at == std::string::npos ? 0 : at + 1);
-        if (at == std::string::npos) return -1;
-    }
-    const size_t start = log.rfind('\n', at);
-    const size_t from = start == std::string::npos ? 0 : start + 1;
-    return std::stoll(log.substr(from, at - from));
-}
-
-int Count(const std::string& log, const std::string& text) {
-    int n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-    return n;
-}
+using test_common::Count;
+using test_common::FrameOf;
 
 // Frames at which the probe run (the walk alone) reached each step.
 struct Steps {
@@ -72,8 +58,8 @@ protected:
         probe_ = Run(kWalkIntoTheSoldiers, 1500, "", "probe");
         steps_.player = FrameOf(probe_, "LoadGraph ./data/graphics/player.png");
         steps_.hit = FrameOf(probe_, "StartJoypadRumble 1 800 200");
-        steps_.restart = FrameOf(probe_, "LoadGraph ./data/graphics/player.png", 1);
-        steps_.secondHit = FrameOf(probe_, "StartJoypadRumble 1 800 200", 1);
+        steps_.restart = FrameOf(probe_, "LoadGraph ./data/graphics/player.png", 0, 1);
+        steps_.secondHit = FrameOf(probe_, "StartJoypadRumble 1 800 200", 0, 1);
         steps_.gameOver = FrameOf(probe_, "pxtone_Tune_Load ./bgm/gameover.pttune");
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
@@ -192,7 +178,7 @@ TEST_F(FlowProgramTest, ContinueStartsTheSameStageWithoutTheTitle) {
     // The fade to black ends the play; stage 1 starts again at once with its
     // stage-start screen: the tidy-up and the new play share a frame, so the
     // title (built, and its picture loaded) did not run.
-    const long long again = FrameOf(log, "LoadGraph ./data/graphics/strtdemo.png", 1);
+    const long long again = FrameOf(log, "LoadGraph ./data/graphics/strtdemo.png", 0, 1);
     ASSERT_GT(again, choose) << log.substr(log.find(At(choose, "")));
     EXPECT_LT(again, choose + 100);
     EXPECT_NE(log.find(At(again, "pxtone_Tune_Stop")), std::string::npos);
@@ -220,7 +206,7 @@ TEST_F(FlowProgramTest, EndGoesBackToTheTitle) {
     EXPECT_NE(log.find(At(choose, "pxtone_Tune_Fadeout 1000")), std::string::npos);
     // After the fade the title runs again (the opening does not), and no
     // stage is loaded.
-    const long long title = FrameOf(log, "LoadGraph ./data/graphics/title.png", 1);
+    const long long title = FrameOf(log, "LoadGraph ./data/graphics/title.png", 0, 1);
     ASSERT_GT(title, choose) << log.substr(log.find(At(choose, "")));
     EXPECT_LT(title, choose + 100);
     EXPECT_NE(log.find(At(title, "pxtone_Tune_Stop")), std::string::npos);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_reader.h"
 #include "kit/DxLib.h"
 #include "mainloop_fixture.h"
 
@@ -38,30 +39,12 @@ protected:
     std::vector<uint32_t> Frame() {
         const std::string path = dir_ + "/frame.bmp";
         EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, path.c_str(), KIT_IMAGE_BMP), 0);
-        const std::string bmp = ReadFile(path);
-        std::vector<uint32_t> px(320 * 240, 0);
-        if (bmp.size() < 54) {
+        const test_common::BmpImage shot = test_common::ReadBmp(path);
+        if (shot.width != 320 || shot.height != 240) {
             ADD_FAILURE() << "no screenshot";
-            return px;
+            return std::vector<uint32_t>(320 * 240, 0);
         }
-        auto u32 = [&](size_t at) {
-            return static_cast<uint32_t>(static_cast<uint8_t>(bmp[at])) |
-                   static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
-                   static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
-                   static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 3])) << 24;
-        };
-        const size_t offset = u32(10);
-        const size_t stride = (320 * 3 + 3) / 4 * 4;
-        for (int y = 0; y < 240; ++y) {
-            for (int x = 0; x < 320; ++x) {
-                const size_t at = offset + static_cast<size_t>(239 - y) * stride + static_cast<size_t>(x) * 3;
-                if (at + 2 >= bmp.size()) continue;
-                px[y * 320 + x] = static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
-                                  static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
-                                  static_cast<uint8_t>(bmp[at]);
-            }
-        }
-        return px;
+        return shot.pixels;
     }
 };
 

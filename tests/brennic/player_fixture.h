@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "actors/player/PlayerGaugeTask.h"
+#include "bmp_reader.h"
 #include "engine/Character.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
@@ -139,26 +140,9 @@ protected:
     std::vector<uint32_t> Pixels() {
         const std::string path = dir_ + "/frame.bmp";
         EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, path.c_str(), KIT_IMAGE_BMP), 0);
-        const std::string bmp = ReadFile(path);
-        std::vector<uint32_t> px(320 * 240, 0);
-        if (bmp.size() < 54) return px;
-        auto u32 = [&](size_t at) {
-            uint32_t v = 0;
-            for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bmp[at + i]);
-            return v;
-        };
-        const size_t offset = u32(10);
-        const size_t stride = (320 * 3 + 3) / 4 * 4;
-        for (int y = 0; y < 240; ++y) {
-            for (int x = 0; x < 320; ++x) {
-                const size_t at = offset + static_cast<size_t>(239 - y) * stride + static_cast<size_t>(x) * 3;
-                if (at + 2 >= bmp.size()) continue;
-                px[y * 320 + x] = static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
-                                  static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
-                                  static_cast<uint8_t>(bmp[at]);
-            }
-        }
-        return px;
+        const test_common::BmpImage shot = test_common::ReadBmp(path);
+        if (shot.width != 320 || shot.height != 240) return std::vector<uint32_t>(320 * 240, 0);
+        return shot.pixels;
     }
 
     bool haveSampleData_ = false;

@@ -12,19 +12,15 @@
 
 #include "mainloop_fixture.h"
 
+#include "headless_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 #if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
 
-long long FirstFrameOf(const std::string& log, const std::string& text) {
-    const size_t at = log.find(text);
-    if (at == std::string::npos) return -1;
-    const size_t start = log.rfind('\n', at);
-    const size_t from = start == std::string::npos ? 0 : start + 1;
-    return std::stoll(log.substr(from, at - from));
-}
+using test_common::FirstFrameOf;
 
 TEST(PlayerProgram, SampleStageOneStartsCreatesThePlayerAndPlays) {
     char tmpl[] = "/tmp/brennic_player_program_XXXXXX";

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_reader.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
 
@@ -149,26 +150,9 @@ public:
     Capture(int w, int h) : w_(w), h_(h) {
         const std::string name = "capture.bmp";
         SaveDrawScreen(0, 0, w, h, name.c_str(), KIT_IMAGE_BMP);
-        const std::vector<uint8_t> b = ReadBytes(name);
+        const test_common::BmpImage shot = test_common::ReadBmp(name);
         std::remove(name.c_str());
-        if (b.size() < 54) return;
-        auto u32 = [&](size_t at) {
-            return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
-                                        static_cast<uint32_t>(b[at + 3]) << 24);
-        };
-        const int32_t offset = u32(10), width = u32(18), height = u32(22);
-        const int rows = height < 0 ? -height : height;
-        const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-        if (width != w || rows != h || b.size() < offset + stride * rows) return;
-        px_.resize(static_cast<size_t>(w) * h);
-        for (int y = 0; y < h; ++y) {
-            const int row = height < 0 ? y : h - 1 - y;
-            const uint8_t* p = b.data() + offset + stride * row;
-            for (int x = 0; x < w; ++x) {
-                px_[static_cast<size_t>(y) * w + x] =
-                    p[3 * x + 2] << 16 | p[3 * x + 1] << 8 | p[3 * x];
-            }
-        }
+        if (shot.width == w && shot.height == h) px_ = shot.pixels;
     }
     bool ok() const { return !px_.empty(); }
     uint32_t at(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Setting.h"
+#include "headless_run.h"
 #include "mainloop_fixture.h"
 
 namespace fs = std::filesystem;
@@ -64,28 +65,11 @@ std::string Script() {
     return s.str();
 }
 
+using test_common::Count;
+using test_common::FrameOf;
+
 const long long kFrames = 5700;
 const char* const kShotAt = "1700,2900,3300,4300,4450,4600,5000,5400,5650";
-
-// Kit frame of the n-th (from 0) log line holding `text` at or after `from`;
-// -1 when absent.
-long long FrameOf(const std::string& log, const std::string& text, size_t from = 0, int n = 0) {
-    size_t at = from;
-    for (int i = 0; i <= n; ++i, ++at) {
-        at = log.find(text, at);
-        if (at == std::string::npos) return -1;
-    }
-    --at;
-    const size_t start = log.rfind('\n', at);
-    const size_t begin = start == std::string::npos ? 0 : start + 1;
-    return std::stoll(log.substr(begin, at - begin));
-}
-
-int Count(const std::string& log, const std::string& text) {
-    int n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-    return n;
-}
 
 // Log offset of the first line of kit frame `frame` or later.
 size_t FromFrame(const std::string& log, long long frame) {

@@ -12,10 +12,11 @@
 #include "actors/tanks/SyncerusTask.h"
 #include "actors/tanks/TolypeutesTask.h"
 #include "actors/tanks/WallTankTask.h"
+#include "common/Geometry.h"
 #include "engine/Character.h"
-#include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/TypeIds.h"
+#include "test_math.h"
 
 namespace brennic {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr double kPi = 3.141592653589793;
+using test_common::kPi;
 
 class TankTest : public ActorWorld {
 protected:

@@ -10,38 +10,11 @@
 #include <string>
 
 #include "kit/Headless.h"
+#include "test_files.h"
 
-// Makes a temporary folder, enters it, and leaves and removes it at the end.
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/kit_platform_XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-        char cwd[4096];
-        old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-        if (::chdir(path_.c_str()) != 0) ADD_FAILURE() << "cannot enter " << path_;
-    }
-    ~TempDir() {
-        if (::chdir(old_.c_str()) != 0) return;
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << path_;
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_, old_;
-};
-
-inline void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_common::ReadText;
+using test_common::TempDir;
+using test_common::WriteText;
 
 inline std::vector<KitScriptEvent> Script(const std::string& text) {
     std::vector<KitScriptEvent> events;

@@ -1,5 +1,6 @@
 #include "morvane_fixture.h"
-#include "play/Collision.h"
+#include "objects/Collision.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::WorldTest;

@@ -1,7 +1,7 @@
 // The ending's timeline on a headless kit, how it ends, and the second round
 // that follows it.
-#include "kinds/Player.h"
 #include "music_scene_fixture.h"
+#include "kinds/EndingTrigger.h"
 #include "scenes/Ending.h"
 #include "stage/StageFile.h"
 

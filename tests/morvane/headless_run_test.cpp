@@ -1,21 +1,17 @@
 // Whole-program runs of morvane-headless on the generated sample data.
-#include <sys/wait.h>
-
 #include <filesystem>
 
 #include "morvane_fixture.h"
 
+#include "headless_run.h"
+
 namespace fs = std::filesystem;
 using morvane_test::ReadText;
+using test_common::Shell;
 
 namespace {
 
 #if defined(MORVANE_HEADLESS) && defined(MORVANE_DATA_GENERATOR)
-
-int Shell(const std::string& cmd) {
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A fresh copy of the sample data in a temporary folder.
 class HeadlessRun : public ::testing::Test {

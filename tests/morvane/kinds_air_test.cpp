@@ -1,6 +1,6 @@
 // Leaping, fire-breathing, diving, throwing and flying enemies, frame by
 // frame against a player held in place.
-#include "kinds/AirEnemies.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

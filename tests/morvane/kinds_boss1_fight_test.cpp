@@ -1,12 +1,12 @@
 // The boss rooms of the sample data played headless for a few seconds with
 // the player standing still: the boss picture and tune are loaded, the
 // fight is drawn with the boss bar, and a frame is kept as a PNG.
-#include "kinds/FirstBosses.h"
 #include "kit/DxLib.h"
 #include "music_scene_fixture.h"
-#include "objects/Chance.h"
 #include "hud/Hud.h"
-#include "play/Collision.h"
+#include "objects/Chance.h"
+#include "objects/Collision.h"
+#include "objects/Kinds.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;

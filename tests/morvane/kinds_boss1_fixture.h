@@ -2,10 +2,9 @@
 // box, one play frame at a time, and look-ups of objects by kind.
 #pragma once
 
-#include "kinds/FirstBosses.h"
 #include "morvane_fixture.h"
 #include "objects/Chance.h"
-#include "play/Collision.h"
+#include "objects/Collision.h"
 
 namespace morvane_test {
 

@@ -3,7 +3,8 @@
 // boss's walk, spit, thread descent with two shots on the climb, its hit
 // costs, the droppers it calls, its death in its own area and elsewhere,
 // the drop and its splashes, and a drawn frame of the fight.
-#include "kinds/PlayerSupport.h"
+#include "kinds/Items.h"
+#include "objects/Kinds.h"
 #include "kinds_boss1_fixture.h"
 #include "music_scene_fixture.h"
 

@@ -3,7 +3,8 @@
 // through the height steps, spitting, lowering, the neck picture of each
 // step, hit costs, and its defeat with the body's death in its own area and
 // elsewhere.
-#include "kinds/PlayerSupport.h"
+#include "kinds/Items.h"
+#include "objects/Kinds.h"
 #include "kinds_boss1_fixture.h"
 
 using namespace morvane;

@@ -6,9 +6,9 @@
 
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
+#include "objects/Collision.h"
 #include "music_scene_fixture.h"
 #include "objects/Chance.h"
-#include "play/Collision.h"
 
 namespace morvane_test {
 

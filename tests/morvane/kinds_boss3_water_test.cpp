@@ -2,10 +2,9 @@
 // shot's steps, the lurker's rise, climb, walk and jump back with its hit
 // costs, its two sources, the drops, the crumbling ledge, and the boss's
 // swim, dive, attacks, damage and defeat, with a drawn frame of the fight.
-#include "kinds/AirEnemies.h"
-#include "kinds/PlayerSupport.h"
-#include "kinds/StageObjects.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/Items.h"
+#include "kinds/Water.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 #include <set>

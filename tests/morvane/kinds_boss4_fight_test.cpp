@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <map>
 
-#include "kinds/PlayerSupport.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/HeldWeapon.h"
+#include "kinds/Items.h"
+#include "kinds/Weapons.h"
+#include "kinds/Water.h"
+#include "objects/Kinds.h"
 #include "kinds_boss3_fight_fixture.h"
 
 using namespace morvane;

@@ -4,9 +4,8 @@
 // flames, damage and defeat, and a drawn frame of the fight.
 #include <set>
 
-#include "kinds/AirEnemies.h"
-#include "kinds/PlayerSupport.h"
-#include "kinds/WaterAndRisers.h"
+#include "kinds/Items.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

@@ -1,8 +1,8 @@
 // The fifth boss's tall room of the sample data played headless and drawn:
 // the fire climbs with the view to the top, the crawler comes in, the
 // wall breaks, and a frame of the crawl is kept with the boss bar.
-#include "kinds/JetsAndBoss5.h"
 #include "kinds_boss3_fight_fixture.h"
+#include "kinds/Boss5.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;

@@ -3,8 +3,9 @@
 // room, sinking away), the head (set-up, its path through the states with
 // the round-2 speed, hit costs, defeat and what follows), the segments
 // (reflecting, their behaviour per phase, bursting in order) and the wall.
-#include "kinds/JetsAndBoss5.h"
-#include "kinds/PlayerSupport.h"
+#include "kinds/Boss5.h"
+#include "kinds/Items.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

@@ -2,7 +2,7 @@
 // or a restart at the stage's restart point through the stage change.
 #include <sys/stat.h>
 
-#include "kinds/PlayerSupport.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

@@ -3,9 +3,9 @@
 // wall crawler's laps, the hopper, the brute's hit count and the pacer.
 #include <set>
 
-#include "kinds/GroundEnemies.h"
 #include "morvane_fixture.h"
-#include "play/Collision.h"
+#include "objects/Collision.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::WorldTest;

@@ -2,9 +2,10 @@
 // and the stage change or room slide they start.
 #include <sys/stat.h>
 
-#include "kinds/StageObjects.h"
 #include "music_scene_fixture.h"
-#include "play/Collision.h"
+#include "kinds/StageExits.h"
+#include "objects/Collision.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::SceneTest;

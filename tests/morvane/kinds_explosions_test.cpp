@@ -2,9 +2,10 @@
 // kit), the lift that carries the player, and the crushers on their chains.
 #include <set>
 
-#include "kinds/StageObjects.h"
 #include "music_scene_fixture.h"
-#include "play/Collision.h"
+#include "kinds/Effects.h"
+#include "objects/Collision.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::SceneTest;

@@ -4,7 +4,8 @@
 // leaving the ending zone.
 #include <algorithm>
 
-#include "kinds/FinalBoss.h"
+#include "kinds/FinalShots.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

@@ -1,7 +1,7 @@
 // The zone the final boss leaves: it plays the ending and starts round 2
 // only once it has waited 200 frames and the player stands in it.
-#include "kinds/FinalBoss.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;

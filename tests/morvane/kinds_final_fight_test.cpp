@@ -4,8 +4,8 @@
 // fight and the body's roam are kept as PNGs.
 #include <map>
 
-#include "kinds/FinalBoss.h"
 #include "kinds_boss3_fight_fixture.h"
+#include "objects/Kinds.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "kinds/FinalBoss.h"
+#include "kinds/FinalShots.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

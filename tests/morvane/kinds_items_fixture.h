@@ -6,7 +6,7 @@
 
 #include "music_scene_fixture.h"
 #include "objects/Chance.h"
-#include "play/Collision.h"
+#include "objects/Collision.h"
 
 namespace morvane_test {
 

@@ -2,8 +2,8 @@
 // pictures, boxes open under attacks, items fall, wait and are taken.
 #include <set>
 
-#include "kinds/Player.h"
-#include "kinds/PlayerSupport.h"
+#include "kinds/Items.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

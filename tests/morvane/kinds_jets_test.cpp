@@ -2,8 +2,7 @@
 // their source, and the pop-up thrower that clears the floor under it.
 #include <set>
 
-#include "kinds/AirEnemies.h"
-#include "kinds/JetsAndBoss5.h"
+#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
 
 using namespace morvane;

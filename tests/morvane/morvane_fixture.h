@@ -11,53 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "app/GameMain.h"
 #include "app/GameSettings.h"
+#include "app/GameState.h"
+#include "app/Input.h"
+#include "app/Resources.h"
+#include "game/NewRun.h"
 #include "kit/Headless.h"
-#include "objects/GameState.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
-#include "play/PlayLoop.h"
+#include "stage/StageFile.h"
 #include "stage/TileMap.h"
+#include "test_files.h"
 
 namespace morvane_test {
 
-// Makes a temporary folder, enters it, and leaves and removes it at the end.
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/morvane_test_XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-        char cwd[4096];
-        old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-        if (::chdir(path_.c_str()) != 0) ADD_FAILURE() << "cannot enter " << path_;
-    }
-    ~TempDir() {
-        if (::chdir(old_.c_str()) != 0) return;
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << path_;
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_, old_;
-};
-
-inline std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_common::ReadBytes;
+using test_common::ReadText;
+using test_common::TempDir;
+using test_common::WriteBytes;
 
 // Little-endian stage-file builder.
 struct StageBytes {
@@ -76,28 +47,12 @@ protected:
     void SetUp() override { ResetWorld(); }
     void TearDown() override { morvane::ClearAllObjects(); }
 
+    // A fresh run on a 20 x 15 map with the two permanent objects.
     static void ResetWorld() {
         using namespace morvane;
-        ClearAllObjects();
-        GameSettings = Settings();
-        spriteSheet = 0;
-        for (auto& s : soundEffects) s = -1;
-        score[0] = score[1] = 0;
-        lives = 2;
-        roundNumber = 1;
-        bossHp = 0;
-        bossPhase = 0;
-        gameOver = 0;
-        timeLeft[0] = 5;
-        timeLeft[1] = 0;
-        inputState = previousInput = 0;
+        ResetForNewRun();
         mapWidth = 20;
         mapHeight = 15;
-        std::fill(std::begin(mapTiles), std::end(mapTiles), 0);
-        scrollX = scrollY = frameScrollX = frameScrollY = 0;
-        scrollMode = scrollLock = 0;
-        currentStage = 0;
-        spawnCount = -1;
         CreateObject(kKindPlayer, 16, 128, 32, 48);
         CreateObject(kKindHeldWeapon, 0, 0, 0, 0);
     }

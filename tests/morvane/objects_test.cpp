@@ -1,6 +1,8 @@
+#include "app/Colour.h"
 #include "morvane_fixture.h"
-#include "hud/Hud.h"
 #include "objects/Chance.h"
+#include "objects/Kinds.h"
+#include "stage/StageFile.h"
 
 using namespace morvane;
 using morvane_test::WorldTest;

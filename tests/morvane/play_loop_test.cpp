@@ -1,6 +1,8 @@
 // The play loop run in-process on a headless kit with scripted input.
 #include "morvane_fixture.h"
 
+#include "play/PlayLoop.h"
+
 using namespace morvane;
 using morvane_test::WorldTest;
 

@@ -1,5 +1,4 @@
 // The player and its weapons, frame by frame in a small walled room.
-#include "kinds/Player.h"
 #include "morvane_fixture.h"
 
 using namespace morvane;

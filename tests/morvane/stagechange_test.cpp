@@ -2,7 +2,7 @@
 // player's placement, the area tune and the timer.
 #include <sys/stat.h>
 
-#include "hud/Hud.h"
+#include "app/Colour.h"
 #include "music_scene_fixture.h"
 #include "scenes/Fades.h"
 #include "scenes/StageChange.h"

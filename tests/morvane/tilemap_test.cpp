@@ -1,5 +1,7 @@
 #include "morvane_fixture.h"
 
+#include "kinds/Player.h"
+
 using namespace morvane;
 using morvane_test::WorldTest;
 

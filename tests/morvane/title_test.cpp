@@ -5,6 +5,7 @@
 #include "kinds/Player.h"
 #include "menus/Menus.h"
 #include "morvane_fixture.h"
+#include "stage/StageFile.h"
 
 using namespace morvane;
 using morvane_test::StageBytes;

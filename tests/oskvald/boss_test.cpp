@@ -14,6 +14,7 @@
 #include "actors/OnlyCollisionTask.h"
 #include "engine/GameState.h"
 #include "scenes/ScreenTasks.h"
+#include "test_math.h"
 
 using namespace oskvald;
 using oskvald_test::Box;
@@ -21,7 +22,7 @@ using oskvald_test::CountOccurrences;
 using oskvald_test::TasksOf;
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+using test_common::kPi;
 }
 
 class BossTest : public oskvald_test::EnemyFixture {

@@ -9,8 +9,10 @@
 #include <iterator>
 #include <vector>
 
+#include "bmp_reader.h"
 #include "engine/Character.h"
 #include "engine/MapData.h"
+#include "game/Factory.h"
 #include "kit/DxLib.h"
 #include "play_fixture.h"
 
@@ -69,11 +71,10 @@ protected:
     // The colour (0xRRGGBB) of the last drawn frame at a screen pixel.
     unsigned Pixel(int px, int py) {
         SaveDrawScreen(px, py, px + 1, py + 1, "pixel.bmp");
-        std::ifstream in("pixel.bmp", std::ios::binary);
-        std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
+        const test_common::BmpImage shot = test_common::ReadBmp("pixel.bmp");
         std::remove("pixel.bmp");
-        if (b.size() < 57) return 0xFFFFFFFFu;
-        return (unsigned(b[56]) << 16) | (unsigned(b[55]) << 8) | b[54];
+        if (!shot.ok()) return 0xFFFFFFFFu;
+        return shot.at(0, 0);
     }
 };
 

@@ -10,18 +10,17 @@
 #include <sstream>
 #include <string>
 
+#include "headless_run.h"
+#include "test_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(OSKVALD_HEADLESS) && defined(OSKVALD_DATA_GENERATOR)
+using test_common::Count;
+using test_common::ReadText;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+#if defined(OSKVALD_HEADLESS) && defined(OSKVALD_DATA_GENERATOR)
 
 struct RunResult {
     int rc;
@@ -49,17 +48,11 @@ protected:
                           (dir / "script.txt").string() + "' --log '" + (dir / "log.txt").string() + "'";
         if (!shotArgs.empty()) cmd += " --shots '" + (dir / "shots").string() + "' " + shotArgs;
         int rc = std::system(cmd.c_str());
-        return {rc, Read(dir / "log.txt"), dir / "shots"};
+        return {rc, ReadText((dir / "log.txt").string()), dir / "shots"};
     }
     static fs::path root_, data_;
 };
 fs::path HeadlessRun::root_, HeadlessRun::data_;
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 // SPACE held from the start does not start the game; a fresh press does.
 // Walk right, strike, pause and resume, F2 back to the title, start again.
@@ -92,7 +85,7 @@ TEST_F(HeadlessRun, TitleToPlayAndBackIsRepeatable) {
     int shots = 0;
     for (const auto& e : fs::directory_iterator(a.shots)) {
         ++shots;
-        EXPECT_EQ(Read(e.path()), Read(b.shots / e.path().filename())) << e.path();
+        EXPECT_EQ(ReadText(e.path().string()), ReadText((b.shots / e.path().filename()).string())) << e.path();
     }
     EXPECT_GE(shots, 10);
     // The game started only after the fresh press at 40 (85 fade frames).

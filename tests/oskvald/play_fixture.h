@@ -16,9 +16,15 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "game/WinMain.h"
+#include "headless_run.h"
+#include "test_files.h"
 #include "kit/Headless.h"
 
 namespace oskvald_test {
+
+using test_common::ReadText;
+// How often `what` occurs in `text`.
+constexpr auto CountOccurrences = test_common::Count;
 
 inline std::string DataDir() {
     static std::string dir;
@@ -35,19 +41,6 @@ inline std::string DataDir() {
     return dir;
 }
 
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-inline int CountOccurrences(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,6 +52,7 @@ protected:
                     ("oskvald_play_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()
                                                        ->current_test_info()->name()) + ".log"))
                        .string();
+        oskvald::ResetForNewRun();
         KitRunOptions options;
         options.headless = true;
         options.logFile = logPath_;
@@ -72,9 +66,7 @@ protected:
         if (started_) {
             oskvald::EndPlay(map);
             oskvald::ShutDown();
-            oskvald::ExitReason = 0;
-            oskvald::InputEnabled = 1;
-            oskvald::RestartRequest = 0;
+            oskvald::ResetForNewRun();
         }
         if (!oldDir_.empty()) std::filesystem::current_path(oldDir_);
     }

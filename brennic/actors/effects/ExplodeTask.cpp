@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "actors/ActorHelpers.h"
-#include "engine/Geometry.h"
+#include "common/Geometry.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"
 #include "engine/TypeIds.h"

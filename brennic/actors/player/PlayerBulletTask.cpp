@@ -1,7 +1,7 @@
 #include "actors/player/PlayerBulletTask.h"
 
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
 

@@ -1,8 +1,8 @@
 #include "actors/player/PlayerGaugeTask.h"
 
+#include "common/Geometry.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Setting.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"

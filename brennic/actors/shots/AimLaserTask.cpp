@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "kit/DxLib.h"
 
 namespace brennic {

@@ -1,8 +1,8 @@
 #include "actors/shots/FlashBulletTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 
 namespace brennic {
 

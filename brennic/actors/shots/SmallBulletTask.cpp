@@ -1,9 +1,9 @@
 #include "actors/shots/SmallBulletTask.h"
 
 #include "actors/ActorHelpers.h"
-#include "engine/GameState.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
-#include "engine/Geometry.h"
+#include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

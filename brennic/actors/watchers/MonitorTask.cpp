@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

@@ -4,8 +4,8 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/effects/FallingObjectTask.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
-#include "engine/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"

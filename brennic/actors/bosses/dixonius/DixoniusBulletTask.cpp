@@ -1,8 +1,8 @@
 #include "actors/bosses/dixonius/DixoniusBulletTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 

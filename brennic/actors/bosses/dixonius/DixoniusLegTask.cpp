@@ -6,8 +6,8 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/effects/FallingObjectTask.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
-#include "engine/Geometry.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

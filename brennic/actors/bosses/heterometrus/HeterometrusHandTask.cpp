@@ -3,9 +3,9 @@
 #include <new>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"
 #include "engine/TypeIds.h"

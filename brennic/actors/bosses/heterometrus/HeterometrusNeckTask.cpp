@@ -4,8 +4,8 @@
 #include <new>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 

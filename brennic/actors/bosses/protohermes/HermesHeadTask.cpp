@@ -5,9 +5,9 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/bosses/protohermes/HermesBodyTask.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

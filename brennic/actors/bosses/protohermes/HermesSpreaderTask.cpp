@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/TypeIds.h"
 
 namespace brennic {

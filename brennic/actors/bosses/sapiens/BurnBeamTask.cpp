@@ -1,9 +1,9 @@
 #include "actors/bosses/sapiens/BurnBeamTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

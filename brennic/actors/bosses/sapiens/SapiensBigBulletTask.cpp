@@ -1,8 +1,8 @@
 #include "actors/bosses/sapiens/SapiensBigBulletTask.h"
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"
 #include "engine/TypeIds.h"

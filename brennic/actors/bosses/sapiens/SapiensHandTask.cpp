@@ -4,9 +4,9 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/effects/FallingObjectTask.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

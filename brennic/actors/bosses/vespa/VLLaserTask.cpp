@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 

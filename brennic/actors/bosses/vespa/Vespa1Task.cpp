@@ -1,9 +1,9 @@
 #include "actors/bosses/vespa/Vespa1Task.h"
 
 #include "actors/ActorHelpers.h"
+#include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
-#include "engine/Geometry.h"
 #include "engine/Setting.h"
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"

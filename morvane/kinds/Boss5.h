@@ -1,0 +1,37 @@
+// The fifth boss, a crawler: the head that crawls around its arena, clings,
+// leaps, climbs and roams, and the eleven body segments that follow its
+// state (bossPhase).
+#pragma once
+
+#include <cstdint>
+
+namespace morvane {
+
+struct GameObject;
+
+constexpr const char* kBoss5Picture = "graphics\\boss5.png";
+
+// The crawler's body: segment i is created with its turn to cross the
+// arena, kBoss5Turns[i] (0-10).
+constexpr int kBoss5Segments = 11;
+extern const int32_t kBoss5Turns[kBoss5Segments];
+
+// The crawler head's states, published in bossPhase.
+enum Boss5State : int32_t {
+    kBoss5Entering = 0,
+    kBoss5Crawling = 1,
+    kBoss5Clinging = 2,
+    kBoss5Leaping = 3,
+    kBoss5ClimbingLeft = 4,
+    kBoss5ClimbingRight = 5,
+    kBoss5Waiting = 6,
+    kBoss5Roaming = 7,
+    kBoss5Dying = 8,
+};
+
+void InitBoss5(GameObject& obj);
+void UpdateBoss5(GameObject& obj);
+void InitBoss5Segment(GameObject& obj);
+void UpdateBoss5Segment(GameObject& obj);
+
+}  // namespace morvane

@@ -1,0 +1,16 @@
+// Boxes that a player attack breaks open: the weapon box offers a weapon
+// the player does not hold yet, the treasure box a weapon, recovery or an
+// extra life.
+#pragma once
+
+#include <cstdint>
+
+namespace morvane {
+
+struct GameObject;
+
+void InitWeaponBox(GameObject& obj);  // becomes a treasure box (kind 14)
+void InitTreasureBox(GameObject& obj);
+void UpdateTreasureBox(GameObject& obj);
+
+}  // namespace morvane

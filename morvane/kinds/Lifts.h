@@ -1,0 +1,14 @@
+// The moving platform: it slides sideways, turns at any tile that is not
+// empty, and carries the player whose feet are inside it.
+#pragma once
+
+#include <cstdint>
+
+namespace morvane {
+
+struct GameObject;
+
+void InitLift(GameObject& obj);
+void UpdateLift(GameObject& obj);
+
+}  // namespace morvane
