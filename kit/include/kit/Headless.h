@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct KitRunOptions {
     // ScreenFlip waits for the next 1/60 s boundary (a vertical-blank wait)
     // for games that pace their menus by the flip.
     bool flipWaits = false;
+    // Headless: asked at the start of each frame F >= 1 for more input
+    // events, before the script's events of F apply. The events it adds
+    // take frame F and join `script`, so a program that plays a game from
+    // its state can write its run down as a script that replays it.
+    std::function<void(long long frame, std::vector<KitScriptEvent>* events)> frameInput;
 };
 
 void KitConfigure(const KitRunOptions& options);

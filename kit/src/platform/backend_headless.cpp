@@ -31,6 +31,7 @@ public:
     void Stop() override {}
 
     void Pump() override {
+        AskFrameInput(KitCurrentFrame());
         ApplyScript(KitCurrentFrame());
         MixElapsed();
     }
@@ -57,6 +58,19 @@ public:
     void* WindowHandle() override { return &handle_; }
 
 private:
+    // Events the run's frameInput adds for this frame, put in the script
+    // after its other events of the frame.
+    void AskFrameInput(long long frame) {
+        KitRunOptions& opt = Run().opt;
+        if (!opt.frameInput || frame < 1) return;
+        std::vector<KitScriptEvent> added;
+        opt.frameInput(frame, &added);
+        auto at = std::upper_bound(opt.script.begin() + static_cast<long>(next_), opt.script.end(), frame,
+                                   [](long long f, const KitScriptEvent& e) { return f < e.frame; });
+        for (KitScriptEvent& e : added) e.frame = frame;
+        opt.script.insert(at, added.begin(), added.end());
+    }
+
     void ApplyScript(long long frame) {
         const std::vector<KitScriptEvent>& script = Run().opt.script;
         InputState& in = Input();
