@@ -3,6 +3,7 @@
 // colour, so it is the background wherever nothing is drawn.
 #include <string>
 
+#include "brennic/fonts_glyphs5x7.h"
 #include "canvas.h"
 #include "registry.h"
 
@@ -90,14 +91,24 @@ void DrawTiles(Canvas& c) {
 }
 
 // Font cells 10 x 8 from y 464: row 0 codes 40..69, row 1 codes 70..99,
-// where 92..99 stand for the codes 32..39.
+// where 92..99 stand for the codes 32..39. The glyphs are 5 x 7, large
+// enough that M, N, H and W each have a shape of their own.
 void DrawFont(Canvas& c) {
     const Rgba ink{240, 240, 200, 255};
     for (int code = 40; code < 100; ++code) {
         const int x = ((code - 40) % 30) * 10, y = 464 + 8 * (code / 70);
         const char ch = static_cast<char>(code >= 92 ? code - 60 : code);
         if (ch == ' ') continue;
-        c.Text(x + 3, y + 1, std::string(1, ch), ink);
+        const brennic_data::Glyph5x7* glyph = nullptr;
+        for (const auto& g : brennic_data::kGlyphs5x7)
+            if (g.code == ch) glyph = &g;
+        if (glyph == nullptr) {
+            c.Text(x + 3, y + 1, std::string(1, ch), ink);
+            continue;
+        }
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (glyph->rows[row][col] == '#') c.Set(x + 2 + col, y + row, ink);
     }
 }
 
