@@ -4,6 +4,7 @@
 // valley the camera follows down into, and a cliff that only a moving
 // floor reaches.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,18 @@ std::vector<uint8_t> ForegroundTiles(const Area& a) {
     std::vector<uint8_t> tiles(a.width * a.height, 0);
     const auto points = GroundPoints(a);
     for (int c = 0; c < a.width; ++c) {
-        int top = (GroundAt(points, c * 16 + 8) + 8) / 16;
-        for (int r = std::max(top, 0); r < a.height; ++r) tiles[r * a.width + c] = r == top ? 1 : 2;
+        // A column the ground crosses at 45 degrees gets a slope tile (5 down
+        // to the right, 6 up); otherwise grass on top of earth.
+        const int left = GroundAt(points, c * 16), right = GroundAt(points, c * 16 + 16);
+        int top = (GroundAt(points, c * 16 + 8) + 8) / 16, code = 1;
+        if (right - left == 16 && left % 16 == 0) {
+            top = left / 16;
+            code = 5;
+        } else if (left - right == 16 && right % 16 == 0) {
+            top = right / 16;
+            code = 6;
+        }
+        for (int r = std::max(top, 0); r < a.height; ++r) tiles[r * a.width + c] = r == top ? code : 2;
     }
     // A row of animated flowers (tile 16) on the ground now and then.
     for (int c = 3; c < a.width; c += 9) {
@@ -86,7 +97,9 @@ std::vector<uint8_t> BackgroundTiles(const Area& a) {
     std::vector<uint8_t> tiles(a.width * h, 0);
     for (int c = 0; c < a.width; ++c)
         for (int r = 0; r < h; ++r) {
-            if (r >= hills && r < hills + 4 && (c / 4) % 3 == 0) tiles[r * a.width + c] = 3;
+            // Mounds four rows high, one every twelve columns.
+            const int d = r - hills, off = std::abs(c % 12 - 5);
+            if (d >= 0 && d < 4 && off <= d + 1) tiles[r * a.width + c] = 3;
             if (r == 2 && c % 7 == 1) tiles[r * a.width + c] = 4;  // clouds
         }
     return tiles;
@@ -108,15 +121,37 @@ std::vector<uint8_t> AreaFile(const Area& a) {
     return b.data;
 }
 
+// Scenery in muted tones, so that the hero, the enemies and the shots stand
+// out against it.
 std::vector<uint8_t> TileGraphic() {
     using namespace sampledata;
     Canvas c(256, 32, kKeyGreen);
-    c.Cell(16, 0, 16, 16, Rgba{60, 160, 60, 255}, "1");   // grass top
-    c.Cell(32, 0, 16, 16, Rgba{120, 80, 40, 255}, "2");   // earth
-    c.Cell(48, 0, 16, 16, Rgba{40, 90, 120, 255}, "3");   // hills
-    c.Cell(64, 0, 16, 16, Rgba{220, 220, 240, 255}, "4"); // clouds
-    for (int f = 0; f < 4; ++f)
-        c.Cell(f * 16, 16, 16, 16, Palette(f + 3), std::to_string(16 + f));  // flower frames
+    const Rgba grass{85, 115, 75, 255}, grassDark{65, 90, 60, 255};
+    const Rgba earth{95, 80, 65, 255}, earthDark{75, 62, 52, 255};
+    c.Fill(16, 0, 16, 16, earth);  // grass top
+    c.Fill(16, 0, 16, 6, grass);
+    for (int i = 0; i < 16; i += 3) c.Set(16 + i, 6, grassDark);
+    c.Fill(32, 0, 16, 16, earth);  // earth
+    c.Set(35, 4, earthDark);
+    c.Set(42, 9, earthDark);
+    c.Set(38, 13, earthDark);
+    c.Fill(48, 0, 16, 16, Rgba{60, 70, 85, 255});  // far hills
+    c.Fill(64, 0, 16, 16, kKeyGreen);              // a cloud
+    c.Disc(70, 9, 5, Rgba{120, 125, 140, 255});
+    c.Disc(75, 8, 4, Rgba{120, 125, 140, 255});
+    // Slopes: down to the right (80, 0) and up to the right (96, 0).
+    for (int i = 0; i < 16; ++i) {
+        c.Fill(80 + i, i, 1, 16 - i, earth);
+        c.Fill(80 + i, i, 1, 4, grass);
+        c.Fill(96 + i, 15 - i, 1, i + 1, earth);
+        c.Fill(96 + i, 15 - i, 1, 4, grass);
+    }
+    // A flower swaying through four frames.
+    for (int f = 0; f < 4; ++f) {
+        const int sway = f == 1 ? 1 : f == 3 ? -1 : 0;
+        c.Line(f * 16 + 8, 31, f * 16 + 8 + sway, 24, grassDark);
+        c.Disc(f * 16 + 8 + sway, 22, 2, Rgba{150, 120, 120, 255});
+    }
     return c.EncodePng();
 }
 
@@ -131,21 +166,21 @@ bool WriteMaps(const std::string& dir) {
          kScreenHeight,
          {}},
         // Thirty tiles high. A wood goblin (record w 1: it leaps to the
-        // left) hides near the start; a slope leads down into a valley at the
-        // bottom of the area and up again to a ledge at y 176. Past the ledge
-        // a cliff rises to a plateau at y 96 that the hero cannot climb: the
+        // left) hides near the start; a 45-degree slope leads down into a
+        // valley at the bottom of the area and another up again to a ledge at
+        // y 176. Past the ledge a cliff rises to a plateau at y 96 that the hero cannot climb: the
         // moving floor over the ledge (between y 80 and 176) carries him up.
         // Goblins and skeletons on the way, the second ambush on the plateau.
         {"map1_2", "stage1", "map1_3", 140, 40, 100, {},
          {{300, 144, 1, 48, 20, 100},
           {1000, 360, 32, 56, 16, 80},
           {1150, 368, 32, 48, 15, 0},
-          {1450, 272, 32, 48, 15, 0},
+          {1450, 214, 32, 48, 15, 0},
           {1776, 128, 64, 0, 12, 0},
           {2000, 40, 32, 56, 16, 80},
           {2100, 0, 16, 16, 18, 0}},
          30,
-         {{-64, 192}, {480, 192}, {1040, 416}, {1300, 416}, {1700, 176}, {1840, 176}, {1840, 96},
+         {{-64, 192}, {480, 192}, {704, 416}, {1296, 416}, {1536, 176}, {1840, 176}, {1840, 96},
           {2304, 96}}},
         // The boss arena: one screen wide from map x 0, so the big bird's
         // bounces between x 0 and 320 - its width keep it in view.
