@@ -12,10 +12,12 @@ namespace {
 class Boss5FightTest : public morvane_test::DrawnBossTest {};
 
 TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
-    constexpr int kShot = 900;
+    // 168 frames of waiting, two frames per pixel of the 2160 climbed, the
+    // head's rise, then the crawl.
+    constexpr int kShot = 168 + 2 * 2160 + 252;
     ASSERT_TRUE(Open(kShot, 40, 144)) << "sample data generator missing";
     LoadStage(37);
-    ASSERT_EQ(mapHeight, 30);
+    ASSERT_EQ(mapHeight, 150);
     scrollX = frameScrollX = restartScrollX;
     scrollY = frameScrollY = restartScrollY;
     scrollMode = 0;
@@ -37,8 +39,8 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_EQ(scrollY, 0);
     EXPECT_EQ(scrollLock, 1);
     EXPECT_GT(Player().hp, 0);
-    // 168 frames of waiting, then two frames per pixel of the 240 climbed.
-    EXPECT_NEAR(arrival, 168 + 2 * 240, 3);
+    // 168 frames of waiting, then two frames per pixel of the 2160 climbed.
+    EXPECT_NEAR(arrival, 168 + 2 * 2160, 3);
     // The head rises from y 280 to 16 (132 frames) after a first frame that
     // only sets its speed, and bossPhase follows a frame later.
     EXPECT_EQ(crawling - arrival, 134);

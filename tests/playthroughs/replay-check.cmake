@@ -4,7 +4,8 @@
 #         -DSCRIPT=<script> -DWORK=<dir> [-DSETTING=<setting.dat>]
 #         [-DORDERED=a|b|...] [-DPRESENT=a|b|...] -P replay-check.cmake
 # The logs (--log --log-tasks) must be identical; the ORDERED texts must
-# appear in the log in that order, and every PRESENT text somewhere.
+# appear in the log in that order, and some line must end with each PRESENT
+# text (so "Spawn 1" is not found in "Spawn 13").
 foreach(var GENERATOR HEADLESS SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "replay-check: ${var} is not set")
@@ -51,7 +52,7 @@ if(DEFINED PRESENT)
   string(REPLACE "|" ";" present "${PRESENT}")
   set(missing "")
   foreach(text IN LISTS present)
-    string(FIND "${first}" "${text}" at)
+    string(FIND "${first}" "${text}\n" at)
     if(at LESS 0)
       list(APPEND missing "${text}")
     endif()

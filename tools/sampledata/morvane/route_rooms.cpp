@@ -59,26 +59,72 @@ int GroundCode(int stage) {
     return 20 + area;
 }
 
+// What lives in each passage room, in the setting its kind is made for; a
+// weapon box in most rooms of the first four areas. The floor's top is at
+// floorY; the water line of area 3 is the screen line y 192.
+std::vector<Entry> Residents(int stage, int floorY) {
+    std::vector<Entry> e;
+    if (stage % 7 != 1 && stage < 30 && stage != 22)
+        e.push_back({13, 72, floorY - 16, 88, floorY});  // weapon box
+    switch (stage) {
+        case 2: e.push_back({37, 200, floorY - 16, 216, floorY}); break;        // wall crawler
+        case 3: e.push_back({56, 144, 104, 208, 120}); break;                   // fast crusher over the shelf
+        case 4: e.push_back({38, 230, floorY - 24, 254, floorY}); break;        // hopper
+        case 5: e.push_back({55, 220, floorY - 48, 260, floorY}); break;        // brute
+        case 9: e.push_back({37, 240, floorY - 16, 256, floorY}); break;
+        case 10: e.push_back({38, 200, floorY - 24, 224, floorY}); break;
+        case 16: e.push_back({67, 200, 192, 232, 192}); break;                  // lurkers from the water
+        case 17: e.push_back({64, 40, 98, 89, 128}); break;                     // left swooper
+        case 18: e.push_back({70, 100, 100, 140, floorY}); break;               // lurker ambush
+        case 19: e.push_back({69, 128, floorY - 1, 176, floorY + 7}); break;    // crumbling ledge
+        case 23: e.push_back({75, 200, floorY - 16, 216, floorY}); break;       // riser source
+        case 24: e.push_back({76, 200, 120, 224, 144}); break;                  // turret
+        case 25: e.push_back({78, 0, 60, 16, 76}); break;                       // flyer source
+        case 31: e.push_back({84, 296, 120, 312, 130}); break;                  // flame jet, from the right wall
+        case 32: e.push_back({85, 16, 150, 28, 160}); break;                    // flame jet, from the left wall
+        case 33: e.push_back({87, 100, 0, 116, 16}); break;                     // jumper trigger
+        case 34:
+            e.push_back({88, 120, 0, 136, 16});                                 // high jumper trigger
+            e.push_back({90, 200, 0, 216, 16});                                 // left jumper trigger
+            break;
+        case 35:
+            e.push_back({89, 200, 150, 216, 166});                              // jumper dropper
+            e.push_back({91, 160, 100, 176, 116});                              // bouncing ball
+            break;
+        case 36: e.push_back({92, 280, 100, 296, 116}); break;                  // ball source
+        case 38: e.push_back({113, 200, floorY - 24, 224, floorY}); break;      // pop-up thrower in the floor
+        case 39: e.push_back({114, 40, 100, 64, 124}); break;                   // three jumpers
+        default: break;
+    }
+    return e;
+}
+
 // A passage room: a floor two rows thick at the bottom of the room, a
 // left wall, and the way out.
 Room Passage(int stage) {
     const int rows = stage == 4 ? 30 : stage == 28 ? 45 : 15;
     Room r(rows);
     r.scrollY = (rows - 15) * 16;
-    const int floor = rows - 2;
+    // Stage 36's floor is a row higher: its door brings the player to the
+    // fifth boss's room at the height of that room's floor.
+    const int floor = stage == 36 ? rows - 3 : rows - 2;
     const int code = GroundCode(stage);
-    r.Row(floor, 0, kW - 1, code);
-    r.Row(floor + 1, 0, kW - 1, code);
+    for (int row = floor; row < rows; ++row) r.Row(row, 0, kW - 1, code);
     for (int row = 0; row < floor; ++row) r.Put(0, row, code);
     for (int col = 4; col < kW; col += 6) r.Put(col, floor - 1, 1 + col % 5);  // grass
     const int floorY = floor * 16;
     if (LeadsDown(stage)) {
         // A gap at the right end of the floor; the door fills it.
-        r.Row(floor, 16, kW - 1, 0);
-        r.Row(floor + 1, 16, kW - 1, 0);
+        for (int row = floor; row < rows; ++row) r.Row(row, 16, kW - 1, 0);
         r.entries.push_back({28, 256, floorY - 16, 320, floorY + 32});
     } else {
         r.entries.push_back({28, 296, floorY - 96, 320, floorY});
+    }
+    for (const Entry& e : Residents(stage, floorY)) r.entries.push_back(e);
+    if (stage == 3) r.Row(9, 9, 13, code);  // a shelf that keeps the crusher's drop short
+    if (stage == 19) {
+        // A dip in the floor that the crumbling ledge covers.
+        r.Row(floor, 8, 10, 0);
     }
     r.entries.push_back({30, 120, floorY - 9, 136, floorY - 1});  // round 2 only: a walker
     return r;
