@@ -18,6 +18,7 @@ namespace {
 using sampledata::Bytes;
 
 constexpr int kW = 20;
+constexpr int kWater = 8;  // an open tile drawn as water
 
 struct Entry {
     int kind, x1, y1, x2, y2;
@@ -111,7 +112,10 @@ Room Passage(int stage) {
     const int code = GroundCode(stage);
     for (int row = floor; row < rows; ++row) r.Row(row, 0, kW - 1, code);
     for (int row = 0; row < floor; ++row) r.Put(0, row, code);
-    for (int col = 4; col < kW; col += 6) r.Put(col, floor - 1, 1 + col % 5);  // grass
+    if (stage >= 16 && stage <= 21)
+        r.Row(floor - 1, 1, kW - 1, kWater);  // area 3: water up to the line y 192
+    else
+        for (int col = 4; col < kW; col += 6) r.Put(col, floor - 1, 1 + col % 5);  // grass
     const int floorY = floor * 16;
     if (LeadsDown(stage)) {
         // A gap at the right end of the floor; the door fills it.
@@ -138,6 +142,7 @@ Room Boss3Room() {
     r.Row(13, 0, 6, 32);
     r.Row(14, 0, kW - 1, 32);
     for (int row = 0; row < 12; ++row) r.Put(0, row, 31);
+    for (int row = 12; row < 14; ++row) r.Row(row, 7, kW - 1, kWater);
     r.entries = {{71, 200, 120, 280, 232}, {0, 0, 0, 0, 0}};
     return r;
 }

@@ -90,6 +90,12 @@ void SolidTile(Canvas& c, int x, int y, int code, int shine) {
 // An open tile: a muted plant or mark on the see-through ground.
 void OpenTile(Canvas& c, int x, int y, int code, int sway) {
     const Rgba leaf{85, 115, 80, 255}, bloom{150, 120, 125, 255};
+    if (code == 8) {
+        // Water, with a wave along its surface.
+        c.Fill(x, y, 16, 16, Rgba{45, 70, 105, 255});
+        for (int i = 0; i < 16; ++i) c.Set(x + i, y + (i / 4) % 2, Rgba{110, 140, 170, 255});
+        return;
+    }
     switch (code % 4) {
         case 0: c.Fill(x + 6, y + 12, 4, 4, Rgba{110, 100, 90, 255}); break;  // a pebble
         case 1:
