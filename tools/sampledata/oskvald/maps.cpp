@@ -83,7 +83,10 @@ std::vector<uint8_t> ForegroundTiles(const Area& a) {
     // A row of animated flowers (tile 16) on the ground now and then.
     for (int c = 3; c < a.width; c += 9) {
         int top = (GroundAt(points, c * 16 + 8) + 8) / 16;
-        if (top > 0) tiles[(top - 1) * a.width + c] = 16;
+        // Only on flat grass: a slope's tile lies in the row above its
+        // middle.
+        if (top > 0 && top < a.height && tiles[top * a.width + c] == 1 && tiles[(top - 1) * a.width + c] == 0)
+            tiles[(top - 1) * a.width + c] = 16;
     }
     return tiles;
 }
