@@ -12,15 +12,16 @@ namespace {
 class Boss5FightTest : public morvane_test::DrawnBossTest {};
 
 TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
-    // 168 frames of waiting, two frames per pixel of the 2160 climbed, the
-    // head's rise, then the crawl.
-    constexpr int kShot = 168 + 2 * 2160 + 252;
+    // The head arrives in update 4488 (below); the crawl is well under way
+    // 252 frames later.
+    constexpr int kShot = 4488 + 252;
     ASSERT_TRUE(Open(kShot, 40, 144)) << "sample data generator missing";
     LoadStage(37);
     ASSERT_EQ(mapHeight, 150);
     scrollX = frameScrollX = restartScrollX;
     scrollY = frameScrollY = restartScrollY;
     scrollMode = 0;
+    ASSERT_EQ(scrollY, 2160);
     int arrival = -1, crawling = -1;
     int frame = 0;
     Play(kShot + 1, [&] {
@@ -39,8 +40,12 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_EQ(scrollY, 0);
     EXPECT_EQ(scrollLock, 1);
     EXPECT_GT(Player().hp, 0);
-    // 168 frames of waiting, then two frames per pixel of the 2160 climbed.
-    EXPECT_NEAR(arrival, 168 + 2 * 2160, 3);
+    // The fire's counter is k - 1 in its k-th update (it is spawned and
+    // updated in the first pass). The view climbs at the odd counts from 169,
+    // so its 2160th pixel comes at count 169 + 2 x 2159 = 4487, the 4488th
+    // update; that update finds the view at the top and the room empty and
+    // brings the head in, which shows its hits in the same pass.
+    EXPECT_EQ(arrival, 4488);
     // The head rises from y 280 to 16 (132 frames) after a first frame that
     // only sets its speed, and bossPhase follows a frame later.
     EXPECT_EQ(crawling - arrival, 134);
