@@ -196,39 +196,4 @@ TEST_F(Input, RumbleAndDeadZoneAreLogged) {
     EXPECT_NE(log.find("3 SetJoypadDeadZoneRate 1 0.5\n"), std::string::npos) << log;
 }
 
-// A program that plays from the game's state adds its events frame by
-// frame; they take the frame they were asked for and join the script, so
-// the script replays the same input.
-TEST_F(Input, FrameInputJoinsTheScriptAtItsFrame) {
-    KitRunOptions opt;
-    opt.script = Script("2 key SPACE down\n6 key SPACE up\n");
-    std::vector<long long> asked;
-    opt.frameInput = [&](long long frame, std::vector<KitScriptEvent>* events) {
-        asked.push_back(frame);
-        if (frame == 2 || frame == 4) {
-            KitScriptEvent e;
-            e.frame = 99;  // the kit sets the frame it asked for
-            e.code = KIT_KEY_LEFT;
-            e.value = frame == 2 ? 1 : 0;
-            events->push_back(e);
-        }
-    };
-    Start(opt);
-    RunTo(1);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 0);
-    RunTo(2);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 1);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 1);
-    RunTo(4);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 0);
-    RunTo(6);
-    EXPECT_EQ(asked, (std::vector<long long>{1, 2, 3, 4, 5, 6}));  // never for frame 0
-    std::vector<std::pair<long long, int>> script;
-    for (const KitScriptEvent& e : KitOptions().script) script.push_back({e.frame, e.code * 10 + e.value});
-    EXPECT_EQ(script, (std::vector<std::pair<long long, int>>{{2, KIT_KEY_SPACE * 10 + 1},
-                                                             {2, KIT_KEY_LEFT * 10 + 1},
-                                                             {4, KIT_KEY_LEFT * 10},
-                                                             {6, KIT_KEY_SPACE * 10}}));
-}
-
 }  // namespace

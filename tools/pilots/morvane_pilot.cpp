@@ -294,7 +294,10 @@ int main(int argc, char** argv) {
         }
     }
     KitRunOptions defaults = MorvaneDefaults();
-    defaults.frameInput = [](long long frame, std::vector<KitScriptEvent>* events) {
+    // Nothing at frame 0: a script's frame-0 events are in force from the
+    // kit's start, before the game's first look at the keys.
+    defaults.frameHook = [](long long frame, std::vector<KitScriptEvent>* events) {
+        if (frame < 1) return;
         gPilot.Frame(frame, events);
         for (KitScriptEvent e : *events) {
             e.frame = frame;

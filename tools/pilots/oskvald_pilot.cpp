@@ -207,6 +207,7 @@ void Pilot::Play(PlayerTask& p) {
 }
 
 Pilot gPilot;
+std::vector<KitScriptEvent> gEvents;  // what the pilot pressed, as a script
 
 }  // namespace
 
@@ -216,8 +217,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     KitRunOptions defaults;
-    defaults.frameInput = [](long long frame, std::vector<KitScriptEvent>* events) {
+    // Nothing at frame 0: a script's frame-0 events are in force from the
+    // kit's start, before the game's first look at the keys.
+    defaults.frameHook = [](long long frame, std::vector<KitScriptEvent>* events) {
+        if (frame < 1) return;
         gPilot.Frame(frame, events);
+        for (KitScriptEvent e : *events) {
+            e.frame = frame;
+            gEvents.push_back(e);
+        }
     };
     char* runnerArgv[] = {argv[0], nullptr};
     int rc = KitRunnerMain(1, runnerArgv, &oskvald::WinMain, defaults);
@@ -226,7 +234,7 @@ int main(int argc, char** argv) {
         "# Oskvald: from program start to the stage clear, riding the moving floor.\n"
         "# Written by oskvald-pilot (scripts/playthroughs.sh); do not edit by hand.\n";
     // Written even when the run failed, so that it can be replayed and looked at.
-    if (!pilot::WriteScript(argv[1], header, KitOptions().script)) {
+    if (!pilot::WriteScript(argv[1], header, gEvents)) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

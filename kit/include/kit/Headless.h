@@ -51,11 +51,11 @@ struct KitRunOptions {
     // ScreenFlip waits for the next 1/60 s boundary (a vertical-blank wait)
     // for games that pace their menus by the flip.
     bool flipWaits = false;
-    // Headless: asked at the start of each frame F >= 1 for more input
-    // events, before the script's events of F apply. The events it adds
-    // take frame F and join `script`, so a program that plays a game from
-    // its state can write its run down as a script that replays it.
-    std::function<void(long long frame, std::vector<KitScriptEvent>* events)> frameInput;
+    // Headless: called as each frame starts, after the script's events of
+    // that frame are in force; events it adds (for the same frame) are put in
+    // force at once. A program that plays by itself (an autopilot) reads the
+    // game's state here and records what it adds as a script.
+    std::function<void(long long frame, std::vector<KitScriptEvent>* add)> frameHook;
 };
 
 void KitConfigure(const KitRunOptions& options);

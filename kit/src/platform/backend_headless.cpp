@@ -31,8 +31,13 @@ public:
     void Stop() override {}
 
     void Pump() override {
-        AskFrameInput(KitCurrentFrame());
-        ApplyScript(KitCurrentFrame());
+        const long long frame = KitCurrentFrame();
+        ApplyScript(frame);
+        if (Run().opt.frameHook) {
+            std::vector<KitScriptEvent> added;
+            Run().opt.frameHook(frame, &added);
+            for (const KitScriptEvent& e : added) ApplyEvent(e);
+        }
         MixElapsed();
     }
 
@@ -58,46 +63,34 @@ public:
     void* WindowHandle() override { return &handle_; }
 
 private:
-    // Events the run's frameInput adds for this frame, put in the script
-    // after its other events of the frame.
-    void AskFrameInput(long long frame) {
-        KitRunOptions& opt = Run().opt;
-        if (!opt.frameInput || frame < 1) return;
-        std::vector<KitScriptEvent> added;
-        opt.frameInput(frame, &added);
-        auto at = std::upper_bound(opt.script.begin() + static_cast<long>(next_), opt.script.end(), frame,
-                                   [](long long f, const KitScriptEvent& e) { return f < e.frame; });
-        for (KitScriptEvent& e : added) e.frame = frame;
-        opt.script.insert(at, added.begin(), added.end());
-    }
-
     void ApplyScript(long long frame) {
         const std::vector<KitScriptEvent>& script = Run().opt.script;
+        while (next_ < script.size() && script[next_].frame <= frame) ApplyEvent(script[next_++]);
+    }
+
+    static void ApplyEvent(const KitScriptEvent& e) {
         InputState& in = Input();
-        while (next_ < script.size() && script[next_].frame <= frame) {
-            const KitScriptEvent& e = script[next_++];
-            if (e.kind == KitScriptEvent::Close) {
-                Run().closed = true;
-                continue;
-            }
-            if (e.kind == KitScriptEvent::Key) {
-                if (e.code >= 0 && e.code < 256) in.keys[e.code] = e.value != 0;
-                continue;
-            }
-            if (e.pad < 1 || e.pad > kMaxPads) continue;
-            PadState& p = in.pads[e.pad - 1];
-            switch (e.kind) {
-                case KitScriptEvent::Button:
-                    if (e.code >= 0 && e.code < 32) p.numbered[e.code] = e.value != 0;
-                    else if (e.code >= kScriptPhysBase && e.code < kScriptPhysBase + kPhysCount)
-                        p.phys[e.code - kScriptPhysBase] = e.value != 0;
-                    break;
-                case KitScriptEvent::Hat: p.hat = e.value; break;
-                case KitScriptEvent::Axis:
-                    if (e.code >= 0 && e.code < 6) p.axes[e.code] = std::clamp(e.value, -1000, 1000);
-                    break;
-                default: break;
-            }
+        if (e.kind == KitScriptEvent::Close) {
+            Run().closed = true;
+            return;
+        }
+        if (e.kind == KitScriptEvent::Key) {
+            if (e.code >= 0 && e.code < 256) in.keys[e.code] = e.value != 0;
+            return;
+        }
+        if (e.pad < 1 || e.pad > kMaxPads) return;
+        PadState& p = in.pads[e.pad - 1];
+        switch (e.kind) {
+            case KitScriptEvent::Button:
+                if (e.code >= 0 && e.code < 32) p.numbered[e.code] = e.value != 0;
+                else if (e.code >= kScriptPhysBase && e.code < kScriptPhysBase + kPhysCount)
+                    p.phys[e.code - kScriptPhysBase] = e.value != 0;
+                break;
+            case KitScriptEvent::Hat: p.hat = e.value; break;
+            case KitScriptEvent::Axis:
+                if (e.code >= 0 && e.code < 6) p.axes[e.code] = std::clamp(e.value, -1000, 1000);
+                break;
+            default: break;
         }
     }
 
