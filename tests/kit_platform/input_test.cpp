@@ -1,6 +1,7 @@
 // Scripted input reaching the kit's keyboard and joypad reads.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform_fixture.h"
 
@@ -178,6 +179,41 @@ TEST_F(Input, PadCountCanBeSetAndShiftComesFromFrameZero) {
     opt.script = Script("0 key LSHIFT down\n0 key LSHIFT up\n1 key RSHIFT down\n");
     KitConfigure(opt);
     EXPECT_EQ(KitShiftHeldAtStart(), 0);  // released again at frame 0; frame 1 is too late
+}
+
+TEST_F(Input, FrameHookAddsEventsAfterTheScriptsOfTheSameFrame) {
+    KitRunOptions opt;
+    opt.headless = true;
+    opt.headlessPads = 1;
+    opt.script = Script("2 key LEFT down\n");
+    std::vector<long long> seen;
+    opt.frameHook = [&seen](long long frame, std::vector<KitScriptEvent>* add) {
+        seen.push_back(frame);
+        if (frame == 2) {
+            // Sees the script's event of its frame, and overrides it.
+            EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 1);
+            KitScriptEvent up;
+            up.frame = frame;
+            up.kind = KitScriptEvent::Key;
+            up.code = KIT_KEY_LEFT;
+            up.value = 0;
+            add->push_back(up);
+            KitScriptEvent button;
+            button.frame = frame;
+            button.kind = KitScriptEvent::Button;
+            button.code = 7;
+            button.value = 1;
+            add->push_back(button);
+        }
+    };
+    Start(opt);
+    RunTo(1);
+    EXPECT_EQ(GetJoypadInputState(1) & (1 << (4 + 7)), 0);
+    RunTo(2);
+    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 0);
+    EXPECT_NE(GetJoypadInputState(1) & (1 << (4 + 7)), 0);
+    RunTo(3);
+    EXPECT_EQ(seen, (std::vector<long long>{0, 1, 2, 3}));
 }
 
 TEST_F(Input, RumbleAndDeadZoneAreLogged) {

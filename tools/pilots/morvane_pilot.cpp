@@ -16,12 +16,21 @@
 #include <string>
 #include <vector>
 
+// The game's headers by their present or their restructured place.
+#if __has_include("game/GameMain.h")
+#include "game/GameMain.h"
+#else
 #include "app/GameMain.h"
+#endif
+#if __has_include("app/GameState.h")
+#include "app/GameState.h"
+#else
+#include "objects/GameState.h"
+#endif
 #include "kit/DxLib.h"
 #include "kit_runner.h"
 #include "main/RunDefaults.h"
 #include "objects/GameObject.h"
-#include "objects/GameState.h"
 #include "objects/ObjectLists.h"
 #include "pilot_script.h"
 #include "play/PlayLoop.h"
@@ -33,6 +42,7 @@ using namespace morvane;
 
 constexpr long long kGiveUp = 120000;  // frames: the run failed
 constexpr int kAfterRound2 = 120;      // frames kept once round 2 plays
+constexpr int kItemKind = 15;          // the pick-up (and the stage goal)
 
 // setting.dat: music, sound effects, NORMAL, no frame skip, the 320 x 240
 // window, 99 hit points, the axe, and the built-in button masks.
@@ -122,7 +132,7 @@ void Pilot::Play(long long frame) {
     const GameObject* item = nullptr;
     for (int i = 2; i < objectCount; ++i) {
         const GameObject* o = objectList[i];
-        if (o == nullptr || o->group != kGroupItem || o->kind != kKindItem) continue;
+        if (o == nullptr || o->group != kGroupItem || o->kind != kItemKind) continue;
         if (o->x < -8 || o->x > 312 || o->y < -8 || o->y > 232) continue;
         if (item == nullptr || std::abs(o->x - p.x) < std::abs(item->x - p.x)) item = o;
     }
