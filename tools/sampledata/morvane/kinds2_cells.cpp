@@ -36,7 +36,10 @@ void DrawHeldWeapons(Canvas& c) {
 }
 
 void DrawPickUps(Canvas& c) {
-    Box(c, 96, 80, 48, 16, Rgba{230, 200, 190, 255}, "DEAD");   // the player lying
+    // The player lying, head to the left, in the hero's colours.
+    c.Disc(102, 90, 5, Rgba{240, 210, 170, 255});
+    c.Fill(108, 85, 20, 10, Rgba{60, 110, 220, 255});
+    c.Fill(128, 86, 15, 8, Rgba{30, 50, 120, 255});
     Box(c, 288, 64, 16, 16, Rgba{200, 160, 60, 255}, "W", Role::Item);      // weapon box
     Box(c, 304, 64, 16, 16, Rgba{180, 120, 50, 255}, "T", Role::Item);      // treasure box
     Box(c, 240, 48, 16, 16, Rgba{120, 220, 120, 255}, "1", Role::Item);     // extra life
