@@ -1,8 +1,8 @@
 // The fifth boss's tall room of the sample data played headless and drawn:
 // the fire climbs with the view to the top, the crawler comes in, the
 // wall breaks, and a frame of the crawl is kept with the boss bar.
-#include "kinds_boss3_fight_fixture.h"
 #include "kinds/Boss5.h"
+#include "kinds_boss3_fight_fixture.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;
@@ -12,14 +12,16 @@ namespace {
 class Boss5FightTest : public morvane_test::DrawnBossTest {};
 
 TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
-    constexpr int kShot = 900;
+    // The head arrives in update 4488 (below); the crawl is well under way
+    // 252 frames later.
+    constexpr int kShot = 4488 + 252;
     ASSERT_TRUE(Open(kShot, 40, 144)) << "sample data generator missing";
     LoadStage(37);
-    ASSERT_EQ(mapHeight, 30);
+    ASSERT_EQ(mapHeight, 150);
     scrollX = frameScrollX = restartScrollX;
     scrollY = frameScrollY = restartScrollY;
     scrollMode = 0;
-    ASSERT_EQ(scrollY, 240);
+    ASSERT_EQ(scrollY, 2160);
     int arrival = -1, crawling = -1;
     int frame = 0;
     Play(kShot + 1, [&] {
@@ -40,10 +42,10 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_GT(Player().hp, 0);
     // The fire's counter is k - 1 in its k-th update (it is spawned and
     // updated in the first pass). The view climbs at the odd counts from 169,
-    // so its 240th pixel comes at count 169 + 2 x 239 = 647, the 648th
+    // so its 2160th pixel comes at count 169 + 2 x 2159 = 4487, the 4488th
     // update; that update finds the view at the top and the room empty and
     // brings the head in, which shows its hits in the same pass.
-    EXPECT_EQ(arrival, 648);
+    EXPECT_EQ(arrival, 4488);
     // The head rises from y 280 to 16 (132 frames) after a first frame that
     // only sets its speed, and bossPhase follows a frame later.
     EXPECT_EQ(crawling - arrival, 134);
@@ -51,7 +53,7 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_GE(FrameOf("pxtone_Tune_Load sounds\\boss.ptcop"), 0) << log_;
     for (int index : {194, 195, 214, 215, 234, 235, 254, 255}) EXPECT_EQ(mapTiles[index], 0) << index;
     EXPECT_GT(Pixels(pic, 0xB4463C), 400) << "the head";
-    EXPECT_GT(Pixels(pic, 0x965A46) + Pixels(pic, 0x8C503C), 1000) << "the segments";
+    EXPECT_GT(Pixels(pic, 0x965A46) + Pixels(pic, 0x8C503C), 400) << "the segments";
     EXPECT_GT(Pixels(pic, 0xE65A1E, 0, 180, 320, 240), 3000) << "the fire at the bottom";
     EXPECT_EQ(pic.At(229, 6), 0xFFFF00u) << "the boss bar";
 }

@@ -18,11 +18,11 @@ void DrawBoss12Cells(Canvas& c) {
         c.Fill(110, y + 1, 25, 11, Rgba{180, 170, 200, 255});
         c.Outline(109, y, 27, 13, edge);
         c.Fill(113 + 4 * k, y + 9, 20, 2, spider);  // legs shift between frames
-        c.Text(112, y + 3, "T", edge);
+        c.Disc(122, y + 6, 3, Rgba{255, 230, 60, 255});  // the dropper's eye
     }
     c.Fill(97, 145, 11, 26, Rgba{180, 170, 200, 255});
     c.Outline(96, 144, 13, 28, edge);
-    c.Text(101, 150, "T", edge);
+    c.Disc(102, 152, 3, Rgba{255, 230, 60, 255});
     // Drop 7 x 24, shot 24 x 7, splash 7 x 7.
     c.Fill(209, 145, 5, 22, Rgba{90, 200, 90, 255});
     c.Outline(208, 144, 7, 24, edge);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "figures.h"
 
 namespace morvane_sample {
 
@@ -13,12 +14,12 @@ using sampledata::Rgba;
 
 namespace {
 
+using morvane_sample::Role;
+
 const Rgba kLine{20, 40, 50, 255};
 
-void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
-    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
-    c.Outline(x, y, w, h, kLine);
-    if (!label.empty() && w >= 12 && h >= 10) c.Text(x + 2, y + 2, label, kLine);
+void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label, Role role = Role::Enemy) {
+    Figure(c, x, y, w, h, role, body, label);
 }
 
 void DrawWaterCreatures(Canvas& c) {
@@ -29,11 +30,11 @@ void DrawWaterCreatures(Canvas& c) {
     // Walking: 203, 235, 267 (the last leap pose is the second of them).
     const char* walk[] = {"W0", "W1", "W2"};
     for (int k = 0; k < 3; ++k) Box(c, 203 + 32 * k, 322, 32, 51, Rgba{70, 150, 110, 255}, walk[k]);
-    Box(c, 312, 256, 8, 8, Rgba{120, 180, 240, 255}, "");  // drops
-    Box(c, 312, 264, 8, 8, Rgba{150, 200, 250, 255}, "");
-    Box(c, 48, 273, 48, 16, Rgba{150, 120, 90, 255}, "LEDGE");
-    Box(c, 0, 289, 32, 16, Rgba{140, 110, 80, 255}, "LDG");
-    Box(c, 304, 312, 16, 16, Rgba{120, 200, 90, 255}, "");   // spit
+    Box(c, 312, 256, 8, 8, Rgba{120, 180, 240, 255}, "", Role::Effect);  // drops
+    Box(c, 312, 264, 8, 8, Rgba{150, 200, 250, 255}, "", Role::Effect);
+    Box(c, 48, 273, 48, 16, Rgba{150, 120, 90, 255}, "LEDGE", Role::Scenery);
+    Box(c, 0, 289, 32, 16, Rgba{140, 110, 80, 255}, "LDG", Role::Scenery);
+    Box(c, 304, 312, 16, 16, Rgba{120, 200, 90, 255}, "", Role::Shot);   // spit
     c.Fill(304, 328, 16, 16, Rgba{255, 255, 255, 255});      // bubble
     c.Disc(312, 336, 6, Rgba{140, 200, 250, 255});
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "figures.h"
 
 namespace morvane_sample {
 
@@ -14,12 +15,12 @@ using sampledata::Rgba;
 
 namespace {
 
+using morvane_sample::Role;
+
 const Rgba kLine{40, 20, 20, 255};
 
-void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
-    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
-    c.Outline(x, y, w, h, kLine);
-    if (!label.empty() && w >= 12 && h >= 10) c.Text(x + 2, y + 2, label, kLine);
+void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label, Role role = Role::Enemy) {
+    Figure(c, x, y, w, h, role, body, label);
 }
 
 // One strip of flame 120 wide, from the leftward jet's cells (x 200, up to
@@ -54,7 +55,7 @@ void DrawBoss5(Canvas& c) {
     c.Disc(9, 406, 4, Rgba{250, 230, 80, 255});
     Box(c, 272, 416, 20, 22, Rgba{150, 90, 70, 255}, "s");  // segments, two frames
     Box(c, 292, 416, 20, 22, Rgba{140, 80, 60, 255}, "s");
-    Box(c, 224, 456, 32, 8, Rgba{130, 110, 90, 255}, "");  // the arena's wall
+    Box(c, 224, 456, 32, 8, Rgba{130, 110, 90, 255}, "", Role::Scenery);  // the arena's wall
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void Fire(Canvas& c, int y, int phase, const std::string& label) {
     }
     c.Fill(0, y + 40, 320, 24, core);
     c.Outline(0, y, 320, 64, kEdge);
-    c.Text(8, y + 24, label, kEdge);
+    (void)label;
 }
 
 bool WriteBoss5(const std::string& dir) {

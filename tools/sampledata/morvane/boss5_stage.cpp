@@ -1,8 +1,12 @@
 // The fifth boss's tall room, data/data37.dat (the last stage of area 5):
-// 20 x 30 tiles, entered at the bottom (the view at scroll y 240), where
-// the rising fire waits; the arena is the top screen, with the crumbling
-// block at columns 14-15 of rows 9-12 and open pits at the bottom corners
-// of the arena (row 14), which the head's death closes.
+// 20 x 150 tiles, entered at the bottom (the view at scroll y 2160, where
+// the door of stage 36 brings the player), where the rising fire waits. A
+// shaft of floors four rows apart leads up to the arena, the top screen:
+// each floor has a three-column gap, in turn at columns 4-6 and 7-9, so a
+// jump through one gap ends under the next. The arena's floor (row 11) has
+// the gap at columns 4-6; the crumbling block stands at columns 14-15 of
+// rows 9-12 and open pits at the bottom corners of the arena (row 14),
+// which the head's death closes.
 #include <vector>
 
 #include "canvas.h"
@@ -12,7 +16,8 @@ namespace {
 
 using sampledata::Bytes;
 
-constexpr int kW = 20, kH = 30;
+constexpr int kW = 20, kH = 150;
+constexpr int kEntryScrollY = (kH - 15) * 16;
 
 struct Room {
     std::vector<uint8_t> tiles = std::vector<uint8_t>(kW * kH, 0);
@@ -34,20 +39,22 @@ std::vector<uint8_t> Boss5Room() {
         r.Put(0, row, 22);
         r.Put(kW - 1, row, 22);
     }
-    r.Row(12, 1, 18, 30);  // the arena's floor, with a gap to climb through
-    r.Put(5, 12, 0);
-    r.Put(6, 12, 0);
+    // The arena's floor and the floors below it, each with its gap.
+    for (int row = 11, m = 0; row < kH - 3; row += 4, ++m) {
+        r.Row(row, 1, 18, row == 11 ? 30 : 34);
+        const int gap = m % 2 == 0 ? 4 : 7;
+        r.Row(row, gap, gap + 2, 0);
+    }
     for (int row = 9; row <= 12; ++row) r.Row(row, 14, 15, 46);  // the crumbling block
-    r.Row(16, 4, 9, 34);  // ledges up the tall room
-    r.Row(20, 10, 15, 34);
-    r.Row(24, 3, 8, 34);
-    r.Row(27, 1, 18, 31);  // the bottom floor
-    r.Row(28, 0, kW - 1, 32);
-    r.Row(29, 0, kW - 1, 32);
+    // The bottom floor, at screen y 192 in the view the room is entered
+    // with, as in stage 36, clear of the fire below it.
+    r.Row(kH - 3, 1, 18, 31);
+    r.Row(kH - 2, 0, kW - 1, 32);
+    r.Row(kH - 1, 0, kW - 1, 32);
 
     const std::vector<Entry> entries = {
         // The fire, 320 x 64, at screen y 230 when the room is entered.
-        {93, 0, 470, 320, 534},
+        {93, 0, kEntryScrollY + 230, 320, kEntryScrollY + 294},
         // The wall's object sits just above the map's top: it spawns only
         // once the view has reached the top, after the fire has counted an
         // empty room and brought the boss in.
@@ -56,7 +63,7 @@ std::vector<uint8_t> Boss5Room() {
     };
     Bytes b;
     // Restart: this stage, view at the bottom, the player on the bottom floor.
-    b.u8(kW).u8(kH).u8(37).i16(0).i16(240).i16(40).i16(144);
+    b.u8(kW).u8(kH).u8(37).i16(0).i16(kEntryScrollY).i16(40).i16(144);
     b.raw(r.tiles);
     b.u8(0);  // the byte after the map
     b.u8(static_cast<int>(entries.size()) - 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "figures.h"
 #include "registry.h"
 
 namespace {
@@ -15,9 +16,7 @@ const Rgba kWhite{255, 255, 255, 255};
 const Rgba kEdge{50, 20, 40, 255};
 
 void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
-    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
-    c.Outline(x, y, w, h, kEdge);
-    if (!label.empty()) c.Text(x + 3, y + 3, label, kEdge);
+    morvane_sample::Figure(c, x, y, w, h, morvane_sample::Role::Enemy, body, label);
 }
 
 // The face (158 x 184) and the body (88 x 112) shut and waking; the eye

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "figures.h"
 
 namespace morvane_sample {
 
@@ -18,9 +19,7 @@ namespace {
 const Rgba kEdge{40, 40, 60, 255};
 
 void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
-    c.Fill(x + 1, y + 1, w - 2, h - 2, body);
-    c.Outline(x, y, w, h, kEdge);
-    if (!label.empty() && w >= 12 && h >= 10) c.Text(x + 3, y + 2, label, kEdge);
+    morvane_sample::Figure(c, x, y, w, h, morvane_sample::Role::Enemy, body, label);
 }
 
 void DrawEffects(Canvas& c) {

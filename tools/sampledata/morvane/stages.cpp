@@ -1,5 +1,6 @@
 // Stage files data/data0.dat and data/data1.dat: a scrolling first stage
-// with ground, platforms and animated tiles, and a one-screen second stage.
+// with ground, platforms and animated tiles, and a one-screen second stage
+// whose door at the right edge leads on to stage 2.
 #include <vector>
 
 #include "canvas.h"
@@ -91,6 +92,7 @@ Stage SecondStage() {
         {50, 290, 192, 306, 208},   // pop-up thrower
         {49, 230, 24, 246, 40},     // diver under the top edge
         {63, 96, 98, 145, 128},     // swooper perched on the platform
+        {28, 296, 112, 320, 208},   // door to stage 2 at the right edge
         {30, 260, 199, 276, 207},   // round 2 only
     };
     return s;

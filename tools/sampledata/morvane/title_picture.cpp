@@ -2,6 +2,7 @@
 // White is see-through, like in the sheet.
 #include <string>
 
+#include "brennic/fonts_glyphs5x7.h"
 #include "canvas.h"
 #include "registry.h"
 
@@ -19,9 +20,19 @@ bool WriteTitle(const std::string& dir) {
         const int h = 20 + (x * 7 % 23) / 2 + ((x / 37) % 2) * 8;
         c.Fill(x, 100 - h, 1, h, Rgba{50, 70, 50, 255});
     }
+    // The name in 5 x 7 letters at three times their size, so that the M
+    // reads as an M.
     const std::string name = "MORVANE";
-    const int w = Canvas::TextWidth(name, 4);
-    c.Text((296 - w) / 2, 30, name, Rgba{220, 60, 40, 255}, 4);
+    const int scale = 3, advance = 6 * scale;
+    const int left = (296 - advance * static_cast<int>(name.size()) + scale) / 2;
+    for (size_t i = 0; i < name.size(); ++i)
+        for (const auto& g : brennic_data::kGlyphs5x7)
+            if (g.code == name[i])
+                for (int row = 0; row < 7; ++row)
+                    for (int col = 0; col < 5; ++col)
+                        if (g.rows[row][col] == '#')
+                            c.Fill(left + static_cast<int>(i) * advance + col * scale, 28 + row * scale, scale,
+                                   scale, Rgba{220, 60, 40, 255});
     c.Outline(0, 0, 296, 100, Rgba{200, 200, 220, 255});
     return c.SavePng(dir + "/graphics/title.png");
 }
