@@ -13,10 +13,16 @@ namespace {
 
 constexpr long long kVirtualStart = 1000000;  // real clocks are never 0 either
 constexpr long long kMaxPollStep = 256;
+// Window runs: how long a back-to-back read sleeps. Short enough that a
+// wait ends well within a millisecond of its deadline, long enough that
+// waiting costs next to no processor time.
+constexpr long long kWaitStepMicros = 250;
 
 long long gVirtualNow = kVirtualStart;
 // Atomic: the call log resets it, and a log line may come from any thread.
 std::atomic<long long> gPollStep{1};
+// Window runs: clock reads since the last other kit call.
+std::atomic<long long> gReadsInARow{0};
 double gNextFlip = 0;  // next 1/60 s deadline, microseconds
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
@@ -31,6 +37,7 @@ long long RealNow() {
 void ResetClock() {
     gVirtualNow = kVirtualStart;
     gPollStep = 1;
+    gReadsInARow = 0;
     gNextFlip = 0;
 }
 
@@ -39,12 +46,25 @@ uint64_t ClockWallSeed() {
            static_cast<uint64_t>(RealNow());
 }
 
-void ClockActivity() { gPollStep.store(1, std::memory_order_relaxed); }
+void ClockActivity() {
+    gPollStep.store(1, std::memory_order_relaxed);
+    gReadsInARow.store(0, std::memory_order_relaxed);
+}
 
 long long ClockPeek() { return Run().opt.headless ? gVirtualNow : RealNow(); }
 
 long long ClockNow() {
-    if (!Run().opt.headless) return RealNow();
+    if (!Run().opt.headless) {
+        // Reads with no other kit call between them are a frame wait
+        // polling the clock: sleep a short step instead of spinning, so that
+        // waiting leaves the processor idle. Only every second read sleeps:
+        // a wait loop ends on a read that slept past its deadline and then
+        // reads once more to take the time, and that read must not add a
+        // step to the frame.
+        long long n = gReadsInARow.fetch_add(1, std::memory_order_relaxed);
+        if (n % 2 == 1) std::this_thread::sleep_for(std::chrono::microseconds(kWaitStepMicros));
+        return RealNow();
+    }
     // Back-to-back polls (a busy-wait) take growing steps so that the wait
     // ends after a few dozen polls; any other kit call resets the step, so
     // time measured around real work stays small.

@@ -103,6 +103,7 @@ void FlushLog();
 
 // ---- files
 void ResetFiles();
+void ResetReports();  // unloadable files may be named again
 
 // ---- shots
 bool WritePng(const std::string& path, const Image& image);

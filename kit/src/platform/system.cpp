@@ -155,6 +155,8 @@ int KitMessageBox(const char* title, const char* text) {
     if (!title) title = "";
     if (!text) text = "";
     kit::LogCall("MessageBox", "%s %s", title, text);
+    // Also on stderr: a box may not show (no display) or not be readable.
+    kit::ReportError("message box \"%s\": %s", title, text);
     if (!Run().opt.headless) SdlMessageBox(title, text);
     return 0;
 }
