@@ -154,7 +154,9 @@ public:
         if (!renderer_ || image.w <= 0 || image.h <= 0) return;
         if (!texture_ || texW_ != image.w || texH_ != image.h) {
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+            // The picture is opaque, as in the headless shots: its alpha byte
+            // is ignored (no blending on the way to the window).
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                          image.w, image.h);
             texW_ = image.w;
             texH_ = image.h;
@@ -162,8 +164,13 @@ public:
         }
         if (!texture_) return;
         SDL_UpdateTexture(texture_, nullptr, image.px.data(), image.w * 4);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        // Borders around the picture (full screen, or a window of another
+        // shape than asked for) are painted black; a picture that fills the
+        // window needs no clearing.
+        if (!PictureFillsOutput()) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
@@ -200,6 +207,16 @@ public:
 private:
     int WindowW(int w) const { return std::max(1, static_cast<int>(std::lround(w * Run().rateX))); }
     int WindowH(int h) const { return std::max(1, static_cast<int>(std::lround(h * Run().rateY))); }
+
+    bool PictureFillsOutput() const {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer_, &view);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        return view.x == 0 && view.y == 0 && std::lround(view.w * sx) >= ow && std::lround(view.h * sy) >= oh;
+    }
 
     // The picture fills the window; in full screen it is letterboxed and
     // scaled by whole factors so pixels stay square and even.

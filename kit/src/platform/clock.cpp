@@ -3,6 +3,7 @@
 // run gives the same times on every machine.
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -13,16 +14,25 @@ namespace {
 
 constexpr long long kVirtualStart = 1000000;  // real clocks are never 0 either
 constexpr long long kMaxPollStep = 256;
-// Window runs: how long a back-to-back read sleeps. Short enough that a
-// wait ends well within a millisecond of its deadline, long enough that
-// waiting costs next to no processor time.
+// Window runs: frame waits. A game waits for its next frame by reading the
+// clock in a loop until a deadline one frame after its previous wait ended.
+// The kit sleeps through such a wait in one go, up to a little before that
+// deadline, and lets the loop run its last fraction of a millisecond, so the
+// wait costs one wake-up and ends on time. A wait that outlasts the
+// predicted deadline (or has none) sleeps in short steps instead.
+constexpr long long kFramePeriodMicros = 16667;
+constexpr long long kWaitGuardMicros = 200;   // wake this long before the deadline
+constexpr long long kWaitSlackMicros = 1000;  // past the deadline: no longer a frame wait
 constexpr long long kWaitStepMicros = 250;
 
 long long gVirtualNow = kVirtualStart;
 // Atomic: the call log resets it, and a log line may come from any thread.
 std::atomic<long long> gPollStep{1};
-// Window runs: clock reads since the last other kit call.
+// Window runs: clock reads since the last other kit call, the time the
+// last read returned, and when the last wait (two reads or more) ended.
 std::atomic<long long> gReadsInARow{0};
+std::atomic<long long> gLastRead{0};
+std::atomic<long long> gLastWaitEnd{0};
 double gNextFlip = 0;  // next 1/60 s deadline, microseconds
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
@@ -32,12 +42,37 @@ long long RealNow() {
                std::chrono::steady_clock::now() - gEpoch).count() + kVirtualStart;
 }
 
+// A clock read in a window run. Reads with no other kit call between them
+// are a wait polling the clock.
+long long WindowRead() {
+    long long n = gReadsInARow.fetch_add(1, std::memory_order_relaxed);
+    long long now = RealNow();
+    long long deadline = gLastWaitEnd.load(std::memory_order_relaxed) + kFramePeriodMicros;
+    long long sleep = 0;
+    if (n == 1 && now < deadline - kWaitGuardMicros && deadline - now < kFramePeriodMicros) {
+        sleep = deadline - kWaitGuardMicros - now;
+    } else if (n % 2 == 1 && now > deadline + kWaitSlackMicros) {
+        // Only every second read steps: a wait loop ends on a read past its
+        // deadline and then reads once more to take the time, and that read
+        // must not add a step to the frame.
+        sleep = kWaitStepMicros;
+    }
+    if (sleep > 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+        now = RealNow();
+    }
+    gLastRead.store(now, std::memory_order_relaxed);
+    return now;
+}
+
 }  // namespace
 
 void ResetClock() {
     gVirtualNow = kVirtualStart;
     gPollStep = 1;
     gReadsInARow = 0;
+    gLastRead = 0;
+    gLastWaitEnd = 0;
     gNextFlip = 0;
 }
 
@@ -48,23 +83,16 @@ uint64_t ClockWallSeed() {
 
 void ClockActivity() {
     gPollStep.store(1, std::memory_order_relaxed);
-    gReadsInARow.store(0, std::memory_order_relaxed);
+    if (gReadsInARow.exchange(0, std::memory_order_relaxed) >= 2)
+        gLastWaitEnd.store(gLastRead.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
 long long ClockPeek() { return Run().opt.headless ? gVirtualNow : RealNow(); }
 
 long long ClockNow() {
-    if (!Run().opt.headless) {
-        // Reads with no other kit call between them are a frame wait
-        // polling the clock: sleep a short step instead of spinning, so that
-        // waiting leaves the processor idle. Only every second read sleeps:
-        // a wait loop ends on a read that slept past its deadline and then
-        // reads once more to take the time, and that read must not add a
-        // step to the frame.
-        long long n = gReadsInARow.fetch_add(1, std::memory_order_relaxed);
-        if (n % 2 == 1) std::this_thread::sleep_for(std::chrono::microseconds(kWaitStepMicros));
-        return RealNow();
-    }
+    static bool spin = getenv("KIT_SPIN") != nullptr;  // TEMP
+    if (spin && !Run().opt.headless) return RealNow();
+    if (!Run().opt.headless) return WindowRead();
     // Back-to-back polls (a busy-wait) take growing steps so that the wait
     // ends after a few dozen polls; any other kit call resets the step, so
     // time measured around real work stays small.

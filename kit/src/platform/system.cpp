@@ -11,6 +11,7 @@ namespace kit::platform {
 namespace {
 
 std::unique_ptr<Backend> gBackend;
+void (*gPresentObserver)() = nullptr;
 int gNoWindowHandle = 0;  // stands in for the window before DxLib_Init
 
 // After the frame limit (or a scripted close) the game should leave its
@@ -29,6 +30,8 @@ void NoteEnd() {
 
 Backend* CurrentBackend() { return gBackend.get(); }
 
+void SetPresentObserver(void (*observer)()) { gPresentObserver = observer; }
+
 void CheckOverrun() {
     RunState& run = Run();
     if (!run.limitHit || !run.opt.headless) return;
@@ -46,6 +49,7 @@ namespace kit {
 void PlatformPresent(const Image& backBuffer) {
     platform::ClockActivity();
     if (platform::gBackend) platform::gBackend->Present(backBuffer);
+    if (platform::gPresentObserver) platform::gPresentObserver();
 }
 }  // namespace kit
 
