@@ -1,0 +1,116 @@
+// The window backend's input and frame waits on SDL's dummy driver, with
+// events pushed into SDL's queue as the system would deliver them.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform_fixture.h"
+
+namespace {
+
+class WindowRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        KitConfigure(KitRunOptions{});  // a window run
+        ASSERT_EQ(DxLib_Init(), 0);
+    }
+    void TearDown() override {
+        DxLib_End();
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    static void PushKey(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    static void PushButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = pad;
+        e.cbutton.button = static_cast<Uint8>(button);
+        e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    TempDir dir_;
+};
+
+// A key pressed and released 5 ms later, both between two frames, reads as
+// down for exactly the next frame.
+TEST_F(WindowRun, FiveMillisecondKeyTapIsSeenForOneFrame) {
+    ASSERT_EQ(ProcessMessage(), 0);
+    PushKey(SDL_SCANCODE_SPACE, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    PushKey(SDL_SCANCODE_SPACE, false);
+    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 0);  // not before the frame reads it
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 1);
+    char keys[256];
+    GetAllKeyStates(keys);
+    EXPECT_EQ(keys[KIT_KEY_SPACE], 1);
+    EXPECT_EQ(CheckHitKey(KIT_KEY_Z), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 0);  // and up again the frame after
+}
+
+// The same for a pad button (a controller's START and d-pad) tapped between
+// two frames.
+TEST_F(WindowRun, FiveMillisecondPadTapIsSeenForOneFrame) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_JoystickID pad = SDL_JoystickGetDeviceInstanceID(index);
+    ASSERT_EQ(ProcessMessage(), 0);  // the backend opens the new pad
+    ASSERT_EQ(GetJoypadNum(), 1);
+    EXPECT_EQ(GetJoypadInputState(1), 0);
+    PushButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    PushButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    PushButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    PushButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetJoypadInputState(1), KitPadButton(0) | KIT_PAD_LEFT);  // START is button 0
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetJoypadInputState(1), 0);
+    SDL_JoystickDetachVirtual(index);
+}
+
+double ThreadCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A game's frame wait polls the clock in an empty loop until one frame
+// after its last wait ended. In a window run the kit sleeps through it: the
+// loop ends at its deadline, not before, and the thread is mostly idle.
+TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
+    constexpr long long kFrame = 16667;
+    constexpr int kFrames = 30;
+    const double cpu0 = ThreadCpuSeconds();
+    long long base = GetNowHiPerformanceCount();
+    const long long first = base;
+    for (int i = 0; i < kFrames; ++i) {
+        ProcessMessage();  // the frame's work: other kit calls
+        CheckHitKey(KIT_KEY_ESCAPE);
+        long long now;
+        while ((now = GetNowHiPerformanceCount()) < base + kFrame) {
+        }
+        EXPECT_GE(now, base + kFrame);
+        base = GetNowHiPerformanceCount();
+    }
+    const double wall = (base - first) / 1e6;
+    const double cpu = ThreadCpuSeconds() - cpu0;
+    EXPECT_GE(wall, kFrames * kFrame / 1e6);
+    EXPECT_LT(cpu, 0.5 * wall) << "the wait spun: " << cpu << " s of processor time in " << wall << " s";
+    // Generous: the machine may be busy. Spinning or stepping far past the
+    // deadlines would show here.
+    EXPECT_LT(wall, kFrames * (kFrame + 3000) / 1e6);
+}
+
+}  // namespace
