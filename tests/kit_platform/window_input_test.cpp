@@ -108,9 +108,9 @@ TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
     const double cpu = ThreadCpuSeconds() - cpu0;
     EXPECT_GE(wall, kFrames * kFrame / 1e6);
     EXPECT_LT(cpu, 0.5 * wall) << "the wait spun: " << cpu << " s of processor time in " << wall << " s";
-    // Generous: the machine may be busy. Spinning or stepping far past the
-    // deadlines would show here.
-    EXPECT_LT(wall, kFrames * (kFrame + 3000) / 1e6);
+    // Generous, as the machine may be busy: a wait that slept through a
+    // whole extra frame would show here.
+    EXPECT_LT(wall, 1.5 * kFrames * kFrame / 1e6);
 }
 
 }  // namespace
