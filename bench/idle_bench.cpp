@@ -74,12 +74,6 @@ double Percentile(std::vector<double> v, double p) {
         double us = std::chrono::duration<double, std::micro>(gPresents[i] - gPresents[i - 1]).count();
         errors.push_back(std::fabs(us - 1000000.0 / 60.0) / 1000.0);
     }
-    if (const char* dump = std::getenv("IDLE_DUMP")) {
-        FILE* f = std::fopen(dump, "w");
-        for (size_t i = 1; i < gPresents.size(); ++i)
-            std::fprintf(f, "%zu %.1f\n", i, std::chrono::duration<double, std::micro>(gPresents[i] - gPresents[i - 1]).count());
-        std::fclose(f);
-    }
     std::printf("%-8s in play: %zu frames in %.2f s, CPU %.1f %% of one core, "
                 "frame interval error p50 %.3f ms p99 %.3f ms (max %.3f ms)\n",
                 gPlan->game, gPresents.size(), wall, 100.0 * cpu / wall, Percentile(errors, 0.5),

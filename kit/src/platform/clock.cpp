@@ -3,7 +3,6 @@
 // run gives the same times on every machine.
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -90,8 +89,6 @@ void ClockActivity() {
 long long ClockPeek() { return Run().opt.headless ? gVirtualNow : RealNow(); }
 
 long long ClockNow() {
-    static bool spin = getenv("KIT_SPIN") != nullptr;  // TEMP
-    if (spin && !Run().opt.headless) return RealNow();
     if (!Run().opt.headless) return WindowRead();
     // Back-to-back polls (a busy-wait) take growing steps so that the wait
     // ends after a few dozen polls; any other kit call resets the step, so
