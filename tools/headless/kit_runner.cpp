@@ -152,9 +152,9 @@ bool KitDataFoldersPresent(const char* game, std::initializer_list<const char*> 
         const char* name = program_invocation_short_name;
         std::fprintf(stderr,
                      "%s: no \"%s\" folder in %s; start the game in its data folder.\n"
-                     "%s: to make the sample data, run ./play.sh %s in the source folder (it writes\n"
-                     "%s: build/data/%s), or make-%s-data DIR, and start the game in that folder.\n",
-                     name, folder, here, name, game, name, game, game);
+                     "%s: to make sample data: ./play.sh %s in the source folder (writes build/data/%s),"
+                     " or make-%s-data DIR\n",
+                     name, folder, here, name, game, game, game);
         return false;
     }
     return true;
