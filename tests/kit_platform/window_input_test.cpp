@@ -15,7 +15,9 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        KitConfigure(KitRunOptions{});  // a window run
+        KitRunOptions opt;  // a window run
+        opt.flipWaits = true;
+        KitConfigure(opt);
         ASSERT_EQ(DxLib_Init(), 0);
     }
     void TearDown() override {
@@ -111,6 +113,25 @@ TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
     // Generous, as the machine may be busy: a wait that slept through a
     // whole extra frame would show here.
     EXPECT_LT(wall, 1.5 * kFrames * kFrame / 1e6);
+}
+
+// Flips wait for the next 1/60 s; one that comes more than a period late
+// goes out at once (no second period of the old picture) and the flips
+// after it keep their period from there.
+TEST_F(WindowRun, LateFlipIsShownAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    ScreenFlip();
+    Clock::time_point t0 = Clock::now();
+    ScreenFlip();
+    EXPECT_GE(ms(Clock::now() - t0), 15.0);  // on time: waits for its turn
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    t0 = Clock::now();
+    ScreenFlip();
+    EXPECT_LT(ms(Clock::now() - t0), 10.0);  // late: at once
+    t0 = Clock::now();
+    ScreenFlip();
+    EXPECT_GE(ms(Clock::now() - t0), 15.0);  // and the next one a period on
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ void WaitNextFlipDeadline() {
     long long now = ClockPeek();
     // Deadlines advance by the exact period, so pacing does not drift; a
     // run that fell more than a period behind starts afresh from now.
+    if (gNextFlip != 0 && now > gNextFlip + kPeriod && !Run().opt.headless) {
+        // A window run shows a late frame at once and carries on from it:
+        // waiting a whole period would show the frame before twice, and a
+        // game that also paces itself (a frame after its last wait) would
+        // hit that every time its own schedule slipped past this one.
+        gNextFlip = static_cast<double>(now);
+        return;
+    }
     if (gNextFlip == 0 || now > gNextFlip + kPeriod) gNextFlip = static_cast<double>(now);
     gNextFlip += kPeriod;
     long long target = static_cast<long long>(gNextFlip);
