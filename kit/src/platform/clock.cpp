@@ -1,6 +1,7 @@
 // Time: a real monotonic clock in window runs, a virtual one in headless
 // runs. The virtual clock moves only when read or waited on, so a headless
 // run gives the same times on every machine.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -17,10 +18,13 @@ constexpr long long kMaxPollStep = 256;
 // clock in a loop until a deadline one frame after its previous wait ended.
 // The kit sleeps through such a wait in one go, up to a little before that
 // deadline, and lets the loop run its last fraction of a millisecond, so the
-// wait costs one wake-up and ends on time. A wait that outlasts the
-// predicted deadline (or has none) sleeps in short steps instead.
+// wait costs one wake-up and ends on time. How early it wakes follows how
+// late the system has been waking it (the loop's spinning costs processor
+// time too). A wait that outlasts the predicted deadline (or has none)
+// sleeps in short steps instead.
 constexpr long long kFramePeriodMicros = 16667;
-constexpr long long kWaitGuardMicros = 200;   // wake this long before the deadline
+constexpr long long kMinGuardMicros = 50, kMaxGuardMicros = 1000;
+constexpr long long kMaxLateSample = 300;
 constexpr long long kWaitSlackMicros = 1000;  // past the deadline: no longer a frame wait
 constexpr long long kWaitStepMicros = 250;
 
@@ -32,6 +36,7 @@ std::atomic<long long> gPollStep{1};
 std::atomic<long long> gReadsInARow{0};
 std::atomic<long long> gLastRead{0};
 std::atomic<long long> gLastWaitEnd{0};
+double gWakeLateMicros = 100;  // how late wake-ups come, a running average
 double gNextFlip = 0;  // next 1/60 s deadline, microseconds
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
@@ -47,17 +52,22 @@ long long WindowRead() {
     long long n = gReadsInARow.fetch_add(1, std::memory_order_relaxed);
     long long now = RealNow();
     long long deadline = gLastWaitEnd.load(std::memory_order_relaxed) + kFramePeriodMicros;
-    long long sleep = 0;
-    if (n == 1 && now < deadline - kWaitGuardMicros && deadline - now < kFramePeriodMicros) {
-        sleep = deadline - kWaitGuardMicros - now;
+    long long guard = std::clamp(static_cast<long long>(gWakeLateMicros) + kMinGuardMicros,
+                                 kMinGuardMicros, kMaxGuardMicros);
+    if (n == 1 && now < deadline - guard && deadline - now < kFramePeriodMicros) {
+        // A frame wait has begun: sleep to just before its deadline.
+        long long wake = deadline - guard;
+        std::this_thread::sleep_for(std::chrono::microseconds(wake - now));
+        now = RealNow();
+        // The typical lateness, not the rare long one of a busy system:
+        // waking that early every frame would spin away the savings.
+        double late = static_cast<double>(std::clamp(now - wake, 0LL, kMaxLateSample));
+        gWakeLateMicros += (late - gWakeLateMicros) / 8;
     } else if (n % 2 == 1 && now > deadline + kWaitSlackMicros) {
-        // Only every second read steps: a wait loop ends on a read past its
-        // deadline and then reads once more to take the time, and that read
-        // must not add a step to the frame.
-        sleep = kWaitStepMicros;
-    }
-    if (sleep > 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+        // Some other wait: short steps. Only every second read steps: a wait
+        // loop ends on a read past its deadline and then reads once more to
+        // take the time, and that read must not add a step to the frame.
+        std::this_thread::sleep_for(std::chrono::microseconds(kWaitStepMicros));
         now = RealNow();
     }
     gLastRead.store(now, std::memory_order_relaxed);
@@ -72,6 +82,7 @@ void ResetClock() {
     gReadsInARow = 0;
     gLastRead = 0;
     gLastWaitEnd = 0;
+    gWakeLateMicros = 100;
     gNextFlip = 0;
 }
 
