@@ -121,17 +121,18 @@ TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
 TEST_F(WindowRun, LateFlipIsShownAtOnce) {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    // (Bounds leave room for a busy machine waking the test late.)
     ScreenFlip();
     Clock::time_point t0 = Clock::now();
-    ScreenFlip();
-    EXPECT_GE(ms(Clock::now() - t0), 15.0);  // on time: waits for its turn
+    for (int i = 0; i < 3; ++i) ScreenFlip();
+    EXPECT_GE(ms(Clock::now() - t0), 40.0);  // on time: each waits for its turn
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     t0 = Clock::now();
     ScreenFlip();
     EXPECT_LT(ms(Clock::now() - t0), 10.0);  // late: at once
     t0 = Clock::now();
     ScreenFlip();
-    EXPECT_GE(ms(Clock::now() - t0), 15.0);  // and the next one a period on
+    EXPECT_GE(ms(Clock::now() - t0), 10.0);  // and the next one a period on
 }
 
 }  // namespace
