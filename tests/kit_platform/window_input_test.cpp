@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "internal.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -133,6 +134,47 @@ TEST_F(WindowRun, LateFlipIsShownAtOnce) {
     t0 = Clock::now();
     ScreenFlip();
     EXPECT_GE(ms(Clock::now() - t0), 10.0);  // and the next one a period on
+}
+
+// On SDL's dummy driver (no hardware renderer) the kit draws straight into
+// the window's surface: every window pixel is the picture's pixel under it,
+// scaled by the window's rate; in full screen by a whole factor, centred,
+// black around.
+TEST_F(WindowRun, PictureFillsTheWindowSurface) {
+    auto check = [](int factor) {
+        SDL_Surface* s = SDL_GetWindowSurface(static_cast<SDL_Window*>(GetMainWindowHandle()));
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->format->BytesPerPixel, 4);
+        const kit::Image& pic = kit::RenderBackBuffer();
+        const int ox = (s->w - pic.w * factor) / 2, oy = (s->h - pic.h * factor) / 2;
+        ASSERT_GE(ox, 0);
+        ASSERT_GE(oy, 0);
+        int wrong = 0;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const int px = x - ox, py = y - oy;
+                const bool inside = px >= 0 && py >= 0 && px < pic.w * factor && py < pic.h * factor;
+                uint8_t r, g, b;
+                SDL_GetRGB(row[x], s->format, &r, &g, &b);
+                const uint32_t want = inside ? pic.px[size_t(py / factor) * pic.w + px / factor] & 0xFFFFFF : 0;
+                wrong += ((uint32_t(r) << 16) | (uint32_t(g) << 8) | b) != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "of " << s->w << "x" << s->h << " at factor " << factor;
+    };
+    ClsDrawScreen();
+    for (int i = 0; i < 16; ++i) DrawBox(i * 20, i * 15, i * 20 + 7, i * 15 + 9, GetColor(i * 16, 255 - i * 16, 99), 1);
+    DrawPixel(0, 0, GetColor(255, 0, 0));
+    DrawPixel(319, 239, GetColor(0, 0, 255));
+    ScreenFlip();
+    check(1);
+    SetWindowSizeExtendRate(2.0);
+    ScreenFlip();
+    check(2);
+    ASSERT_EQ(ChangeWindowMode(0), 0);  // the dummy desktop: 1024 x 768
+    ScreenFlip();
+    check(3);
 }
 
 }  // namespace

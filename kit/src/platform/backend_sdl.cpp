@@ -17,6 +17,7 @@
 
 #include "key_table.h"
 #include "platform.h"
+#include "surface_present.h"
 
 namespace kit::platform {
 namespace {
@@ -92,8 +93,9 @@ public:
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
+        // Without a hardware renderer the kit draws into the window's own
+        // surface (surface_present.cpp).
+        if (!renderer_ && !SDL_GetWindowSurface(window_)) {
             std::fprintf(stderr, "kit: cannot draw into the window: %s\n", SDL_GetError());
             Stop();
             return false;
@@ -151,7 +153,11 @@ public:
 
     void Present(const Image& image) override {
         if (Run().opt.flipWaits) WaitNextFlipDeadline();
-        if (!renderer_ || image.w <= 0 || image.h <= 0) return;
+        if (image.w <= 0 || image.h <= 0) return;
+        if (!renderer_) {
+            if (window_) PresentToWindowSurface(window_, image, fullScreen_);
+            return;
+        }
         if (!texture_ || texW_ != image.w || texH_ != image.h) {
             if (texture_) SDL_DestroyTexture(texture_);
             // The picture is opaque, as in the headless shots: its alpha byte
