@@ -46,23 +46,33 @@ long long RealNow() {
                std::chrono::steady_clock::now() - gEpoch).count() + kVirtualStart;
 }
 
+// How long before a deadline to wake up.
+long long Guard() {
+    return std::clamp(static_cast<long long>(gWakeLateMicros) + kMinGuardMicros, kMinGuardMicros,
+                      kMaxGuardMicros);
+}
+
+// Sleeps until `wake` (window runs) and returns the time it woke.
+long long SleepUntil(long long wake, long long now) {
+    std::this_thread::sleep_for(std::chrono::microseconds(wake - now));
+    now = RealNow();
+    // The typical lateness, not the rare long one of a busy system: waking
+    // that early every time would spin away the savings.
+    double late = static_cast<double>(std::clamp(now - wake, 0LL, kMaxLateSample));
+    gWakeLateMicros += (late - gWakeLateMicros) / 8;
+    return now;
+}
+
 // A clock read in a window run. Reads with no other kit call between them
 // are a wait polling the clock.
 long long WindowRead() {
     long long n = gReadsInARow.fetch_add(1, std::memory_order_relaxed);
     long long now = RealNow();
     long long deadline = gLastWaitEnd.load(std::memory_order_relaxed) + kFramePeriodMicros;
-    long long guard = std::clamp(static_cast<long long>(gWakeLateMicros) + kMinGuardMicros,
-                                 kMinGuardMicros, kMaxGuardMicros);
+    long long guard = Guard();
     if (n == 1 && now < deadline - guard && deadline - now < kFramePeriodMicros) {
         // A frame wait has begun: sleep to just before its deadline.
-        long long wake = deadline - guard;
-        std::this_thread::sleep_for(std::chrono::microseconds(wake - now));
-        now = RealNow();
-        // The typical lateness, not the rare long one of a busy system:
-        // waking that early every frame would spin away the savings.
-        double late = static_cast<double>(std::clamp(now - wake, 0LL, kMaxLateSample));
-        gWakeLateMicros += (late - gWakeLateMicros) / 8;
+        now = SleepUntil(deadline - guard, now);
     } else if (n % 2 == 1 && now > deadline + kWaitSlackMicros) {
         // Some other wait: short steps. Only every second read steps: a wait
         // loop ends on a read past its deadline and then reads once more to
@@ -118,7 +128,11 @@ void ClockAdvance(long long us) {
         gPollStep = 1;
         CheckOverrun();
     } else {
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
+        // Asleep for most of it, awake for the end, so that a flip wait
+        // shows its frame on time.
+        long long now = RealNow(), target = now + us;
+        if (us > Guard()) now = SleepUntil(target - Guard(), now);
+        while (now < target) now = RealNow();
     }
 }
 
