@@ -55,7 +55,9 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
             std::memcpy(row, lastRow, static_cast<size_t>(dw) * 4);
         } else {
             const uint32_t* src = image.px.data() + sy * image.w;
-            if (dw == image.w) {  // same width: a plain copy
+            if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
+                std::memcpy(row, src, static_cast<size_t>(dw) * 4);
+            } else if (dw == image.w) {
                 for (int x = 0; x < dw; ++x) row[x] = src[x] | alpha;
             } else if (dw == 2 * image.w) {  // twice the width: each pixel twice
                 for (int x = 0; x < image.w; ++x) row[2 * x] = row[2 * x + 1] = src[x] | alpha;
