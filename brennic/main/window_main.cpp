@@ -3,6 +3,7 @@
 #include "kit_runner.h"
 
 int main() {
+    if (!KitDataFoldersPresent("brennic", {"data"})) return 1;
     KitRunOptions defaults;
     defaults.padLayout = KitPadLayout::StartFirst;
     return KitWindowMain(&brennic::WinMain, defaults);

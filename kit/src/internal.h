@@ -39,6 +39,15 @@ void LogCall(const char* op, const char* fmt = nullptr, ...);
 bool LogEnabled();
 // Path as found on disk (see KitResolvePath).
 std::string ResolvePath(const std::string& path);
+// Errors for the user: one stderr line led by the program's name.
+const char* ProgramName();
+void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A data file that failed to load: the system's reason when it cannot be
+// opened, else "not a valid <what>" (what: "PNG picture", ...; null when
+// the caller only reads bytes). Once per path.
+void ReportLoadFailure(const std::string& resolvedPath, const char* what);
+// A file write that failed, with errno's reason.
+void ReportWriteFailure(const std::string& path, int err);
 // Called by ScreenFlip after the renderer has finished the frame: shows it
 // (window) or writes the frame's shot (headless) and paces the flip.
 void PlatformPresent(const Image& backBuffer);

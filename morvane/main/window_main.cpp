@@ -2,4 +2,7 @@
 #include "game/GameMain.h"
 #include "kit_runner.h"
 
-int main() { return KitWindowMain(morvane::GameMain, MorvaneDefaults()); }
+int main() {
+    if (!KitDataFoldersPresent("morvane", {"data", "graphics"})) return 1;
+    return KitWindowMain(morvane::GameMain, MorvaneDefaults());
+}

@@ -2,4 +2,7 @@
 #include "game/WinMain.h"
 #include "kit_runner.h"
 
-int main() { return KitWindowMain(&oskvald::WinMain, KitRunOptions{}); }
+int main() {
+    if (!KitDataFoldersPresent("oskvald", {"data"})) return 1;
+    return KitWindowMain(&oskvald::WinMain, KitRunOptions{});
+}

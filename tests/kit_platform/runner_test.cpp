@@ -121,6 +121,16 @@ TEST(Runner, FrameLimitEndsTheDemoAndBadOptionsExitTwo) {
     EXPECT_NE(ReadText("l.log").find("5 DxLib_End\n"), std::string::npos) << ReadText("l.log");
     EXPECT_EQ(RunDemo("--frames"), 2);
     EXPECT_EQ(RunDemo("--bogus 1"), 2);
+    // Outputs that cannot be written fail the run before it starts.
+    WriteText("plain", "a file, not a folder");
+    EXPECT_EQ(RunDemo("--frames 5 --log plain/l.log"), 2);
+    EXPECT_EQ(RunDemo("--frames 5 --log nodir/l.log"), 2);
+    EXPECT_EQ(RunDemo("--frames 5 --shots plain/shots --shot-every 1"), 2);
+    EXPECT_EQ(RunDemo("--frames 5 --shots plain --shot-every 1"), 2);
+    KitRunOptions opt;
+    std::string error;
+    EXPECT_FALSE(Parse({"--log", "nodir/l.log"}, &opt, &error));
+    EXPECT_EQ(error, "cannot write the log nodir/l.log: No such file or directory");
 }
 
 }  // namespace

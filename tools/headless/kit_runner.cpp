@@ -2,10 +2,12 @@
 #include "kit_runner.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -100,6 +102,17 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
         struct stat st;
         if (::stat(opt->shotDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             return fail("cannot make the shot folder " + opt->shotDir);
+        // Find out now, not at the first shot, that the folder takes files.
+        std::string probe = opt->shotDir + "/.probe-XXXXXX";
+        int fd = ::mkstemp(probe.data());
+        if (fd < 0) return fail("cannot write into the shot folder " + opt->shotDir + ": " + std::strerror(errno));
+        ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    if (!opt->logFile.empty()) {
+        std::FILE* f = std::fopen(opt->logFile.c_str(), "a");
+        if (!f) return fail("cannot write the log " + opt->logFile + ": " + std::strerror(errno));
+        std::fclose(f);
     }
     return true;
 }
@@ -125,4 +138,24 @@ int KitWindowMain(int (*gameMain)(), KitRunOptions defaults) {
     defaults.headless = false;
     KitConfigure(defaults);
     return gameMain();
+}
+
+bool KitDataFoldersPresent(const char* game, std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) {
+        char resolved[4096];
+        struct stat st;
+        if (KitResolvePath(folder, resolved, sizeof resolved) && ::stat(resolved, &st) == 0 &&
+            S_ISDIR(st.st_mode))
+            continue;
+        char cwd[4096];
+        const char* here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+        const char* name = program_invocation_short_name;
+        std::fprintf(stderr,
+                     "%s: no \"%s\" folder in %s; start the game in its data folder.\n"
+                     "%s: to make sample data: ./play.sh %s in the source folder (writes build/data/%s),"
+                     " or make-%s-data DIR\n",
+                     name, folder, here, name, game, game, game);
+        return false;
+    }
+    return true;
 }

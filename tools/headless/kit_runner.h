@@ -13,19 +13,26 @@
 // runner fills in what the command line gives.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "kit/Headless.h"
 
 // Parses --frames N, --input FILE, --shots DIR, --shot-every K,
 // --shot-at F1,F2,..., --log FILE, --seed S, --date "YYYY-MM-DD HH:MM:SS",
-// --pads N; runs gameMain headless. A bad option prints a message and exits
-// with 2. Returns gameMain's result (0 when the game ends normally or the
+// --pads N; runs gameMain headless. A bad option, or a log or shot folder
+// that cannot be written, prints a message and exits with 2. Returns gameMain's result (0 when the game ends normally or the
 // frame limit made it leave its loops).
 int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults);
 
 // Runs gameMain with a window, devices and the real clock.
 int KitWindowMain(int (*gameMain)(), KitRunOptions defaults);
+
+// Whether the working folder holds each of these folders (names looked up
+// ignoring case, like every game path). When one is missing, says on stderr
+// which, where, and how to make the sample data for `game`, and returns
+// false: the program should exit with 1 before it opens a window.
+bool KitDataFoldersPresent(const char* game, std::initializer_list<const char*> folders);
 
 // The option parsing alone, for tests: false with a message on a bad
 // command line (a script file that cannot be read or parsed included).

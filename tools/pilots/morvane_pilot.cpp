@@ -17,16 +17,8 @@
 #include <vector>
 
 // The game's headers by their present or their restructured place.
-#if __has_include("game/GameMain.h")
 #include "game/GameMain.h"
-#else
-#include "app/GameMain.h"
-#endif
-#if __has_include("app/GameState.h")
 #include "app/GameState.h"
-#else
-#include "objects/GameState.h"
-#endif
 #include "kit/DxLib.h"
 #include "kit_runner.h"
 #include "main/RunDefaults.h"

@@ -18,11 +18,7 @@
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 // The main loop's header by its present or its restructured place.
-#if __has_include("game/WinMain.h")
 #include "game/WinMain.h"
-#else
-#include "engine/WinMain.h"
-#endif
 #include "kit/DxLib.h"
 #include "kit_runner.h"
 #include "pilot_script.h"

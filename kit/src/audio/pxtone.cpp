@@ -103,7 +103,9 @@ bool pxtone_Tune_Load(void*, const char*, const char* path) {
     if (!Library().ready || path == nullptr) return false;
     AudioState& a = Audio();
     kit::MusicTune tune;
-    const bool ok = kit::DecodeOggFile(kit::ResolvePath(path), &tune.source);
+    const std::string resolved = kit::ResolvePath(path);
+    const bool ok = kit::DecodeOggFile(resolved, &tune.source);
+    if (!ok) kit::ReportLoadFailure(resolved, "tune");
     if (ok) {
         tune.loaded = true;
         tune.prepared = kit::Prepare(tune.source, Library().rate, Library().channels);

@@ -68,7 +68,11 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
     if (path == nullptr) return -1;
     kit::LogCall("LoadSoundMem", "%s", path);
     kit::Pcm decoded;
-    if (!kit::DecodeOggFile(kit::ResolvePath(path), &decoded)) return -1;
+    const std::string resolved = kit::ResolvePath(path);
+    if (!kit::DecodeOggFile(resolved, &decoded)) {
+        kit::ReportLoadFailure(resolved, "Ogg Vorbis sound");
+        return -1;
+    }
     return kit::AddSoundFromPcm(path, kit::Resample(decoded, kit::kMixRate), bufferNum);
 }
 

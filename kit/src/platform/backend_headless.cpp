@@ -1,6 +1,7 @@
 // The headless backend: no window or devices. Input comes from the script,
 // the picture goes to PNG shots, and the mixer runs on virtual time.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform.h"
@@ -52,8 +53,12 @@ public:
                 run.shotFrame = frame;
                 char name[32];
                 std::snprintf(name, sizeof name, "/frame-%06lld.png", frame);
-                if (!WritePng(opt.shotDir + name, image))
-                    std::fprintf(stderr, "kit: cannot write the shot %s%s\n", opt.shotDir.c_str(), name);
+                errno = 0;
+                if (!WritePng(opt.shotDir + name, image)) {
+                    // The run's output is incomplete: end it as a failed run.
+                    kit::ReportWriteFailure(opt.shotDir + name, errno ? errno : EIO);
+                    KitExitProcess(2);
+                }
             }
         }
         if (opt.flipWaits) WaitNextFlipDeadline();

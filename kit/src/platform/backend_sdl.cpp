@@ -1,14 +1,23 @@
 // The SDL2 backend: a window showing the back buffer scaled, keyboard and
 // game controllers (hot-plug), and the audio device that pulls the mixer.
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "key_table.h"
 #include "platform.h"
+#include "surface_present.h"
 
 namespace kit::platform {
 namespace {
@@ -36,10 +45,28 @@ void AudioCallback(void*, Uint8* stream, int len) {
     AudioMix(reinterpret_cast<int16_t*>(stream), len / 4);
 }
 
+// Controller buttons by physical button.
+const struct {
+    PhysButton phys;
+    SDL_GameControllerButton sdl;
+} kControllerButtons[] = {
+    {kPhysStart, SDL_CONTROLLER_BUTTON_START}, {kPhysA, SDL_CONTROLLER_BUTTON_A},
+    {kPhysB, SDL_CONTROLLER_BUTTON_B}, {kPhysX, SDL_CONTROLLER_BUTTON_X},
+    {kPhysY, SDL_CONTROLLER_BUTTON_Y}, {kPhysBack, SDL_CONTROLLER_BUTTON_BACK},
+    {kPhysLB, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {kPhysRB, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {kPhysL3, SDL_CONTROLLER_BUTTON_LEFTSTICK}, {kPhysR3, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {kPhysGuide, SDL_CONTROLLER_BUTTON_GUIDE},
+};
+// The d-pad in PadState::dpad order: down left right up.
+const SDL_GameControllerButton kDpadButtons[4] = {
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP};
+
 struct Device {
     SDL_JoystickID id = -1;
     SDL_GameController* controller = nullptr;  // null: a raw joystick
     SDL_Joystick* joystick = nullptr;
+    PadState pressed;  // buttons pressed since the last snapshot
 };
 
 class SdlBackend : public Backend {
@@ -66,8 +93,9 @@ public:
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
+        // Without a hardware renderer the kit draws into the window's own
+        // surface (surface_present.cpp).
+        if (!renderer_ && !SDL_GetWindowSurface(window_)) {
             std::fprintf(stderr, "kit: cannot draw into the window: %s\n", SDL_GetError());
             Stop();
             return false;
@@ -110,6 +138,13 @@ public:
                     break;
                 case SDL_JOYDEVICEADDED: AddDevice(e.jdevice.which); break;
                 case SDL_JOYDEVICEREMOVED: RemoveDevice(e.jdevice.which); break;
+                case SDL_KEYDOWN: {
+                    int sc = e.key.keysym.scancode;
+                    if (sc >= 0 && sc < SDL_NUM_SCANCODES) keyPressed_[sc] = true;
+                    break;
+                }
+                case SDL_CONTROLLERBUTTONDOWN: NoteControllerPress(e.cbutton.which, e.cbutton.button); break;
+                case SDL_JOYBUTTONDOWN: NoteJoystickPress(e.jbutton.which, e.jbutton.button); break;
                 default: break;
             }
         }
@@ -118,10 +153,16 @@ public:
 
     void Present(const Image& image) override {
         if (Run().opt.flipWaits) WaitNextFlipDeadline();
-        if (!renderer_ || image.w <= 0 || image.h <= 0) return;
+        if (image.w <= 0 || image.h <= 0) return;
+        if (!renderer_) {
+            if (window_) PresentToWindowSurface(window_, image, fullScreen_);
+            return;
+        }
         if (!texture_ || texW_ != image.w || texH_ != image.h) {
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+            // The picture is opaque, as in the headless shots: its alpha byte
+            // is ignored (no blending on the way to the window).
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                          image.w, image.h);
             texW_ = image.w;
             texH_ = image.h;
@@ -129,8 +170,13 @@ public:
         }
         if (!texture_) return;
         SDL_UpdateTexture(texture_, nullptr, image.px.data(), image.w * 4);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        // Borders around the picture (full screen, or a window of another
+        // shape than asked for) are painted black; a picture that fills the
+        // window needs no clearing.
+        if (!PictureFillsOutput()) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
@@ -167,6 +213,16 @@ public:
 private:
     int WindowW(int w) const { return std::max(1, static_cast<int>(std::lround(w * Run().rateX))); }
     int WindowH(int h) const { return std::max(1, static_cast<int>(std::lround(h * Run().rateY))); }
+
+    bool PictureFillsOutput() const {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer_, &view);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        return view.x == 0 && view.y == 0 && std::lround(view.w * sx) >= ow && std::lround(view.h * sy) >= oh;
+    }
 
     // The picture fills the window; in full screen it is letterboxed and
     // scaled by whole factors so pixels stay square and even.
@@ -223,6 +279,29 @@ private:
         }
     }
 
+    // A key or button pressed and released again between two frames is
+    // read as down for the one frame that follows, so a quick tap is never
+    // lost; the devices' own state says only how things are at the snapshot.
+    void NoteControllerPress(SDL_JoystickID id, Uint8 button) {
+        Device* d = FindDevice(id);
+        if (!d || !d->controller) return;
+        for (const auto& b : kControllerButtons)
+            if (b.sdl == button) d->pressed.phys[b.phys] = true;
+        for (int i = 0; i < 4; ++i)
+            if (kDpadButtons[i] == button) d->pressed.dpad[i] = true;
+    }
+
+    void NoteJoystickPress(SDL_JoystickID id, Uint8 button) {
+        Device* d = FindDevice(id);
+        if (d && !d->controller && button < 32) d->pressed.numbered[button] = true;
+    }
+
+    Device* FindDevice(SDL_JoystickID id) {
+        for (Device& d : devices_)
+            if (d.id == id) return &d;
+        return nullptr;
+    }
+
     static void Close(Device& d) {
         if (d.controller) SDL_GameControllerClose(d.controller);
         else if (d.joystick) SDL_JoystickClose(d.joystick);
@@ -233,14 +312,21 @@ private:
     void Snapshot() {
         InputState& in = Input();
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
-        for (int i = 0; i < kKeyTableSize; ++i)
-            in.keys[kKeyTable[i].code] = keys[kKeyTable[i].sdlScancode] != 0;
+        for (int i = 0; i < kKeyTableSize; ++i) {
+            int sc = kKeyTable[i].sdlScancode;
+            in.keys[kKeyTable[i].code] = keys[sc] != 0 || keyPressed_[sc];
+        }
+        std::fill(std::begin(keyPressed_), std::end(keyPressed_), false);
         in.padCount = static_cast<int>(devices_.size());
         for (size_t i = 0; i < devices_.size(); ++i) {
             PadState p;
-            const Device& d = devices_[i];
+            Device& d = devices_[i];
             if (d.controller) ReadController(d.controller, &p);
             else ReadJoystick(d.joystick, &p);
+            for (int b = 0; b < kPhysCount; ++b) p.phys[b] = p.phys[b] || d.pressed.phys[b];
+            for (int b = 0; b < 32; ++b) p.numbered[b] = p.numbered[b] || d.pressed.numbered[b];
+            for (int b = 0; b < 4; ++b) p.dpad[b] = p.dpad[b] || d.pressed.dpad[b];
+            d.pressed = PadState{};
             in.pads[i] = p;
         }
         for (int i = in.padCount; i < kMaxPads; ++i) in.pads[i] = PadState{};
@@ -251,22 +337,8 @@ private:
             SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
             SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_CONTROLLER_AXIS_RIGHTY};
         for (int a = 0; a < 6; ++a) p->axes[a] = AxisTo1000(SDL_GameControllerGetAxis(c, axes[a]));
-        static const struct {
-            PhysButton phys;
-            SDL_GameControllerButton sdl;
-        } buttons[] = {
-            {kPhysStart, SDL_CONTROLLER_BUTTON_START}, {kPhysA, SDL_CONTROLLER_BUTTON_A},
-            {kPhysB, SDL_CONTROLLER_BUTTON_B}, {kPhysX, SDL_CONTROLLER_BUTTON_X},
-            {kPhysY, SDL_CONTROLLER_BUTTON_Y}, {kPhysBack, SDL_CONTROLLER_BUTTON_BACK},
-            {kPhysLB, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {kPhysRB, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-            {kPhysL3, SDL_CONTROLLER_BUTTON_LEFTSTICK}, {kPhysR3, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
-            {kPhysGuide, SDL_CONTROLLER_BUTTON_GUIDE},
-        };
-        for (const auto& b : buttons) p->phys[b.phys] = SDL_GameControllerGetButton(c, b.sdl) != 0;
-        p->dpad[0] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0;
-        p->dpad[1] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0;
-        p->dpad[2] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0;
-        p->dpad[3] = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0;
+        for (const auto& b : kControllerButtons) p->phys[b.phys] = SDL_GameControllerGetButton(c, b.sdl) != 0;
+        for (int i = 0; i < 4; ++i) p->dpad[i] = SDL_GameControllerGetButton(c, kDpadButtons[i]) != 0;
     }
 
     // Pads without a mapping: buttons keep their device index as number,
@@ -287,7 +359,17 @@ private:
     int texW_ = 0, texH_ = 0;
     SDL_AudioDeviceID audio_ = 0;
     std::vector<Device> devices_;
+    bool keyPressed_[SDL_NUM_SCANCODES] = {};  // keys pressed since the last snapshot
 };
+
+// SDL may show a box from a child process of its own. Tie such a child to
+// this process, so that ending the program while the box is open takes the
+// box away too.
+std::atomic<bool> gShowingBox{false};
+
+void BoxChildAfterFork() {
+    if (gShowingBox) prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
 
 }  // namespace
 
@@ -304,8 +386,41 @@ bool SdlFullScreenPossible() {
 void SdlMessageBox(const char* title, const char* text) {
     Backend* b = CurrentBackend();
     SDL_Window* owner = b ? static_cast<SDL_Window*>(b->WindowHandle()) : nullptr;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, owner) != 0)
-        std::fprintf(stderr, "%s: %s\n", title, text);  // no display: the text still reaches the user
+    if (!owner) {
+        // No window: nothing to watch, and no signal handlers of SDL's keep
+        // a termination signal from ending the program.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);
+        return;
+    }
+    // The box is modal for the game, but this thread keeps watching the
+    // window: closing it, or a termination signal (which SDL turns into a
+    // quit event), ends the program at once instead of after the box.
+    static std::once_flag atFork;
+    std::call_once(atFork, [] { pthread_atfork(nullptr, nullptr, &BoxChildAfterFork); });
+    std::atomic<bool> done{false};
+    gShowingBox = true;
+    std::thread box([&] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, owner);
+        done = true;
+    });
+    while (!done) {
+        SDL_PumpEvents();
+        // Only quit and window events are taken; the rest stay queued for
+        // the game's next frame.
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0 ||
+               SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+            if (e.type == SDL_QUIT || e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                kit::LogCall("ExitProcess", "0");
+                FlushLog();
+                std::fflush(nullptr);
+                _exit(0);  // the box's thread is blocked inside SDL: no orderly shutdown
+            }
+        }
+        SDL_Delay(10);
+    }
+    box.join();
+    gShowingBox = false;
 }
 
 }  // namespace kit::platform

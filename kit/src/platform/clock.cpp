@@ -1,6 +1,7 @@
 // Time: a real monotonic clock in window runs, a virtual one in headless
 // runs. The virtual clock moves only when read or waited on, so a headless
 // run gives the same times on every machine.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -13,10 +14,29 @@ namespace {
 
 constexpr long long kVirtualStart = 1000000;  // real clocks are never 0 either
 constexpr long long kMaxPollStep = 256;
+// Window runs: frame waits. A game waits for its next frame by reading the
+// clock in a loop until a deadline one frame after its previous wait ended.
+// The kit sleeps through such a wait in one go, up to a little before that
+// deadline, and lets the loop run its last fraction of a millisecond, so the
+// wait costs one wake-up and ends on time. How early it wakes follows how
+// late the system has been waking it (the loop's spinning costs processor
+// time too). A wait that outlasts the predicted deadline (or has none)
+// sleeps in short steps instead.
+constexpr long long kFramePeriodMicros = 16667;
+constexpr long long kMinGuardMicros = 50, kMaxGuardMicros = 1000;
+constexpr long long kMaxLateSample = 300;
+constexpr long long kWaitSlackMicros = 1000;  // past the deadline: no longer a frame wait
+constexpr long long kWaitStepMicros = 250;
 
 long long gVirtualNow = kVirtualStart;
 // Atomic: the call log resets it, and a log line may come from any thread.
 std::atomic<long long> gPollStep{1};
+// Window runs: clock reads since the last other kit call, the time the
+// last read returned, and when the last wait (two reads or more) ended.
+std::atomic<long long> gReadsInARow{0};
+std::atomic<long long> gLastRead{0};
+std::atomic<long long> gLastWaitEnd{0};
+double gWakeLateMicros = 100;  // how late wake-ups come, a running average
 double gNextFlip = 0;  // next 1/60 s deadline, microseconds
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
@@ -26,11 +46,53 @@ long long RealNow() {
                std::chrono::steady_clock::now() - gEpoch).count() + kVirtualStart;
 }
 
+// How long before a deadline to wake up.
+long long Guard() {
+    return std::clamp(static_cast<long long>(gWakeLateMicros) + kMinGuardMicros, kMinGuardMicros,
+                      kMaxGuardMicros);
+}
+
+// Sleeps until `wake` (window runs) and returns the time it woke.
+long long SleepUntil(long long wake, long long now) {
+    std::this_thread::sleep_for(std::chrono::microseconds(wake - now));
+    now = RealNow();
+    // The typical lateness, not the rare long one of a busy system: waking
+    // that early every time would spin away the savings.
+    double late = static_cast<double>(std::clamp(now - wake, 0LL, kMaxLateSample));
+    gWakeLateMicros += (late - gWakeLateMicros) / 8;
+    return now;
+}
+
+// A clock read in a window run. Reads with no other kit call between them
+// are a wait polling the clock.
+long long WindowRead() {
+    long long n = gReadsInARow.fetch_add(1, std::memory_order_relaxed);
+    long long now = RealNow();
+    long long deadline = gLastWaitEnd.load(std::memory_order_relaxed) + kFramePeriodMicros;
+    long long guard = Guard();
+    if (n == 1 && now < deadline - guard && deadline - now < kFramePeriodMicros) {
+        // A frame wait has begun: sleep to just before its deadline.
+        now = SleepUntil(deadline - guard, now);
+    } else if (n % 2 == 1 && now > deadline + kWaitSlackMicros) {
+        // Some other wait: short steps. Only every second read steps: a wait
+        // loop ends on a read past its deadline and then reads once more to
+        // take the time, and that read must not add a step to the frame.
+        std::this_thread::sleep_for(std::chrono::microseconds(kWaitStepMicros));
+        now = RealNow();
+    }
+    gLastRead.store(now, std::memory_order_relaxed);
+    return now;
+}
+
 }  // namespace
 
 void ResetClock() {
     gVirtualNow = kVirtualStart;
     gPollStep = 1;
+    gReadsInARow = 0;
+    gLastRead = 0;
+    gLastWaitEnd = 0;
+    gWakeLateMicros = 100;
     gNextFlip = 0;
 }
 
@@ -39,12 +101,16 @@ uint64_t ClockWallSeed() {
            static_cast<uint64_t>(RealNow());
 }
 
-void ClockActivity() { gPollStep.store(1, std::memory_order_relaxed); }
+void ClockActivity() {
+    gPollStep.store(1, std::memory_order_relaxed);
+    if (gReadsInARow.exchange(0, std::memory_order_relaxed) >= 2)
+        gLastWaitEnd.store(gLastRead.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
 
 long long ClockPeek() { return Run().opt.headless ? gVirtualNow : RealNow(); }
 
 long long ClockNow() {
-    if (!Run().opt.headless) return RealNow();
+    if (!Run().opt.headless) return WindowRead();
     // Back-to-back polls (a busy-wait) take growing steps so that the wait
     // ends after a few dozen polls; any other kit call resets the step, so
     // time measured around real work stays small.
@@ -62,7 +128,11 @@ void ClockAdvance(long long us) {
         gPollStep = 1;
         CheckOverrun();
     } else {
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
+        // Asleep for most of it, awake for the end, so that a flip wait
+        // shows its frame on time.
+        long long now = RealNow(), target = now + us;
+        if (us > Guard()) now = SleepUntil(target - Guard(), now);
+        while (now < target) now = RealNow();
     }
 }
 
@@ -71,6 +141,14 @@ void WaitNextFlipDeadline() {
     long long now = ClockPeek();
     // Deadlines advance by the exact period, so pacing does not drift; a
     // run that fell more than a period behind starts afresh from now.
+    if (gNextFlip != 0 && now > gNextFlip + kPeriod && !Run().opt.headless) {
+        // A window run shows a late frame at once and carries on from it:
+        // waiting a whole period would show the frame before twice, and a
+        // game that also paces itself (a frame after its last wait) would
+        // hit that every time its own schedule slipped past this one.
+        gNextFlip = static_cast<double>(now);
+        return;
+    }
     if (gNextFlip == 0 || now > gNextFlip + kPeriod) gNextFlip = static_cast<double>(now);
     gNextFlip += kPeriod;
     long long target = static_cast<long long>(gNextFlip);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -112,10 +113,34 @@ std::string ResolvePath(const std::string& path) {
     return out;
 }
 
+namespace {
+// Removes the temporary files of writes to `target` that never finished (the
+// program was killed between mkstemp and rename).
+void RemoveStaleTemporaries(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string prefix = target.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        // mkstemp's names: the prefix and six letters or digits.
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; }))
+            stale.push_back(name);
+    }
+    ::closedir(d);
+    for (const std::string& name : stale) ::unlink((slash == std::string::npos ? name : dir + name).c_str());
+}
+}  // namespace
+
 namespace platform {
 void ResetFiles() {
     // Handles stay unique for the whole process, even across runs.
     gFiles.clear();
+    ResetReports();
 }
 }  // namespace platform
 
@@ -138,7 +163,11 @@ int FileOpenRead(const char* path) {
     kit::platform::ClockActivity();
     if (!path) return 0;
     kit::OpenFile f;
-    if (!kit::ReadAll(kit::ResolvePath(path), &f.data)) return 0;
+    const std::string resolved = kit::ResolvePath(path);
+    if (!kit::ReadAll(resolved, &f.data)) {
+        kit::ReportLoadFailure(resolved, nullptr);
+        return 0;
+    }
     if (kit::gNextFile <= 0) return 0;  // handles exhausted; never wrap to reuse
     int h = kit::gNextFile++;
     kit::gFiles.emplace(h, std::move(f));
@@ -189,8 +218,18 @@ int FileSeek(int file, long long offset) {
 int KitReadWholeFile(const char* path, void* buf, int capacity) {
     kit::platform::ClockActivity();
     if (!path || capacity < 0 || (!buf && capacity > 0)) return -1;
+    const std::string resolved = kit::ResolvePath(path);
+    // The games read their settings file once at start: the time to clear
+    // what an interrupted save left behind.
+    kit::RemoveStaleTemporaries(resolved);
     std::vector<unsigned char> data;
-    if (!kit::ReadAll(kit::ResolvePath(path), &data)) return -1;
+    if (!kit::ReadAll(resolved, &data)) {
+        // No settings file yet is normal (defaults apply); anything else is
+        // worth a line.
+        struct stat st;
+        if (::stat(resolved.c_str(), &st) == 0 || errno != ENOENT) kit::ReportLoadFailure(resolved, nullptr);
+        return -1;
+    }
     size_t n = std::min(data.size(), static_cast<size_t>(capacity));
     if (n) std::memcpy(buf, data.data(), n);
     return static_cast<int>(n);
@@ -207,29 +246,33 @@ int KitWriteWholeFile(const char* path, const void* data, int size) {
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) {
+        kit::ReportWriteFailure(target, errno);
         kit::LogCall("WriteFile", "%s failed", path);
         return -1;
     }
     const char* p = static_cast<const char*>(data);
     size_t left = static_cast<size_t>(size);
-    bool ok = true;
+    int err = 0;  // the first failure's errno
+    auto fail = [&err](bool failed) {
+        if (failed && err == 0) err = errno ? errno : EIO;
+        return !failed;
+    };
     while (left > 0) {
         ssize_t w = ::write(fd, p, left);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            ok = false;
-            break;
-        }
+        if (w == 0) errno = ENOSPC;
+        if (!fail(w <= 0)) break;
         p += w;
         left -= static_cast<size_t>(w);
     }
     struct stat old;
     mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(name.data(), target.c_str()) == 0;
+    bool ok = err == 0 && fail(::fchmod(fd, mode) != 0) && fail(::fsync(fd) != 0);
+    ok = fail(::close(fd) != 0) && ok;
+    ok = ok && fail(std::rename(name.data(), target.c_str()) != 0);
     if (!ok) {
         std::remove(name.data());
+        kit::ReportWriteFailure(target, err);
         kit::LogCall("WriteFile", "%s failed", path);
         return -1;
     }

@@ -94,6 +94,10 @@ uint64_t ClockWallSeed();  // a varying value for seeding window runs
 // Waits (window) or jumps (headless) to the next 1/60 s deadline.
 void WaitNextFlipDeadline();
 
+// ---- measurement: called on the game's thread after each presented frame
+// (bench/); null for none.
+void SetPresentObserver(void (*observer)());
+
 // ---- random
 void SeedRandom(uint32_t seed);
 
@@ -103,6 +107,7 @@ void FlushLog();
 
 // ---- files
 void ResetFiles();
+void ResetReports();  // unloadable files may be named again
 
 // ---- shots
 bool WritePng(const std::string& path, const Image& image);

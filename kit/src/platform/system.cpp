@@ -11,6 +11,7 @@ namespace kit::platform {
 namespace {
 
 std::unique_ptr<Backend> gBackend;
+void (*gPresentObserver)() = nullptr;
 int gNoWindowHandle = 0;  // stands in for the window before DxLib_Init
 
 // After the frame limit (or a scripted close) the game should leave its
@@ -29,6 +30,8 @@ void NoteEnd() {
 
 Backend* CurrentBackend() { return gBackend.get(); }
 
+void SetPresentObserver(void (*observer)()) { gPresentObserver = observer; }
+
 void CheckOverrun() {
     RunState& run = Run();
     if (!run.limitHit || !run.opt.headless) return;
@@ -46,6 +49,7 @@ namespace kit {
 void PlatformPresent(const Image& backBuffer) {
     platform::ClockActivity();
     if (platform::gBackend) platform::gBackend->Present(backBuffer);
+    if (platform::gPresentObserver) platform::gPresentObserver();
 }
 }  // namespace kit
 
@@ -155,6 +159,8 @@ int KitMessageBox(const char* title, const char* text) {
     if (!title) title = "";
     if (!text) text = "";
     kit::LogCall("MessageBox", "%s %s", title, text);
+    // Also on stderr: a box may not show (no display) or not be readable.
+    kit::ReportError("message box \"%s\": %s", title, text);
     if (!Run().opt.headless) SdlMessageBox(title, text);
     return 0;
 }

@@ -75,12 +75,19 @@ int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
         cols[size_t(i)] = int(((2 * k + 1) * src.w) / (2 * dw));
     }
     uint32_t* gathered = ScratchRow(n);
+    // Enlarged pictures repeat source rows: gather each once (unless the
+    // graph is drawn onto itself, where a row may change under the draw).
+    const bool reuse = d.dst != &src;
+    long long gatheredRow = -1;
     for (long long sy = sy0; sy < sy1; ++sy) {
         long long k = sy - top;
         if (flipY) k = dh - 1 - k;
         const long long v = ((2 * k + 1) * src.h) / (2 * dh);
-        const uint32_t* s = src.px.data() + v * src.w;
-        for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
+        if (v != gatheredRow || !reuse) {
+            const uint32_t* s = src.px.data() + v * src.w;
+            for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
+            gatheredRow = v;
+        }
         d.Row(d.dst->px.data() + sy * d.dst->w + sx0, gathered, n);
     }
     return 0;

@@ -59,9 +59,12 @@ int LoadGraph(const char* path, int /*notUse3DFlag*/) {
     kit::LogCall("LoadGraph", "%s", path ? path : "");
     if (!path) return -1;
     std::vector<uint8_t> bytes;
-    if (!ReadFile(kit::ResolvePath(path), &bytes)) return -1;
+    const std::string resolved = kit::ResolvePath(path);
     auto g = std::make_unique<Graph>();
-    if (!DecodePng(bytes.data(), bytes.size(), &g->img)) return -1;
+    if (!ReadFile(resolved, &bytes) || !DecodePng(bytes.data(), bytes.size(), &g->img)) {
+        kit::ReportLoadFailure(resolved, "PNG picture");
+        return -1;
+    }
     return AddGraph(std::move(g));
 }
 

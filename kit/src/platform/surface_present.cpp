@@ -1,0 +1,75 @@
+// Without a hardware renderer, SDL's software renderer copies each frame
+// into a texture, then scales it into the window's surface pixel by pixel.
+// Writing the scaled picture straight into the surface costs one pass, and
+// a repeated row (an enlarged picture) is one copy.
+#include "surface_present.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kit::platform {
+
+bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFactors) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || image.w <= 0 || image.h <= 0 || s->w <= 0 || s->h <= 0) return false;
+    const int sw = s->w, sh = s->h;
+    int dw = 0, dh = 0;
+    const int k = std::min(sw / image.w, sh / image.h);
+    if (wholeFactors && k >= 1) {
+        dw = image.w * k;
+        dh = image.h * k;
+    } else if (static_cast<long long>(sw) * image.h <= static_cast<long long>(sh) * image.w) {
+        dw = sw;
+        dh = std::max(1, static_cast<int>(static_cast<long long>(sw) * image.h / image.w));
+    } else {
+        dh = sh;
+        dw = std::max(1, static_cast<int>(static_cast<long long>(sh) * image.w / image.h));
+    }
+    SDL_Rect area{(sw - dw) / 2, (sh - dh) / 2, dw, dh};
+    if (dw < sw || dh < sh) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+
+    const Uint32 format = s->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+        // Any other layout: SDL converts (the picture is opaque, 0x00RRGGBB).
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.px.data()), image.w,
+                                                              image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGB888);
+        if (!src) return false;
+        SDL_BlitScaled(src, nullptr, s, &area);
+        SDL_FreeSurface(src);
+        return SDL_UpdateWindowSurface(window) == 0;
+    }
+    const uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+    static std::vector<int> cols;
+    cols.resize(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x)  // the source pixel under each target pixel's centre
+        cols[static_cast<size_t>(x)] = static_cast<int>((2LL * x + 1) * image.w / (2LL * dw));
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const uint32_t* lastRow = nullptr;
+    long long lastSource = -1;
+    for (int y = 0; y < dh; ++y) {
+        const long long sy = (2LL * y + 1) * image.h / (2LL * dh);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<size_t>(area.y + y) * s->pitch) + area.x;
+        if (sy == lastSource) {
+            std::memcpy(row, lastRow, static_cast<size_t>(dw) * 4);
+        } else {
+            const uint32_t* src = image.px.data() + sy * image.w;
+            if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
+                std::memcpy(row, src, static_cast<size_t>(dw) * 4);
+            } else if (dw == image.w) {
+                for (int x = 0; x < dw; ++x) row[x] = src[x] | alpha;
+            } else if (dw == 2 * image.w) {  // twice the width: each pixel twice
+                for (int x = 0; x < image.w; ++x) row[2 * x] = row[2 * x + 1] = src[x] | alpha;
+            } else {
+                for (int x = 0; x < dw; ++x) row[x] = src[cols[static_cast<size_t>(x)]] | alpha;
+            }
+            lastSource = sy;
+        }
+        lastRow = row;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return SDL_UpdateWindowSurface(window) == 0;
+}
+
+}  // namespace kit::platform

@@ -1,0 +1,83 @@
+// The window programs started away from their data, and the lines the
+// programs print on stderr for a data file they cannot load.
+#include "desktop_fixture.h"
+
+namespace desktop_test {
+namespace {
+
+struct Game {
+    const char* name;
+    const char* window;
+    const char* headless;
+    const char* generator;
+};
+const Game kGames[] = {
+    {"brennic", BRENNIC, BRENNIC_HEADLESS, BRENNIC_DATA},
+    {"oskvald", OSKVALD, OSKVALD_HEADLESS, OSKVALD_DATA},
+    {"morvane", MORVANE, MORVANE_HEADLESS, MORVANE_DATA},
+};
+
+// With no data folder the window program says which folder it looked for,
+// where, and how to make the sample data, and exits 1 before it opens a
+// window: with no video driver to be had, it never gets to try.
+TEST(DesktopPrograms, MissingDataFolderExitsOneBeforeAnyWindow) {
+    for (const Game& g : kGames) {
+        Scratch dir;
+        const std::string cwd = fs::canonical(dir.root()).string();
+        Result r = RunIn(dir.root(), "SDL_VIDEODRIVER=none " + Quoted(g.window));
+        EXPECT_EQ(r.code, 1) << g.name;
+        const std::string name = fs::path(g.window).filename().string();
+        EXPECT_EQ(r.err.rfind(name + ": no \"data\" folder in " + cwd + ";", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("./play.sh " + std::string(g.name)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("make-" + std::string(g.name) + "-data DIR"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("SDL"), std::string::npos) << r.err;
+    }
+    // Morvane needs its "graphics" folder beside "data" (found case-blind).
+    Scratch dir;
+    fs::create_directories(dir.root() / "DATA");
+    Result r = RunIn(dir.root(), "SDL_VIDEODRIVER=none " + Quoted(MORVANE));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("morvane: no \"graphics\" folder in "), std::string::npos) << r.err;
+}
+
+// A sample data folder with one file taken away: the game keeps the
+// behaviour it has for a missing file and names the file once on stderr,
+// by the program's name, the path and the reason.
+TEST(DesktopPrograms, MissingDataFileIsNamedOnStderr) {
+    const struct {
+        const Game& game;
+        const char* remove;  // relative to the data folder
+        const char* line;
+    } cases[] = {
+        {kGames[0], "data/graphics/font.png",
+         "brennic-headless: cannot load ./data/graphics/font.png: No such file or directory\n"},
+        {kGames[1], "data/se/damage.ogg",
+         "oskvald-headless: cannot load ./data/se/damage.ogg: No such file or directory\n"},
+        {kGames[2], "graphics/graphics.png",
+         "morvane-headless: cannot load graphics/graphics.PNG: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        Scratch dir;
+        ASSERT_EQ(std::system((Quoted(c.game.generator) + " " + Quoted(dir.root().string()) + " > /dev/null").c_str()),
+                  0);
+        bool removed = false;
+        for (const auto& e : fs::recursive_directory_iterator(dir.root())) {
+            std::string rel = fs::relative(e.path(), dir.root()).string();
+            std::string lower = rel;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (lower == c.remove) {
+                fs::remove(e.path());
+                removed = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(removed) << c.remove;
+        Result r = RunIn(dir.root(), Quoted(c.game.headless) + " --frames 30");
+        EXPECT_EQ(r.code, 0) << c.game.name << r.err;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(c.line), r.err.rfind(c.line)) << "named more than once:\n" << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace desktop_test

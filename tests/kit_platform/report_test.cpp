@@ -1,0 +1,104 @@
+// What the user reads on stderr: files that cannot be loaded (once each,
+// by the path as resolved: found case-blind, or as written when missing,
+// with the reason), failed writes with theirs,
+// message boxes; and settings saves that leave nothing behind.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "kit/pxtone.h"
+#include "platform_fixture.h"
+
+namespace {
+
+// Collects what is written to stderr between construction and Text().
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        int fd = ::open(path_.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~StderrCapture() { Restore(); }
+    std::string Text() {
+        Restore();
+        return ReadText(path_);
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::string path_ = "stderr.txt";
+    int saved_ = -1;
+};
+
+using Reports = HeadlessKit;
+
+TEST_F(Reports, UnloadableFilesAreNamedOnceWithTheReason) {
+    Start();
+    ::mkdir("Data", 0755);
+    WriteText("Data/junk.png", "not a picture");
+    WriteText("Data/junk.ogg", "not a sound");
+    ASSERT_TRUE(pxtone_Ready(nullptr, 2, 44100, 16, 0.1f, 1, nullptr));
+    StderrCapture err;
+    EXPECT_EQ(LoadGraph("data\\missing.png"), -1);
+    EXPECT_EQ(LoadGraph("data\\missing.png"), -1);  // a second time: no second line
+    EXPECT_EQ(LoadGraph("data\\JUNK.png"), -1);
+    EXPECT_EQ(LoadSoundMem("data/junk.ogg"), -1);
+    EXPECT_FALSE(pxtone_Tune_Load(nullptr, nullptr, "bgm/none.pttune"));
+    EXPECT_EQ(FileOpenRead("data"), 0);
+    EXPECT_EQ(FileOpenRead("DATA/none.dat"), 0);
+    char buf[8];
+    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, sizeof buf), -1);  // no settings yet: normal, silent
+    EXPECT_EQ(err.Text(),
+              "kit_platform_tests: cannot load data/missing.png: No such file or directory\n"
+              "kit_platform_tests: cannot load Data/junk.png: not a valid PNG picture\n"
+              "kit_platform_tests: cannot load Data/junk.ogg: not a valid Ogg Vorbis sound\n"
+              "kit_platform_tests: cannot load bgm/none.pttune: No such file or directory\n"
+              "kit_platform_tests: cannot load Data: it is a folder\n"
+              "kit_platform_tests: cannot load DATA/none.dat: No such file or directory\n");
+}
+
+TEST_F(Reports, FailedWritesAndMessageBoxes) {
+    Start();
+    WriteText("plain", "");
+    StderrCapture err;
+    EXPECT_EQ(KitWriteWholeFile("nodir/setting.dat", "x", 1), -1);
+    EXPECT_EQ(KitWriteWholeFile("plain/setting.dat", "x", 1), -1);
+    EXPECT_EQ(SaveDrawScreen(0, 0, 8, 8, "nodir/shot.bmp"), -1);
+    KitMessageBox("Error", "Cannot read data12.dat");
+    EXPECT_EQ(err.Text(),
+              "kit_platform_tests: cannot write nodir/setting.dat: No such file or directory\n"
+              "kit_platform_tests: cannot write plain/setting.dat: Not a directory\n"
+              "kit_platform_tests: cannot write nodir/shot.bmp: No such file or directory\n"
+              "kit_platform_tests: message box \"Error\": Cannot read data12.dat\n");
+}
+
+// A save killed between writing its temporary file and renaming it leaves
+// "setting.dat.tmpXXXXXX"; the next start, reading the settings, removes it
+// and nothing else.
+TEST_F(Reports, StartRemovesTemporariesOfInterruptedSaves) {
+    Start();
+    ::mkdir("sub", 0755);
+    for (const char* name : {"setting.dat.tmpAb12Cd", "setting.dat.tmpzzzzzz", "sub/setting.dat.tmp000000",
+                             "setting.dat.tmp", "setting.dat.tmpAb12Cde", "setting.dat.tmp-b12Cd",
+                             "other.dat.tmpAb12Cd", "setting.dat"})
+        WriteText(name, "x");
+    char buf[8];
+    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, sizeof buf), 1);
+    EXPECT_EQ(KitReadWholeFile("sub/setting.dat", buf, sizeof buf), -1);  // none there, but cleaned
+    for (const char* gone : {"setting.dat.tmpAb12Cd", "setting.dat.tmpzzzzzz", "sub/setting.dat.tmp000000"})
+        EXPECT_NE(::access(gone, F_OK), 0) << gone;
+    for (const char* kept : {"setting.dat.tmp", "setting.dat.tmpAb12Cde", "setting.dat.tmp-b12Cd",
+                             "other.dat.tmpAb12Cd", "setting.dat"})
+        EXPECT_EQ(::access(kept, F_OK), 0) << kept;
+}
+
+}  // namespace
