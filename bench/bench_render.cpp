@@ -27,7 +27,8 @@ std::vector<uint32_t> TilePixels() {
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const bool hole = ((x & 15) < 4 && (y & 15) < 4) && ((x >> 4) + (y >> 4)) % 3 == 0;
-            px[size_t(y * 256 + x)] = hole ? 0xFF00FF00u : 0xFF000000u | uint32_t(x) << 16 | uint32_t(y) << 8 | 0x60u;
+            px[size_t(y * 256 + x)] =
+                hole ? 0xFF00FF00u : 0xFF000000u | uint32_t(x) << 16 | uint32_t(y) << 8 | 0x60u;
         }
     return px;
 }
@@ -38,8 +39,10 @@ std::vector<uint32_t> SpritePixels() {
         for (int x = 0; x < 256; ++x) {
             const int dx = (x & 31) - 16, dy = (y & 31) - 16, d = dx * dx + dy * dy;
             uint32_t p = 0xFF00FF00u;  // key
-            if (d < 196) p = 0xFF000000u | uint32_t(x) << 16 | uint32_t(255 - y) << 8 | 0xA0u;
-            else if (d < 256) p = 0x80FFFFFFu;  // soft rim
+            if (d < 196)
+                p = 0xFF000000u | uint32_t(x) << 16 | uint32_t(255 - y) << 8 | 0xA0u;
+            else if (d < 256)
+                p = 0x80FFFFFFu;  // soft rim
             px[size_t(y * 256 + x)] = p;
         }
     return px;
@@ -59,8 +62,8 @@ std::vector<Sprite> MakeSprites() {
         return int((seed >> 8) % uint32_t(n));
     };
     for (int i = 0; i < kSprites; ++i) {
-        Sprite s{next(kW + 32) - 32, next(kH + 32) - 32, next(32), i % 3, i < kRotated, 0.5 + next(150) / 100.0,
-                 next(628) / 100.0};
+        Sprite s{next(kW + 32) - 32, next(kH + 32) - 32,      next(32),         i % 3,
+                 i < kRotated,       0.5 + next(150) / 100.0, next(628) / 100.0};
         if (s.rotated) {
             s.x += 16;
             s.y += 16;
@@ -108,8 +111,8 @@ void KitScene(benchmark::State& state) {
             for (int ty = 0; ty <= kH / 16; ++ty)
                 for (int tx = 0; tx <= kW / 16; ++tx) {
                     const int t = (tx * 7 + ty * 3 + layer * 5) & 255;
-                    DrawRectGraph(tx * 16 - scroll, ty * 16 - scroll / 2, (t & 15) * 16, (t >> 4) * 16, 16, 16,
-                                  tiles, layer > 0, 0);
+                    DrawRectGraph(tx * 16 - scroll, ty * 16 - scroll / 2, (t & 15) * 16,
+                                  (t >> 4) * 16, 16, 16, tiles, layer > 0, 0);
                 }
             SetDrawBlendMode(KIT_BLEND_NONE, 0);
         }
@@ -118,7 +121,8 @@ void KitScene(benchmark::State& state) {
             if (s.kind == 2) SetDrawBlendMode(KIT_BLEND_ADD, 128);
             const int cx = (s.cell & 7) * 32, cy = (s.cell >> 3) * 32;
             if (s.rotated) {
-                DrawRectGraphRotated(s.x, s.y, cx, cy, 32, 32, s.scale, s.angle, sprites, 1, s.cell & 1);
+                DrawRectGraphRotated(s.x, s.y, cx, cy, 32, 32, s.scale, s.angle, sprites, 1,
+                                     s.cell & 1);
             } else {
                 DrawRectGraph(s.x, s.y, cx, cy, 32, 32, sprites, 1, s.cell & 1);
             }
@@ -155,7 +159,8 @@ SDL_Texture* MakeSdlTexture(SDL_Renderer* r, int w, int h, std::vector<uint32_t>
     for (uint32_t& p : px) {
         if ((p & 0xFFFFFF) == 0x00FF00) p = 0;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     return t;
@@ -205,7 +210,8 @@ void BM_SdlScene(benchmark::State& state) {
         }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         for (const Box& b : boxes) {
-            SDL_SetRenderDrawColor(r, Uint8(b.color >> 16), Uint8(b.color >> 8), Uint8(b.color), 96);
+            SDL_SetRenderDrawColor(r, Uint8(b.color >> 16), Uint8(b.color >> 8), Uint8(b.color),
+                                   96);
             const SDL_Rect rect{b.x, b.y, b.w, b.h};
             SDL_RenderFillRect(r, &rect);
         }

@@ -71,13 +71,16 @@ double Percentile(std::vector<double> v, double p) {
     const double cpu = CpuSeconds() - gCpuStart;
     std::vector<double> errors;
     for (size_t i = 1; i < gPresents.size(); ++i) {
-        double us = std::chrono::duration<double, std::micro>(gPresents[i] - gPresents[i - 1]).count();
+        double us =
+            std::chrono::duration<double, std::micro>(gPresents[i] - gPresents[i - 1]).count();
         errors.push_back(std::fabs(us - 1000000.0 / 60.0) / 1000.0);
     }
-    std::printf("%-8s in play: %zu frames in %.2f s, CPU %.1f %% of one core, "
-                "frame interval error p50 %.3f ms p99 %.3f ms (max %.3f ms)\n",
-                gPlan->game, gPresents.size(), wall, 100.0 * cpu / wall, Percentile(errors, 0.5),
-                Percentile(errors, 0.99), errors.empty() ? 0.0 : *std::max_element(errors.begin(), errors.end()));
+    std::printf(
+        "%-8s in play: %zu frames in %.2f s, CPU %.1f %% of one core, "
+        "frame interval error p50 %.3f ms p99 %.3f ms (max %.3f ms)\n",
+        gPlan->game, gPresents.size(), wall, 100.0 * cpu / wall, Percentile(errors, 0.5),
+        Percentile(errors, 0.99),
+        errors.empty() ? 0.0 : *std::max_element(errors.begin(), errors.end()));
     std::fflush(stdout);
     std::remove(gLogPath.c_str());
     _exit(0);  // the game is mid-frame: leave without unwinding it
@@ -88,13 +91,15 @@ void OnPresent() {
     const long long frame = KitCurrentFrame();
     while (gNextStep < gPlan->steps.size() && gPlan->steps[gNextStep].frame <= frame) {
         const Step& s = gPlan->steps[gNextStep++];
-        if (s.kind == Step::KeyDown || s.kind == Step::KeyUp) PushKey(s.code, s.kind == Step::KeyDown);
-        else if (gPad) SDL_JoystickSetVirtualButton(gPad, s.code, s.kind == Step::PadDown ? 1 : 0);
+        if (s.kind == Step::KeyDown || s.kind == Step::KeyUp)
+            PushKey(s.code, s.kind == Step::KeyDown);
+        else if (gPad)
+            SDL_JoystickSetVirtualButton(gPad, s.code, s.kind == Step::PadDown ? 1 : 0);
     }
     if (!gMeasuring && frame >= gPlan->measureFrom) {
         if (!InPlay()) {
-            std::fprintf(stderr, "%s: not in play by frame %lld (no \"%s\" in the call log)\n", gPlan->game,
-                         frame, gPlan->playMarker);
+            std::fprintf(stderr, "%s: not in play by frame %lld (no \"%s\" in the call log)\n",
+                         gPlan->game, frame, gPlan->playMarker);
             std::remove(gLogPath.c_str());
             _exit(1);
         }
@@ -106,7 +111,9 @@ void OnPresent() {
     if (!gMeasuring) return;
     const Clock::time_point now = Clock::now();
     gPresents.push_back(now);
-    if (std::chrono::duration_cast<std::chrono::microseconds>(now - gStart).count() >= gMeasureMicros) Finish();
+    if (std::chrono::duration_cast<std::chrono::microseconds>(now - gStart).count() >=
+        gMeasureMicros)
+        Finish();
 }
 
 }  // namespace
@@ -133,7 +140,8 @@ int Run(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults, const 
     if (plan.pad) {
         // Plugged in before the game starts, as a pad would be.
         int index = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0
-                        ? SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0)
+                        ? SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0)
                         : -1;
         gPad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
         if (!gPad) std::fprintf(stderr, "%s: no virtual pad: %s\n", plan.game, SDL_GetError());

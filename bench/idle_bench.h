@@ -26,9 +26,9 @@ struct Step {
 struct Plan {
     const char* game;
     std::vector<Step> steps;
-    const char* playMarker;   // a call-log text that shows play has begun...
-    long long measureFrom;    // ...by this frame, where the measurement starts
-    bool pad = false;         // a virtual game pad is plugged in at start
+    const char* playMarker;  // a call-log text that shows play has begun...
+    long long measureFrom;   // ...by this frame, where the measurement starts
+    bool pad = false;        // a virtual game pad is plugged in at start
 };
 
 // argv[1]: the data folder; optional argv[2]: seconds to measure (10).

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     using S = idle_bench::Step;
     idle_bench::Plan plan{"morvane",
                           {{5, S::KeyDown, SDL_SCANCODE_Z}, {6, S::KeyUp, SDL_SCANCODE_Z}},
-                          " Spawn ", 200};
+                          " Spawn ",
+                          200};
     return idle_bench::Run(argc, argv, morvane::GameMain, MorvaneDefaults(), plan);
 }

@@ -1,8 +1,8 @@
 // libFuzzer: the input as a Brennic area property file, as a tile animation
 // table and as the bytes of a tile map; every layer the property file names
 // is then filled, scrolled and looked into at its edges.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -39,9 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const double probes[] = {-1e9, -1.0, 0.0, 0.5, 17.0, 319.0, 1e9};
     for (double x : probes) {
-        for (int start : {0, points / 2, points, 300}) GroundHeightOn(area.ground.data(), points, start, x);
+        for (int start : {0, points / 2, points, 300})
+            GroundHeightOn(area.ground.data(), points, start, x);
         double h = 0;
-        const int32_t found = FindFloorLineIn(lines.data(), static_cast<int>(lines.size()), &h, x, x);
+        const int32_t found =
+            FindFloorLineIn(lines.data(), static_cast<int>(lines.size()), &h, x, x);
         Check(found >= -1 && found < static_cast<int32_t>(lines.size()));
     }
 

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static MapData map;
     map.Reset();
     map.ParseArea(data, size);
-    Check(Terminated(map.tunePath, sizeof map.tunePath) && Terminated(map.nextPath, sizeof map.nextPath));
+    Check(Terminated(map.tunePath, sizeof map.tunePath) &&
+          Terminated(map.nextPath, sizeof map.nextPath));
     for (int i = 0; i < map.layerCount; ++i) {
         const LayerData& layer = map.layers[i];
         Check(Terminated(layer.graphName, sizeof layer.graphName));
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     map.floorLineCount = 0;
     for (int i = 0; i < map.objectCount && map.floorLineCount < kMaxFloorLines; ++i) {
         const MapObject& o = map.objects[i];
-        map.floorLines[map.floorLineCount++] = {double(o.x), double(o.y), double(o.x) + o.w, double(o.y) + o.h};
+        map.floorLines[map.floorLineCount++] = {double(o.x), double(o.y), double(o.x) + o.w,
+                                                double(o.y) + o.h};
     }
     const double probes[] = {-1e9, -65.0, 0.0, 0.5, 17.0, 319.0, 2047.5, 1e9};
     for (double x : probes) {

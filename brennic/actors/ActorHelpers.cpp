@@ -83,8 +83,6 @@ bool OutsideBulletWindow(const Character& shot) {
            shot.y + shot.height < CameraY - 16;
 }
 
-void FacePlayer(Character& actor) {
-    actor.turn = (actor.x + 16 > PlayerPosition.x + 10) ? 1 : 0;
-}
+void FacePlayer(Character& actor) { actor.turn = (actor.x + 16 > PlayerPosition.x + 10) ? 1 : 0; }
 
 }  // namespace brennic

@@ -64,7 +64,6 @@ constexpr int kTileAnimationCount = 30;
 
 // Reads consecutive 3-byte entries into table[0..29]; entries past the 30th
 // and a trailing partial entry are ignored. Returns the entries read.
-int ParseAnimationTable(const uint8_t* data, size_t size,
-                        TileAnimation table[kTileAnimationCount]);
+int ParseAnimationTable(const uint8_t* data, size_t size, TileAnimation table[kTileAnimationCount]);
 
 }  // namespace brennic

@@ -16,8 +16,8 @@ Character::Character(const MapObject& record)
       height(record.h) {}
 
 void Character::Draw() {
-    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
-                  width, height, graph, 1, turn);
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width,
+                  height, graph, 1, turn);
 }
 
 void Character::Update() {}

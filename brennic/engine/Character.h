@@ -32,21 +32,21 @@ public:
 
     MapData* map = nullptr;
     int32_t frame = 0;
-    int32_t drawLayer = 0;       // DrawList the task joins, 0..29
-    int8_t hitShape = 4;         // 2 line segment, 4 rectangle, 8 circle
+    int32_t drawLayer = 0;  // DrawList the task joins, 0..29
+    int8_t hitShape = 4;    // 2 line segment, 4 rectangle, 8 circle
     int32_t cellX = 0, cellY = 0;
     int32_t hitX = 0, hitY = 0;
-    int32_t hitWidth = 0;        // rectangle width, circle radius, segment x
-    int32_t hitHeight = 0;       // rectangle height, segment y
-    uint8_t turn = 0;            // draw mirrored left-right
+    int32_t hitWidth = 0;   // rectangle width, circle radius, segment x
+    int32_t hitHeight = 0;  // rectangle height, segment y
+    uint8_t turn = 0;       // draw mirrored left-right
     int32_t graph = 0;
     double param = 0.0;
     double value = 0.0;
     double speedX = 0.0, speedY = 0.0;
     int32_t type = 0;
-    uint8_t shotProof = 0;       // the player's shots are not tested against it
-    uint8_t dead = 0;            // removed at the next removal pass
-    double x = 0.0, y = 0.0;     // top-left of the sprite in map pixels
+    uint8_t shotProof = 0;    // the player's shots are not tested against it
+    uint8_t dead = 0;         // removed at the next removal pass
+    double x = 0.0, y = 0.0;  // top-left of the sprite in map pixels
     int32_t width = 0, height = 0;
     int32_t life = 1;
 };

@@ -9,8 +9,7 @@ int32_t FontHandles[2] = {0, 0};
 
 namespace {
 
-constexpr const char* kFontPaths[2] = {"./data/graphics/font.png",
-                                       "./data/graphics/font_big.png"};
+constexpr const char* kFontPaths[2] = {"./data/graphics/font.png", "./data/graphics/font_big.png"};
 
 }  // namespace
 
@@ -31,8 +30,8 @@ void DrawString(const char* text, int x, int y, int big) {
         const int c = static_cast<signed char>(text[i]);
         if (c < 33 || c > 96) continue;
         const int cell = c - 33;
-        DrawRectGraph(x + size * i, y, (cell % 8) * size, (cell / 8) * size, size, size, graph,
-                      1, 0);
+        DrawRectGraph(x + size * i, y, (cell % 8) * size, (cell / 8) * size, size, size, graph, 1,
+                      0);
     }
 }
 

@@ -31,17 +31,17 @@ enum ExitReasonValue : int32_t {
 
 // DeathState values.
 constexpr uint8_t kAlive = 0;
-constexpr uint8_t kDeathOver = 1;   // the player's death sequence has ended
+constexpr uint8_t kDeathOver = 1;  // the player's death sequence has ended
 constexpr uint8_t kGameOverRuns = 2;
 
 // The live player (the player task sets it in its constructor); the main
 // loop tests the hit list against it. Null while there is no player.
 extern Character* CurrentPlayer;
-extern int32_t CameraX, CameraY;     // top-left of the view in map pixels
-extern DoublePair PlayerPosition;    // published by the player every frame
+extern int32_t CameraX, CameraY;   // top-left of the view in map pixels
+extern DoublePair PlayerPosition;  // published by the player every frame
 extern uint8_t PlayerFalling;
-extern int32_t PlayerFloorLine;      // floor line under the player, -1 none
-extern DoublePair PlayerDrift;       // extra motion for one frame
+extern int32_t PlayerFloorLine;  // floor line under the player, -1 none
+extern DoublePair PlayerDrift;   // extra motion for one frame
 extern double CameraFollowY;
 extern int8_t CurrentLife;
 extern int8_t PlayerStock;
@@ -57,12 +57,12 @@ extern int32_t Score;
 extern int32_t AreaDefeatPoints[3];  // index area number - 1
 extern int32_t AreaTimePoints[3];
 extern int32_t ExitReason;
-extern int8_t StageNumber;           // 1..5, 6 the ending stage
+extern int8_t StageNumber;  // 1..5, 6 the ending stage
 extern int8_t ContinueCount;
 extern int32_t NoDamageStreak;
 extern double StageSignals[8];
-extern uint32_t TileClock;           // copy of the loop frame counter
-extern IntPair LayerShake;           // added to the next tile layer drawn
+extern uint32_t TileClock;  // copy of the loop frame counter
+extern IntPair LayerShake;  // added to the next tile layer drawn
 extern int32_t DestroySoundCooldown;
 
 // Puts the per-stage globals back to the start of a stage or area and

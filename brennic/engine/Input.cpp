@@ -37,8 +37,8 @@ void UpdateInput() {
             StickState[2] = raw.Rx;
             StickState[3] = raw.Ry;
         }
-        if (ButtonState[0] != 0 || HatState[0] != -1 || StickState[0] != 0 ||
-            StickState[1] != 0 || StickState[2] != 0 || StickState[3] != 0) {
+        if (ButtonState[0] != 0 || HatState[0] != -1 || StickState[0] != 0 || StickState[1] != 0 ||
+            StickState[2] != 0 || StickState[3] != 0) {
             ActivePad = pad;
             return;
         }

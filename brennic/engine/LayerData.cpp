@@ -11,7 +11,9 @@ namespace {
 
 // Floor division and remainder, so that a negative scroll still puts each
 // tile column where its map pixels are.
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
 
 }  // namespace
 
@@ -116,8 +118,8 @@ void LayerData::DrawWith(uint32_t tileClock, int32_t& shakeX, int32_t& shakeY) c
             if (t == 0) continue;  // empty, whatever the animation table says
             t = AnimatedTile(t, tileClock);
             DrawRectGraph(kTileSize * i - rx + shakeX, kTileSize * j - ry + shakeY,
-                          static_cast<int>(t % 16) * kTileSize, static_cast<int>(t / 16) * kTileSize,
-                          kTileSize, kTileSize, graph, 1, 0);
+                          static_cast<int>(t % 16) * kTileSize,
+                          static_cast<int>(t / 16) * kTileSize, kTileSize, kTileSize, graph, 1, 0);
         }
     }
     SetDrawBlendMode(KIT_BLEND_NONE, 0);

@@ -54,7 +54,7 @@ public:
     int32_t tileFile = 0;     // open ".lyr" while it is being read, else 0
     std::string graphicName;  // "./data/map/" + name + ".png" and ".anm"
     int32_t graph = 0;
-    bool ownsGraph = false;   // this layer loaded graph and deletes it
+    bool ownsGraph = false;  // this layer loaded graph and deletes it
     TileAnimation animations[kTileAnimationCount];
     int8_t drawLayer = 0;
     int32_t scrollX = 0, scrollY = 0;  // map pixel at the view's top-left
@@ -62,8 +62,8 @@ public:
     int8_t parallax = 0;               // twelfths of the camera movement
     uint8_t blend = 0;
     uint8_t red = 0, green = 0, blue = 0;
-    uint8_t tiles[kMaxLayerTiles];     // row by row; 0 is an empty cell
-    int32_t readCursor = 0;            // tile bytes read so far
+    uint8_t tiles[kMaxLayerTiles];  // row by row; 0 is an empty cell
+    int32_t readCursor = 0;         // tile bytes read so far
 
 private:
     // Reads at most maxBytes (-1: all that are left) into tiles.

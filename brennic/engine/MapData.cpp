@@ -90,9 +90,8 @@ int32_t FindFloorLineIn(const FloorLine* lines, int count, double* out, double x
     return result;
 }
 
-void ScrollCameraWithin(int32_t* cameraX, int32_t* cameraY, int32_t x, int32_t y,
-                        int32_t width, int32_t height, uint8_t locks,
-                        LayerData* layers, int layerCount) {
+void ScrollCameraWithin(int32_t* cameraX, int32_t* cameraY, int32_t x, int32_t y, int32_t width,
+                        int32_t height, uint8_t locks, LayerData* layers, int layerCount) {
     if ((x < *cameraX && !(locks & kLockLeft)) || (x > *cameraX && !(locks & kLockRight))) {
         const int64_t bound = CameraBound(width, 20);
         *cameraX = x < 0 ? 0 : (x > bound ? ClampToInt32(bound) : x);
@@ -196,8 +195,8 @@ void MapData::LoadLayers() {
             // layer owns the graphic.
             layer.graph = a.layers[shared].graph;
             layer.ownsGraph = false;
-            std::copy(a.layers[shared].animations, a.layers[shared].animations + kTileAnimationCount,
-                      layer.animations);
+            std::copy(a.layers[shared].animations,
+                      a.layers[shared].animations + kTileAnimationCount, layer.animations);
             continue;
         }
         layer.graph = LoadGraph(LayerFilePath(layer.graphicName, ".png").c_str());
@@ -257,7 +256,8 @@ double MapData::GetGroundHeight(double x) const {
 }
 
 int32_t MapData::FindFloorLine(double* out, double x, double y) const {
-    return FindFloorLineIn(floorLines, std::min<int>(floorLineCount, kFloorLineCapacity), out, x, y);
+    return FindFloorLineIn(floorLines, std::min<int>(floorLineCount, kFloorLineCapacity), out, x,
+                           y);
 }
 
 int32_t MapData::AddFloorLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -268,8 +268,8 @@ int32_t MapData::AddFloorLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void MapData::ScrollCamera(int32_t x, int32_t y) {
     AreaData& a = Current();
-    ScrollCameraWithin(&cameraX, &cameraY, x, y, a.width, a.height, a.scrollLocks,
-                       a.layers.get(), a.layerCount);
+    ScrollCameraWithin(&cameraX, &cameraY, x, y, a.width, a.height, a.scrollLocks, a.layers.get(),
+                       a.layerCount);
 }
 
 void MapData::SetGroundPoint(int32_t index, int32_t x, int32_t y) {
@@ -283,8 +283,8 @@ void MapData::DrawGroundLine() const {
     const AreaData& a = Current();
     const unsigned int red = GetColor(255, 0, 0);
     for (size_t i = 1; i < a.ground.size(); ++i) {
-        DrawLine(a.ground[i - 1].x - cameraX, a.ground[i - 1].y - cameraY,
-                 a.ground[i].x - cameraX, a.ground[i].y - cameraY, red, 1);
+        DrawLine(a.ground[i - 1].x - cameraX, a.ground[i - 1].y - cameraY, a.ground[i].x - cameraX,
+                 a.ground[i].y - cameraY, red, 1);
     }
 }
 

@@ -44,13 +44,13 @@ struct MapGraph {
 
 // One area slot.
 struct AreaData {
-    bool loaded = false;          // holds an area read from its file
-    std::string datPath;          // property file of the area (kept through releases)
+    bool loaded = false;            // holds an area read from its file
+    std::string datPath;            // property file of the area (kept through releases)
     int32_t width = 0, height = 0;  // tiles
     int32_t startCameraX = 0, startCameraY = 0;
     uint8_t scrollLocks = 0;
-    std::string tunePath;         // "./bgm/" + name + ".pttune"
-    std::string nextPath;         // "./data/map/" + name + ".dat"
+    std::string tunePath;  // "./bgm/" + name + ".pttune"
+    std::string nextPath;  // "./data/map/" + name + ".dat"
     std::vector<GroundPoint> ground;
     std::vector<MapGraph> graphics;
     std::vector<MapObject> objects;
@@ -139,9 +139,8 @@ int32_t FindFloorLineIn(const FloorLine* lines, int count, double* out, double x
 
 // ScrollCamera on a camera and an area of width x height tiles with the
 // given locks; sets the scroll of layers[0..layerCount).
-void ScrollCameraWithin(int32_t* cameraX, int32_t* cameraY, int32_t x, int32_t y,
-                        int32_t width, int32_t height, uint8_t locks,
-                        LayerData* layers, int layerCount);
+void ScrollCameraWithin(int32_t* cameraX, int32_t* cameraY, int32_t x, int32_t y, int32_t width,
+                        int32_t height, uint8_t locks, LayerData* layers, int layerCount);
 
 // The ground's y at x on the polyline points[0..count), searching from
 // point `start` (see MapData::GetGroundHeight).

@@ -17,7 +17,8 @@ struct MapObject {
 };
 
 // A record of the given fields, for building a task or a spawned child.
-inline MapObject Record(int32_t type, int32_t parameter, int32_t x, int32_t y, int32_t w, int32_t h) {
+inline MapObject Record(int32_t type, int32_t parameter, int32_t x, int32_t y, int32_t w,
+                        int32_t h) {
     MapObject r;
     r.type = type;
     r.parameter = parameter;

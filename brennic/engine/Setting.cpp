@@ -44,16 +44,26 @@ struct Field {
 size_t SizeOf(Kind k) { return k == Kind::Byte ? 1 : k == Kind::Int32 ? 4 : 8; }
 
 const Field kFields[] = {
-    {&SettingData::Vitality, Kind::Byte},          {&SettingData::Lives, Kind::Byte},
-    {&SettingData::BgmQuality, Kind::Int32},       {&SettingData::SoundEffect, Kind::Byte},
-    {&SettingData::ScreenSize, Kind::Int32},       {&SettingData::DrawRate, Kind::Int32},
-    {&SettingData::StickPlay, Kind::Double},       {&SettingData::VibrationPower, Kind::Int32},
-    {&StickUpReference[0], Kind::Int32},           {&StickUpReference[1], Kind::Int32},
-    {&StickUpReference[2], Kind::Int32},           {&StickUpReference[3], Kind::Int32},
-    {&StickSign[0], Kind::Byte},                   {&StickSign[1], Kind::Byte},
-    {&SettingData::MoveLeftButton, Kind::Int32},   {&SettingData::MoveRightButton, Kind::Int32},
-    {&SettingData::StartButton, Kind::Int32},      {&SettingData::HighScore, Kind::Int32},
-    {&ResultBonusTable, Kind::Int32},              {&VitalityItemShown, Kind::Byte},
+    {&SettingData::Vitality, Kind::Byte},
+    {&SettingData::Lives, Kind::Byte},
+    {&SettingData::BgmQuality, Kind::Int32},
+    {&SettingData::SoundEffect, Kind::Byte},
+    {&SettingData::ScreenSize, Kind::Int32},
+    {&SettingData::DrawRate, Kind::Int32},
+    {&SettingData::StickPlay, Kind::Double},
+    {&SettingData::VibrationPower, Kind::Int32},
+    {&StickUpReference[0], Kind::Int32},
+    {&StickUpReference[1], Kind::Int32},
+    {&StickUpReference[2], Kind::Int32},
+    {&StickUpReference[3], Kind::Int32},
+    {&StickSign[0], Kind::Byte},
+    {&StickSign[1], Kind::Byte},
+    {&SettingData::MoveLeftButton, Kind::Int32},
+    {&SettingData::MoveRightButton, Kind::Int32},
+    {&SettingData::StartButton, Kind::Int32},
+    {&SettingData::HighScore, Kind::Int32},
+    {&ResultBonusTable, Kind::Int32},
+    {&VitalityItemShown, Kind::Byte},
     {&SettingData::RightStickAxes, Kind::Int32},
 };
 
@@ -61,24 +71,24 @@ const Field kFields[] = {
 // bits), so the bytes come out little-endian whatever the host order is.
 uint64_t Bits(const Field& f) {
     switch (f.kind) {
-    case Kind::Byte: return *static_cast<const uint8_t*>(f.target);
-    case Kind::Int32: return static_cast<uint32_t>(*static_cast<const int32_t*>(f.target));
-    case Kind::Double: {
-        uint64_t v;
-        std::memcpy(&v, f.target, 8);
-        return v;
-    }
+        case Kind::Byte: return *static_cast<const uint8_t*>(f.target);
+        case Kind::Int32: return static_cast<uint32_t>(*static_cast<const int32_t*>(f.target));
+        case Kind::Double: {
+            uint64_t v;
+            std::memcpy(&v, f.target, 8);
+            return v;
+        }
     }
     return 0;
 }
 
 void SetBits(const Field& f, uint64_t v) {
     switch (f.kind) {
-    case Kind::Byte: *static_cast<uint8_t*>(f.target) = static_cast<uint8_t>(v); break;
-    case Kind::Int32:
-        *static_cast<int32_t*>(f.target) = static_cast<int32_t>(static_cast<uint32_t>(v));
-        break;
-    case Kind::Double: std::memcpy(f.target, &v, 8); break;
+        case Kind::Byte: *static_cast<uint8_t*>(f.target) = static_cast<uint8_t>(v); break;
+        case Kind::Int32:
+            *static_cast<int32_t*>(f.target) = static_cast<int32_t>(static_cast<uint32_t>(v));
+            break;
+        case Kind::Double: std::memcpy(f.target, &v, 8); break;
     }
 }
 
@@ -124,7 +134,8 @@ std::vector<uint8_t> SettingBytes() {
     size_t at = 0;
     for (const Field& f : kFields) {
         const uint64_t v = Bits(f);
-        for (size_t i = 0; i < SizeOf(f.kind); ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+        for (size_t i = 0; i < SizeOf(f.kind); ++i)
+            out[at + i] = static_cast<uint8_t>(v >> (8 * i));
         at += SizeOf(f.kind);
     }
     return out;

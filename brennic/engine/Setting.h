@@ -10,19 +10,19 @@ namespace brennic {
 
 // One plain global per field, loaded and saved field by field.
 namespace SettingData {
-extern int8_t Vitality;        // player life at a new game and after a death
-extern int8_t Lives;           // spare lives at a new game
-extern int32_t BgmQuality;     // 0 OFF, 1 LOW, 2 MIDDLE, 3 HIGH
-extern uint8_t SoundEffect;    // 1 on, 0 off
-extern int32_t ScreenSize;     // screen mode 0..3
-extern int32_t DrawRate;       // frames drawn per second: 60, or 30 (frame skip)
-extern double StickPlay;       // stick dead zone, a rate 0..1
-extern int32_t VibrationPower; // 0..1000
-extern int32_t MoveLeftButton;   // button masks (bit 4 + k for button k)
+extern int8_t Vitality;         // player life at a new game and after a death
+extern int8_t Lives;            // spare lives at a new game
+extern int32_t BgmQuality;      // 0 OFF, 1 LOW, 2 MIDDLE, 3 HIGH
+extern uint8_t SoundEffect;     // 1 on, 0 off
+extern int32_t ScreenSize;      // screen mode 0..3
+extern int32_t DrawRate;        // frames drawn per second: 60, or 30 (frame skip)
+extern double StickPlay;        // stick dead zone, a rate 0..1
+extern int32_t VibrationPower;  // 0..1000
+extern int32_t MoveLeftButton;  // button masks (bit 4 + k for button k)
 extern int32_t MoveRightButton;
 extern int32_t StartButton;
 extern int32_t HighScore;
-extern int32_t RightStickAxes;   // 0: Z and Z-rotation, 1: X- and Y-rotation
+extern int32_t RightStickAxes;  // 0: Z and Z-rotation, 1: X- and Y-rotation
 }  // namespace SettingData
 
 // Stick values when pushed up: left x, left y, right x, right y.

@@ -11,16 +11,16 @@ int32_t SoundEffectTable[kSoundEffectCount] = {};
 namespace {
 
 const char* const kSoundEffectPaths[kSoundEffectCount] = {
-    "./data/se/destroy.ogg",    "./data/se/vibrate.ogg",     "./data/se/vanish.ogg",
-    "./data/se/pshot.ogg",      "./data/se/hit.ogg",         "./data/se/laser.ogg",
-    "./data/se/quake.ogg",      "./data/se/explode.ogg",     "./data/se/hit2.ogg",
-    "./data/se/cursol.ogg",     "./data/se/spray.ogg",       "./data/se/shock.ogg",
-    "./data/se/missile.ogg",    "./data/se/accumulate.ogg",  "./data/se/light.ogg",
+    "./data/se/destroy.ogg",     "./data/se/vibrate.ogg",    "./data/se/vanish.ogg",
+    "./data/se/pshot.ogg",       "./data/se/hit.ogg",        "./data/se/laser.ogg",
+    "./data/se/quake.ogg",       "./data/se/explode.ogg",    "./data/se/hit2.ogg",
+    "./data/se/cursol.ogg",      "./data/se/spray.ogg",      "./data/se/shock.ogg",
+    "./data/se/missile.ogg",     "./data/se/accumulate.ogg", "./data/se/light.ogg",
     "./data/se/accumulate2.ogg", "./data/se/laser2.ogg",     "./data/se/hit3.ogg",
-    "./data/se/flame.ogg",      "./data/se/bound.ogg",       "./data/se/laser3.ogg",
-    "./data/se/flash.ogg",      "./data/se/light2.ogg",      "./data/se/flame2.ogg",
-    "./data/se/crack.ogg",      "./data/se/vibrate2.ogg",    "./data/se/burst.ogg",
-    "./data/se/bush.ogg",       "./data/se/extend.ogg",      "./data/se/destroy.ogg",
+    "./data/se/flame.ogg",       "./data/se/bound.ogg",      "./data/se/laser3.ogg",
+    "./data/se/flash.ogg",       "./data/se/light2.ogg",     "./data/se/flame2.ogg",
+    "./data/se/crack.ogg",       "./data/se/vibrate2.ogg",   "./data/se/burst.ogg",
+    "./data/se/bush.ogg",        "./data/se/extend.ogg",     "./data/se/destroy.ogg",
 };
 
 // The slots that do not play at full volume.
@@ -28,7 +28,8 @@ struct QuietSlot {
     int slot;
     int volume;
 };
-const QuietSlot kQuietSlots[] = {{kSEHit, 144}, {kSEHit2, 128}, {kSEHit3, 144}, {kSEQuietDestroy, 144}};
+const QuietSlot kQuietSlots[] = {
+    {kSEHit, 144}, {kSEHit2, 128}, {kSEHit3, 144}, {kSEQuietDestroy, 144}};
 
 void SetQuietVolumes() {
     for (const QuietSlot& q : kQuietSlots) SetSoundVolume(SoundEffectTable[q.slot], q.volume);
@@ -85,11 +86,11 @@ void PlayBGM(const char* path) {
 
 int BgmSampleRate(int quality) {
     switch (quality) {
-    case 0:
-    case 1: return 11025;
-    case 2: return 22050;
-    case 3: return 44100;
-    default: return 0;
+        case 0:
+        case 1: return 11025;
+        case 2: return 22050;
+        case 3: return 44100;
+        default: return 0;
     }
 }
 
@@ -101,7 +102,8 @@ void StartMusicLibrary() {
 
 void ResetMusicLibrary() {
     if (!BgmPlays()) return;
-    pxtone_Reset(GetMainWindowHandle(), 1, BgmSampleRate(SettingData::BgmQuality), 16, 0.1f, 1, nullptr);
+    pxtone_Reset(GetMainWindowHandle(), 1, BgmSampleRate(SettingData::BgmQuality), 16, 0.1f, 1,
+                 nullptr);
 }
 
 }  // namespace brennic

@@ -58,8 +58,7 @@ void TestHitListAgainstShots() {
 }  // namespace
 
 void FramePacer::Wait() {
-    while (GetNowHiPerformanceCount() < base + kFrameMicroseconds) {
-    }
+    while (GetNowHiPerformanceCount() < base + kFrameMicroseconds) {}
     base = GetNowHiPerformanceCount();
 }
 

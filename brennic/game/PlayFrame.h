@@ -16,7 +16,7 @@ class PlayerGaugeTask;
 struct StagePlay {
     MapData* map = nullptr;
     PlayerGaugeTask* hud = nullptr;  // not in the task table; its fade is the death fade
-    uint32_t frameCounter = 0;  // +1 every frame, paused or not
+    uint32_t frameCounter = 0;       // +1 every frame, paused or not
 };
 
 // Busy-waits on the kit's microsecond clock until one frame (16,666 us) has

@@ -42,33 +42,31 @@ DemoTextTask::DemoTextTask(int px, int py, int letter) : Character(LetterRecord(
 
 void DemoTextTask::Update() {
     switch (life) {
-    case kConverging:
-        if (frame <= kConvergeFrames) {
-            // Copy 0 starts 64 pixels above, copy 2 64 pixels to the right,
-            // and so on around the compass; all arrive at frame 16.
-            const double d = 4.0 * frame - 64.0;
-            for (int i = 0; i < 8; ++i) {
-                const double a = -i * kPi / 4;
-                copies[i][0] = x + std::sin(a) * d;
-                copies[i][1] = y + std::cos(a) * d;
+        case kConverging:
+            if (frame <= kConvergeFrames) {
+                // Copy 0 starts 64 pixels above, copy 2 64 pixels to the right,
+                // and so on around the compass; all arrive at frame 16.
+                const double d = 4.0 * frame - 64.0;
+                for (int i = 0; i < 8; ++i) {
+                    const double a = -i * kPi / 4;
+                    copies[i][0] = x + std::sin(a) * d;
+                    copies[i][1] = y + std::cos(a) * d;
+                }
+                alpha = frame * 64 / kConvergeFrames;
+            } else {
+                life = kAtRest;
             }
-            alpha = frame * 64 / kConvergeFrames;
-        } else {
-            life = kAtRest;
-        }
-        ++frame;
-        break;
-    case kShaking:
-        alpha = alpha > 4 ? alpha - 4 : 0;
-        for (auto& copy : copies) {
-            copy[0] = x + Jitter();
-            copy[1] = y + Jitter();
-        }
-        ++frame;
-        break;
-    default:
-        ++frame;
-        break;
+            ++frame;
+            break;
+        case kShaking:
+            alpha = alpha > 4 ? alpha - 4 : 0;
+            for (auto& copy : copies) {
+                copy[0] = x + Jitter();
+                copy[1] = y + Jitter();
+            }
+            ++frame;
+            break;
+        default: ++frame; break;
     }
 }
 

@@ -61,8 +61,8 @@ void EndingAdamTask::Update() {
 
 void EndingAdamTask::Draw() {
     SetDrawBrightness(brightness, brightness, brightness);
-    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height,
-                  graph, 1, turn);
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width,
+                  height, graph, 1, turn);
     SetDrawBrightness(255, 255, 255);
 }
 

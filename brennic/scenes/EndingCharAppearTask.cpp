@@ -22,12 +22,12 @@ constexpr double kQuarterPi = 0.78539816339744830962;
 // top-left corner, or from its bottom centre for the figures whose own cell
 // is a 2 x 2 dot; rotated parts give their centre.
 struct Part {
-    bool second;      // from the second sheet
+    bool second;  // from the second sheet
     int srcX, srcY, w, h;
     int dx, dy;
-    double angle;     // radians, clockwise; 0 draws the cell unrotated
+    double angle;  // radians, clockwise; 0 draws the cell unrotated
     bool mirror;
-    int bright;       // 255 full, lower for parts set back
+    int bright;  // 255 full, lower for parts set back
 };
 
 struct CastMember {
@@ -235,10 +235,11 @@ void EndingCharAppearTask::DrawParts(int left, int top, int bright) const {
         const int b = bright * p.bright / 255;
         SetDrawBrightness(b, b, b);
         if (p.angle != 0.0) {
-            DrawRectGraphRotated(ox + p.dx, oy + p.dy, p.srcX, p.srcY, p.w, p.h, 1.0, p.angle, sheet, 1,
-                                 p.mirror ? 1 : 0);
+            DrawRectGraphRotated(ox + p.dx, oy + p.dy, p.srcX, p.srcY, p.w, p.h, 1.0, p.angle,
+                                 sheet, 1, p.mirror ? 1 : 0);
         } else {
-            DrawRectGraph(ox + p.dx, oy + p.dy, p.srcX, p.srcY, p.w, p.h, sheet, 1, p.mirror ? 1 : 0);
+            DrawRectGraph(ox + p.dx, oy + p.dy, p.srcX, p.srcY, p.w, p.h, sheet, 1,
+                          p.mirror ? 1 : 0);
         }
     }
     SetDrawBrightness(bright, bright, bright);

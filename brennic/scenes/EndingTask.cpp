@@ -116,13 +116,13 @@ void EndingTask::UpdateScript() {
     const int32_t f = frame;
     if (fade > 0 && f > 32 && f < 2144) --fade;
     switch (f) {
-    case 360: NewMessage(0, 50, 48); break;
-    case 534: NewMessage(1, 50, 76); break;
-    case 684: NewMessage(2, 50, 90); break;
-    case 936:
-        for (int i = 0; i < 3; ++i) CloseMessage(i);
-        break;
-    default: break;
+        case 360: NewMessage(0, 50, 48); break;
+        case 534: NewMessage(1, 50, 76); break;
+        case 684: NewMessage(2, 50, 90); break;
+        case 936:
+            for (int i = 0; i < 3; ++i) CloseMessage(i);
+            break;
+        default: break;
     }
     if (goodEnding) {
         UpdateGoodEnding();
@@ -134,22 +134,22 @@ void EndingTask::UpdateScript() {
 void EndingTask::UpdateGoodEnding() {
     const int32_t f = frame;
     switch (f) {
-    case 956: NewMessage(3, 50, 48); break;
-    case 1130: CloseMessage(3); break;
-    case 1170: CreateTask(0, map, kTypeEndingAdam, 72, 166); break;
-    case 1486: NewMessage(4, 50, 48); break;
-    case 1548: NewMessage(5, 120, 48); break;
-    case 1794:
-        CloseMessage(4);
-        CloseMessage(5);
-        break;
-    case 1814: NewMessage(6, 50, 48); break;
-    case 1928: NewMessage(7, 50, 62); break;
-    case 2078: NewMessage(8, 50, 76); break;
-    case 2330:
-        for (int i = 6; i <= 8; ++i) CloseMessage(i);
-        break;
-    default: break;
+        case 956: NewMessage(3, 50, 48); break;
+        case 1130: CloseMessage(3); break;
+        case 1170: CreateTask(0, map, kTypeEndingAdam, 72, 166); break;
+        case 1486: NewMessage(4, 50, 48); break;
+        case 1548: NewMessage(5, 120, 48); break;
+        case 1794:
+            CloseMessage(4);
+            CloseMessage(5);
+            break;
+        case 1814: NewMessage(6, 50, 48); break;
+        case 1928: NewMessage(7, 50, 62); break;
+        case 2078: NewMessage(8, 50, 76); break;
+        case 2330:
+            for (int i = 6; i <= 8; ++i) CloseMessage(i);
+            break;
+        default: break;
     }
     SpellDue(kTheEnd, firstLetters, f);
     // THE END breaks away one letter every 4 frames (2788..2808), then the

@@ -19,8 +19,8 @@ public:
     static constexpr int8_t kScript = 0;
     static constexpr int8_t kClosing = 1;
     static constexpr int kMessageCount = 10;
-    static constexpr int kFirstLetterCount = 8;   // THE END or GAME OVER
-    static constexpr int kLastLetterCount = 21;   // THANK YOU FOR PLAYING!
+    static constexpr int kFirstLetterCount = 8;  // THE END or GAME OVER
+    static constexpr int kLastLetterCount = 21;  // THANK YOU FOR PLAYING!
 
     // The good ending: no continue used and VITALITY at most 5.
     static bool ChooseGoodEnding();
@@ -32,9 +32,9 @@ public:
     void Draw() override;
 
     int8_t state = kScript;
-    int32_t fade = 255;          // opacity of the black box over the map
+    int32_t fade = 255;  // opacity of the black box over the map
     uint8_t goodEnding = 0;
-    int32_t counter = 0;         // letters broken away, then cast members made
+    int32_t counter = 0;  // letters broken away, then cast members made
     int32_t scoreAlpha = 0;
     int32_t creditAlpha = 0;
 

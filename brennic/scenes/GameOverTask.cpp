@@ -68,8 +68,10 @@ void GameOverTask::SpellLetters() {
         letters[kGameOverFirst + k] = NewScreenLetter(kGameOverX[k], 64, kGameOver[k]);
         letters[kContinueFirst + k] = NewScreenLetter(80 + 16 * k, 128, kContinue[k]);
     }
-    if (k >= 3 && k <= 5) letters[kEndFirst + k - 3] = NewScreenLetter(136 + 16 * (k - 3), 144, kEnd[k - 3]);
-    if (k == 8) letters[kDigitLetter] = NewScreenLetter(224, 128, static_cast<char>('0' + ContinueCount));
+    if (k >= 3 && k <= 5)
+        letters[kEndFirst + k - 3] = NewScreenLetter(136 + 16 * (k - 3), 144, kEnd[k - 3]);
+    if (k == 8)
+        letters[kDigitLetter] = NewScreenLetter(224, 128, static_cast<char>('0' + ContinueCount));
 }
 
 void GameOverTask::Choose() {
@@ -80,8 +82,8 @@ void GameOverTask::Choose() {
         const int32_t sx = StickState[0], sy = StickState[1];
         const int32_t ux = StickUpReference[0], uy = StickUpReference[1];
         const bool up = StickTowardUp(sx, sy, ux, uy) || (HatState[0] == 0 && HatState[1] != 0);
-        const bool down =
-            !up && (StickAwayFromUp(sx, sy, ux, uy) || (HatState[0] == 18000 && HatState[1] != 18000));
+        const bool down = !up && (StickAwayFromUp(sx, sy, ux, uy) ||
+                                  (HatState[0] == 18000 && HatState[1] != 18000));
         if (up || down) {
             if (stickReleased) {
                 PlaySE(kSECursor);
@@ -158,7 +160,8 @@ void GameOverTask::Draw() {
         if (frame >= 33) {
             const int t = barThickness;
             SetDrawBlendMode(KIT_BLEND_ADD, 128);
-            DrawBox(0, 132 + 16 * choice - t, 320, 132 + 16 * choice + t, static_cast<unsigned int>(barColor), 1);
+            DrawBox(0, 132 + 16 * choice - t, 320, 132 + 16 * choice + t,
+                    static_cast<unsigned int>(barColor), 1);
             SetDrawBlendMode(KIT_BLEND_NONE, 0);
         }
     }

@@ -7,10 +7,10 @@
 namespace brennic {
 namespace {
 
-constexpr double kUpWindow = 0.3490658503988659;      // 20 degrees
-constexpr double kDownWindow = 2.792526803190927;     // 160 degrees
-constexpr double kSideInner = 1.2217304763960306;     // 70 degrees
-constexpr double kSideOuter = 1.9198621771937625;     // 110 degrees
+constexpr double kUpWindow = 0.3490658503988659;   // 20 degrees
+constexpr double kDownWindow = 2.792526803190927;  // 160 degrees
+constexpr double kSideInner = 1.2217304763960306;  // 70 degrees
+constexpr double kSideOuter = 1.9198621771937625;  // 110 degrees
 
 bool HatPressed(int value) { return HatState[0] == value && HatState[1] != value; }
 

@@ -25,20 +25,13 @@ struct StoryLine {
 
 // The story, fourteen lines in the glyph sheet's two-byte code.
 const StoryLine kStory[14] = {
-    {80, 0, "LONG AGO THE SKY CITY"},
-    {60, 30, "QUESSARIC FELL SILENT."},
-    {40, 50, "ITS MACHINES STILL GUARD"},
-    {50, 80, "THE ROADS BELOW IT."},
-    {80, 100, "NOBODY CAME BACK"},
-    {75, 120, "FROM THE LOWER GATES."},
-    {80, 150, "ONE SOLDIER IS LEFT,"},
-    {90, 170, "TWO GUNS IN HAND,"},
-    {85, 190, "ONE ROAD AHEAD."},
-    {70, 220, "THE GATES ARE OPENING."},
-    {60, 240, "THE MACHINES WAKE UP."},
-    {115, 270, "GO."},
-    {30, 300, "FIVE STAGES STAND BETWEEN"},
-    {65, 320, "YOU AND THE SKY CITY."},
+    {80, 0, "LONG AGO THE SKY CITY"},       {60, 30, "QUESSARIC FELL SILENT."},
+    {40, 50, "ITS MACHINES STILL GUARD"},   {50, 80, "THE ROADS BELOW IT."},
+    {80, 100, "NOBODY CAME BACK"},          {75, 120, "FROM THE LOWER GATES."},
+    {80, 150, "ONE SOLDIER IS LEFT,"},      {90, 170, "TWO GUNS IN HAND,"},
+    {85, 190, "ONE ROAD AHEAD."},           {70, 220, "THE GATES ARE OPENING."},
+    {60, 240, "THE MACHINES WAKE UP."},     {115, 270, "GO."},
+    {30, 300, "FIVE STAGES STAND BETWEEN"}, {65, 320, "YOU AND THE SKY CITY."},
 };
 
 const std::string& StoryGlyphs(int i) {
@@ -153,8 +146,7 @@ void OpeningDemoTask::Update() {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (animDirection != 0 && frame % 16 == 0) {
         cellSourceX += animDirection == 1 ? 48 : -48;
@@ -176,7 +168,8 @@ void OpeningDemoTask::DrawFigure() {
         for (const FigurePiece& p : kFigure) {
             if (pieces <= p.after) continue;
             DrawRectGraph(p.x, y + p.dy, p.srcX, p.srcY, p.w, p.h, graph, 1, 0);
-            if (p.twinX != 0) DrawRectGraph(p.twinX, y + p.dy, p.srcX, p.srcY, p.w, p.h, graph, 1, 1);
+            if (p.twinX != 0)
+                DrawRectGraph(p.twinX, y + p.dy, p.srcX, p.srcY, p.w, p.h, graph, 1, 1);
         }
         if (pieces > 8 && frame % 4 < 2) DrawRectGraph(150, y - 65, 0, 73, 20, 6, graph, 1, 0);
     } else if (pieces >= 14 && pieces <= 29) {
@@ -202,7 +195,8 @@ void OpeningDemoTask::Draw() {
         SetDrawBrightness(level, level, level);
         for (int i = 0; i < 14; ++i) {
             const int ly = static_cast<int>(textY + kStory[i].y);
-            DrawSjisString(StoryGlyphs(i).c_str(), kStory[i].x + shift, ly + shift, glyphSheet, 100);
+            DrawSjisString(StoryGlyphs(i).c_str(), kStory[i].x + shift, ly + shift, glyphSheet,
+                           100);
         }
     }
     SetDrawBrightness(255, 255, 255);

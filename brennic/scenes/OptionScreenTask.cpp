@@ -134,7 +134,8 @@ void OptionScreenTask::LoadPictures() {
 }
 
 bool OptionScreenTask::VitalityCombinationHeld(double angle) {
-    const bool stickDown = angle != kStickCentred && (angle > 2.792526803190927 || angle < -2.792526803190927);
+    const bool stickDown =
+        angle != kStickCentred && (angle > 2.792526803190927 || angle < -2.792526803190927);
     const int32_t both = SettingData::MoveLeftButton | SettingData::MoveRightButton;
     return stickDown && both != 0 && (ButtonState[0] & both) == both;
 }
@@ -143,11 +144,10 @@ void OptionScreenTask::ChangeValue(int item, int direction) {
     switch (item) {
         case kBgmQuality:
             // A value outside 0..3 plays as OFF and changes as OFF does.
-            SettingData::BgmQuality = ((BgmPlays() ? SettingData::BgmQuality : 0) + 4 + direction) % 4;
+            SettingData::BgmQuality =
+                ((BgmPlays() ? SettingData::BgmQuality : 0) + 4 + direction) % 4;
             break;
-        case kSoundEffect:
-            SettingData::SoundEffect = SettingData::SoundEffect == 1 ? 0 : 1;
-            break;
+        case kSoundEffect: SettingData::SoundEffect = SettingData::SoundEffect == 1 ? 0 : 1; break;
         case kScreenSize: {
             // Right: 0 -> 1 -> 3 -> 2 -> 0; left the other way.
             static const int kRight[4] = {1, 3, 0, 2};
@@ -156,9 +156,7 @@ void OptionScreenTask::ChangeValue(int item, int direction) {
             if (s >= 0 && s <= 3) SettingData::ScreenSize = direction > 0 ? kRight[s] : kLeft[s];
             break;
         }
-        case kFrameSkip:
-            SettingData::DrawRate = SettingData::DrawRate == 30 ? 60 : 30;
-            break;
+        case kFrameSkip: SettingData::DrawRate = SettingData::DrawRate == 30 ? 60 : 30; break;
         case kStickPlay:
             stickPlayValue += direction;
             if (stickPlayValue > 9) stickPlayValue = 1;
@@ -176,8 +174,7 @@ void OptionScreenTask::ChangeValue(int item, int direction) {
             SettingData::Vitality = static_cast<int8_t>(v);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -263,8 +260,7 @@ void OptionScreenTask::UpdateMenu(bool startEdge) {
                 mode = 1;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -291,22 +287,26 @@ void OptionScreenTask::UpdateSetup() {
             }
             break;
         case 2:
-            stickStep(StickState[0], StickState[1],
-                      [](int32_t sx, int32_t sy) { StoreUpReference(sx, sy, &StickUpReference[0]); });
+            stickStep(StickState[0], StickState[1], [](int32_t sx, int32_t sy) {
+                StoreUpReference(sx, sy, &StickUpReference[0]);
+            });
             break;
         case 3:
             stickStep(StickState[0], StickState[1], [](int32_t sx, int32_t sy) {
-                StickSign[0] = GetVectorAngle(StickUpReference[0], StickUpReference[1], sx, sy) < 0 ? -1 : 1;
+                StickSign[0] =
+                    GetVectorAngle(StickUpReference[0], StickUpReference[1], sx, sy) < 0 ? -1 : 1;
             });
             break;
         case 4:
             DetectStickAxes();
-            stickStep(StickState[2], StickState[3],
-                      [](int32_t sx, int32_t sy) { StoreUpReference(sx, sy, &StickUpReference[2]); });
+            stickStep(StickState[2], StickState[3], [](int32_t sx, int32_t sy) {
+                StoreUpReference(sx, sy, &StickUpReference[2]);
+            });
             break;
         case 5:
             stickStep(StickState[2], StickState[3], [](int32_t sx, int32_t sy) {
-                StickSign[1] = GetVectorAngle(StickUpReference[2], StickUpReference[3], sx, sy) < 0 ? -1 : 1;
+                StickSign[1] =
+                    GetVectorAngle(StickUpReference[2], StickUpReference[3], sx, sy) < 0 ? -1 : 1;
             });
             break;
         case 6:
@@ -338,9 +338,7 @@ void OptionScreenTask::UpdateSetup() {
                 mode = 0;
             }
             break;
-        default:
-            setupStep = 1;
-            break;
+        default: setupStep = 1; break;
     }
 }
 
@@ -356,7 +354,8 @@ void OptionScreenTask::Update() {
 void OptionScreenTask::DrawMenu() {
     DrawString("OPTION MENU", 72, 16, 1);
     static const char* const kQuality[4] = {"...OFF", "...LOW", "MIDDLE", "..HIGH"};
-    static const char* const kSize[4] = {".......320*240", ".......640*480", "...FULL SCREEN", "640*480(FIXED)"};
+    static const char* const kSize[4] = {".......320*240", ".......640*480", "...FULL SCREEN",
+                                         "640*480(FIXED)"};
     DrawString("BGM QUALITY...........", 48, 40, 0);
     DrawString(kQuality[BgmPlays() ? SettingData::BgmQuality : 0], 224, 40, 0);
     DrawString("SOUND EFFECT.............", 48, 56, 0);
@@ -442,8 +441,7 @@ void OptionScreenTask::DrawSetup() {
                 DrawRectGraph(107, 116, 24, 56, 6, 6, padPicture, 1, 0);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (step == 1) {
         DrawHelpLine(kStepHelp[1], 190, graph);

@@ -18,8 +18,17 @@ public:
     void Draw() override;
 
     // Items by cursor value.
-    enum Item { kBgmQuality, kSoundEffect, kScreenSize, kFrameSkip, kGamepadSetting,
-                kStickPlay, kVibration, kVitality, kExit };
+    enum Item {
+        kBgmQuality,
+        kSoundEffect,
+        kScreenSize,
+        kFrameSkip,
+        kGamepadSetting,
+        kStickPlay,
+        kVibration,
+        kVitality,
+        kExit
+    };
 
     // Whether the inputs held now are the combination that shows the
     // VITALITY item on EXIT: the stick pushed down with the move-left and

@@ -126,7 +126,8 @@ void StageResultTask::UpdateBonuses() {
     for (int i = 0; i < 3; ++i) MoveCounter(areaTotals[i], stageTotal, speed);
     MoveCounter(lifeBonus, stageTotal, speed);
     MoveCounter(stockBonus, stageTotal, speed);
-    if (areaTotals[0] == 0 && areaTotals[1] == 0 && areaTotals[2] == 0 && lifeBonus == 0 && stockBonus == 0) {
+    if (areaTotals[0] == 0 && areaTotals[1] == 0 && areaTotals[2] == 0 && lifeBonus == 0 &&
+        stockBonus == 0) {
         state = 3;
         frame = 0;
     } else {

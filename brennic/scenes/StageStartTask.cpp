@@ -31,11 +31,8 @@ struct Emblem {
 };
 // By stage 1..5.
 constexpr Emblem kEmblems[5] = {
-    {128, 107, 0, 11, 64, 53},
-    {128, 96, 64, 0, 64, 64},
-    {128, 96, 128, 0, 64, 64},
-    {136, 96, 64, 64, 48, 64},
-    {128, 96, 128, 64, 64, 64},
+    {128, 107, 0, 11, 64, 53}, {128, 96, 64, 0, 64, 64},   {128, 96, 128, 0, 64, 64},
+    {136, 96, 64, 64, 48, 64}, {128, 96, 128, 64, 64, 64},
 };
 // Source row of the 12 x 11 debris cells, by stage 1..5.
 constexpr int kPieceRows[5] = {0, 64, 86, 75, 97};
@@ -54,9 +51,7 @@ StageStartTask::StageStartTask(int32_t parameter, MapData* mapData, int32_t px, 
     InputEnabled = 0;
 }
 
-StageStartTask::~StageStartTask() {
-    DeleteGraph(graph);
-}
+StageStartTask::~StageStartTask() { DeleteGraph(graph); }
 
 void StageStartTask::SetState(int8_t next) {
     state = next;
@@ -72,10 +67,12 @@ void StageStartTask::UpdateTitleLetters() {
         const int i = frame / 8;
         const int letter = i < 5 ? "STAGE"[i] : '0' + stage;
         if (letters[i] == nullptr)
-            letters[i].reset(new (std::nothrow) DemoTextTask(kLetterFirstX + 16 * i, kLetterY, letter));
+            letters[i].reset(new (std::nothrow)
+                                 DemoTextTask(kLetterFirstX + 16 * i, kLetterY, letter));
     }
     DemoTextTask* digit = letters[5].get();
-    if (digit != nullptr && frame > 200 && digit->life == DemoTextTask::kAtRest) SetState(kExplosions);
+    if (digit != nullptr && frame > 200 && digit->life == DemoTextTask::kAtRest)
+        SetState(kExplosions);
 }
 
 void StageStartTask::MakePieces() {
@@ -89,8 +86,9 @@ void StageStartTask::MakePieces() {
         const double speedYValue = ((GetRandom(5) + 5) * (r - 4)) / 8;
         const int srcX = 12 * GetRandom(3);
         const double speedXValue = (c - 1.5) * (GetRandom(5) + 5) / 6;
-        pieces[i].reset(new (std::nothrow) FallingObjectTask(graph, 136 + 12 * c, 112 + 11 * r, srcX, srcY, 12, 11,
-                                                             kPieceLayer, speedXValue, speedYValue, 0.0, 0.0));
+        pieces[i].reset(new (std::nothrow)
+                            FallingObjectTask(graph, 136 + 12 * c, 112 + 11 * r, srcX, srcY, 12, 11,
+                                              kPieceLayer, speedXValue, speedYValue, 0.0, 0.0));
     }
 }
 
@@ -110,7 +108,8 @@ void StageStartTask::UpdateExplosions() {
         emblemGone = 1;
         MakePieces();
         // Parameters from 1080 on burst outward: a direction in degrees.
-        for (int i = 0; i < 16; ++i) CreateTask(1080 + static_cast<int>(22.5 * i), map, kTypeExplode, 144, 120);
+        for (int i = 0; i < 16; ++i)
+            CreateTask(1080 + static_cast<int>(22.5 * i), map, kTypeExplode, 144, 120);
         CreatePlayerAtAreaStart(map);
         StartAreaTune(map);
         SetState(kFallingPieces);
@@ -132,10 +131,10 @@ void StageStartTask::UpdateFallingPieces() {
 void StageStartTask::Update() {
     if (fade > 0 && frame > 32) fade -= 3;
     switch (state) {
-    case kTitleLetters: UpdateTitleLetters(); break;
-    case kExplosions: UpdateExplosions(); break;
-    case kFallingPieces: UpdateFallingPieces(); break;
-    default: break;
+        case kTitleLetters: UpdateTitleLetters(); break;
+        case kExplosions: UpdateExplosions(); break;
+        case kFallingPieces: UpdateFallingPieces(); break;
+        default: break;
     }
     for (const auto& letter : letters) {
         if (letter != nullptr) letter->Update();

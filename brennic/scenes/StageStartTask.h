@@ -35,8 +35,8 @@ public:
     // after a state change).
     int8_t state = kTitleLetters;
     int32_t stage = 0;
-    int32_t fade = 255;        // opacity of the black box over the screen
-    uint8_t emblemGone = 0;    // the pieces have replaced the emblem
+    int32_t fade = 255;                        // opacity of the black box over the screen
+    uint8_t emblemGone = 0;                    // the pieces have replaced the emblem
     std::unique_ptr<DemoTextTask> letters[6];  // S, T, A, G, E and the digit
     std::unique_ptr<FallingObjectTask> pieces[16];
 

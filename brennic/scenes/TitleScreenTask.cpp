@@ -194,7 +194,8 @@ void TitleScreenTask::Update() {
 }
 
 void TitleScreenTask::DrawPiece(int j, int x, double pieceScale) {
-    DrawRectGraphRotated(x, kLogoY, 32 * (j % 4), 24 * (j / 4), 32, 24, pieceScale, 0.0, graph, 1, 0);
+    DrawRectGraphRotated(x, kLogoY, 32 * (j % 4), 24 * (j / 4), 32, 24, pieceScale, 0.0, graph, 1,
+                         0);
 }
 
 void TitleScreenTask::Draw() {
@@ -207,7 +208,8 @@ void TitleScreenTask::Draw() {
 
     const int t = barThickness;
     SetDrawBlendMode(KIT_BLEND_ADD, 128);
-    DrawBox(0, 164 + 16 * cursor - t / 2, 320, 164 + 16 * cursor + t / 2, GetRainbowColor(2 * frame, nullptr), 1);
+    DrawBox(0, 164 + 16 * cursor - t / 2, 320, 164 + 16 * cursor + t / 2,
+            GetRainbowColor(2 * frame, nullptr), 1);
     SetDrawBlendMode(KIT_BLEND_ALPHA, fade);
     DrawBox(0, 0, 320, 320, GetColor(0, 0, 0), 1);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);

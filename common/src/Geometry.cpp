@@ -25,9 +25,7 @@ Box BoxOf(const HitShape& r) {
 double Sq(double v) { return v * v; }
 
 // v lies in the closed range between the two ends, whichever is smaller.
-bool Between(double v, double a, double b) {
-    return std::min(a, b) <= v && v <= std::max(a, b);
-}
+bool Between(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
 }  // namespace
 
@@ -40,8 +38,7 @@ int32_t TruncToInt(double v) {
 
 bool HitRectRect(const HitShape& a, const HitShape& b) {
     const Box p = BoxOf(a), q = BoxOf(b);
-    return p.right > q.left && p.bottom > q.top && q.right > p.left &&
-           q.bottom > p.top;
+    return p.right > q.left && p.bottom > q.top && q.right > p.left && q.bottom > p.top;
 }
 
 bool HitCircleCircle(const HitShape& a, const HitShape& b) {
@@ -59,8 +56,8 @@ bool HitRectCircle(const HitShape& rect, const HitShape& circle) {
     if (b.left < cx && cx < b.right && cy - r < b.bottom && cy + r > b.top) return true;
     if (cx - r < b.right && cx + r > b.left && b.top < cy && cy < b.bottom) return true;
     const double rr = r * r;
-    const double corners[4][2] = {{b.left, b.top}, {b.right, b.bottom},
-                                  {b.right, b.top}, {b.left, b.bottom}};
+    const double corners[4][2] = {
+        {b.left, b.top}, {b.right, b.bottom}, {b.right, b.top}, {b.left, b.bottom}};
     for (const auto& c : corners) {
         if (Sq(c[0] - cx) + Sq(c[1] - cy) < rr) return true;
     }
@@ -104,8 +101,8 @@ bool HitRectLine(const HitShape& rect, const HitShape& segment) {
     };
     const double x1 = segment.x + segment.hitX;
     const double y1 = segment.y + segment.hitY;
-    return IntersectLineRect(clamp32(left), clamp32(top), clamp32(right), clamp32(bottom),
-                             x1, y1, x1 + segment.hitWidth, y1 + segment.hitHeight);
+    return IntersectLineRect(clamp32(left), clamp32(top), clamp32(right), clamp32(bottom), x1, y1,
+                             x1 + segment.hitWidth, y1 + segment.hitHeight);
 }
 
 bool ShapesHit(const HitShape& a, const HitShape& b) {
@@ -131,13 +128,12 @@ bool ShapesHit(const HitShape& a, const HitShape& b) {
                 case kHitCircle: return HitCircleLine(a, b);
                 default: return false;  // two segments never hit
             }
-        default:
-            return false;
+        default: return false;
     }
 }
 
-bool IntersectLines(double* out, double x1, double y1, double x2, double y2,
-                    double x3, double y3, double x4, double y4) {
+bool IntersectLines(double* out, double x1, double y1, double x2, double y2, double x3, double y3,
+                    double x4, double y4) {
     const bool firstVertical = x1 == x2;
     const bool secondVertical = x3 == x4;
     if (firstVertical && secondVertical) return false;
@@ -166,8 +162,8 @@ bool IntersectLines(double* out, double x1, double y1, double x2, double y2,
     return Between(px, x1, x2) && Between(px, x3, x4);
 }
 
-bool IntersectLineRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                       double x1, double y1, double x2, double y2) {
+bool IntersectLineRect(int32_t left, int32_t top, int32_t right, int32_t bottom, double x1,
+                       double y1, double x2, double y2) {
     if (left <= x1 && x1 <= right && top <= y1 && y1 <= bottom) return true;
     double p[2];
     return IntersectLines(p, x1, y1, x2, y2, left, top, left, bottom) ||
@@ -176,8 +172,7 @@ bool IntersectLineRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
            IntersectLines(p, x1, y1, x2, y2, left, bottom, right, bottom);
 }
 
-void GetAimVector(double* out, double x1, double y1, double x2, double y2,
-                  double speed) {
+void GetAimVector(double* out, double x1, double y1, double x2, double y2, double speed) {
     if (x1 == x2 && y1 == y2) {
         out[0] = 0.0;
         out[1] = speed;
@@ -191,8 +186,7 @@ void GetAimVector(double* out, double x1, double y1, double x2, double y2,
 
 double GetVectorAngle(double ax, double ay, double bx, double by) {
     if ((ax == 0.0 && ay == 0.0) || (bx == 0.0 && by == 0.0)) return kNoAngle;
-    double c = (ax * bx + ay * by) /
-               (std::sqrt(ax * ax + ay * ay) * std::sqrt(bx * bx + by * by));
+    double c = (ax * bx + ay * by) / (std::sqrt(ax * ax + ay * ay) * std::sqrt(bx * bx + by * by));
     // Rounding can push nearly parallel vectors just past +-1, where acos
     // gives NaN; a NaN angle would poison every position derived from it.
     c = std::max(-1.0, std::min(1.0, c));
@@ -200,8 +194,7 @@ double GetVectorAngle(double ax, double ay, double bx, double by) {
     return ax * by - ay * bx < 0.0 ? -angle : angle;
 }
 
-void RotatePoint(double* out, double px, double py, double cx, double cy,
-                 double angle) {
+void RotatePoint(double* out, double px, double py, double cx, double cy, double angle) {
     const double dx = px - cx, dy = py - cy;
     const double c = std::cos(angle), s = std::sin(angle);
     out[0] = cx + dx * c - dy * s;
@@ -213,21 +206,34 @@ unsigned int GetRainbowColor(int32_t counter, int32_t* rgb) {
     const double step = 4.25;     // 255 over 60 degrees
     // A negative hue falls in no range below and stays white.
     double r = 255.0, g = 255.0, b = 255.0;
-    if (h >= 0 && h <= 59) r = 255.0;
-    else if (h >= 60 && h <= 119) r = 255.0 - step * (h - 60);
-    else if (h >= 120 && h <= 239) r = 0.0;
-    else if (h >= 240 && h <= 299) r = step * (h - 240);
-    else if (h >= 300 && h <= 359) r = 255.0;
+    if (h >= 0 && h <= 59)
+        r = 255.0;
+    else if (h >= 60 && h <= 119)
+        r = 255.0 - step * (h - 60);
+    else if (h >= 120 && h <= 239)
+        r = 0.0;
+    else if (h >= 240 && h <= 299)
+        r = step * (h - 240);
+    else if (h >= 300 && h <= 359)
+        r = 255.0;
 
-    if (h >= 0 && h <= 59) g = step * h;
-    else if (h >= 60 && h <= 179) g = 255.0;
-    else if (h >= 180 && h <= 239) g = 255.0 - step * (h - 180);
-    else if (h >= 240 && h <= 359) g = 0.0;
+    if (h >= 0 && h <= 59)
+        g = step * h;
+    else if (h >= 60 && h <= 179)
+        g = 255.0;
+    else if (h >= 180 && h <= 239)
+        g = 255.0 - step * (h - 180);
+    else if (h >= 240 && h <= 359)
+        g = 0.0;
 
-    if (h >= 0 && h <= 119) b = 0.0;
-    else if (h >= 120 && h <= 179) b = step * (h - 120);
-    else if (h >= 180 && h <= 299) b = 255.0;
-    else if (h >= 300 && h <= 359) b = 255.0 - step * (h - 300);
+    if (h >= 0 && h <= 119)
+        b = 0.0;
+    else if (h >= 120 && h <= 179)
+        b = step * (h - 120);
+    else if (h >= 180 && h <= 299)
+        b = 255.0;
+    else if (h >= 300 && h <= 359)
+        b = 255.0 - step * (h - 300);
 
     const int32_t ri = static_cast<int32_t>(r);
     const int32_t gi = static_cast<int32_t>(g);

@@ -20,14 +20,10 @@ struct KeyBinding {
 
 void ReadInput() {
     const KeyBinding keys[] = {
-        {KIT_KEY_LEFT, nullptr, kInputLeft},
-        {KIT_KEY_RIGHT, nullptr, kInputRight},
-        {KIT_KEY_DOWN, nullptr, kInputDown},
-        {KIT_KEY_UP, nullptr, kInputUp},
-        {KIT_KEY_Z, &GameSettings.attackMask, 0},
-        {KIT_KEY_X, &GameSettings.jumpMask, 0},
-        {KIT_KEY_A, &GameSettings.weaponLMask, 0},
-        {KIT_KEY_S, &GameSettings.weaponRMask, 0},
+        {KIT_KEY_LEFT, nullptr, kInputLeft},         {KIT_KEY_RIGHT, nullptr, kInputRight},
+        {KIT_KEY_DOWN, nullptr, kInputDown},         {KIT_KEY_UP, nullptr, kInputUp},
+        {KIT_KEY_Z, &GameSettings.attackMask, 0},    {KIT_KEY_X, &GameSettings.jumpMask, 0},
+        {KIT_KEY_A, &GameSettings.weaponLMask, 0},   {KIT_KEY_S, &GameSettings.weaponRMask, 0},
         {KIT_KEY_SPACE, &GameSettings.pauseMask, 0},
     };
     previousInput = inputState;

@@ -5,11 +5,11 @@
 namespace morvane {
 
 const char* const kSoundEffectFiles[kSoundEffectCount] = {
-    "sounds\\attack.ogg", "sounds\\destroy.ogg", "sounds\\hit.ogg",    "sounds\\reflect.ogg",
+    "sounds\\attack.ogg", "sounds\\destroy.ogg",  "sounds\\hit.ogg",    "sounds\\reflect.ogg",
     "sounds\\damage.ogg", "sounds\\recovery.ogg", "sounds\\weapon.ogg", "sounds\\1up.ogg",
-    "sounds\\zombie.ogg", "sounds\\water.ogg",   "sounds\\clow.ogg",   "sounds\\clow2.ogg",
-    "sounds\\bubble.ogg", "sounds\\flame.ogg",   "sounds\\mball.ogg",  "sounds\\burn.ogg",
-    "sounds\\flash.ogg",  "sounds\\gvoice.ogg",  "sounds\\money.ogg",
+    "sounds\\zombie.ogg", "sounds\\water.ogg",    "sounds\\clow.ogg",   "sounds\\clow2.ogg",
+    "sounds\\bubble.ogg", "sounds\\flame.ogg",    "sounds\\mball.ogg",  "sounds\\burn.ogg",
+    "sounds\\flash.ogg",  "sounds\\gvoice.ogg",   "sounds\\money.ogg",
 };
 
 KitWindow mainWindow = nullptr;

@@ -13,9 +13,26 @@ constexpr const char* kErrorCaption = "エラー";
 
 // Sound-effect slots, in load order.
 enum SoundEffect {
-    kSeAttack, kSeDestroy, kSeHit, kSeReflect, kSeDamage, kSeRecovery, kSeWeapon, kSe1up,
-    kSeZombie, kSeWater, kSeClow, kSeClow2, kSeBubble, kSeFlame, kSeMball, kSeBurn, kSeFlash,
-    kSeGvoice, kSeMoney, kSoundEffectCount
+    kSeAttack,
+    kSeDestroy,
+    kSeHit,
+    kSeReflect,
+    kSeDamage,
+    kSeRecovery,
+    kSeWeapon,
+    kSe1up,
+    kSeZombie,
+    kSeWater,
+    kSeClow,
+    kSeClow2,
+    kSeBubble,
+    kSeFlame,
+    kSeMball,
+    kSeBurn,
+    kSeFlash,
+    kSeGvoice,
+    kSeMoney,
+    kSoundEffectCount
 };
 extern const char* const kSoundEffectFiles[kSoundEffectCount];
 

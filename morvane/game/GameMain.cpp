@@ -2,11 +2,11 @@
 
 #include "app/GameSettings.h"
 #include "app/Resources.h"
+#include "kit/pxtone.h"
 #include "menus/Menus.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/PlayLoop.h"
-#include "kit/pxtone.h"
 
 namespace morvane {
 
@@ -29,7 +29,8 @@ void StartUp() {
     SetTransColor(255, 255, 255);
     mainWindow = GetMainWindowHandle();
     pxtone_Ready(mainWindow, 1, 44100, 16, 0.1f, 1, nullptr);
-    for (int i = 0; i < kSoundEffectCount; ++i) soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
+    for (int i = 0; i < kSoundEffectCount; ++i)
+        soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
     spriteSheet = LoadGraph(kSpriteSheetPath, 0);
     // The two permanent objects: the player is always entry 0, the weapon in
     // its hand entry 1.

@@ -54,7 +54,8 @@ void UpdateBouncingBall(GameObject& b) {
     if (HitMapHorizontal(b.x, b.y, I16(b.x + b.width), I16(b.y + b.height), 2) > 0) {
         b.params[kMoveY] = -b.params[kMoveY];
     }
-    if (HitMapVertical(I16(b.x - 1), I16(b.y + 1), I16(b.x + b.width + 1), I16(b.y + b.height - 1), 2) > 0) {
+    if (HitMapVertical(I16(b.x - 1), I16(b.y + 1), I16(b.x + b.width + 1), I16(b.y + b.height - 1),
+                       2) > 0) {
         b.params[kMoveX] = -b.params[kMoveX];
     }
     b.params[kTimer] += 1;

@@ -20,13 +20,19 @@ namespace {
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 enum {
-    kState = 0, kTimer = 1, kSpeed = 2, kStep = 3, kTarget = 4, kOffset = 5, kLife = 8,
+    kState = 0,
+    kTimer = 1,
+    kSpeed = 2,
+    kStep = 3,
+    kTarget = 4,
+    kOffset = 5,
+    kLife = 8,
     kContact = 9
 };
 enum { kMouth = 0, kLunge = 1, kRaise = 2, kSway = 3, kSpitFire = 4, kLower = 5, kDefeated = 6 };
 
 constexpr int kHomeArea = 2;
-constexpr int kScoreArea = 6;   // where its defeat pays its score at once
+constexpr int kScoreArea = 6;    // where its defeat pays its score at once
 constexpr int kAwayOffset = 25;  // the whole arrangement sits further right elsewhere
 constexpr int kLungeY = 162;
 
@@ -34,13 +40,15 @@ constexpr int kLungeY = 162;
 struct StepPos {
     int16_t x, y;
 };
-constexpr StepPos kStepPos[8] = {{0, 0},    {0, 0},    {88, 158}, {111, 145},
+constexpr StepPos kStepPos[8] = {{0, 0},     {0, 0},     {88, 158}, {111, 145},
                                  {134, 130}, {146, 101}, {156, 85}, {165, 84}};
 
 void Mouth(GameObject& h) {
     switch (h.params[kTimer]) {
-        case 1: case 32: h.cellX = 0; break;
-        case 8: case 24: h.cellX = 34; break;
+        case 1:
+        case 32: h.cellX = 0; break;
+        case 8:
+        case 24: h.cellX = 34; break;
         case 16: h.cellX = 68; break;
         case 40:
             h.params[kState] = h.params[kTarget];

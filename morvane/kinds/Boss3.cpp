@@ -20,9 +20,7 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum {
-    kState = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kTargetX = 4, kHitsLeft = 8, kContact = 9
-};
+enum { kState = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kTargetX = 4, kHitsLeft = 8, kContact = 9 };
 enum { kSwim = 0, kChoose = 1, kDive = 2, kLeap = 3, kSpit = 4, kBubble = 5, kDying = 6 };
 
 constexpr int kDyingFrames = 122;

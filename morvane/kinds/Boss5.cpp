@@ -90,7 +90,8 @@ void Cling(GameObject& b) {
 }
 
 void Leap(GameObject& b) {
-    const bool arrived = (b.facing == 1 && b.x <= kLeftSide) || (b.facing == 0 && b.x >= kRightSide);
+    const bool arrived =
+        (b.facing == 1 && b.x <= kLeftSide) || (b.facing == 0 && b.x >= kRightSide);
     if (!arrived) {
         if (b.params[kTimer] % 3 == 0) b.params[kMoveY] += b.y < 80 ? 1 : -1;
     } else {

@@ -58,7 +58,8 @@ void StandInARow(GameObject& s) {
 }
 
 void CrossInTurn(GameObject& s) {
-    if (20 * s.params[kTurn] == frameCounter % 220 && s.params[kMoveY] == 0 && s.params[kCrossed] != 1) {
+    if (20 * s.params[kTurn] == frameCounter % 220 && s.params[kMoveY] == 0 &&
+        s.params[kCrossed] != 1) {
         s.y = I16(s.y - 4);
         s.params[kMoveX] = 4 * Toward(s.x);
     } else if (s.params[kMoveY] == -2 || s.params[kMoveX] != 0) {
@@ -137,8 +138,7 @@ void UpdateBoss5Segment(GameObject& s) {
             // Segment 0 bursts first, the others 10 frames apart.
             if (s.params[kBurst] == 10 * s.params[kIndex] + 10) s.hp = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     s.params[kTimer] += 1;
 }

@@ -14,8 +14,8 @@ void FlickerAndBurst(GameObject& o) {
         o.group = kGroupZone;
         const int dy = RandomBelow(static_cast<uint16_t>(o.height));
         const int dx = RandomBelow(static_cast<uint16_t>(o.width));
-        CreateObject(kKindExplosion, static_cast<int16_t>(o.x + dx), static_cast<int16_t>(o.y + dy), 1, 1, 0,
-                     kGroupEnemy);
+        CreateObject(kKindExplosion, static_cast<int16_t>(o.x + dx), static_cast<int16_t>(o.y + dy),
+                     1, 1, 0, kGroupEnemy);
     } else {
         o.group = kGroupOverlay;
     }

@@ -57,7 +57,8 @@ void UpdateTreasureBox(GameObject& b) {
         if (a.group != kGroupAttack) continue;
         if (!RectOverlap(a.x, a.y, static_cast<int16_t>(a.x + a.width),
                          static_cast<int16_t>(a.y + a.height), b.x, b.y,
-                         static_cast<int16_t>(b.x + b.width), static_cast<int16_t>(b.y + b.height))) {
+                         static_cast<int16_t>(b.x + b.width),
+                         static_cast<int16_t>(b.y + b.height))) {
             continue;
         }
         CreateObject(kKindItem, b.x, b.y, 16, 16, b.params[kContent]);

@@ -55,8 +55,7 @@ void UpdateDiver(GameObject& d) {
             if (d.params[kTimer] % 3 == 0) d.params[kSpeedY] -= d.params[kTimer] % 2;
             d.cellY = I16(144 + 12 * ((d.params[kTimer] / 4) % 2));
             break;
-        default:
-            break;
+        default: break;
     }
     if (d.y + 24 < 0) d.group = kDeadGroup;
 }

@@ -1,8 +1,8 @@
 // The player's death: the body is thrown back, falls and lies down; three
 // seconds later the stage restarts at its restart point, or, with no lives
 // left, the game is over.
-#include "app/GameState.h"
 #include "kinds/DyingPlayer.h"
+#include "app/GameState.h"
 #include "kit/pxtone.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"

@@ -3,10 +3,10 @@
 // bossPhase carries the event: 0 both hands, 1 and 2 after each hand's
 // death, 3 while the face fades, 4 once it is gone, 5 from the eye's opening.
 
+#include "kinds/FinalBoss.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
 #include "kinds/BossDying.h"
-#include "kinds/FinalBoss.h"
 #include "kinds/FinalShots.h"
 #include "kinds/SignOf.h"
 #include "kit/DxLib.h"

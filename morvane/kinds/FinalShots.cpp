@@ -3,9 +3,9 @@
 // along the floor) or floor-breaking columns, and the body's sparks.
 #include <cstdlib>
 
-#include "kinds/FinalShots.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
+#include "kinds/FinalShots.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
@@ -44,14 +44,10 @@ struct BurstDirection {
 };
 // Right, down, left, up, then the four diagonals clockwise from down-right.
 constexpr BurstDirection kBurst[8] = {
-    {100, 0, 32, 432, 17, 1, 0, 32, 16, -8, 0},
-    {0, 100, 0, 432, 1, 17, 0, 16, 32, 0, -8},
-    {-100, 0, 32, 432, 1, 1, 1, 32, 16, -8, 0},
-    {0, -100, 16, 432, 1, 1, 0, 16, 32, 0, -8},
-    {100, 100, 40, 408, 9, 9, 0, 24, 24, -4, -4},
-    {-100, 100, 40, 408, 1, 9, 1, 24, 24, -4, -4},
-    {-100, -100, 40, 384, 1, 1, 1, 24, 24, -4, -4},
-    {100, -100, 40, 384, 9, 1, 0, 24, 24, -4, -4},
+    {100, 0, 32, 432, 17, 1, 0, 32, 16, -8, 0},     {0, 100, 0, 432, 1, 17, 0, 16, 32, 0, -8},
+    {-100, 0, 32, 432, 1, 1, 1, 32, 16, -8, 0},     {0, -100, 16, 432, 1, 1, 0, 16, 32, 0, -8},
+    {100, 100, 40, 408, 9, 9, 0, 24, 24, -4, -4},   {-100, 100, 40, 408, 1, 9, 1, 24, 24, -4, -4},
+    {-100, -100, 40, 384, 1, 1, 1, 24, 24, -4, -4}, {100, -100, 40, 384, 9, 1, 0, 24, 24, -4, -4},
 };
 
 }  // namespace
@@ -93,7 +89,8 @@ void UpdateBurstPod(GameObject& p) {
         // The four straight directions or the four diagonals, never a mix.
         p.params[kBurstSet] = 4 * RandomBelow(2);
         for (p.params[kBurstIndex] = 0; p.params[kBurstIndex] <= 3; ++p.params[kBurstIndex]) {
-            CreateObject(kKindBurstShot, p.x, p.y, 24, 24, p.params[kBurstIndex] + p.params[kBurstSet]);
+            CreateObject(kKindBurstShot, p.x, p.y, 24, 24,
+                         p.params[kBurstIndex] + p.params[kBurstSet]);
         }
     }
     p.params[kTimer] += 1;
@@ -208,7 +205,8 @@ void UpdateFlameColumn(GameObject& c) {
     const int blastX[2] = {c.x + 1, c.x + 18};
     for (int k = 0; k < 2; ++k) {
         if (GetMapTile(I16(probeX[k]), I16(probeY)) > 60 && bossHp > 0) {
-            SetMapTile(FloorDiv(scrollY + probeY, kTileSize), FloorDiv(scrollX + probeX[k], kTileSize), 0);
+            SetMapTile(FloorDiv(scrollY + probeY, kTileSize),
+                       FloorDiv(scrollX + probeX[k], kTileSize), 0);
             CreateObject(kKindExplosion, I16(blastX[k]), I16(probeY), 1, 1, 0, 2);
         }
     }

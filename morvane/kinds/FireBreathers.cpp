@@ -67,8 +67,7 @@ void UpdateFireBreather(GameObject& f) {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (f.y > 256) f.group = kDeadGroup;
     timer += 1;

@@ -1,8 +1,8 @@
 // Wall flames that shoot out and draw back on a beat of 100 frames; the
 // beat comes from the jet's height in the map, so jets at different heights
 // take turns.
-#include "app/GameState.h"
 #include "kinds/FlameJets.h"
+#include "app/GameState.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "stage/TileMap.h"
@@ -51,13 +51,19 @@ void UpdateFlameJet(GameObject& j) {
     const bool right = j.params[kRightward] != 0;
     switch (j.params[kState]) {
         case kExtending:
-            if (right) j.cellX = I16(j.cellX - kStep); else j.x = I16(j.x - kStep);
+            if (right)
+                j.cellX = I16(j.cellX - kStep);
+            else
+                j.x = I16(j.x - kStep);
             j.width = I16(j.width + kStep);
             j.hitWidth = j.width;
             if (j.width >= j.params[kFullLength]) j.params[kState] = kWaiting;
             break;
         case kRetracting:
-            if (right) j.cellX = I16(j.cellX + kStep); else j.x = I16(j.x + kStep);
+            if (right)
+                j.cellX = I16(j.cellX + kStep);
+            else
+                j.x = I16(j.x + kStep);
             j.width = I16(j.width - kStep);
             j.hitWidth = j.width;
             if (j.width <= kStep) j.params[kState] = kWaiting;
@@ -67,8 +73,7 @@ void UpdateFlameJet(GameObject& j) {
                 j.params[kState] = j.width > kStep ? kRetracting : kExtending;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (j.group != kDeadGroup) j.group = j.width > kStep ? kGroupEnemyShot : kGroupOverlay;
     if (j.y > 480) j.group = kDeadGroup;

@@ -55,7 +55,7 @@ void PlaceInHand(GameObject& w, const GameObject& p, int* ox, int* oy) {
         case 144: top = -2; break;
         default: return;
     }
-    static const int kFrontX[3] = {3, 6, 5};    // first frame, x
+    static const int kFrontX[3] = {3, 6, 5};       // first frame, x
     static const int kBackEdge[3] = {13, 16, 15};  // second frame, turned
     const int row = p.cellY / 48 - 1;
     if (p.cellX == 0) {

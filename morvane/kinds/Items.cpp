@@ -1,9 +1,9 @@
 // Pick-ups: weapons for the slots, money, recovery, an extra life and the
 // stage goal. They fall to the ground and wait to be touched.
+#include "kinds/Items.h"
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
-#include "kinds/Items.h"
 #include "kinds/Player.h"
 #include "kit/pxtone.h"
 #include "objects/Chance.h"
@@ -48,7 +48,8 @@ void TakeWeapon(GameObject& item, int weapon) {
 void Fall(GameObject& item) {
     item.MoveWithScroll(0, I16(item.params[kFallSpeed] / 2));
     const int bottom = item.y + item.height;
-    if (HitMapSegment(I16(item.x + 3), I16(bottom), I16(item.x + item.width - 3), I16(bottom), 2) < 0) {
+    if (HitMapSegment(I16(item.x + 3), I16(bottom), I16(item.x + item.width - 3), I16(bottom), 2) <
+        0) {
         item.params[kFallSpeed] = 0;
     } else if (item.params[kFallSpeed] < kMaxFallSpeed) {
         item.params[kFallSpeed] += 1;
@@ -77,7 +78,12 @@ void UpdateItem(GameObject& item) {
     const int code = item.params[kCode];
     GameObject& player = Player();
     switch (code) {
-        case 1: case 2: case 3: case 4: case 5: case 7:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 7:
             item.cellX = I16(144 + 16 * code);
             item.params[kWeapon] = code;
             break;

@@ -38,9 +38,7 @@ void TakeHits(GameObject& j) {
     j.params[kContact] = kContactRecord;
 }
 
-void SetUpTrigger(GameObject& t) {
-    t.group = kGroupZone;
-}
+void SetUpTrigger(GameObject& t) { t.group = kGroupZone; }
 
 }  // namespace
 
@@ -90,8 +88,7 @@ void UpdateJumper(GameObject& j) {
                 CreateObject(kKindAimedShot, I16(j.x + 9), I16(j.y + 15), 7, 7);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (j.params[kState] == kStanding) {
         const int frame = 88 + 24 * ((j.params[kTimer] / 4) % 4);
@@ -131,8 +128,8 @@ void InitJumperTriggerLeft(GameObject& t) {
 void UpdateJumperTrigger(GameObject& t) {
     t.MoveWithScroll(0, 0);
     if (Player().x > t.x) {
-        CreateObject(kKindJumper, I16(t.x + t.params[kOffsetX]), I16(t.params[kJumperY]), kSize, kSize,
-                     0, 0, 0, 0, 0, t.params[kBonusGiven]);
+        CreateObject(kKindJumper, I16(t.x + t.params[kOffsetX]), I16(t.params[kJumperY]), kSize,
+                     kSize, 0, 0, 0, 0, 0, t.params[kBonusGiven]);
         t.group = kDeadGroup;
     }
 }

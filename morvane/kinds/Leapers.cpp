@@ -31,7 +31,8 @@ int HitBoxEdge(const GameObject& o, int dy) {
 }
 
 void InTheAir(GameObject& l) {
-    l.params[kWall] = HitMapVertical(l.x, I16(l.y + 16), I16(l.x + l.width), I16(l.y + l.height), 3);
+    l.params[kWall] =
+        HitMapVertical(l.x, I16(l.y + 16), I16(l.x + l.width), I16(l.y + l.height), 3);
     if ((l.params[kWall] == 2 && l.params[kSpeedX] < 0) ||
         (l.params[kWall] == 1 && l.params[kSpeedX] > 0)) {
         l.params[kSpeedX] = -l.params[kSpeedX];

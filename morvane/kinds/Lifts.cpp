@@ -31,8 +31,8 @@ void UpdateLift(GameObject& l) {
 
     GameObject& p = Player();
     const int footY = p.y + p.hitY + p.hitHeight;
-    if (RectOverlap(l.x, l.y, I16(l.x + l.width), I16(l.y + l.height), I16(p.x + p.hitX), I16(footY),
-                    I16(p.x + p.hitX + p.hitWidth), I16(footY)) == 1) {
+    if (RectOverlap(l.x, l.y, I16(l.x + l.width), I16(l.y + l.height), I16(p.x + p.hitX),
+                    I16(footY), I16(p.x + p.hitX + p.hitWidth), I16(footY)) == 1) {
         // The player's update carries the player by this speed next frame.
         p.params[9] = l.params[1];
         p.y = I16(l.y - kRideOffset);

@@ -1,11 +1,11 @@
 // The player: walking, crouching, jumping, attacks, knock-back, slot
 // switching and the view scroll, one fixed sequence of steps per frame.
 
+#include "kinds/Player.h"
 #include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/Input.h"
 #include "app/Resources.h"
-#include "kinds/Player.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
@@ -17,15 +17,15 @@ namespace {
 
 // params of the player
 enum {
-    kWalk = 1,       // frames of continuous walking
-    kFall = 2,       // fall speed, 0 to 7
-    kPosture = 3,    // 0 standing, 1 crouching, 2 in the air
-    kRise = 4,       // rise speed
-    kAirTime = 5,    // frames in the air
-    kAttack = 6,     // attack timer, 0 idle
-    kHurt = 7,       // invulnerability counter
-    kWeaponY = 8,    // vertical offset of the weapon's spawn point
-    kSupport = 9,    // platform support and carry
+    kWalk = 1,     // frames of continuous walking
+    kFall = 2,     // fall speed, 0 to 7
+    kPosture = 3,  // 0 standing, 1 crouching, 2 in the air
+    kRise = 4,     // rise speed
+    kAirTime = 5,  // frames in the air
+    kAttack = 6,   // attack timer, 0 idle
+    kHurt = 7,     // invulnerability counter
+    kWeaponY = 8,  // vertical offset of the weapon's spawn point
+    kSupport = 9,  // platform support and carry
 };
 enum { kStanding = 0, kCrouching = 1, kInAir = 2 };
 

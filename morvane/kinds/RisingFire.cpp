@@ -2,10 +2,10 @@
 // the view over, climbs the room with it and kills the player it catches;
 // once the view is at the top and the room is empty it brings in the
 // crawler, and it sinks away when the crawler dies. Its own picture.
+#include "kinds/RisingFire.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
 #include "kinds/Boss5.h"
-#include "kinds/RisingFire.h"
 #include "kit/DxLib.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
@@ -33,7 +33,8 @@ constexpr int kEmptyRoomCount = 3;
 
 void BringInTheCrawler() {
     for (int i = kBoss5Segments - 1; i >= 0; --i) {
-        CreateObject(kKindBoss5Segment, 291, I16(310 + 14 * i), 20, 22, i, 0, 0, 0, 0, kBoss5Turns[i]);
+        CreateObject(kKindBoss5Segment, 291, I16(310 + 14 * i), 20, 22, i, 0, 0, 0, 0,
+                     kBoss5Turns[i]);
     }
     CreateObject(kKindBoss5, 279, 280, 35, 40);
 }

@@ -14,9 +14,8 @@ namespace morvane {
 namespace {
 
 constexpr StageExitRoute kStageExits[] = {
-    {0, 1, 0, 0, -210, 0, 0, 1},   {7, 8, 0, 0, -320, 0, 0, 2},
-    {15, 16, 0, 0, 0, -210, 0, 3}, {22, 23, 0, 0, -320, 48, 0, 4},
-    {30, 31, 0, 0, -320, 0, 0, 5}, {37, 38, 0, 0, -320, 32, 0, 6},
+    {0, 1, 0, 0, -210, 0, 0, 1},    {7, 8, 0, 0, -320, 0, 0, 2},   {15, 16, 0, 0, 0, -210, 0, 3},
+    {22, 23, 0, 0, -320, 48, 0, 4}, {30, 31, 0, 0, -320, 0, 0, 5}, {37, 38, 0, 0, -320, 32, 0, 6},
 };
 
 // Doors lead from a stage to the next one. Direction 1 slides the new room
@@ -29,17 +28,17 @@ struct DoorRow {
     int32_t direction, scrollY;
 };
 constexpr DoorRow kDoors[] = {
-    {1, kSideways, 0},   {2, kSideways, 0},   {3, kSideways, 240},  {4, kSideways, 0},
-    {5, kSideways, 0},   {6, kSideways, 0},   {8, kSideways, 0},    {9, kSideways, 0},
-    {10, kSideways, 0},  {11, kUpwards, 0},   {12, kSideways, 0},   {13, kSideways, 0},
-    {14, kSideways, 0},  {16, kSideways, 0},  {17, kSideways, 0},   {18, kSideways, 0},
-    {19, kSideways, 0},  {20, kSideways, 0},  {21, kSideways, 0},   {23, kSideways, 0},
-    {24, kSideways, 0},  {25, kSideways, 0},  {26, kSideways, 0},   {27, kSideways, 480},
-    {28, kSideways, 0},  {29, kSideways, 0},  {31, kSideways, 0},   {32, kSideways, 0},
-    {33, kSideways, 0},  {34, kSideways, 0},  {35, kSideways, 0},   {36, kSideways, 2160},
-    {38, kSideways, 0},  {39, kSideways, 0},  {40, kUpwards, 0},    {41, kUpwards, 0},
-    {42, kUpwards, 0},   {43, kSideways, 0},  {44, kSideways, 0},   {45, kSideways, 0},
-    {46, kUpwards, 0},   {47, kUpwards, 0},
+    {1, kSideways, 0},  {2, kSideways, 0},  {3, kSideways, 240}, {4, kSideways, 0},
+    {5, kSideways, 0},  {6, kSideways, 0},  {8, kSideways, 0},   {9, kSideways, 0},
+    {10, kSideways, 0}, {11, kUpwards, 0},  {12, kSideways, 0},  {13, kSideways, 0},
+    {14, kSideways, 0}, {16, kSideways, 0}, {17, kSideways, 0},  {18, kSideways, 0},
+    {19, kSideways, 0}, {20, kSideways, 0}, {21, kSideways, 0},  {23, kSideways, 0},
+    {24, kSideways, 0}, {25, kSideways, 0}, {26, kSideways, 0},  {27, kSideways, 480},
+    {28, kSideways, 0}, {29, kSideways, 0}, {31, kSideways, 0},  {32, kSideways, 0},
+    {33, kSideways, 0}, {34, kSideways, 0}, {35, kSideways, 0},  {36, kSideways, 2160},
+    {38, kSideways, 0}, {39, kSideways, 0}, {40, kUpwards, 0},   {41, kUpwards, 0},
+    {42, kUpwards, 0},  {43, kSideways, 0}, {44, kSideways, 0},  {45, kSideways, 0},
+    {46, kUpwards, 0},  {47, kUpwards, 0},
 };
 
 // The player touches this zone in this frame.

@@ -1,9 +1,9 @@
 // The swooper perches until the player or an attack comes near (or it is
 // hurt), flies off, comes back from above the middle of the screen and
 // hovers about its home x, dodging attacks and firing aimed shots.
+#include "kinds/Swoopers.h"
 #include "app/GameState.h"
 #include "kinds/SignOf.h"
-#include "kinds/Swoopers.h"
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
@@ -15,7 +15,7 @@ namespace {
 
 enum {
     kState = 0,
-    kThreat = 2,    // 1 while an attack is near
+    kThreat = 2,  // 1 while an attack is near
     kSpeedX = 3,
     kSpeedY = 4,
     kScan = 5,
@@ -27,8 +27,8 @@ enum {
 enum { kPerched = 0, kTakingOff = 1, kHovering = 2 };
 
 constexpr int kFullHp = 4;
-constexpr int kWingsOpenCell = 236;   // 49 wide
-constexpr int kWingsClosedCell = 285; // 35 wide
+constexpr int kWingsOpenCell = 236;    // 49 wide
+constexpr int kWingsClosedCell = 285;  // 35 wide
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
@@ -123,14 +123,9 @@ void UpdateSwooper(GameObject& s) {
                 s.params[kSpeedX] = 6 * SignOf(s.x - p.x);  // away from the player
             }
             break;
-        case kTakingOff:
-            TakeOff(s);
-            break;
-        case kHovering:
-            Hover(s);
-            break;
-        default:
-            break;
+        case kTakingOff: TakeOff(s); break;
+        case kHovering: Hover(s); break;
+        default: break;
     }
     s.hitWidth = I16(s.width - 16);
     s.MoveWithScroll(I16(s.params[kSpeedX]), I16(s.params[kSpeedY]));

@@ -79,9 +79,7 @@ void UpdateThreadDropper(GameObject& d) {
         d.params[kState] = kStruck;
     }
     switch (d.params[kState]) {
-        case kCrawl:
-            Crawl(d);
-            break;
+        case kCrawl: Crawl(d); break;
         case kDrop: {
             d.cellX = 96;
             d.cellY = 144;
@@ -106,8 +104,7 @@ void UpdateThreadDropper(GameObject& d) {
                 d.x = I16(d.x - 7);
             }
             break;
-        default:
-            break;  // struck: not even kept in place
+        default: break;  // struck: not even kept in place
     }
 }
 

@@ -2,8 +2,8 @@
 // rises out of the ground and lobs a shot at the player every 82 frames
 // while the player stays within reach. The late thrower waits until the
 // player has passed it.
-#include "kinds/GroundPopUpThrower.h"
 #include "kinds/Throwers.h"
+#include "kinds/GroundPopUpThrower.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
@@ -39,9 +39,7 @@ void Rise(GameObject& t, const GameObject& p) {
             t.y = I16(t.y - 16);
             t.height = 32;
             break;
-        case 8:
-            t.cellX = 192;
-            break;
+        case 8: t.cellX = 192; break;
         case 16:
             t.cellX = 224;
             t.width = 24;
@@ -58,8 +56,7 @@ void Rise(GameObject& t, const GameObject& p) {
             timer = 35;
             t.params[kState] = kThrowing;
             break;
-        default:
-            break;
+        default: break;
     }
     timer += 1;
     t.facing = p.x > t.x ? 0 : 1;
@@ -75,8 +72,8 @@ void Throw(GameObject& t, const GameObject& p) {
         t.cellX = 248;
     } else if (timer == 54) {
         t.cellX = 272;
-        CreateObject(kKindThrownShot, I16(t.x - 4 + 24 * ((t.facing + 1) % 2)), I16(t.y + 10), 10, 10,
-                     t.facing, t.x - p.x + 4, -6);
+        CreateObject(kKindThrownShot, I16(t.x - 4 + 24 * ((t.facing + 1) % 2)), I16(t.y + 10), 10,
+                     10, t.facing, t.x - p.x + 4, -6);
     } else if (timer == 62) {
         timer = -20;
     }
@@ -110,18 +107,13 @@ void UpdatePopUpThrower(GameObject& t) {
         case kWaiting:
             if (level && p.x > t.x - 120 && p.x < t.x + 120) t.params[kState] = kRising;
             break;
-        case kRising:
-            Rise(t, p);
-            break;
-        case kThrowing:
-            Throw(t, p);
-            break;
+        case kRising: Rise(t, p); break;
+        case kThrowing: Throw(t, p); break;
         case kResting:
             // Stays up and harmful, but throws only once the player is back.
             if (WithinThrowReach(t, p)) t.params[kState] = kThrowing;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -85,8 +85,7 @@ void UpdatePopUpGunner(GameObject& g) {
             }
             if (timer == 25) g.params[kState] = kMoving;
             break;
-        default:
-            break;
+        default: break;
     }
     timer += 1;
 }

@@ -115,8 +115,8 @@ void UpdateBrute(GameObject& b) {
     b.params[kSpeed] = b.facing == 1 ? -1 : 1;
     const int left = b.x + b.hitX, right = b.x + b.hitX + b.hitWidth;
     const int below = b.y + b.height + 2;
-    if (HitMapVertical(I16(left), b.y, I16(right), I16(b.y + 32), 3) > 0 || NoFloorAt(left, below) ||
-        NoFloorAt(right, below)) {
+    if (HitMapVertical(I16(left), b.y, I16(right), I16(b.y + 32), 3) > 0 ||
+        NoFloorAt(left, below) || NoFloorAt(right, below)) {
         b.facing = I16((b.facing + 1) % 2);
         b.params[kSpeed] = -b.params[kSpeed];
     }

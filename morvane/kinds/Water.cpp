@@ -60,29 +60,38 @@ void LurkerLeap(GameObject& w) {
     const bool left = w.facing == 1;
     switch (w.params[kTimer]) {
         case 8:
-            w.cellX = 197; w.cellY = 373; w.width = 32; w.height = 51;
+            w.cellX = 197;
+            w.cellY = 373;
+            w.width = 32;
+            w.height = 51;
             w.x = I16(w.x + (left ? -1 : 1));
             break;
         case 16:
-            w.cellX = 160; w.cellY = 359; w.width = 37; w.height = 55;
+            w.cellX = 160;
+            w.cellY = 359;
+            w.width = 37;
+            w.height = 55;
             w.y = I16(w.y - 4);
             w.x = I16(w.x + (left ? -6 : 1));
             break;
         case 24:
-            w.cellX = 197; w.cellY = 373; w.width = 32; w.height = 51;
+            w.cellX = 197;
+            w.cellY = 373;
+            w.width = 32;
+            w.height = 51;
             w.y = I16(w.y - 4);
             w.x = I16(w.x + (left ? -6 : 10));
             break;
         case 32:
-            w.cellX = 235; w.cellY = 322; w.width = 32; w.height = 51;
+            w.cellX = 235;
+            w.cellY = 322;
+            w.width = 32;
+            w.height = 51;
             w.y = I16(w.y - 8);
             w.x = I16(w.x + (left ? -3 : 3));
             break;
-        case 40:
-            w.params[kState] = kWalking;
-            break;
-        default:
-            break;
+        case 40: w.params[kState] = kWalking; break;
+        default: break;
     }
 }
 

@@ -146,8 +146,7 @@ void UpdateAxe(GameObject& obj) {
             obj.y = I16(obj.y + 4);
             SetCell(obj, 178, obj.cellY, 18, 14);
             break;
-        default:
-            break;
+        default: break;
     }
     HitBoxIsSprite(obj);
     obj.y = I16(obj.y - obj.params[3]);
@@ -163,9 +162,9 @@ void InitBoomerang(GameObject& obj) {
     obj.y = I16(obj.y - 6);
     obj.params[1] = 4;  // spin phase
     if (ThrownRight(obj)) {
-        obj.params[2] = 1;   // spin step
-        obj.params[4] = 8;   // speed
-        obj.params[5] = 1;   // slowing per step
+        obj.params[2] = 1;  // spin step
+        obj.params[4] = 8;  // speed
+        obj.params[5] = 1;  // slowing per step
     } else {
         obj.params[2] = 15;
         obj.params[4] = -8;
@@ -207,8 +206,7 @@ void UpdateBoomerang(GameObject& obj) {
             if (left) obj.x = I16(obj.x - 7);
             SetCell(obj, 224, 83, 16, 9);
             break;
-        default:
-            break;
+        default: break;
     }
     HitBoxIsSprite(obj);
     obj.params[1] = (obj.params[1] + obj.params[2]) % 16;
@@ -242,7 +240,8 @@ void InitFireBottle(GameObject& obj) {
 
 void UpdateFireBottle(GameObject& obj) {
     const int x1 = obj.x + obj.hitX, y1 = obj.y + obj.hitY;
-    if (HitMapHorizontal(I16(x1), I16(y1), I16(x1 + obj.hitWidth), I16(y1 + obj.hitHeight), 2) > 0 &&
+    if (HitMapHorizontal(I16(x1), I16(y1), I16(x1 + obj.hitWidth), I16(y1 + obj.hitHeight), 2) >
+            0 &&
         obj.group != kDeadGroup) {
         CreateObject(kKindFireBurst, I16(obj.x + 5), I16(obj.y + 4), 6, 7, 0, 6);
         CreateObject(kKindFireBurst, I16(obj.x + 5), I16(obj.y + 4), 6, 7, 0, -6);
@@ -313,8 +312,8 @@ void UpdateBouncer(GameObject& obj) {
     const int left = obj.x + obj.hitX, top = obj.y + obj.hitY;
     const int right = left + obj.hitWidth, bottom = top + obj.hitHeight;
     const int middle = top + obj.hitHeight / 2;
-    const bool wall = obj.params[2] > 0 ? Solid(right, top, right, middle)
-                                        : Solid(left, top, left, middle);
+    const bool wall =
+        obj.params[2] > 0 ? Solid(right, top, right, middle) : Solid(left, top, left, middle);
     if (wall) {
         obj.params[2] = -obj.params[2];
         obj.params[5] += 1;

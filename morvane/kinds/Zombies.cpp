@@ -74,16 +74,13 @@ void UpdateZombie(GameObject& z) {
             z.MoveWithScroll(0, -2);
             if (z.height >= kZombieHeight) z.params[kZombieState] = kWalking;
             break;
-        case kWalking:
-            Walk(z);
-            break;
+        case kWalking: Walk(z); break;
         case kSinking:
             z.height = I16(z.height - 2);
             z.MoveWithScroll(0, 2);
             if (z.height <= 1) z.group = kDeadGroup;
             break;
-        default:
-            break;
+        default: break;
     }
     z.hitHeight = I16(z.height - 6);
     if (z.x > 352 || z.x < -64) z.group = kDeadGroup;

@@ -16,7 +16,8 @@ int RowY(int entry) { return 48 + 16 * entry; }
 
 const char* const kLabels[kOptionRows] = {
     "DIFFICULTY.....", "SCREEN SIZE....", "FRAME SKIP.....", "SOUND EFFECT...",
-    "MUSIC..........", "GAMEPAD SETTING", nullptr, nullptr, nullptr, "DEFAULT", "OK(SAVE)",
+    "MUSIC..........", "GAMEPAD SETTING", nullptr,           nullptr,
+    nullptr,           "DEFAULT",         "OK(SAVE)",
 };
 
 const char* OnOff(uint8_t value) { return value == 0 ? "......OFF" : ".......ON"; }
@@ -107,8 +108,7 @@ struct Menu {
                     return kOptionBackToTitle;
                 }
                 break;
-            default:
-                break;  // empty rows
+            default: break;  // empty rows
         }
         return 0;
     }

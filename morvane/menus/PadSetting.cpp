@@ -76,7 +76,8 @@ void RunPadSetting() {
             }
         } else {
             DrawFontText("FINISH", 60, 88);
-            if (NewlyPressed(GameSettings.attackMask) || NewlyPressed(GameSettings.pauseMask)) return;
+            if (NewlyPressed(GameSettings.attackMask) || NewlyPressed(GameSettings.pauseMask))
+                return;
         }
         DrawMenuArrow(47, 85, frame);
         ScreenCopy();

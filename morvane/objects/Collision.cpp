@@ -54,9 +54,9 @@ int ObjectsOverlap(uint8_t a, uint8_t b) {
     const GameObject& q = *objectList[b];
     const int16_t px = static_cast<int16_t>(p.x + p.hitX), py = static_cast<int16_t>(p.y + p.hitY);
     const int16_t qx = static_cast<int16_t>(q.x + q.hitX), qy = static_cast<int16_t>(q.y + q.hitY);
-    return RectOverlap(px, py, static_cast<int16_t>(px + p.hitWidth),
-                       static_cast<int16_t>(py + p.hitHeight), qx, qy,
-                       static_cast<int16_t>(qx + q.hitWidth), static_cast<int16_t>(qy + q.hitHeight));
+    return RectOverlap(
+        px, py, static_cast<int16_t>(px + p.hitWidth), static_cast<int16_t>(py + p.hitHeight), qx,
+        qy, static_cast<int16_t>(qx + q.hitWidth), static_cast<int16_t>(qy + q.hitHeight));
 }
 
 void CollideObjects() {

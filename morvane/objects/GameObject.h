@@ -25,16 +25,16 @@ constexpr int kGroupCount = 10;
 
 struct GameObject {
     uint8_t group = 0;
-    int16_t x = 0, y = 0;            // screen pixels, top-left of the sprite
-    int16_t cellX = 0, cellY = 0;    // cell in `graph`
+    int16_t x = 0, y = 0;          // screen pixels, top-left of the sprite
+    int16_t cellX = 0, cellY = 0;  // cell in `graph`
     int16_t width = 0, height = 0;
-    int16_t hitX = 0, hitY = 0;      // hit box offset from (x, y)
+    int16_t hitX = 0, hitY = 0;  // hit box offset from (x, y)
     int16_t hitWidth = 0, hitHeight = 0;
-    int16_t facing = 0;              // 1 draws mirrored
+    int16_t facing = 0;  // 1 draws mirrored
     int32_t graph = 0;
     int16_t hp = 0;
     int8_t power = 0;
-    int32_t params[10] = {};         // [7] player's invulnerability, [9] contact word
+    int32_t params[10] = {};  // [7] player's invulnerability, [9] contact word
     int8_t score = 0;
     int8_t kind = 0;
     // Stable number of this object for the params that refer to another

@@ -62,7 +62,7 @@ enum Kind : int8_t {
     kKindPacer = 62,
     kKindSwooper = 63,
     kKindLeftSwooper = 64,  // becomes a swooper whose home is on the left
-    kKindAimedShot = 65,  // fired by the swooper, the turret and the jumper
+    kKindAimedShot = 65,    // fired by the swooper, the turret and the jumper
     kKindWaterLurker = 66,
     kKindLurkerSpawner = 67,
     kKindWaterDrop = 68,

@@ -1,3 +1,4 @@
+#include "objects/ObjectLists.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
 #include "kit/DxLib.h"
@@ -5,7 +6,6 @@
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
-#include "objects/ObjectLists.h"
 #include "stage/StageFile.h"
 #include "stage/TileMap.h"
 
@@ -34,8 +34,7 @@ constexpr uint8_t kDrawOrder[] = {8, 7, 2, 6, 4, 3, 0, 5, 1};
 }  // namespace
 
 GameObject* CreateObject(int8_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
-                         int32_t p0, int32_t p1, int32_t p2, int32_t p3, int32_t p4,
-                         int32_t p5) {
+                         int32_t p0, int32_t p1, int32_t p2, int32_t p3, int32_t p4, int32_t p5) {
     if (objectCount >= kObjectCapacity) {
         ++refusedObjects;
         GameObject& scratch = RefusedObject();

@@ -17,7 +17,6 @@ extern uint8_t objectCount;
 // objectList) are stored at positions 1 to count.
 extern uint8_t objectGroups[kGroupCount][kGroupCapacity + 1];
 
-
 // Creates an object and appends it to objectList. When the list is full the
 // object is refused: the result is then a scratch record outside the list,
 // already marked dead, whose set-up has not run (callers may still write to

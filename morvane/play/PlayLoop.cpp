@@ -68,8 +68,7 @@ int RunPlayLoop() {
             frameCounter += 1;
             if (frameCounter % 60 == 0) TickTimer();
             const double deadline = NextFrameDeadline(frameStart);
-            while (static_cast<double>(GetNowHiPerformanceCount()) < deadline) {
-            }
+            while (static_cast<double>(GetNowHiPerformanceCount()) < deadline) {}
             frameStart = GetNowHiPerformanceCount();
             if (NewlyPressed(pause)) paused = true;
         }

@@ -11,7 +11,7 @@ namespace morvane {
 // The stage's spawn list: the objects that appear as the view reaches them.
 constexpr int kSpawnCapacity = 30;
 struct SpawnEntry {
-    int8_t kind = 0;  // above 0: waits to spawn; spawning negates it
+    int8_t kind = 0;                         // above 0: waits to spawn; spawning negates it
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // map pixels
 };
 extern SpawnEntry spawnList[kSpawnCapacity];

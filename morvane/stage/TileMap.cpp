@@ -40,12 +40,14 @@ int HitMapSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t n) {
     int result = 0;
     if (x1 == x2) {
         for (int i = 0; i <= n; ++i) {
-            const int py = y1 + static_cast<int>(std::floor(static_cast<double>(i) / n * (y2 - y1)));
+            const int py =
+                y1 + static_cast<int>(std::floor(static_cast<double>(i) / n * (y2 - y1)));
             if (GetMapTile(x1, static_cast<int16_t>(py)) >= kSolidTile) --result;
         }
     } else if (y1 == y2) {
         for (int i = 0; i <= n; ++i) {
-            const int px = x1 + static_cast<int>(std::floor(static_cast<double>(i) / n * (x2 - x1)));
+            const int px =
+                x1 + static_cast<int>(std::floor(static_cast<double>(i) / n * (x2 - x1)));
             if (GetMapTile(static_cast<int16_t>(px), y1) >= kSolidTile) --result;
         }
     } else {
@@ -81,7 +83,8 @@ void SetMapTileAt(int index, uint8_t code) {
 void DrawMap() {
     for (int row = 0; row <= 16; ++row) {
         for (int column = 0; column <= 21; ++column) {
-            int code = GetMapTile(static_cast<int16_t>(16 * column), static_cast<int16_t>(16 * row));
+            int code =
+                GetMapTile(static_cast<int16_t>(16 * column), static_cast<int16_t>(16 * row));
             if (code % 10 == 9) code += 81 + (frameCounter / 8) % 6;
             DrawRectGraph(16 * column - scrollX % 16, 16 * row - scrollY % 16, (code % 10) * 16,
                           208 + 16 * (code / 10), 16, 16, spriteSheet, 1, 0);

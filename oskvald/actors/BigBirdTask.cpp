@@ -81,16 +81,16 @@ void BigBirdTask::RunState() {
                           s == BigBirdState::kClimb || s == BigBirdState::kLevelOff;
     if (flapping && attackCounter == 0 && frame % 4 == 0) pose = (pose + 1) % 4;
     switch (s) {
-    case BigBirdState::kEntrance: Entrance(); break;
-    case BigBirdState::kDrop: Drop(); break;
-    case BigBirdState::kHover: Hover(); break;
-    case BigBirdState::kDive: Dive(); break;
-    case BigBirdState::kPullUp: PullUp(); break;
-    case BigBirdState::kBreath: Breath(); break;
-    case BigBirdState::kClimb: Climb(); break;
-    case BigBirdState::kLevelOff: LevelOff(); break;
-    case BigBirdState::kDying: Dying(); break;
-    case BigBirdState::kGone: Gone(); break;
+        case BigBirdState::kEntrance: Entrance(); break;
+        case BigBirdState::kDrop: Drop(); break;
+        case BigBirdState::kHover: Hover(); break;
+        case BigBirdState::kDive: Dive(); break;
+        case BigBirdState::kPullUp: PullUp(); break;
+        case BigBirdState::kBreath: Breath(); break;
+        case BigBirdState::kClimb: Climb(); break;
+        case BigBirdState::kLevelOff: LevelOff(); break;
+        case BigBirdState::kDying: Dying(); break;
+        case BigBirdState::kGone: Gone(); break;
     }
 }
 
@@ -259,8 +259,8 @@ void BigBirdTask::DeathFlame() {
 void BigBirdTask::FeatherBurst() {
     const int X = static_cast<int>(x), Y = static_cast<int>(y);
     static const int kBurst[8][4] = {
-        {8, 8, -32, -32},  {0, 16, -24, 8},  {0, 32, -24, 40},  {8, 40, -16, 64},
-        {40, 8, 48, 0},    {48, 16, 72, 8},  {48, 32, 72, 40},  {40, 40, 64, 64},
+        {8, 8, -32, -32}, {0, 16, -24, 8}, {0, 32, -24, 40}, {8, 40, -16, 64},
+        {40, 8, 48, 0},   {48, 16, 72, 8}, {48, 32, 72, 40}, {40, 40, 64, 64},
     };
     for (const auto& f : kBurst) Spawn<FeatherTask>(X + f[0], Y + f[1], X + f[2], Y + f[3], true);
 }

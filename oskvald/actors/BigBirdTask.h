@@ -16,7 +16,7 @@ enum class BigBirdState : int {
     kHover = 2,     // bobs across the arena; the feather attack
     kDive = 3,      // rises, then dives
     kPullUp = 4,
-    kBreath = 5,    // breathes fire at the player, once or twice
+    kBreath = 5,  // breathes fire at the player, once or twice
     kClimb = 6,
     kLevelOff = 7,  // back to hovering
     kDying = 9,     // flickers in flames and feathers

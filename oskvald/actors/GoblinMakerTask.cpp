@@ -1,9 +1,9 @@
 #include "actors/GoblinMakerTask.h"
 
 #include "actors/GoblinTask.h"
-#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/Spawn.h"
 #include "engine/TypeIds.h"
 
 namespace oskvald {

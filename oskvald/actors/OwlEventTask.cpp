@@ -1,9 +1,9 @@
 #include "actors/OwlEventTask.h"
 
 #include "actors/OwlTask.h"
-#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
+#include "engine/Spawn.h"
 #include "kit/pxtone.h"
 
 namespace oskvald {
@@ -16,7 +16,8 @@ struct Script {
     int pos[4][2];
     int endDelay;
 };
-constexpr Script kArea1{1536, 4, {20, 80, 140, 200}, {{1632, 64}, {1808, 48}, {1520, 48}, {1696, 64}}, 10};
+constexpr Script kArea1{
+    1536, 4, {20, 80, 140, 200}, {{1632, 64}, {1808, 48}, {1520, 48}, {1696, 64}}, 10};
 constexpr Script kArea2{1920, 2, {20, 80, 0, 0}, {{2080, 16}, {2016, 16}, {0, 0}, {0, 0}}, 240};
 }  // namespace
 
@@ -27,7 +28,9 @@ OwlEventTask::OwlEventTask(MapData* m, const MapObject& record) : Character(reco
 }
 
 void OwlEventTask::Update() {
-    const Script* script = map->areaNumber == 1 ? &kArea1 : map->areaNumber == 2 ? &kArea2 : nullptr;
+    const Script* script = map->areaNumber == 1   ? &kArea1
+                           : map->areaNumber == 2 ? &kArea2
+                                                  : nullptr;
     if (!script) return;
     if (!running) {
         if (CameraX < script->startCameraX) return;

@@ -2,10 +2,10 @@
 
 #include "actors/BoneBulletTask.h"
 #include "actors/DestroyFireTask.h"
-#include "engine/Spawn.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Sound.h"
+#include "engine/Spawn.h"
 
 namespace oskvald {
 
@@ -39,63 +39,63 @@ void SkeletonTask::Update() {
         state = 5;
     }
     switch (state) {
-    case 0:
-        if (x - px < param) {
+        case 0:
+            if (x - px < param) {
+                frame = 0;
+                state = 1;
+            }
+            break;
+        case 1:
+            if (frame % 3 == 0) cellX += 32;
+            // Risen once the last rising cell shows.
+            if (cellX >= 128) {
+                cellX = cellY = 0;
+                x += turn ? -4 : 4;
+                hitShape = kShapeRect;
+                drawLayer = 11;
+                frame = 0;
+                state = 2;
+            }
+            break;
+        case 2:
+            if (px > x) {
+                turn = 0;
+                value = px - 112 > x ? 2.0 : -2.0;
+            } else {
+                turn = 1;
+                value = px + 128 >= x ? 2.0 : -2.0;
+            }
             frame = 0;
-            state = 1;
-        }
-        break;
-    case 1:
-        if (frame % 3 == 0) cellX += 32;
-        // Risen once the last rising cell shows.
-        if (cellX >= 128) {
-            cellX = cellY = 0;
-            x += turn ? -4 : 4;
-            hitShape = kShapeRect;
-            drawLayer = 11;
-            frame = 0;
-            state = 2;
-        }
-        break;
-    case 2:
-        if (px > x) {
-            turn = 0;
-            value = px - 112 > x ? 2.0 : -2.0;
-        } else {
-            turn = 1;
-            value = px + 128 >= x ? 2.0 : -2.0;
-        }
-        frame = 0;
-        state = 3;
-        break;
-    case 3:
-        if (frame == 32) {
-            cellX = 0;
-            value = 0;
-            frame = 0;
-            state = (x - px > -64 && x - px < 64) ? 2 : 4;
-        }
-        break;
-    case 4:
-        if (frame == 2) cellX = 96;
-        if (frame == 14) {
-            cellX = 128;
-            if (turn == 0)
-                Spawn<BoneBulletTask>(x + 16, y + 16, 2.0);
-            else
-                Spawn<BoneBulletTask>(x, y + 16, -2.0);
-        }
-        if (frame == 22) cellX = 0;
-        if (frame == 28) state = 2;
-        break;
-    case 5:
-        if (frame % 3 == 0 && cellX > 0) cellX -= 32;
-        if (cellX == 0) {
-            dead = 1;
-            Spawn<DestroyFireTask>(x + 2, y + height - 16);
-            Spawn<DestroyFireTask>(x + 14, y + height - 16);
-        }
-        break;
+            state = 3;
+            break;
+        case 3:
+            if (frame == 32) {
+                cellX = 0;
+                value = 0;
+                frame = 0;
+                state = (x - px > -64 && x - px < 64) ? 2 : 4;
+            }
+            break;
+        case 4:
+            if (frame == 2) cellX = 96;
+            if (frame == 14) {
+                cellX = 128;
+                if (turn == 0)
+                    Spawn<BoneBulletTask>(x + 16, y + 16, 2.0);
+                else
+                    Spawn<BoneBulletTask>(x, y + 16, -2.0);
+            }
+            if (frame == 22) cellX = 0;
+            if (frame == 28) state = 2;
+            break;
+        case 5:
+            if (frame % 3 == 0 && cellX > 0) cellX -= 32;
+            if (cellX == 0) {
+                dead = 1;
+                Spawn<DestroyFireTask>(x + 2, y + height - 16);
+                Spawn<DestroyFireTask>(x + 14, y + height - 16);
+            }
+            break;
     }
     hitX = turn ? 12 : 4;
     y = map->GetGroundHeight(x + 16) - 56;

@@ -40,50 +40,50 @@ void WoodGoblinTask::Update() {
         state = 5;
     }
     switch (state) {
-    case 0:
-        turn = px <= x + 8 ? 1 : 0;
-        if (x + 8 - px < param) {
-            speedY = -4.0;
-            frame = 0;
-            cellX = 48;
-            state = 1;
-        }
-        break;
-    case 1:
-        if (speedY < 6) speedY += 0.3;
-        if (y + height >= map->GetGroundHeight(x + width / 2)) {
-            cellX = 0;
-            cellY = 48;
-            width = 32;
-            x += 8;
-            speedY = 0;
-            y = map->GetGroundHeight(x + 16) - height;
-            if (px > x) {
-                speedX = 2.0;
-                turn = 0;
-            } else {
-                speedX = -2.0;
-                turn = 1;
+        case 0:
+            turn = px <= x + 8 ? 1 : 0;
+            if (x + 8 - px < param) {
+                speedY = -4.0;
+                frame = 0;
+                cellX = 48;
+                state = 1;
             }
-            frame = 0;
-            state = 2;
-        }
-        break;
-    case 2:
-        y = map->GetGroundHeight(x + width / 2) - height;
-        if (std::fabs(map->GetGroundHeight(x + width / 2 + speedX) - (y + height)) > 3) {
-            speedX = -speedX;
-            turn = turn ? 0 : 1;
-        }
-        cellX = ((frame / 6) % 4) * 32;
-        if (cellX == 96) cellX = 32;
-        if (CameraX > x + width + 16 || x > CameraX + 320) dead = 1;
-        break;
-    case 5:
-        speedY += 0.3;
-        drawLayer = (frame % 4) < 2 ? 0 : 11;
-        if (y > CameraY + 240) dead = 1;
-        break;
+            break;
+        case 1:
+            if (speedY < 6) speedY += 0.3;
+            if (y + height >= map->GetGroundHeight(x + width / 2)) {
+                cellX = 0;
+                cellY = 48;
+                width = 32;
+                x += 8;
+                speedY = 0;
+                y = map->GetGroundHeight(x + 16) - height;
+                if (px > x) {
+                    speedX = 2.0;
+                    turn = 0;
+                } else {
+                    speedX = -2.0;
+                    turn = 1;
+                }
+                frame = 0;
+                state = 2;
+            }
+            break;
+        case 2:
+            y = map->GetGroundHeight(x + width / 2) - height;
+            if (std::fabs(map->GetGroundHeight(x + width / 2 + speedX) - (y + height)) > 3) {
+                speedX = -speedX;
+                turn = turn ? 0 : 1;
+            }
+            cellX = ((frame / 6) % 4) * 32;
+            if (cellX == 96) cellX = 32;
+            if (CameraX > x + width + 16 || x > CameraX + 320) dead = 1;
+            break;
+        case 5:
+            speedY += 0.3;
+            drawLayer = (frame % 4) < 2 ? 0 : 11;
+            if (y > CameraY + 240) dead = 1;
+            break;
     }
     if (state > 0) {
         x += speedX;

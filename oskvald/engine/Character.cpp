@@ -11,14 +11,20 @@ TaskGroupTable TaskGroups[kGroupCount] = {};
 DrawLayerList DrawList[kDrawLayers] = {};
 
 Character::Character(const MapObject& record)
-    : hitWidth(record.w), hitHeight(record.h), param(record.param), type(record.type),
-      x(record.x), y(record.y), width(record.w), height(record.h) {}
+    : hitWidth(record.w),
+      hitHeight(record.h),
+      param(record.param),
+      type(record.type),
+      x(record.x),
+      y(record.y),
+      width(record.w),
+      height(record.h) {}
 
 Character::Character(int type, int x, int y) : type(type), x(x), y(y) {}
 
 void Character::Draw() {
-    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
-                  width, height, graph, 1, turn);
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width,
+                  height, graph, 1, turn);
 }
 
 void Character::AppendToGroup(int g) {
@@ -83,9 +89,7 @@ void Character::DeleteAllTasks() {
     }
 }
 
-bool HitTest(const Character& a, const Character& b) {
-    return ShapesHit(ShapeOf(a), ShapeOf(b));
-}
+bool HitTest(const Character& a, const Character& b) { return ShapesHit(ShapeOf(a), ShapeOf(b)); }
 
 void Character::CheckGroupHits() {
     TaskGroupTable& players = TaskGroups[kGroupPlayer];

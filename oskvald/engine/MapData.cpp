@@ -61,9 +61,7 @@ struct AreaReader {
     }
 };
 
-void CopyPath(char out[32], const std::string& s) {
-    std::snprintf(out, 32, "%s", s.c_str());
-}
+void CopyPath(char out[32], const std::string& s) { std::snprintf(out, 32, "%s", s.c_str()); }
 
 }  // namespace
 
@@ -261,8 +259,10 @@ void MapData::ScrollCamera(int x, int y) {
         cameraY = y < 0 ? 0 : (y > limit ? limit : y);
     }
     for (int i = 0; i < layerCount; ++i) {
-        layers[i].scrollX = static_cast<int>(static_cast<long long>(cameraX) * layers[i].parallax / 12);
-        layers[i].scrollY = static_cast<int>(static_cast<long long>(cameraY) * layers[i].parallax / 12);
+        layers[i].scrollX =
+            static_cast<int>(static_cast<long long>(cameraX) * layers[i].parallax / 12);
+        layers[i].scrollY =
+            static_cast<int>(static_cast<long long>(cameraY) * layers[i].parallax / 12);
     }
 }
 
@@ -278,7 +278,8 @@ void charGHandle::AddCharGraph(const char* name) {
     std::snprintf(names[count], 12, "%s", name);
     std::string file = std::string("./data/graphics/") + name + ".png";
     handles[count] = LoadGraph(file.c_str());
-    if (handles[count] == -1) SetWindowText("Error : charGHandle::AddCharGraph() : LoadGraph failed");
+    if (handles[count] == -1)
+        SetWindowText("Error : charGHandle::AddCharGraph() : LoadGraph failed");
     ++count;
 }
 

@@ -20,15 +20,14 @@ namespace {
 Character* MakeMapObjectTask(MapData* map, MapObject& record) {
     // Any other type creates nothing.
     switch (record.type) {
-    case kTypeTestLine: return Spawn<testLineTask>(map, record);
-    case kTypeGoblin: return Spawn<GoblinTask>(map, record);
-    case kTypeSkeleton: return Spawn<SkeletonTask>(map, record);
-    case kTypeGoblinMaker: return Spawn<GoblinMakerTask>(map, record);
-    case kTypeOwlEvent: return Spawn<OwlEventTask>(map, record);
-    case kTypeWoodGoblin: return Spawn<WoodGoblinTask>(map, record);
-    case kTypeBigBird: return Spawn<BigBirdTask>(map, record);
-    default:
-        return nullptr;
+        case kTypeTestLine: return Spawn<testLineTask>(map, record);
+        case kTypeGoblin: return Spawn<GoblinTask>(map, record);
+        case kTypeSkeleton: return Spawn<SkeletonTask>(map, record);
+        case kTypeGoblinMaker: return Spawn<GoblinMakerTask>(map, record);
+        case kTypeOwlEvent: return Spawn<OwlEventTask>(map, record);
+        case kTypeWoodGoblin: return Spawn<WoodGoblinTask>(map, record);
+        case kTypeBigBird: return Spawn<BigBirdTask>(map, record);
+        default: return nullptr;
     }
 }
 

@@ -170,8 +170,7 @@ void DrawPlayFrame() {
 
 void WaitFrame() {
     ++gTileCounter;
-    while (GetNowHiPerformanceCount() - gLastWaitEnd < 16666) {
-    }
+    while (GetNowHiPerformanceCount() - gLastWaitEnd < 16666) {}
     gLastWaitEnd = GetNowHiPerformanceCount();
 }
 

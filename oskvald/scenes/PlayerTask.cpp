@@ -133,59 +133,58 @@ void PlayerTask::StartState(int newState, int row) {
 
 void PlayerTask::RunStateMachine() {
     switch (state) {
-    case 0: {
-        int forward = turn ? kKeyLeft : kKeyRight;
-        int backward = turn ? kKeyRight : kKeyLeft;
-        if (KeyPressed(forward)) {
-            StartState(1, 0);
-        } else if (KeyPressed(backward)) {
-            StartState(2, 80);
+        case 0: {
+            int forward = turn ? kKeyLeft : kKeyRight;
+            int backward = turn ? kKeyRight : kKeyLeft;
+            if (KeyPressed(forward)) {
+                StartState(1, 0);
+            } else if (KeyPressed(backward)) {
+                StartState(2, 80);
+            }
+            return;  // the new state's row runs from the next frame
         }
-        return;  // the new state's row runs from the next frame
-    }
-    case 1:
-        if (counter == 4) {
-            cellX += 96;
-            PlaySE(kSeSwing2);
-        } else if (counter == 6 || counter == 8) {
-            cellX += 96;
-        } else if (counter == 12) {
-            StartState(0, 160);
+        case 1:
+            if (counter == 4) {
+                cellX += 96;
+                PlaySE(kSeSwing2);
+            } else if (counter == 6 || counter == 8) {
+                cellX += 96;
+            } else if (counter == 12) {
+                StartState(0, 160);
+                return;
+            }
+            ++counter;
             return;
-        }
-        ++counter;
-        return;
-    case 2:
-        if (counter == 4) {
-            cellX += 96;
-            PlaySE(kSeSwing1);
-        } else if (counter == 6) {
-            cellX += 96;
-            turn = turn ? 0 : 1;
-        } else if (counter == 8) {
-            cellX += 96;
-        } else if (counter == 10) {
-            cellY = 0;
-        } else if (counter == 14) {
-            StartState(0, 160);
+        case 2:
+            if (counter == 4) {
+                cellX += 96;
+                PlaySE(kSeSwing1);
+            } else if (counter == 6) {
+                cellX += 96;
+                turn = turn ? 0 : 1;
+            } else if (counter == 8) {
+                cellX += 96;
+            } else if (counter == 10) {
+                cellY = 0;
+            } else if (counter == 14) {
+                StartState(0, 160);
+                return;
+            }
+            ++counter;
             return;
-        }
-        ++counter;
-        return;
-    case 4:
-        if (counter == 8 || counter == 16) {
-            cellX += 96;
-        } else if (counter == 200) {
-            Spawn<BlackOutTask>(PlayerStock <= 0);
-        } else if (counter == 280 && PlayerStock > 0) {
-            RestartRequest = 1;
-        } else if (counter == 480 && PlayerStock <= 0) {
-            RestartRequest = 1;
-        }
-        ++counter;
-        return;
-    default:
-        return;
+        case 4:
+            if (counter == 8 || counter == 16) {
+                cellX += 96;
+            } else if (counter == 200) {
+                Spawn<BlackOutTask>(PlayerStock <= 0);
+            } else if (counter == 280 && PlayerStock > 0) {
+                RestartRequest = 1;
+            } else if (counter == 480 && PlayerStock <= 0) {
+                RestartRequest = 1;
+            }
+            ++counter;
+            return;
+        default: return;
     }
 }
 
@@ -251,7 +250,7 @@ void PlayerSwordTask::Update() {
         int cellX, cellY, offRight, offLeft, offY, w, h, power;
     };
     static const Box kBoxes[] = {
-        {96, 0, 32, -26, 1, 26, 42, 2},    {192, 0, 32, -26, 22, 26, 21, 2},
+        {96, 0, 32, -26, 1, 26, 42, 2},     {192, 0, 32, -26, 22, 26, 21, 2},
         {96, 80, -14, -14, -21, 60, 27, 2}, {192, 80, 34, -28, -14, 26, 57, 2},
         {288, 80, 34, -28, 14, 26, 29, 2},
     };
@@ -283,7 +282,8 @@ LifeGaugeTask::LifeGaugeTask() : Character(kTypeNone, 0, 0) {
 
 void LifeGaugeTask::Draw() {
     DrawRectGraph(8, 216, 0, 0, 80, 16, graph, 1, 0);
-    for (int i = 0; i < CurrentLife; ++i) DrawRectGraph(32 + 16 * i, 220, 0, 16, 16, 8, graph, 1, 0);
+    for (int i = 0; i < CurrentLife; ++i)
+        DrawRectGraph(32 + 16 * i, 220, 0, 16, 16, 8, graph, 1, 0);
     DrawString("*", 9, 214);
     DrawNumber(PlayerStock);
 }

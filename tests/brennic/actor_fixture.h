@@ -54,7 +54,9 @@ protected:
         kit_.reset();
     }
 
-    void SetGround(std::vector<brennic::GroundPoint> points) { map_.Current().ground = std::move(points); }
+    void SetGround(std::vector<brennic::GroundPoint> points) {
+        map_.Current().ground = std::move(points);
+    }
 
     // Loads the sample sound effects; false when they cannot be made. Use
     // REQUIRE_SAMPLE_SOUNDS in tests.
@@ -140,7 +142,8 @@ protected:
     // data to play; ends the kit session, so call it last.
     int Played(const std::string& name) {
         if (!sounds_) return -1;
-        return static_cast<int>(Filter(kit_->LogOps(), {"PlaySoundMem ./data/se/" + name + ".ogg"}).size());
+        return static_cast<int>(
+            Filter(kit_->LogOps(), {"PlaySoundMem ./data/se/" + name + ".ogg"}).size());
     }
 
     brennic::MapData map_;
@@ -171,23 +174,24 @@ protected:
 // sample-data generator too, so sounds that cannot be made fail the test; a
 // build without the generator skips it, saying why.
 #ifdef BRENNIC_DATA_GENERATOR
-#define REQUIRE_SAMPLE_SOUNDS() ASSERT_TRUE(LoadSounds()) << "the sample-data generator made no sounds"
+#define REQUIRE_SAMPLE_SOUNDS() \
+    ASSERT_TRUE(LoadSounds()) << "the sample-data generator made no sounds"
 #else
 #define REQUIRE_SAMPLE_SOUNDS() GTEST_SKIP() << "built without the sample-data generator"
 #endif
 // Sound counts; a build without the sample-data generator has no sounds to
 // count and skips the test, saying why.
-#define EXPECT_PLAYED(world_count, expected)                                    \
-    do {                                                                        \
-        const int played_ = (world_count);                                      \
+#define EXPECT_PLAYED(world_count, expected)                                        \
+    do {                                                                            \
+        const int played_ = (world_count);                                          \
         if (played_ < 0) GTEST_SKIP() << "built without the sample-data generator"; \
-        EXPECT_EQ(played_, (expected));                                         \
+        EXPECT_EQ(played_, (expected));                                             \
     } while (0)
-#define EXPECT_PLAYED_MORE_THAN(world_count, least)                             \
-    do {                                                                        \
-        const int played_ = (world_count);                                      \
+#define EXPECT_PLAYED_MORE_THAN(world_count, least)                                 \
+    do {                                                                            \
+        const int played_ = (world_count);                                          \
         if (played_ < 0) GTEST_SKIP() << "built without the sample-data generator"; \
-        EXPECT_GT(played_, (least));                                            \
+        EXPECT_GT(played_, (least));                                                \
     } while (0)
 
 }  // namespace brennic_test

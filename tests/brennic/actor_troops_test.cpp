@@ -100,7 +100,8 @@ TEST_F(TroopTest, HitFeedbackPlaysByFlashOnEvenFramesAndTintsTheSprite) {
     const uint32_t plain = drawn(0), once = drawn(1), hard = drawn(3);
     ASSERT_NE(plain, 0u);
     EXPECT_EQ(once >> 16, plain >> 16);
-    EXPECT_NEAR(static_cast<int>((once >> 8) & 0xff), static_cast<int>(((plain >> 8) & 0xff) * 143 / 255), 2);
+    EXPECT_NEAR(static_cast<int>((once >> 8) & 0xff),
+                static_cast<int>(((plain >> 8) & 0xff) * 143 / 255), 2);
     EXPECT_NEAR(static_cast<int>(once & 0xff), static_cast<int>((plain & 0xff) * 143 / 255), 2);
     EXPECT_EQ(hard & 0xffff, 0u);  // 223 - 240 clamps to 0
     EXPECT_EQ(drawn(0), plain);    // brightness put back

@@ -29,10 +29,12 @@ TEST(DixoniusProgram, SampleStageOneReachesTheBossArena) {
     ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()), 0);
     {
         std::ofstream script(dir + "/input.txt");
-        for (int f = 5; f <= 150; f += 10) script << f << " button 1 0 down\n" << f + 1 << " button 1 0 up\n";
+        for (int f = 5; f <= 150; f += 10)
+            script << f << " button 1 0 down\n" << f + 1 << " button 1 0 up\n";
         script << "420 button 1 7 down\n420 axis 1 y -1000\n420 axis 1 z 1000\n";
     }
-    const std::string cmd = "cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames 1300 --seed 5 --input '" + dir +
+    const std::string cmd = "cd '" + data +
+                            "' && '" BRENNIC_HEADLESS "' --frames 1300 --seed 5 --input '" + dir +
                             "/input.txt' --log '" + dir + "/log.txt' > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string log = brennic_test::ReadFile(dir + "/log.txt");
@@ -43,11 +45,14 @@ TEST(DixoniusProgram, SampleStageOneReachesTheBossArena) {
     // boss tune and the core come in the frame after.
     const long long boss = FrameOf(log, "pxtone_Tune_Load bgm/boss.pttune");
     EXPECT_EQ(boss, fade + 68);
-    EXPECT_EQ(FrameOf(log, "PlaySoundMem ./data/se/hit3.ogg", log.find("pxtone_Tune_Fadeout")), fade);
+    EXPECT_EQ(FrameOf(log, "PlaySoundMem ./data/se/hit3.ogg", log.find("pxtone_Tune_Fadeout")),
+              fade);
     // The core updates in the frame it is created; its legs start their
     // first flex step at its t 30, and the pivot leg's 40-frame step ends
     // with its sound.
-    EXPECT_EQ(FrameOf(log, "PlaySoundMem ./data/se/bound.ogg", log.find("pxtone_Tune_Load bgm/boss")), boss + 69);
+    EXPECT_EQ(
+        FrameOf(log, "PlaySoundMem ./data/se/bound.ogg", log.find("pxtone_Tune_Load bgm/boss")),
+        boss + 69);
     fs::remove_all(dir);
 }
 

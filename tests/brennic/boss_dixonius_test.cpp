@@ -36,7 +36,8 @@ protected:
     }
 
     DixoniusCoreTask* SpawnCore() {
-        return static_cast<DixoniusCoreTask*>(Spawn(kTypeDixoniusCore, 0, CameraX + 160, 120, 32, 32));
+        return static_cast<DixoniusCoreTask*>(
+            Spawn(kTypeDixoniusCore, 0, CameraX + 160, 120, 32, 32));
     }
     // Steps until done() holds, at most max frames; the frames it took.
     int StepUntil(const std::function<bool()>& done, int max) {
@@ -67,7 +68,9 @@ protected:
         StepUntil([&] { return core->state == 6; }, 400);
         return core;
     }
-    int LogCount(const std::string& prefix) { return static_cast<int>(Filter(kit_->LogOps(), {prefix}).size()); }
+    int LogCount(const std::string& prefix) {
+        return static_cast<int>(Filter(kit_->LogOps(), {prefix}).size());
+    }
 };
 
 // ------------------------------------------------------------- entrance
@@ -243,7 +246,8 @@ TEST_F(DixoniusTest, DefeatScoresBreaksUpAndEndsTheStageWithTheResult) {
     EXPECT_EQ(DefeatPoints, 10000);  // counted once
 
     ASSERT_GE(StepUntil([&] { return core->state == 13; }, 300), 0);
-    for (const FallingObjectTask* piece : brennic_test::RawSlots(core->shellPieces)) EXPECT_NE(piece, nullptr);
+    for (const FallingObjectTask* piece : brennic_test::RawSlots(core->shellPieces))
+        EXPECT_NE(piece, nullptr);
     EXPECT_TRUE(core->legs[0]->HasPieces());
     EXPECT_TRUE(core->legs[1]->HasPieces());
     // Thrown, it bounces and rolls to rest on the floor at 208.
@@ -294,7 +298,8 @@ TEST_F(DixoniusTest, BulletFliesFourPixelsAFrameInItsDirection) {
 }
 
 TEST_F(DixoniusTest, BulletBouncesOnceAtTheWallAndShrinksAwayInEightFrames) {
-    auto* b = static_cast<DixoniusBulletTask*>(SpawnAt(kTypeDixoniusBullet, 90, kArenaX + 250, 120));
+    auto* b =
+        static_cast<DixoniusBulletTask*>(SpawnAt(kTypeDixoniusBullet, 90, kArenaX + 250, 120));
     ASSERT_NE(b, nullptr);
     Step(5);  // x + 16 reaches the right wall on the fifth frame
     EXPECT_EQ(b->life, 0);

@@ -31,11 +31,14 @@ TEST_F(HeterometrusPartsTest, NeckChainIsPosedLinkByLinkFromItsBase) {
         double tipX, tipY;  // relative to the base point
     };
     const Case cases[] = {
-        {0, 0, 19, 0, -76},            // straight up
-        {90, 0, 19, 76, 0},            // straight right
-        {0, 90, 10, 0, 0},             // up, right, down, left: back home
-        {-45, 20, 19, 19 * (std::sin(-45 * kDeg) + std::sin(-25 * kDeg) + std::sin(-5 * kDeg) + std::sin(15 * kDeg)),
-         -19 * (std::cos(-45 * kDeg) + std::cos(-25 * kDeg) + std::cos(-5 * kDeg) + std::cos(15 * kDeg))},
+        {0, 0, 19, 0, -76},  // straight up
+        {90, 0, 19, 76, 0},  // straight right
+        {0, 90, 10, 0, 0},   // up, right, down, left: back home
+        {-45, 20, 19,
+         19 * (std::sin(-45 * kDeg) + std::sin(-25 * kDeg) + std::sin(-5 * kDeg) +
+               std::sin(15 * kDeg)),
+         -19 * (std::cos(-45 * kDeg) + std::cos(-25 * kDeg) + std::cos(-5 * kDeg) +
+                std::cos(15 * kDeg))},
     };
     HeterometrusNeckTask neck(&map_, 0, 0, 0);
     neck.Update();
@@ -207,7 +210,8 @@ TEST_F(HeterometrusPartsTest, ClawFiresASpreaderAlongItselfAndChargesItsGlow) {
         claw.Update();
         EXPECT_EQ(claw.mode, HeterometrusHandTask::kIdle);
         ASSERT_EQ(Count(kTypeHeterometrusSpreader), 1);
-        const auto* s = static_cast<const HeterometrusSpreaderTask*>(OfType(kTypeHeterometrusSpreader)[0]);
+        const auto* s =
+            static_cast<const HeterometrusSpreaderTask*>(OfType(kTypeHeterometrusSpreader)[0]);
         EXPECT_NEAR(s->param, c.parameter / 1000.0, 1e-12);
         EXPECT_EQ(s->height, c.height);
         // From the muzzle, 32 pixels along the claw.
@@ -220,7 +224,8 @@ TEST_F(HeterometrusPartsTest, ClawFiresASpreaderAlongItselfAndChargesItsGlow) {
 
 TEST_F(HeterometrusPartsTest, CoreLaserChargesFortyFramesGrowsThenSlidesOff) {
     CameraX = 1000;
-    auto* laser = static_cast<HeterometrusLaserTask*>(Spawn(kTypeHeterometrusLaser, 0, 1100, 150, 32, 6));
+    auto* laser =
+        static_cast<HeterometrusLaserTask*>(Spawn(kTypeHeterometrusLaser, 0, 1100, 150, 32, 6));
     ASSERT_NE(laser, nullptr);
     EXPECT_EQ(laser->shotProof, 1);
     EXPECT_EQ(laser->width, 0);
@@ -265,7 +270,8 @@ TEST_F(HeterometrusPartsTest, SpreaderBrakesAtItsLineAndBurstsIntoTenBulletsArou
     // Flying right (angle 90 degrees from up) from screen x 200: it passes
     // x 256 on its 8th frame, brakes from the 9th by 1.14 a frame and
     // bursts once below 0.2.
-    auto* s = static_cast<HeterometrusSpreaderTask*>(Spawn(kTypeHeterometrusSpreader, 1571, 200, 150, 1, -1));
+    auto* s = static_cast<HeterometrusSpreaderTask*>(
+        Spawn(kTypeHeterometrusSpreader, 1571, 200, 150, 1, -1));
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(s->speedX, 8.0, 1e-3);
     EXPECT_NEAR(s->speedY, 0.0, 1e-2);
@@ -340,7 +346,8 @@ TEST_F(HeterometrusPartsTest, SmallBulletAimsDriftsAndBreaksWhenShotOrWhenTheBos
     Step();
     EXPECT_TRUE(d->dead);
 
-    auto* off = static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 18, 500 + 319, 100, 2000, 100));
+    auto* off =
+        static_cast<HMSmallBulletTask*>(Spawn(kTypeHMSmallBullet, 18, 500 + 319, 100, 2000, 100));
     Step();  // leaves the right edge of the view
     EXPECT_TRUE(off->dead);
     EXPECT_PLAYED(Played("shock"), 2);

@@ -25,8 +25,8 @@ namespace {
 using brennic_test::ActorWorld;
 using brennic_test::Filter;
 
-constexpr int kWidth = 164;         // tiles
-constexpr int kRightEnd = 2304;     // (width - 20) x 16: camera x at the area's right end
+constexpr int kWidth = 164;      // tiles
+constexpr int kRightEnd = 2304;  // (width - 20) x 16: camera x at the area's right end
 constexpr int kStreet = 576;
 
 class HeterometrusTest : public ActorWorld {
@@ -45,7 +45,8 @@ protected:
     }
 
     CityBossAreaEventTask* SpawnEvent() {
-        return static_cast<CityBossAreaEventTask*>(Spawn(kTypeCityBossAreaEvent, 0, kRightEnd + 100, 400, 32, 32));
+        return static_cast<CityBossAreaEventTask*>(
+            Spawn(kTypeCityBossAreaEvent, 0, kRightEnd + 100, 400, 32, 32));
     }
     // An event that has locked the arena: its first update in state 1 done.
     CityBossAreaEventTask* LockedEvent() {
@@ -57,7 +58,8 @@ protected:
 
     // A body of its own, driven with the task table as the event drives it.
     std::unique_ptr<HeterometrusBodyTask> NewBody() {
-        return std::make_unique<HeterometrusBodyTask>(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), &map_);
+        return std::make_unique<HeterometrusBodyTask>(
+            Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), &map_);
     }
     void Frame(HeterometrusBodyTask& body, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -81,7 +83,9 @@ protected:
         EXPECT_EQ(FramesUntil(*body, 3, 300), 246);
         return body;
     }
-    int LogCount(const std::string& prefix) { return static_cast<int>(Filter(kit_->LogOps(), {prefix}).size()); }
+    int LogCount(const std::string& prefix) {
+        return static_cast<int>(Filter(kit_->LogOps(), {prefix}).size());
+    }
 };
 
 // ---------------------------------------------------------------- event
@@ -317,7 +321,8 @@ TEST_F(HeterometrusTest, CoreFiresALaserEvery100FramesAndTheFrontClawAimsAndFire
     EXPECT_EQ(Count(kTypeHeterometrusSpreader), 0);
     Frame(*body);  // t 35: fires
     ASSERT_EQ(Count(kTypeHeterometrusSpreader), 1);
-    EXPECT_EQ(OfType(kTypeHeterometrusSpreader)[0]->height, -1);  // first form: bullets drift with the scroll
+    EXPECT_EQ(OfType(kTypeHeterometrusSpreader)[0]->height,
+              -1);  // first form: bullets drift with the scroll
     EXPECT_EQ(body->frontClaw.hand->mode, HeterometrusHandTask::kIdle);
 
     Frame(*body, 64);  // t 99
@@ -349,7 +354,7 @@ TEST_F(HeterometrusTest, BrokenCoreUnfoldsNeckAndClawsIntoTheSecondForm) {
     Frame(*body, 99);  // t 99
     EXPECT_EQ(body->firstForm, 1);
     EXPECT_GT(Count(kTypeExplode), 0);  // the core burns
-    Frame(*body);  // t 100
+    Frame(*body);                       // t 100
     EXPECT_EQ(body->firstForm, 0);
     EXPECT_EQ(body->frontClaw.hand->firstForm, 0);
     EXPECT_EQ(body->head->vulnerable, 0);
@@ -368,7 +373,8 @@ TEST_F(HeterometrusTest, BrokenCoreUnfoldsNeckAndClawsIntoTheSecondForm) {
     // The raised head is the weak point now: its five parts join the hit list.
     EXPECT_EQ(body->head->vulnerable, 1);
     int parts = 0;
-    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->head->hitParts)) parts += InHitList(p) ? 1 : 0;
+    for (OnlyCollisionTask* p : brennic_test::RawSlots(body->head->hitParts))
+        parts += InHitList(p) ? 1 : 0;
     EXPECT_EQ(parts, 5);
     // The front claw is folded out left of the neck tip, the back one right.
     EXPECT_LT(body->frontClaw.x, body->neckTip[0]);
@@ -378,14 +384,14 @@ TEST_F(HeterometrusTest, BrokenCoreUnfoldsNeckAndClawsIntoTheSecondForm) {
 TEST_F(HeterometrusTest, AttackChoiceFollowsTheBalance) {
     struct Case {
         int balance;
-        int roll;   // GetRandom(5) of the choice
+        int roll;  // GetRandom(5) of the choice
         int state;
         int after;
     };
     const Case cases[] = {
         {0, -1, 4, 3},  // never below 0: grab, and the balance jumps to 3
         {6, -1, 5, 3},  // always below 6: slam, and back to 3
-        {3, 2, 5, 2},   {3, 3, 4, 4}, {5, 5, 4, 6}, {1, 0, 5, 0},
+        {3, 2, 5, 2},  {3, 3, 4, 4}, {5, 5, 4, 6}, {1, 0, 5, 0},
     };
     auto body = NewBody();
     Frame(*body);

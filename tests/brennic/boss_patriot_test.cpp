@@ -25,7 +25,9 @@ protected:
         map_.Current().width = 40;  // 640 pixels: the boss wakes at CameraX 316
         CameraX = 316;
     }
-    PatriotTask* SpawnBoss() { return static_cast<PatriotTask*>(Spawn(kTypePatriot, 0, 500, 0, 64, 56)); }
+    PatriotTask* SpawnBoss() {
+        return static_cast<PatriotTask*>(Spawn(kTypePatriot, 0, 500, 0, 64, 56));
+    }
     // Steps until the boss is in the state; the frames stepped.
     int StepUntil(PatriotTask* boss, int state, int limit = 600) {
         int n = 0;
@@ -100,7 +102,8 @@ TEST_F(PatriotTest, SpinsOpensTheHatchAndDropsFiveSpringersWhileCrossing) {
     PatriotTask* boss = SpawnBoss();
     StepUntil(boss, 3);
     Step(2);  // frame 1: the pods spin the way that keeps them on screen
-    const uint8_t spin = boss->x - CameraX < 160 ? PatriotOptionTask::kSpinRight : PatriotOptionTask::kSpinLeft;
+    const uint8_t spin =
+        boss->x - CameraX < 160 ? PatriotOptionTask::kSpinRight : PatriotOptionTask::kSpinLeft;
     EXPECT_EQ(boss->leftPod->mode, spin);
     EXPECT_EQ(boss->rightPod->mode, spin);
     Step(15);  // frames 4, 8, 12, 16 open the hatch
@@ -131,7 +134,8 @@ TEST_F(PatriotTest, ClosesThenChasesThePlayerWhileThePodsSprayFire) {
     PatriotTask* boss = SpawnBoss();
     StepUntil(boss, 4);
     Step(2);
-    EXPECT_EQ(boss->leftPod->mode == PatriotOptionTask::kStopUpright || boss->leftPod->mode == PatriotOptionTask::kIdle,
+    EXPECT_EQ(boss->leftPod->mode == PatriotOptionTask::kStopUpright ||
+                  boss->leftPod->mode == PatriotOptionTask::kIdle,
               true);
     StepUntilMoveTo(boss, 5);
     EXPECT_EQ(boss->cellY, 0);
@@ -201,7 +205,8 @@ TEST_F(PatriotTest, PodsSitOppositeOnTheirArmsAndStopOnlyNearUpright) {
         double angle;
         bool stops;
     };
-    const Case cases[] = {{1.54, true}, {1.60, true}, {-1.57, true}, {1.53, false}, {1.61, false}, {0.0, false}};
+    const Case cases[] = {{1.54, true},  {1.60, true},  {-1.57, true},
+                          {1.53, false}, {1.61, false}, {0.0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         PatriotOptionTask pod(&map_, 200, 100, 0);

@@ -35,9 +35,9 @@ TEST(HermesSector, AngleToCell) {
         int mirrored;
         double centre;
     } cases[] = {
-        {0, 0, 0, 0},      {-20, 0, 0, 0},     {30, 1, 0, 45},     {-45, 1, 1, -45},   {90, 2, 0, 90},
-        {-100, 2, 1, -90}, {135, 3, 0, 135},   {-140, 3, 1, -135}, {157, 3, 0, 135},   {170, 0, 0, 0},
-        {180, 0, 0, 0},    {-180, 0, 0, 0},
+        {0, 0, 0, 0},     {-20, 0, 0, 0},    {30, 1, 0, 45},   {-45, 1, 1, -45},
+        {90, 2, 0, 90},   {-100, 2, 1, -90}, {135, 3, 0, 135}, {-140, 3, 1, -135},
+        {157, 3, 0, 135}, {170, 0, 0, 0},    {180, 0, 0, 0},   {-180, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const HermesSector s = SectorOf(c.degrees * kPi / 180.0);
@@ -168,7 +168,8 @@ TEST_F(HermesStage2, TopAttackSweepsTurnsDescendsAndFiresLasers) {
         cannons += Count(kTypeHermesBigCannon) > before ? 1 : 0;
         if (seen.empty() || seen.back() != head->state) seen.push_back(head->state);
         if (head->state == 19 && head->frame == 21) {
-            for (int k = 0; k < TaskList.count; ++k) lasers += TaskList[k]->type == kTypeVLLaser ? 1 : 0;
+            for (int k = 0; k < TaskList.count; ++k)
+                lasers += TaskList[k]->type == kTypeVLLaser ? 1 : 0;
         }
         if (head->state == 19) {
             EXPECT_DOUBLE_EQ(std::fabs(head->angle()), 135 * kPi / 180);
@@ -261,7 +262,9 @@ TEST_F(HermesStage5, TwoHeadsSpiralInThenTakeTurns) {
     ASSERT_EQ(top->state, 32);
     Step();
     EXPECT_EQ(bottom->state, 32);
-    for (int i = 0; i < 400 && !(top->state == 30 && bottom->state >= 14 && bottom->state <= 20); ++i) Step();
+    for (int i = 0; i < 400 && !(top->state == 30 && bottom->state >= 14 && bottom->state <= 20);
+         ++i)
+        Step();
     EXPECT_EQ(top->state, 30);
     EXPECT_GE(bottom->state, 14);
 }
@@ -387,7 +390,8 @@ TEST_F(HermesBody, BigCannonFliesByDirectionAndBurstsWhenShot) {
         double vx, vy;
     } cases[] = {{0, 0, -6}, {90, 6, 0}, {180, 0, 6}, {-90, -6, 0}};
     for (const Case& c : cases) {
-        auto* ball = static_cast<HermesBigCannonTask*>(SpawnAt(kTypeHermesBigCannon, c.direction, 100, 100));
+        auto* ball =
+            static_cast<HermesBigCannonTask*>(SpawnAt(kTypeHermesBigCannon, c.direction, 100, 100));
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->life, 4);  // stage 2
         Step();

@@ -88,7 +88,8 @@ TEST_F(SapiensAttacks, FlameBurnsThroughItsCellsThenShrinksAway) {
         hittable.push_back(InHitList(flame));
     }
     // Odd frames step the cell: 392, 416 ... 488, then back to 416.
-    EXPECT_EQ(cells, (std::vector<int>{368, 392, 392, 416, 416, 440, 440, 464, 464, 488, 488, 416}));
+    EXPECT_EQ(cells,
+              (std::vector<int>{368, 392, 392, 416, 416, 440, 440, 464, 464, 488, 488, 416}));
     EXPECT_FALSE(hittable[0]);  // the smallest cell does not burn
     EXPECT_TRUE(hittable[1]);
     Step(200 - 12);
@@ -119,7 +120,8 @@ TEST_F(SapiensAttacks, FlameStopsBurningWhenTheBossFalls) {
 }
 
 TEST_F(SapiensAttacks, ShortChargeReleasesThreeBigBullets) {
-    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(kTypeSapiensWhiteBulletEffect, 40, 160, 90));
+    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(
+        SpawnAt(kTypeSapiensWhiteBulletEffect, 40, 160, 90));
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->mode, 2);
     Step(40);
@@ -134,7 +136,8 @@ TEST_F(SapiensAttacks, ShortChargeReleasesThreeBigBullets) {
 
 TEST_F(SapiensAttacks, LongChargeGlowsThenStreamsAndSweepsAcrossThePlayer) {
     PlayerPosition = DoublePair{30, 180};  // down and to the left of the mouth
-    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(SpawnAt(kTypeSapiensWhiteBulletEffect, 320, 160, 90));
+    auto* effect = static_cast<SapiensWhiteBulletEffectTask*>(
+        SpawnAt(kTypeSapiensWhiteBulletEffect, 320, 160, 90));
     EXPECT_EQ(effect->mode, 0);
     Step();
     EXPECT_EQ(Count(kTypeCircleChargeEffect), 1);  // the charge glow
@@ -145,7 +148,7 @@ TEST_F(SapiensAttacks, LongChargeGlowsThenStreamsAndSweepsAcrossThePlayer) {
     ASSERT_EQ(bullets.size(), 1u);
     auto* first = static_cast<SapiensWhiteBulletTask*>(bullets[0]);
     EXPECT_EQ(first->direction, 180);
-    Step(80);  // frames 41..120
+    Step(80);                           // frames 41..120
     EXPECT_EQ(effect->sweepSide, 255);  // the player is to the left
     EXPECT_EQ(effect->angle, 180.0);
     double widest = 180.0, narrowest = 1000.0;

@@ -11,7 +11,6 @@
 #include "actors/effects/JapMessageTask.h"
 #include "engine/Input.h"
 #include "engine/TypeIds.h"
-#include "actors/effects/JapMessageTask.h"
 #include "test_math.h"
 
 namespace brennic {
@@ -31,7 +30,9 @@ protected:
     // The elevator floor under the whole arena.
     void SetFloor(int y) { map_.Current().ground = {{-4000, y}, {8000, y}}; }
 
-    SapiensTask* SpawnBoss() { return static_cast<SapiensTask*>(Spawn(kTypeSapiens, 0, 32, 0, 256, 304)); }
+    SapiensTask* SpawnBoss() {
+        return static_cast<SapiensTask*>(Spawn(kTypeSapiens, 0, 32, 0, 256, 304));
+    }
     // The boss with its hands, woken and armed, at the first frame of its
     // first cycle.
     SapiensTask* BossInCycle() {
@@ -179,7 +180,9 @@ TEST_F(SapiensTest, CrackedHandFiresFourRowsOfFlashBulletsWithAGap) {
     for (Character* b : OfType(kTypeFlashBullet)) {
         const int column = static_cast<int>(b->x) + 36;
         bool under = false;
-        for (int target : {128, 192, 256}) under = under || (column - target >= 0 && column - target <= 48 && (column - target) % 16 == 0);
+        for (int target : {128, 192, 256})
+            under = under ||
+                    (column - target >= 0 && column - target <= 48 && (column - target) % 16 == 0);
         EXPECT_TRUE(under) << b->x;
         EXPECT_GE(b->y, 96 + 26);
     }
@@ -233,15 +236,15 @@ TEST_F(SapiensTest, BodyPullsTheFloorBackBeforeTheNextChoice) {
 
 // Steps the boss until its next update is the one at frame counter f of
 // the state it is in now, then runs that update.
-#define RUN_FRAME(boss, f)                                                        \
-    do {                                                                          \
-        const int state_ = static_cast<int>((boss)->state);                       \
-        for (int i_ = 0; i_ < 2000 && (boss)->frame < (f); ++i_) {                \
-            Step();                                                               \
+#define RUN_FRAME(boss, f)                                                                \
+    do {                                                                                  \
+        const int state_ = static_cast<int>((boss)->state);                               \
+        for (int i_ = 0; i_ < 2000 && (boss)->frame < (f); ++i_) {                        \
+            Step();                                                                       \
             ASSERT_EQ(static_cast<int>((boss)->state), state_) << "before frame " << (f); \
-        }                                                                         \
-        ASSERT_EQ((boss)->frame, (f));                                            \
-        Step();                                                                   \
+        }                                                                                 \
+        ASSERT_EQ((boss)->frame, (f));                                                    \
+        Step();                                                                           \
     } while (0)
 
 // The middle of the fight, stepped through from the first cycle: the choice

@@ -31,7 +31,9 @@ constexpr double kDeg = kPi / 180.0;
 class VespaTest : public ActorWorld {
 protected:
     // The first form from the elevator's record.
-    Vespa1Task* SpawnFirst() { return static_cast<Vespa1Task*>(Spawn(kTypeVespa1, 0, 160, 240, 96, 96)); }
+    Vespa1Task* SpawnFirst() {
+        return static_cast<Vespa1Task*>(Spawn(kTypeVespa1, 0, 160, 240, 96, 96));
+    }
     // The second form as the first one leaves it, above the view.
     Vespa2Task* SpawnSecond(int x, int life) {
         return static_cast<Vespa2Task*>(Spawn(kTypeVespa2, life, x, -64, 144, 112));
@@ -217,7 +219,7 @@ TEST_F(VespaTest, FallingRotorSpinsDriftsRightFlickersAndLeavesBelow304) {
     EXPECT_EQ(shown[1], false);  // t 2
     EXPECT_EQ(shown[2], true);
     EXPECT_EQ(shown[4], false);  // t 5
-    Step();  // y = -104 + 0.04 x 102 x 101 > 304
+    Step();                      // y = -104 + 0.04 x 102 x 101 > 304
     EXPECT_TRUE(r->dead);
 }
 
@@ -310,8 +312,9 @@ TEST_F(VespaTest, RightHalfSwingsBetweenTwoSingleLaserVolleysThenJumpsLeftSpinni
         }
     }
     using S = Vespa2State;
-    EXPECT_EQ(states, (std::vector<Vespa2State>{S::TakePosition, S::Swing, S::Recover, S::Laser, S::Swing, S::Recover,
-                                                S::Laser, S::Gather, S::CrouchToLeap}));
+    EXPECT_EQ(states,
+              (std::vector<Vespa2State>{S::TakePosition, S::Swing, S::Recover, S::Laser, S::Swing,
+                                        S::Recover, S::Laser, S::Gather, S::CrouchToLeap}));
     EXPECT_EQ(laserTimes, (std::vector<int>{38, 38}));
     EXPECT_GT(swingRings, 0);
     EXPECT_EQ(fastRings, swingRings);  // the swing's rings are the fast kind
@@ -387,7 +390,8 @@ TEST_F(VespaTest, DefeatPaysOnceFinishesTheStepBreaksUpAndBringsTheStageResult) 
     EXPECT_EQ(TimeBonus, 0);
     EXPECT_EQ(v->fireMode, 0);
     // The parts leave the hit list; the body stays in it.
-    for (OnlyCollisionTask* part : brennic_test::RawSlots(v->hitParts)) EXPECT_FALSE(InHitList(part));
+    for (OnlyCollisionTask* part : brennic_test::RawSlots(v->hitParts))
+        EXPECT_FALSE(InHitList(part));
     EXPECT_TRUE(InHitList(v));
     // The step under way is finished before the collapse.
     EXPECT_EQ(v->state, Vespa2State::WalkRight);

@@ -48,15 +48,16 @@ TEST_F(WatcherLordTest, GateVariantsOpenInThreeStepsAndReleaseEvery16Frames) {
         int openedAfter;  // updates until fully open
     };
     const Case cases[] = {
-        {200, 0, 0, 200, true, 7},       // frames 0, 3, 6
-        {720, 0, 32, 720, false, 0},     // open from the start, never drawn
+        {200, 0, 0, 200, true, 7},    // frames 0, 3, 6
+        {720, 0, 32, 720, false, 0},  // open from the start, never drawn
         {1200, 64, 32, 200, true, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
         brennic_test::ResetGameGlobals();
         CameraX = 0;
-        auto* gate = static_cast<WatcherGateTask*>(Spawn(kTypeWatcherGate, c.parameter, 100, 60, 32, 32));
+        auto* gate =
+            static_cast<WatcherGateTask*>(Spawn(kTypeWatcherGate, c.parameter, 100, 60, 32, 32));
         ASSERT_NE(gate, nullptr);
         EXPECT_EQ(gate->cellY, c.cellRow);
         EXPECT_EQ(gate->param, c.trigger);
@@ -153,7 +154,8 @@ TEST_F(WatcherLordTest, EyeOpensBeforeItCanBeHitAndTowerGatesReleasePlainWatcher
     EXPECT_GE(watchers.size(), 16u);
     for (Character* w : watchers) EXPECT_EQ(w->cellY, 0);
     // The tower draws them.
-    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates)) EXPECT_FALSE(InDrawList(g));
+    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates))
+        EXPECT_FALSE(InDrawList(g));
 }
 
 TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenTheyAreDown) {
@@ -176,7 +178,8 @@ TEST_F(WatcherLordTest, DestroyedEyeClosesGatesSinksTowersAndEndsTheAreaWhenThey
     }
     EXPECT_LE(closing, 12);
     EXPECT_EQ(lord->leftTower->state, 3);
-    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates)) EXPECT_EQ(g->cellX, 0);
+    for (WatcherGateTask* g : brennic_test::RawSlots(lord->leftTower->gates))
+        EXPECT_EQ(g->cellX, 0);
 
     // The eye keeps bursting while the towers sink (2 per frame from 48 to
     // 192); the area is asked to end when the first tower is down.

@@ -71,7 +71,7 @@ TEST_F(CannonTest, BeamCannonFallsInFlamesForTwelveHundredPointsThenSmokes) {
     EXPECT_FALSE(Hittable(c));
     EXPECT_TRUE(Drawn(c));
     for (int i = 0; i < 60; ++i) Step(c);
-    EXPECT_EQ(c.state, 6);  // after frame 59
+    EXPECT_EQ(c.state, 6);                        // after frame 59
     EXPECT_EQ(OfType(kTypeExplode).size(), 30u);  // every second frame below 60
     EXPECT_GE(c.y, 192);
     EXPECT_LT(c.y, 192 + 12);
@@ -241,7 +241,7 @@ TEST_F(BouncerTest, GrowsBetweenItsWallsThenBouncesWithFansAndKnocksTheWallsBack
     ASSERT_EQ(fans.size(), 9u);
     EXPECT_EQ(b.rightWall->life, 4);
     for (Character* f : fans) EXPECT_LT(f->speedX, 1e-9);  // all fly leftward
-    StepUntil(b, [&] { return b.speedY < 0; });  // the floor
+    StepUntil(b, [&] { return b.speedY < 0; });            // the floor
     EXPECT_NEAR(b.y, 192 - 24 - 1.1, 1e-9);
     fans = OfType(kTypeSmallFireBall);
     ASSERT_EQ(fans.size(), 18u);
@@ -314,10 +314,10 @@ TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
     wall.Draw();
     const brennic_test::Capture drawn(320, 240);
     ASSERT_TRUE(ref.ok() && drawn.ok());
-    ASSERT_NE(ref.at(50, 2), ref.at(50, 18));  // the pieces differ
-    EXPECT_EQ(drawn.at(102, 34), ref.at(50, 2));            // top cap
+    ASSERT_NE(ref.at(50, 2), ref.at(50, 18));     // the pieces differ
+    EXPECT_EQ(drawn.at(102, 34), ref.at(50, 2));  // top cap
     for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn.at(102, 50 + 32 * i), ref.at(50, 18)) << i;
-    EXPECT_EQ(drawn.at(102, 32 + 158), ref.at(50, 62));     // bottom cap
+    EXPECT_EQ(drawn.at(102, 32 + 158), ref.at(50, 62));  // bottom cap
     DeleteGraph(bar);
 
     BouncerTask b(MapObject{kTypeBouncer, 0, 160, 100, 64, 64}, &map_);
@@ -332,7 +332,8 @@ TEST_F(BouncerTest, WallPiecesAndTheGreyGrowingBouncerDrawFromTheirSheets) {
     const uint32_t full = brennic_test::Capture(320, 240).at(7, 7);
     int total = 0;
     for (int shift : {16, 8, 0}) {
-        const int f = static_cast<int>((full >> shift) & 0xff), g = static_cast<int>((grey >> shift) & 0xff);
+        const int f = static_cast<int>((full >> shift) & 0xff),
+                  g = static_cast<int>((grey >> shift) & 0xff);
         EXPECT_NEAR(g, f * 91 / 255, 2) << shift;
         total += f;
     }
@@ -360,7 +361,7 @@ TEST_F(TracerTest, FallsTurnsRunsAlongTheTrackAndFallsOffItsEnd) {
     EXPECT_EQ(t.type, 83);
     Step(t);
     EXPECT_FALSE(Drawn(t));
-    EXPECT_FALSE(Hittable(t));  // still above the view
+    EXPECT_FALSE(Hittable(t));                                  // still above the view
     EXPECT_EQ(StepUntil(t, [&] { return t.state == 4; }), 39);  // y 120
     EXPECT_EQ(t.y, 120);
     EXPECT_EQ(t.nextState, 2);  // left half of the view: it runs right
@@ -401,7 +402,8 @@ protected:
         for (int i = 0; i < 300; ++i) {
             Step(c);
             bool ready = true;
-            for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers)) ready = ready && t != nullptr && t->mode == 0;
+            for (HeavyTracerTask* t : brennic_test::RawSlots(c.tracers))
+                ready = ready && t != nullptr && t->mode == 0;
             if (ready) return;
         }
         ADD_FAILURE() << "the tracers never reached their corners";
@@ -416,7 +418,7 @@ TEST_F(HeavyTracerTest, TracersEnterToTheirCornersAndMoveOnTheFirstTurnType) {
     EXPECT_EQ(c.tracers[0], nullptr);
     EXPECT_EQ(c.tracers[1]->x, 856);
     EXPECT_EQ(c.tracers[1]->y, 976 + 2);  // built at CameraY - 24, updated at once
-    EXPECT_EQ(TaskList.count, 0);  // owned, not in the task table
+    EXPECT_EQ(TaskList.count, 0);         // owned, not in the task table
     for (int i = 0; i < 40; ++i) Step(c);
     ASSERT_NE(c.tracers[0], nullptr);
     EXPECT_EQ(c.state, 4);
@@ -479,11 +481,12 @@ TEST_F(CannonTest, FactoriesCreateTheseClasses) {
         int32_t type;
         bool runTime;
     };
-    for (const Case c : {Case{21, false}, Case{58, false}, Case{69, false}, Case{80, false}, Case{81, false},
-                         Case{83, true}, Case{85, true}}) {
+    for (const Case c : {Case{21, false}, Case{58, false}, Case{69, false}, Case{80, false},
+                         Case{81, false}, Case{83, true}, Case{85, true}}) {
         SCOPED_TRACE(c.type);
-        Character* t = c.runTime ? CreateTask(0, &map_, c.type, 100, 100)
-                                 : CreateMapObjectTask(&map_, MapObject{c.type, 0, 100, 100, 32, 32});
+        Character* t = c.runTime
+                           ? CreateTask(0, &map_, c.type, 100, 100)
+                           : CreateMapObjectTask(&map_, MapObject{c.type, 0, 100, 100, 32, 32});
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->type, c.type);
     }

@@ -28,15 +28,13 @@ TEST_F(EffectTest, ExplosionParameterPicksLayerAndMotion) {
         double vx, vy;
     };
     const Case cases[] = {
-        {90, 7, 2.0, 0.0},     // right, speed 2
-        {1170, 7, 4.0, 0.0},   // 1170 = 90 + 1080: right, speed 4
-        {720, 7, 0.0, -3.0},   // straight up, speed 3
-        {360, 7, 0.0, -2.0},   // straight up, speed 2
-        {180, 7, 0.0, 2.0},    // straight down
-        {28, 28, 99, 99},      // drifts at random
-        {1, 1, 99, 99},
-        {0, 15, 99, 99},
-        {-5, 15, 99, 99},      // no such layer: drawn like 0
+        {90, 7, 2.0, 0.0},                                       // right, speed 2
+        {1170, 7, 4.0, 0.0},                                     // 1170 = 90 + 1080: right, speed 4
+        {720, 7, 0.0, -3.0},                                     // straight up, speed 3
+        {360, 7, 0.0, -2.0},                                     // straight up, speed 2
+        {180, 7, 0.0, 2.0},                                      // straight down
+        {28, 28, 99, 99},                                        // drifts at random
+        {1, 1, 99, 99},      {0, 15, 99, 99}, {-5, 15, 99, 99},  // no such layer: drawn like 0
     };
     for (const Case& c : cases) {
         ExplodeTask e(c.p, &map_, 100, 100);
@@ -72,7 +70,8 @@ TEST_F(EffectTest, ExplosionShowsSixCellsAndEndsInItsTwentyFourthUpdate) {
     }
     EXPECT_EQ(updates, 24);
     EXPECT_FALSE(Drawn(e));  // not drawn in the update that ends it
-    const std::vector<std::pair<int, int>> cells = {{0, 0}, {32, 0}, {64, 0}, {0, 32}, {32, 32}, {64, 32}};
+    const std::vector<std::pair<int, int>> cells = {{0, 0},  {32, 0},  {64, 0},
+                                                    {0, 32}, {32, 32}, {64, 32}};
     EXPECT_EQ(shown, cells);
     EXPECT_DOUBLE_EQ(e.x, 100 + 24 * 2.0);
     EXPECT_NEAR(e.y, 50.0, 1e-9);
@@ -172,7 +171,7 @@ TEST_F(EffectTest, CircleDrawsAnAdditiveDiscAtItsCentre) {
     ASSERT_TRUE(px.ok());
     EXPECT_GT(px.at(160, 120) & 0xff, 150u);  // centre, blue
     EXPECT_EQ(px.at(160, 120) >> 8, 0u);
-    EXPECT_EQ(px.at(180, 120), 0u);           // beyond the radius
+    EXPECT_EQ(px.at(180, 120), 0u);  // beyond the radius
     EXPECT_EQ(px.at(140, 120), 0u);
     EXPECT_NE(px.at(150, 120), 0u);
 }
@@ -201,8 +200,10 @@ TEST_F(EffectTest, ExplosiveBallLandingSplitsIntoSixBullets) {
     EXPECT_EQ(ball.burstRecord.parameter, 1040);
     EXPECT_EQ(ball.burstRecord.x, 105);
     EXPECT_EQ(ball.burstRecord.y, 189);
-    EXPECT_EQ(ball.burstRecord.w, static_cast<int>(105 - 100 * std::cos(140 * 3.14159265358979323846 / 180)));
-    EXPECT_EQ(ball.burstRecord.h, static_cast<int>(189 - 100 * std::sin(140 * 3.14159265358979323846 / 180)));
+    EXPECT_EQ(ball.burstRecord.w,
+              static_cast<int>(105 - 100 * std::cos(140 * 3.14159265358979323846 / 180)));
+    EXPECT_EQ(ball.burstRecord.h,
+              static_cast<int>(189 - 100 * std::sin(140 * 3.14159265358979323846 / 180)));
     EXPECT_EQ(Played(), std::vector<std::string>{"destroy"});
 }
 
@@ -228,7 +229,8 @@ TEST_F(EffectTest, ExplosiveBallShotOrNotSplittingOnlyExplodes) {
 }
 
 TEST_F(EffectTest, BallMakerDropsABallEveryTwentyFramesUntilLeftBehind) {
-    auto* maker = CreateMapObjectTask(&map_, MapObject{kTypeExplosiveBallMaker, 0, 300, 60, 16, 16});
+    auto* maker =
+        CreateMapObjectTask(&map_, MapObject{kTypeExplosiveBallMaker, 0, 300, 60, 16, 16});
     ASSERT_NE(maker, nullptr);
     std::vector<int> madeAt;
     for (int f = 0; f < 60; ++f) {
@@ -245,7 +247,8 @@ TEST_F(EffectTest, BallMakerDropsABallEveryTwentyFramesUntilLeftBehind) {
 }
 
 TEST_F(EffectTest, DebrisFallsTurnsAndBlinksWhenItsOwnerSaysSo) {
-    auto piece = std::make_unique<FallingObjectTask>(7, 100, 50, 32, 0, 16, 8, 12, 1.5, -2.0, 0.5, 0.1);
+    auto piece =
+        std::make_unique<FallingObjectTask>(7, 100, 50, 32, 0, 16, 8, 12, 1.5, -2.0, 0.5, 0.1);
     EXPECT_EQ(piece->type, 27);
     EXPECT_FALSE(Drawn(*piece));  // never drawn before its owner updates it
     Step(*piece);

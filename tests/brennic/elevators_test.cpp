@@ -295,7 +295,8 @@ TEST_F(ElevatorTest, ThirdPlatformBreaksUpAndFallsAwayAfterTheBoss) {
 // A wall tank stand-in: it finishes (life -100) when told to.
 class TankStandIn : public Character {
 public:
-    explicit TankStandIn(int* updates) : Character(MapObject{kTypeWallTank, -1, 0, -64, 36, 52}), updates_(updates) {}
+    explicit TankStandIn(int* updates)
+        : Character(MapObject{kTypeWallTank, -1, 0, -64, 36, 52}), updates_(updates) {}
     void Update() override { ++*updates_; }
 
 private:

@@ -48,7 +48,8 @@ protected:
         if (!data.empty()) {
             for (const char* f : {"end1.dat", "end1a.lyr", "end1b.lyr", "endtiles.png"}) {
                 std::error_code ec;
-                std::filesystem::create_symlink(data + "/data/map/" + f, dir_ + "/data/map/" + f, ec);
+                std::filesystem::create_symlink(data + "/data/map/" + f, dir_ + "/data/map/" + f,
+                                                ec);
             }
             area = "./data/map/end1.dat";
         }
@@ -64,7 +65,10 @@ protected:
     void KeepPicture(const std::string& name) {
         const std::filesystem::path out = std::filesystem::path(old_) / "ending_frames";
         std::filesystem::create_directories(out);
-        EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, (out / ("ending_" + name + ".bmp")).string().c_str(), KIT_IMAGE_BMP), 0);
+        EXPECT_EQ(
+            SaveDrawScreen(0, 0, 320, 240, (out / ("ending_" + name + ".bmp")).string().c_str(),
+                           KIT_IMAGE_BMP),
+            0);
     }
 
     EndingTask* ending_ = nullptr;
@@ -75,7 +79,8 @@ TEST(EndingChoice, GoodOnlyWithoutContinueAndWithVitalityAtMostFive) {
         int continues, vitality;
         bool good;
     };
-    const Case cases[] = {{5, 5, true}, {5, 1, true}, {4, 5, false}, {0, 1, false}, {5, 6, false}, {5, 9, false}};
+    const Case cases[] = {{5, 5, true},  {5, 1, true},  {4, 5, false},
+                          {0, 1, false}, {5, 6, false}, {5, 9, false}};
     const int8_t keptContinues = ContinueCount, keptVitality = SettingData::Vitality;
     for (const Case& c : cases) {
         ContinueCount = static_cast<int8_t>(c.continues);
@@ -115,7 +120,8 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
         }
         for (int i = 0; i < TaskList.count; ++i) {
             Character* t = TaskList[i];
-            if (t->type == kTypeEndingCharAppear && t->frame == 1) cast.emplace_back(f, static_cast<int>(t->param));
+            if (t->type == kTypeEndingCharAppear && t->frame == 1)
+                cast.emplace_back(f, static_cast<int>(t->param));
             if (t->type == kTypeEndingAdam && t->frame == 1) adamFrame = f;
             if (t->type == kTypeSpray && t->frame == 1) ++sprays;
             if (t->type == kTypeEndingCharAppear && t->param == 9) {
@@ -126,12 +132,13 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
         if (f >= kClosingStart + 1) continue;  // the closing is checked below
         for (int i = 0; i < EndingTask::kMessageCount; ++i) {
             if (ending_->messages[i] && !messageMade.count(i)) messageMade[i] = f;
-            if (ending_->messages[i] && ending_->messages[i]->fading && !messageClosed.count(i)) messageClosed[i] = f;
+            if (ending_->messages[i] && ending_->messages[i]->fading && !messageClosed.count(i))
+                messageClosed[i] = f;
         }
         for (int i = 0; i < EndingTask::kFirstLetterCount; ++i) {
             if (ending_->firstLetters[i] && !letterMade.count(i)) letterMade[i] = f;
-            if (ending_->firstLetters[i] && ending_->firstLetters[i]->life == DemoTextTask::kShaking &&
-                !letterShaken.count(i))
+            if (ending_->firstLetters[i] &&
+                ending_->firstLetters[i]->life == DemoTextTask::kShaking && !letterShaken.count(i))
                 letterShaken[i] = f;
         }
         for (int i = 0; i < EndingTask::kLastLetterCount; ++i) {
@@ -159,9 +166,11 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
     EXPECT_EQ(ending_->messages[9], nullptr);
 
     // THE END, then each letter breaks away every 4 frames.
-    const std::map<int, int> theEnd = {{0, 2370}, {1, 2378}, {2, 2386}, {3, 2394}, {4, 2402}, {5, 2410}};
+    const std::map<int, int> theEnd = {{0, 2370}, {1, 2378}, {2, 2386},
+                                       {3, 2394}, {4, 2402}, {5, 2410}};
     EXPECT_EQ(letterMade, theEnd);
-    const std::map<int, int> shaken = {{0, 2788}, {1, 2792}, {2, 2796}, {3, 2800}, {4, 2804}, {5, 2808}};
+    const std::map<int, int> shaken = {{0, 2788}, {1, 2792}, {2, 2796},
+                                       {3, 2800}, {4, 2804}, {5, 2808}};
     EXPECT_EQ(letterShaken, shaken);
     EXPECT_EQ(std::string(ending_->firstLetters[3]->text), "E");
     EXPECT_EQ(ending_->firstLetters[3]->x, 168);
@@ -220,7 +229,8 @@ TEST_F(EndingTest, GoodEndingScriptCastRollAndReturnToTheTitle) {
     // The ending tune starts 256 frames after the figure, without loop; the
     // splash sound plays every 8 of its first 60 frames.
     const std::vector<std::string> log = LogLines();
-    EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load ./bgm/ending.pttune"), std::vector<long long>{1170 + 256});
+    EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load ./bgm/ending.pttune"),
+              std::vector<long long>{1170 + 256});
     EXPECT_EQ(FramesOf(log, "pxtone_Tune_SetLoop 0"), std::vector<long long>{1170 + 256});
     EXPECT_TRUE(FramesOf(log, "gameover.pttune").empty());
     std::vector<long long> splashes;
@@ -327,9 +337,12 @@ TEST_P(BadEndingTest, GameOverScoreAndReturnToTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, BadEndingTest,
-                         ::testing::Values(BadCase{"continued", 4, 5, 3}, BadCase{"vitality", 5, 6, 3},
+                         ::testing::Values(BadCase{"continued", 4, 5, 3},
+                                           BadCase{"vitality", 5, 6, 3},
                                            BadCase{"bgm_off", 3, 3, 0}),
-                         [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BadCase>& info) {
+                             return info.param.name;
+                         });
 
 // START once the script has run: the exit comes 62 updates later, and the
 // main loop's tidy-up then puts back the new-game values for the title.

@@ -52,7 +52,7 @@ TEST_F(EventTest, ElectricAreaPlacesAColumnPerTriggerAlternatingDirection) {
     ASSERT_EQ(column.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(column[i]->x, 1032);
-        EXPECT_EQ(column[i]->param, 0.5);  // first trigger moves down on the downward phase
+        EXPECT_EQ(column[i]->param, 0.5);     // first trigger moves down on the downward phase
         EXPECT_EQ(column[i]->y, 76 * i + 0);  // downward phase 0.5 after one frame: int(76i + 0.5)
     }
     CameraX = 1232 - 320;
@@ -137,8 +137,9 @@ TEST_F(ElecBarTest, ShotsTurnTheBarByTheDamageOfTheHarderHitSide) {
         int leftHits, rightHits;
         double angle;  // right after the turn, before the swing
     };
-    for (const Case& c : {Case{1, 0, -kPi / 60}, Case{2, 1, -2 * kPi / 60}, Case{0, 2, 2 * kPi / 60},
-                          Case{1, 1, -kPi / 60} /* a tie counts as the left side */}) {
+    for (const Case& c :
+         {Case{1, 0, -kPi / 60}, Case{2, 1, -2 * kPi / 60}, Case{0, 2, 2 * kPi / 60},
+          Case{1, 1, -kPi / 60} /* a tie counts as the left side */}) {
         SCOPED_TRACE(std::to_string(c.leftHits) + "/" + std::to_string(c.rightHits));
         ElecBarTask bar(MapObject{kTypeElecBar, 0, 200, 40, 16, 128}, &map_);
         Tick(bar);
@@ -346,8 +347,8 @@ TEST_F(EventTest, WaterfallKeepsThePlayerInTheShaft) {
         double drift;
     };
     WaterfallEventTask ev(MapObject{kTypeWaterfallEvent, 0, 0, 0, 16, 16}, &map_);
-    for (const Case& c : {Case{5, 4}, Case{20, 2}, Case{22, 0}, Case{150, 0}, Case{278, 0}, Case{279, -2},
-                          Case{284, -2}, Case{285, -4}}) {
+    for (const Case& c : {Case{5, 4}, Case{20, 2}, Case{22, 0}, Case{150, 0}, Case{278, 0},
+                          Case{279, -2}, Case{284, -2}, Case{285, -4}}) {
         SCOPED_TRACE(c.px);
         PlayerDrift = DoublePair{};
         PlayerPosition = DoublePair{c.px, 600};

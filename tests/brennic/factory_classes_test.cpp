@@ -96,6 +96,10 @@
 #include "actors/watchers/RockTask.h"
 #include "actors/watchers/SpringerTask.h"
 #include "actors/watchers/WatcherTask.h"
+#include "engine/Factory.h"
+#include "engine/MapData.h"
+#include "engine/TaskLists.h"
+#include "mainloop_fixture.h"
 #include "scenes/AddTimeBonusTask.h"
 #include "scenes/EndingAdamTask.h"
 #include "scenes/EndingCharAppearTask.h"
@@ -104,10 +108,6 @@
 #include "scenes/StageRestartTask.h"
 #include "scenes/StageResultTask.h"
 #include "scenes/StageStartTask.h"
-#include "engine/Factory.h"
-#include "engine/MapData.h"
-#include "engine/TaskLists.h"
-#include "mainloop_fixture.h"
 
 using namespace brennic;
 
@@ -118,7 +118,8 @@ struct IdClass {
     const std::type_info* type;
     const char* name;
 };
-#define ID_CLASS(id, T) IdClass{id, &typeid(T), #T}
+#define ID_CLASS(id, T) \
+    IdClass { id, &typeid(T), #T }
 
 const IdClass kMapObjectIds[] = {
     ID_CLASS(0, PlayerTask),

@@ -38,16 +38,23 @@ TEST_F(FactoryTest, EachTableNamesItsClasses) {
         const char* name;
     };
     const Case cases[] = {
-        {true, 0, "PlayerTask"},        {true, 33, "ExplodeUpTask"},
-        {true, 49, "BrokenScrofaTask"}, {true, 75, "AddTimeBonusTask"},
-        {true, 86, "CityBossAreaEventTask"}, {true, 100, "SapiensTask"},
-        {false, 9, "ExplodeTask"},      {false, 29, "StageStartTask"},
-        {false, 33, "ExplodeUpTask"},   {false, 49, "BrokenScrofaTask"},
-        {false, 106, "EndingTask"},     {false, 108, "EndingCharAppearTask"},
+        {true, 0, "PlayerTask"},
+        {true, 33, "ExplodeUpTask"},
+        {true, 49, "BrokenScrofaTask"},
+        {true, 75, "AddTimeBonusTask"},
+        {true, 86, "CityBossAreaEventTask"},
+        {true, 100, "SapiensTask"},
+        {false, 9, "ExplodeTask"},
+        {false, 29, "StageStartTask"},
+        {false, 33, "ExplodeUpTask"},
+        {false, 49, "BrokenScrofaTask"},
+        {false, 106, "EndingTask"},
+        {false, 108, "EndingCharAppearTask"},
     };
     for (const Case& c : cases) {
-        const char* name = c.mapObject ? (FindMapObjectEntry(c.id) ? FindMapObjectEntry(c.id)->className : nullptr)
-                                       : (FindTaskEntry(c.id) ? FindTaskEntry(c.id)->className : nullptr);
+        const char* name =
+            c.mapObject ? (FindMapObjectEntry(c.id) ? FindMapObjectEntry(c.id)->className : nullptr)
+                        : (FindTaskEntry(c.id) ? FindTaskEntry(c.id)->className : nullptr);
         ASSERT_NE(name, nullptr) << c.id;
         EXPECT_STREQ(name, c.name) << c.id;
     }

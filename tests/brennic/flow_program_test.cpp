@@ -47,7 +47,8 @@ protected:
         char tmpl[] = "/tmp/brennic_flow_XXXXXX";
         root_ = ::mkdtemp(tmpl);
         data_ = root_ + "/data";
-        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()),
+                  0);
         brennic::ResetSettingDefaults();
         brennic::SettingData::Vitality = 1;
         brennic::SettingData::Lives = 1;
@@ -76,9 +77,10 @@ protected:
             fs::create_directories(folder);
             shots = " --shots '" + folder + "' --shot-at " + shotAt;
         }
-        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --frames " + std::to_string(frames) +
-                                " --seed 3 --input '" + root_ + "/input.txt'" + shots + " --log '" + root_ +
-                                "/log.txt' > '" + root_ + "/out.txt' 2>&1";
+        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --frames " +
+                                std::to_string(frames) + " --seed 3 --input '" + root_ +
+                                "/input.txt'" + shots + " --log '" + root_ + "/log.txt' > '" +
+                                root_ + "/out.txt' 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << brennic_test::ReadFile(root_ + "/out.txt");
         return brennic_test::ReadFile(root_ + "/log.txt");
     }
@@ -94,7 +96,8 @@ protected:
     // The log lines of the frames before `frame`.
     static std::string Before(const std::string& log, long long frame) {
         for (size_t at = 0; at < log.size();) {
-            if (std::stoll(log.substr(at, log.find(' ', at) - at)) >= frame) return log.substr(0, at);
+            if (std::stoll(log.substr(at, log.find(' ', at) - at)) >= frame)
+                return log.substr(0, at);
             const size_t next = log.find('\n', at);
             if (next == std::string::npos) break;
             at = next + 1;
@@ -155,7 +158,8 @@ TEST_F(FlowProgramTest, PlayDeathRestartAndGameOver) {
 
     // Frame PNGs of each step from a second run, which repeats the first.
     const long long end = s.gameOver + 91;
-    const std::vector<long long> frames = {30, 150, 400, s.hit + 20, s.restart + 4, s.gameOver + 90};
+    const std::vector<long long> frames = {30,         150,           400,
+                                           s.hit + 20, s.restart + 4, s.gameOver + 90};
     const std::string again = Run(kWalkIntoTheSoldiers, end, List(frames), "death");
     EXPECT_EQ(Before(again, end), Before(log, end));
     for (long long f : frames) EXPECT_TRUE(ShotExists("death", f)) << f;
@@ -171,9 +175,11 @@ TEST_F(FlowProgramTest, ContinueStartsTheSameStageWithoutTheTitle) {
                                               std::to_string(choose + 1) + " button 1 0 up\n");
     const long long end = choose + 400;
     // The game-over screen, its fade after the choice, and the stage start.
-    const std::string log = Run(script, end, List({s.gameOver + 90, choose + 30, choose + 150}), "continue");
+    const std::string log =
+        Run(script, end, List({s.gameOver + 90, choose + 30, choose + 150}), "continue");
     EXPECT_EQ(Before(log, choose), Before(probe_, choose));
-    EXPECT_NE(log.find(At(choose, "pxtone_Tune_Fadeout 1000")), std::string::npos) << log.substr(log.find(At(choose - 1, "")));
+    EXPECT_NE(log.find(At(choose, "pxtone_Tune_Fadeout 1000")), std::string::npos)
+        << log.substr(log.find(At(choose - 1, "")));
     EXPECT_NE(log.find(At(choose, "PlaySoundMem ./data/se/vanish.ogg")), std::string::npos);
     // The fade to black ends the play; stage 1 starts again at once with its
     // stage-start screen: the tidy-up and the new play share a frame, so the
@@ -185,8 +191,10 @@ TEST_F(FlowProgramTest, ContinueStartsTheSameStageWithoutTheTitle) {
     EXPECT_NE(log.find(At(again, "LoadGraph ./data/map/st1tiles.png")), std::string::npos);
     EXPECT_NE(log.find(At(again + 1, "pxtone_Tune_Load ./bgm/start.pttune")), std::string::npos);
     // The new play gets its player after the stage start.
-    EXPECT_NE(log.find(At(again + 1 + 251, "LoadGraph ./data/graphics/player.png")), std::string::npos);
-    for (long long f : {s.gameOver + 90, choose + 30, choose + 150}) EXPECT_TRUE(ShotExists("continue", f)) << f;
+    EXPECT_NE(log.find(At(again + 1 + 251, "LoadGraph ./data/graphics/player.png")),
+              std::string::npos);
+    for (long long f : {s.gameOver + 90, choose + 30, choose + 150})
+        EXPECT_TRUE(ShotExists("continue", f)) << f;
 }
 
 TEST_F(FlowProgramTest, EndGoesBackToTheTitle) {
@@ -195,8 +203,9 @@ TEST_F(FlowProgramTest, EndGoesBackToTheTitle) {
     // Down to END (the cursor sound), then START.
     const long long down = s.gameOver + 90, choose = s.gameOver + 100;
     const std::string script =
-        GameOverScript(std::to_string(down) + " hat 1 18000\n" + std::to_string(down + 1) + " hat 1 -1\n" +
-                       std::to_string(choose) + " button 1 0 down\n" + std::to_string(choose + 1) + " button 1 0 up\n");
+        GameOverScript(std::to_string(down) + " hat 1 18000\n" + std::to_string(down + 1) +
+                       " hat 1 -1\n" + std::to_string(choose) + " button 1 0 down\n" +
+                       std::to_string(choose + 1) + " button 1 0 up\n");
     const long long end = choose + 200;
     // The title is back within 100 frames of the choice (checked below), so
     // the last PNG shows it.
@@ -212,7 +221,8 @@ TEST_F(FlowProgramTest, EndGoesBackToTheTitle) {
     EXPECT_NE(log.find(At(title, "pxtone_Tune_Stop")), std::string::npos);
     EXPECT_EQ(Count(log, "LoadGraph ./data/map/st1tiles.png"), 2);  // the start and the restart
     EXPECT_NE(log.find(At(end, "DxLib_End")), std::string::npos);
-    for (long long f : {down + 2, choose + 30, choose + 150}) EXPECT_TRUE(ShotExists("end", f)) << f;
+    for (long long f : {down + 2, choose + 30, choose + 150})
+        EXPECT_TRUE(ShotExists("end", f)) << f;
 }
 
 #endif

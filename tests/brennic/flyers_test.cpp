@@ -148,9 +148,14 @@ TEST_F(FlyersTest, JetHomerHeadingTable) {
         double angle;
     };
     const double d = 1.6970562748477138, pi = 3.14159265358979323846;
-    const Case cases[] = {{0, 0, -2.4, 0, 0},       {45, d, -d, 32, 0},          {90, 2.4, 0, 0, pi / 2},
-                          {135, d, d, 32, pi / 2},  {180, 0, 2.4, 0, pi},        {225, -d, d, 32, pi},
-                          {270, -2.4, 0, 0, 3 * pi / 2}, {315, -d, -d, 32, 3 * pi / 2}};
+    const Case cases[] = {{0, 0, -2.4, 0, 0},
+                          {45, d, -d, 32, 0},
+                          {90, 2.4, 0, 0, pi / 2},
+                          {135, d, d, 32, pi / 2},
+                          {180, 0, 2.4, 0, pi},
+                          {225, -d, d, 32, pi},
+                          {270, -2.4, 0, 0, 3 * pi / 2},
+                          {315, -d, -d, 32, 3 * pi / 2}};
     for (const Case& c : cases) {
         double vx = 0, vy = 0, angle = 0;
         int32_t cell = -1;
@@ -276,7 +281,8 @@ TEST_F(FlyersTest, SprayKinds) {
         int cellY;
         double endY;  // it ends below this y (screen-fixed: above -4 on screen)
     };
-    const Case cases[] = {{-5, 4, 0, 100}, {0, 4, 0, 100}, {150, 4, 0, -4}, {250, 16, 8, 100}, {350, 16, 24, 340}};
+    const Case cases[] = {
+        {-5, 4, 0, 100}, {0, 4, 0, 100}, {150, 4, 0, -4}, {250, 16, 8, 100}, {350, 16, 24, 340}};
     CameraY = 0;
     for (const Case& c : cases) {
         auto* spray = static_cast<SprayTask*>(SpawnAt(kTypeSpray, c.p, 100, 100));

@@ -94,14 +94,18 @@ TEST_F(FontTest, NumbersInFixedFields) {
         const char* text;
     };
     const Case cases[] = {
-        {42, 5, ' ', "   42"},      {42, 5, '0', "00042"},   {0, 5, ' ', "    0"},
-        {7, 2, '0', "07"},          {12345678, 8, ' ', "12345678"},
-        {100, 3, ' ', "100"},       {1000000, 7, '0', "1000000"},
-        {0, 1, ' ', "0"},           {5, 0, ' ', ""},
+        {42, 5, ' ', "   42"},
+        {42, 5, '0', "00042"},
+        {0, 5, ' ', "    0"},
+        {7, 2, '0', "07"},
+        {12345678, 8, ' ', "12345678"},
+        {100, 3, ' ', "100"},
+        {1000000, 7, '0', "1000000"},
+        {0, 1, ' ', "0"},
+        {5, 0, ' ', ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatNumber(c.value, c.digits, c.fill), c.text)
-            << c.value << " in " << c.digits;
+        EXPECT_EQ(FormatNumber(c.value, c.digits, c.fill), c.text) << c.value << " in " << c.digits;
     }
     DrawNumber(42, 5, 0, 0, ' ');
     Capture shot(320, 240);
@@ -116,9 +120,8 @@ TEST_F(FontTest, GlyphCellsOfTwoByteCodes) {
         int lead, trail, x, y;
     };
     const Case cases[] = {
-        {0x81, 0x40, 0, 0},      {0x81, 0x4F, 150, 0},   {0x81, 0x50, 0, 10},
-        {0x81, 0xFF, 150, 110},  {0x82, 0x40, 0, 120},   {0x82, 0x60, 0, 140},
-        {0x82, 0x9A, 100, 170},  {0x83, 0x41, 10, 240},
+        {0x81, 0x40, 0, 0},   {0x81, 0x4F, 150, 0}, {0x81, 0x50, 0, 10},    {0x81, 0xFF, 150, 110},
+        {0x82, 0x40, 0, 120}, {0x82, 0x60, 0, 140}, {0x82, 0x9A, 100, 170}, {0x83, 0x41, 10, 240},
     };
     for (const Case& c : cases) {
         int x = -1, y = -1;
@@ -168,7 +171,9 @@ TEST_F(FontTest, MessageTypesOutOverFramesAndFades) {
     };
     // One copy at alpha 64 over black: 200 * 64 / 255 = 50; two: 88;
     // three: 116; four: 137.
-    auto expectNear = [](int actual, int expected) { EXPECT_LE(std::abs(actual - expected), 3) << actual; };
+    auto expectNear = [](int actual, int expected) {
+        EXPECT_LE(std::abs(actual - expected), 3) << actual;
+    };
 
     Capture first = render(1);
     ASSERT_TRUE(first.ok());

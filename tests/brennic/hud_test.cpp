@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "actors/player/PlayerGaugeTask.h"
 #include "engine/GameState.h"
 #include "engine/Setting.h"
 #include "player_fixture.h"
-#include "actors/player/PlayerGaugeTask.h"
 
 namespace brennic {
 namespace {
@@ -45,10 +45,10 @@ TEST_F(HudTest, LifeCellsFollowTheCurrentLifeAndTheFrameTheVitality) {
     CurrentLife = 3;
     std::vector<uint32_t> px = DrawHud();
     // Life cell i at x 8 + 16 (i + 1), y 10; sampled 4 pixels into it.
-    EXPECT_EQ(At(px, 44, 14), kLifeFill);   // first
-    EXPECT_EQ(At(px, 60, 14), kLifeFill);   // middle
-    EXPECT_EQ(At(px, 76, 14), kLastFill);   // last
-    EXPECT_EQ(At(px, 92, 14), kFrameFill);  // no fourth life: the frame shows
+    EXPECT_EQ(At(px, 44, 14), kLifeFill);     // first
+    EXPECT_EQ(At(px, 60, 14), kLifeFill);     // middle
+    EXPECT_EQ(At(px, 76, 14), kLastFill);     // last
+    EXPECT_EQ(At(px, 92, 14), kFrameFill);    // no fourth life: the frame shows
     EXPECT_EQ(At(px, 115, 13), kEndCapFill);  // end cap at 8 + 16 x 5 + 24
     EXPECT_EQ(At(px, 125, 13), kWhite);
 

@@ -129,8 +129,8 @@ TEST_F(InputTest, DisabledInputReadsIdleAndThePressEdgeReturns) {
 // 0 reads the Z and Z-rotation axes, 1 the X- and Y-rotation axes, any other
 // value leaves the right stick as it was.
 TEST_F(InputTest, RightStickComesFromTheChosenAxisPair) {
-    KitSession kit({Axis(0, 1, kZ, 700), Axis(0, 1, kRz, -600), Axis(0, 1, kRx, 500),
-                    Axis(0, 1, kRy, 900)});
+    KitSession kit(
+        {Axis(0, 1, kZ, 700), Axis(0, 1, kRz, -600), Axis(0, 1, kRx, 500), Axis(0, 1, kRy, 900)});
     ASSERT_TRUE(kit.started());
     SetJoypadDeadZoneRate(1, 0.0);
     KitJoypadRaw raw{};
@@ -179,8 +179,8 @@ TEST_F(InputTest, DetectStickAxesPicksThePairThatMoves) {
 // The dead zone rate from the settings reaches the kit: a small push reads
 // exactly 0, a full one reads full.
 TEST_F(InputTest, DeadZoneFromTheSettingsSilencesSmallPushes) {
-    KitSession kit({Axis(0, 1, kX, 300), Axis(0, 1, kZ, 300), Axis(1, 1, kX, 1000),
-                    Axis(1, 1, kZ, 1000)});
+    KitSession kit(
+        {Axis(0, 1, kX, 300), Axis(0, 1, kZ, 300), Axis(1, 1, kX, 1000), Axis(1, 1, kZ, 1000)});
     ASSERT_TRUE(kit.started());
     SettingData::StickPlay = 0.4;
     SetJoypadDeadZoneRate(1, SettingData::StickPlay);

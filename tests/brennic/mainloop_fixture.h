@@ -103,7 +103,8 @@ struct AreaBytes {
         return *this;
     }
     AreaBytes& i32(int32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
         return *this;
     }
     AreaBytes& str(const std::string& s) {
@@ -129,7 +130,8 @@ inline std::vector<uint8_t> SimpleArea(int width, int height, int cameraX, int c
     a.u8(static_cast<int>(sheets.size()));
     for (const std::string& sheet : sheets) a.str(sheet);
     a.u8(static_cast<int>(records.size()));
-    for (const AreaRecord& r : records) a.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
+    for (const AreaRecord& r : records)
+        a.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
     a.u8(0);
     return a.b;
 }
@@ -141,7 +143,8 @@ inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes
         if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot make folder for " << path;
     }
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // A headless kit in a fresh working directory; the globals are reset before

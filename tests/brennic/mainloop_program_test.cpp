@@ -35,7 +35,8 @@ protected:
     static void SetUpTestSuite() {
         char tmpl[] = "/tmp/brennic_program_data_XXXXXX";
         data_ = std::string(::mkdtemp(tmpl)) + "/data";
-        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()),
+                  0);
     }
     static void TearDownTestSuite() { fs::remove_all(fs::path(data_).parent_path()); }
     void SetUp() override {
@@ -46,14 +47,18 @@ protected:
 
     // Runs the game in the sample data folder with this input script and
     // these options; returns its exit code. The kit log goes to log.txt.
-    int Run(const std::string& script, const std::string& options, const std::string& logName = "log.txt") {
+    int Run(const std::string& script, const std::string& options,
+            const std::string& logName = "log.txt") {
         std::ofstream(dir_ + "/input.txt") << script;
-        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --input '" + dir_ + "/input.txt' " +
-                                options + " --log '" + dir_ + "/" + logName + "' > '" + dir_ + "/out.txt' 2>&1";
+        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --input '" + dir_ +
+                                "/input.txt' " + options + " --log '" + dir_ + "/" + logName +
+                                "' > '" + dir_ + "/out.txt' 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::string Log(const std::string& name = "log.txt") { return brennic_test::ReadFile(dir_ + "/" + name); }
+    std::string Log(const std::string& name = "log.txt") {
+        return brennic_test::ReadFile(dir_ + "/" + name);
+    }
 
     static std::string data_;
     std::string dir_;
@@ -67,10 +72,12 @@ TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {
     for (const char* run : {"a", "b"}) {
         const std::string out = dir_ + "/" + run;
         fs::create_directories(out);
-        ASSERT_EQ(Run(script,
-                      "--frames 600 --seed 7 --date \"2026-05-04 10:20:30\" --shot-every 60 --shots '" + out + "'",
-                      std::string(run) + ".txt"),
-                  0)
+        ASSERT_EQ(
+            Run(script,
+                "--frames 600 --seed 7 --date \"2026-05-04 10:20:30\" --shot-every 60 --shots '" +
+                    out + "'",
+                std::string(run) + ".txt"),
+            0)
             << brennic_test::ReadFile(dir_ + "/out.txt");
     }
     const std::string logA = Log("a.txt");
@@ -80,7 +87,8 @@ TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {
     EXPECT_TRUE(Logged(logA, "46 LoadGraph ./data/map/st1tiles.png"));
     EXPECT_TRUE(Logged(logA, "298 LoadGraph ./data/graphics/player.png"));
     EXPECT_TRUE(Logged(logA, "330 PlaySoundMem ./data/se/pshot.ogg"));
-    EXPECT_TRUE(Logged(logA, "600 DxLib_End")) << logA.substr(logA.size() > 400 ? logA.size() - 400 : 0);
+    EXPECT_TRUE(Logged(logA, "600 DxLib_End"))
+        << logA.substr(logA.size() > 400 ? logA.size() - 400 : 0);
     int shots = 0;
     for (const auto& entry : fs::directory_iterator(dir_ + "/a")) {
         if (entry.path().extension() != ".png") continue;
@@ -100,7 +108,8 @@ TEST_F(ProgramTest, LeavingThePauseWithSpaceHeldSavesAShotNamedByTheDate) {
                                "360 button 1 0 down\n361 button 1 0 up\n";
     const std::string shot = data_ + "/2024_3_5_9_7_2.bmp";
     fs::remove(shot);
-    ASSERT_EQ(Run(script, "--frames 380 --date \"2024-03-05 09:07:02\""), 0) << brennic_test::ReadFile(dir_ + "/out.txt");
+    ASSERT_EQ(Run(script, "--frames 380 --date \"2024-03-05 09:07:02\""), 0)
+        << brennic_test::ReadFile(dir_ + "/out.txt");
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0u, 320u * 240u);
     fs::remove(shot);
@@ -114,24 +123,27 @@ TEST_F(ProgramTest, LeavingThePauseWithSpaceHeldSavesAShotNamedByTheDate) {
 TEST_F(ProgramTest, EscapeEndsTheGameFromTheOpeningTitleAndPlay) {
     struct Case {
         std::string script;
-        int escape;      // ESC is in force from this frame
+        int escape;  // ESC is in force from this frame
         bool playStarted;
     };
     const Case cases[] = {
-        {"", 3, false},                                  // in the opening
+        {"", 3, false},                                      // in the opening
         {"5 button 1 0 down\n6 button 1 0 up\n", 8, false},  // in the title
         {kToPlay, 340, true},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(Run(c.script + std::to_string(c.escape) + " key ESCAPE down\n", "--frames 500"), 0);
+        ASSERT_EQ(Run(c.script + std::to_string(c.escape) + " key ESCAPE down\n", "--frames 500"),
+                  0);
         const std::string log = Log();
         // The loop test before that frame sees ESC and the game shuts down
         // at once, well before the frame limit; an opening left by ESC does
         // not lead on to the title.
-        EXPECT_TRUE(Logged(log, std::to_string(c.escape) + " pxtone_Release")) << c.escape << "\n"
-                                                                                 << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+        EXPECT_TRUE(Logged(log, std::to_string(c.escape) + " pxtone_Release"))
+            << c.escape << "\n"
+            << log.substr(log.size() > 400 ? log.size() - 400 : 0);
         EXPECT_TRUE(Logged(log, std::to_string(c.escape) + " DxLib_End")) << c.escape;
-        EXPECT_EQ(Logged(log, "298 LoadGraph ./data/graphics/player.png"), c.playStarted) << c.escape;
+        EXPECT_EQ(Logged(log, "298 LoadGraph ./data/graphics/player.png"), c.playStarted)
+            << c.escape;
     }
 }
 
@@ -163,9 +175,10 @@ TEST_F(ProgramTest, ScreenModeThreeWithFrameSkipStretchesEachDrawnFrame) {
 TEST_F(ProgramTest, F2GoesBackToTheTitleAndStageOneStartsAgain) {
     // F2 in play at frame 340; then the title again: its fly-in skipped at
     // frame 350 and GAME START at 353, whose fade ends in frame 385.
-    const std::string script = std::string(kToPlay) +
-                               "340 key F2 down\n341 key F2 up\n350 button 1 0 down\n351 button 1 0 up\n"
-                               "353 button 1 0 down\n354 button 1 0 up\n";
+    const std::string script =
+        std::string(kToPlay) +
+        "340 key F2 down\n341 key F2 up\n350 button 1 0 down\n351 button 1 0 up\n"
+        "353 button 1 0 down\n354 button 1 0 up\n";
     ASSERT_EQ(Run(script, "--frames 420"), 0);
     const std::string log = Log();
     ASSERT_TRUE(Logged(log, "46 LoadGraph ./data/map/st1tiles.png")) << log;

@@ -54,12 +54,12 @@ TEST_F(StagePlayTest, RecordSpawnsOnlyWhenItsRectangleEntersTheView) {
         bool spawns;
     };
     const Case cases[] = {
-        {0, 0, 320, 100, 10, 10, false},   // touches the right edge
+        {0, 0, 320, 100, 10, 10, false},  // touches the right edge
         {0, 0, 319, 100, 10, 10, true},
-        {0, 0, -10, 100, 10, 10, false},   // touches the left edge
+        {0, 0, -10, 100, 10, 10, false},  // touches the left edge
         {0, 0, -9, 100, 10, 10, true},
-        {0, 0, 100, 240, 10, 10, false},   // touches the bottom edge
-        {0, 0, 100, -10, 10, 10, false},   // touches the top edge
+        {0, 0, 100, 240, 10, 10, false},  // touches the bottom edge
+        {0, 0, 100, -10, 10, 10, false},  // touches the top edge
         {0, 0, 100, 239, 10, 10, true},
         {200, 40, 520, 100, 10, 10, false},
         {200, 40, 519, 100, 10, 10, true},
@@ -73,7 +73,8 @@ TEST_F(StagePlayTest, RecordSpawnsOnlyWhenItsRectangleEntersTheView) {
         map.Current().objects.push_back(MapObject{kTypeAddTimeBonus, 1, c.x, c.y, c.w, c.h});
         TimeBonus = 0;
         SpawnMapObjects(map);
-        EXPECT_EQ(TimeBonus, c.spawns ? 1 : 0) << c.x << "," << c.y << " camera " << c.camX << "," << c.camY;
+        EXPECT_EQ(TimeBonus, c.spawns ? 1 : 0)
+            << c.x << "," << c.y << " camera " << c.camX << "," << c.camY;
         EXPECT_EQ(map.Current().objects[0].type, c.spawns ? 0 : 75);
         TaskList.DeleteAll();
     }

@@ -21,7 +21,8 @@ class MapSampleTest : public MapKitTest {
 protected:
     void SetUp() override {
         MapKitTest::SetUp();
-        const std::string cmd = std::string("'") + BRENNIC_DATA_GENERATOR + "' '" + dir_ + "' > /dev/null";
+        const std::string cmd =
+            std::string("'") + BRENNIC_DATA_GENERATOR + "' '" + dir_ + "' > /dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
 };
@@ -36,7 +37,8 @@ TEST_F(MapSampleTest, Stage1AreasLoadPreloadAndDraw) {
     EXPECT_GE(a.width, 60);  // a few screens to walk
     EXPECT_EQ(a.height, 15);
     EXPECT_EQ(a.tunePath, "./bgm/stage1.pttune");
-    for (const char* sheet : {"soldier", "door", "explode", "smoke"}) EXPECT_GT(m.GetCharGraph(sheet), 0) << sheet;
+    for (const char* sheet : {"soldier", "door", "explode", "smoke"})
+        EXPECT_GT(m.GetCharGraph(sheet), 0) << sheet;
     ASSERT_EQ(a.layerCount, 2);
     bool animated = false;
     for (int i = 0; i < a.layerCount; ++i) {

@@ -133,7 +133,7 @@ TEST_F(MapFileTest, EveryTruncationOfThePropertyFileIsReportedWithoutACrash) {
 TEST_F(MapFileTest, OverlongNamesAndByte255AreBadButLaterFieldsStayInPlace) {
     AreaBytes f;
     f.i32(40).i32(15).i32(0).i32(0).u8(0).str("twelvecharsX").str("next");
-    f.u8(0);                                       // no ground
+    f.u8(0);                                        // no ground
     f.u8(2).str("sold").u8(255).u8(0).str("door");  // "sold" ends at 255; a stray 0 names ""
     f.u8(0);
     f.u8(0);
@@ -185,7 +185,8 @@ TEST_F(MapFileTest, NextAreaIsReadAFewBytesPerFrameThenCompletedAtTheChange) {
         EXPECT_EQ(next.readCursor, 2 * frame);
         EXPECT_NE(next.tileFile, 0);  // left open between frames
     }
-    EXPECT_EQ(std::vector<uint8_t>(next.tiles, next.tiles + 6), std::vector<uint8_t>(lb.begin(), lb.begin() + 6));
+    EXPECT_EQ(std::vector<uint8_t>(next.tiles, next.tiles + 6),
+              std::vector<uint8_t>(lb.begin(), lb.begin() + 6));
 
     m.AddFloorLine(0, 100, 50, 100);
     m.ReleaseArea();
@@ -251,10 +252,10 @@ TEST(MapGroundTest, GroundHeightAlongAndPastThePolyline) {
         double x, y;
     };
     const Case cases[] = {
-        {0, 50, 150},   {0, 100, 100},  {0, 250, 125}, {0, 300, 150},
-        {0, 0, 200},    {0, -10, 200},  {0, 400, 150},  // left of the first, right of the last: flat
-        {2, 50, 100},   // from point 2 on, x 50 uses the segment 1-2
-        {9, 50, 150},   // a cursor past the end runs flat from the last point
+        {0, 50, 150}, {0, 100, 100}, {0, 250, 125}, {0, 300, 150},
+        {0, 0, 200},  {0, -10, 200}, {0, 400, 150},  // left of the first, right of the last: flat
+        {2, 50, 100},                                // from point 2 on, x 50 uses the segment 1-2
+        {9, 50, 150},  // a cursor past the end runs flat from the last point
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(GroundHeightOn(p, 4, c.start, c.x), c.y) << c.start << " " << c.x;

@@ -42,7 +42,8 @@ protected:
 
     // One update with the given buttons, left stick and hat; the previous
     // frame's buttons and hat move to [1] as UpdateInput does.
-    void Step(Character& task, int32_t buttons = 0, int32_t sx = 0, int32_t sy = 0, int32_t hat = -1) {
+    void Step(Character& task, int32_t buttons = 0, int32_t sx = 0, int32_t sy = 0,
+              int32_t hat = -1) {
         ButtonState[1] = ButtonState[0];
         ButtonState[0] = buttons;
         HatState[1] = HatState[0];
@@ -77,8 +78,8 @@ TEST_F(MenuInputTest, TitleCursorMovesInsideTheUpAndDownStickWindowsOnly) {
         bool moves;
     };
     const Case cases[] = {
-        {0, true},     {19, true},    {-19, true},  {21, false},  {-21, false}, {90, false},
-        {-90, false},  {159, false},  {-159, false}, {161, true}, {-161, true}, {180, true},
+        {0, true},    {19, true},   {-19, true},   {21, false}, {-21, false}, {90, false},
+        {-90, false}, {159, false}, {-159, false}, {161, true}, {-161, true}, {180, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -224,7 +225,8 @@ TEST_F(MenuInputTest, OptionItemsWrapAsTheirTablesSay) {
         {OptionScreenTask::kVitality, &vitality, 5, 1, 6},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "item " << c.item << " from " << c.from << " dir " << c.direction);
+        SCOPED_TRACE(::testing::Message()
+                     << "item " << c.item << " from " << c.from << " dir " << c.direction);
         ResetSettingDefaults();
         if (c.field == &soundEffect) {
             SettingData::SoundEffect = static_cast<uint8_t>(c.from);
@@ -450,9 +452,9 @@ TEST_F(MenuInputTest, PadSetUpStoresTheUpReferenceOfEachDirection) {
         int32_t refX, refY;
     };
     const Case cases[] = {
-        {0, -801, 0, -1000}, {801, 0, 1000, 0}, {0, 801, 0, 1000}, {-801, 0, -1000, 0},
-        {900, -900, 0, -1000},  // y is tested first
-        {900, 900, 1000, 0},    // then x to the right
+        {0, -801, 0, -1000}, {801, 0, 1000, 0},     {0, 801, 0, 1000},
+        {-801, 0, -1000, 0}, {900, -900, 0, -1000},  // y is tested first
+        {900, 900, 1000, 0},                         // then x to the right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.sx << "," << c.sy);
@@ -490,8 +492,10 @@ TEST_F(MenuInputTest, EveryHelpLineFitsInsideItsWindow) {
         DeleteGraph(options.graph);
         options.graph = sheet;
         options.mode = static_cast<uint8_t>(s.mode);
-        if (s.mode == 0) options.cursor = static_cast<uint8_t>(s.value);
-        else options.setupStep = static_cast<uint8_t>(s.value);
+        if (s.mode == 0)
+            options.cursor = static_cast<uint8_t>(s.value);
+        else
+            options.setupStep = static_cast<uint8_t>(s.value);
         ClsDrawScreen();
         options.Draw();
         options.graph = 0;  // the sheet is drawn again for the next screen

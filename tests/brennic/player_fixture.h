@@ -45,7 +45,8 @@ inline std::vector<uint8_t> AreaWithGround(int width, int height, int cameraX, i
     for (const GroundPt& p : ground) a.i32(p.x).i32(p.y);
     a.u8(0);
     a.u8(static_cast<int>(records.size()));
-    for (const AreaRecord& r : records) a.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
+    for (const AreaRecord& r : records)
+        a.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
     a.u8(0);
     return a.b;
 }
@@ -85,7 +86,8 @@ protected:
         if (haveSampleData_) {
             std::error_code ec;
             std::filesystem::create_directory_symlink(data + "/data/se", dir_ + "/data/se", ec);
-            std::filesystem::create_directory_symlink(data + "/data/graphics", dir_ + "/data/graphics", ec);
+            std::filesystem::create_directory_symlink(data + "/data/graphics",
+                                                      dir_ + "/data/graphics", ec);
             std::filesystem::create_directory_symlink(data + "/bgm", dir_ + "/bgm", ec);
         }
         brennic::LoadSoundEffects();
@@ -120,10 +122,12 @@ protected:
         return lines;
     }
     // Frames of the log lines that contain text.
-    std::vector<long long> FramesOf(const std::vector<std::string>& lines, const std::string& text) {
+    std::vector<long long> FramesOf(const std::vector<std::string>& lines,
+                                    const std::string& text) {
         std::vector<long long> out;
         for (const std::string& l : lines) {
-            if (l.find(text) != std::string::npos) out.push_back(std::stoll(l.substr(0, l.find(' '))));
+            if (l.find(text) != std::string::npos)
+                out.push_back(std::stoll(l.substr(0, l.find(' '))));
         }
         return out;
     }

@@ -32,11 +32,14 @@ TEST(PlayerProgram, SampleStageOneStartsCreatesThePlayerAndPlays) {
     // 420 on: walk right, aim the left gun up and the right gun right.
     {
         std::ofstream script(dir + "/input.txt");
-        for (int f = 5; f <= 150; f += 10) script << f << " button 1 0 down\n" << f + 1 << " button 1 0 up\n";
+        for (int f = 5; f <= 150; f += 10)
+            script << f << " button 1 0 down\n" << f + 1 << " button 1 0 up\n";
         script << "420 button 1 7 down\n420 axis 1 y -1000\n420 axis 1 z 1000\n";
     }
-    const std::string cmd = "cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames 480 --seed 5 --input '" + dir +
-                            "/input.txt' --shots '" + dir + "' --shot-at 470 --log '" + dir + "/log.txt' > /dev/null 2>&1";
+    const std::string cmd = "cd '" + data +
+                            "' && '" BRENNIC_HEADLESS "' --frames 480 --seed 5 --input '" + dir +
+                            "/input.txt' --shots '" + dir + "' --shot-at 470 --log '" + dir +
+                            "/log.txt' > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string log = brennic_test::ReadFile(dir + "/log.txt");
 
@@ -53,7 +56,8 @@ TEST(PlayerProgram, SampleStageOneStartsCreatesThePlayerAndPlays) {
     // Shots from frame 420 on, one sound a frame.
     int shotSounds = 0;
     for (size_t at = log.find("PlaySoundMem ./data/se/pshot.ogg"); at != std::string::npos;
-         at = log.find("PlaySoundMem ./data/se/pshot.ogg", at + 1)) ++shotSounds;
+         at = log.find("PlaySoundMem ./data/se/pshot.ogg", at + 1))
+        ++shotSounds;
     const long long last = FirstFrameOf(log, "DxLib_End");
     EXPECT_EQ(FirstFrameOf(log, "PlaySoundMem ./data/se/pshot.ogg"), 420);
     EXPECT_EQ(shotSounds, last - 420);  // the run ends as frame `last` begins

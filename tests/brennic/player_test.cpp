@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/player/PlayerBulletTask.h"
+#include "actors/player/PlayerTask.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/MapData.h"
@@ -16,8 +18,6 @@
 #include "engine/TypeIds.h"
 #include "player_fixture.h"
 #include "scenes/AreaStart.h"
-#include "actors/player/PlayerBulletTask.h"
-#include "actors/player/PlayerTask.h"
 
 namespace brennic {
 namespace {
@@ -92,8 +92,9 @@ TEST_F(PlayTest, BothWalkButtonsCrouchWithALowerHitBox) {
 TEST_F(PlayTest, AGroundStepOfThreeIsWalkedUpAndOneOfFourStopsThePlayer) {
     for (int step : {3, 4}) {
         SCOPED_TRACE(step);
-        Start("0 button 1 7 down\n", AreaWithGround(40, 15, 0, 0,
-                                                   {{-64, 200}, {240, 200}, {241, 200 - step}, {704, 200 - step}}));
+        Start("0 button 1 7 down\n",
+              AreaWithGround(40, 15, 0, 0,
+                             {{-64, 200}, {240, 200}, {241, 200 - step}, {704, 200 - step}}));
         CreatePlayerAtAreaStart(map_.get());
         Frames(60);
         if (step == 3) {
@@ -110,7 +111,8 @@ TEST_F(PlayTest, AGroundStepOfThreeIsWalkedUpAndOneOfFourStopsThePlayer) {
 }
 
 TEST_F(PlayTest, FallsOffALedgeLandsOnAFloorLineAndWalksOffItsEnd) {
-    Start("0 button 1 7 down\n", AreaWithGround(60, 15, 0, 0, {{-64, 120}, {250, 120}, {251, 200}, {960, 200}}));
+    Start("0 button 1 7 down\n",
+          AreaWithGround(60, 15, 0, 0, {{-64, 120}, {250, 120}, {251, 200}, {960, 200}}));
     ASSERT_EQ(map_->AddFloorLine(260, 160, 370, 160), 0);
     CreatePlayerAtAreaStart(map_.get());
     Frame();
@@ -155,7 +157,8 @@ TEST_F(PlayTest, EachHeldStickFiresEveryFrameWithOneShotSoundPerFrame) {
         for (Character* shot : OfType(kTypePlayerShot)) fresh += shot->frame == 1;
         newShots.push_back(fresh);
     }
-    for (int f = 0; f < 40; ++f) EXPECT_EQ(newShots[f], f < 10 ? 1 : f < 20 ? 2 : f < 30 ? 1 : 0) << f;
+    for (int f = 0; f < 40; ++f)
+        EXPECT_EQ(newShots[f], f < 10 ? 1 : f < 20 ? 2 : f < 30 ? 1 : 0) << f;
     const std::vector<std::string> log = LogLines();
     std::vector<long long> expected;
     for (int f = 0; f < 30; ++f) expected.push_back(f);
@@ -197,8 +200,8 @@ TEST_F(PlayTest, AShotDiesOnlyBeyondThirtyTwoPixelsAroundTheView) {
         bool dies;
     };
     const Case cases[] = {
-        {68, 100, false},   {67.5, 100, true},  {452, 100, false}, {452.5, 100, true},
-        {200, 322, false},  {200, 322.5, true}, {200, 18, false},  {200, 17.5, true},
+        {68, 100, false},  {67.5, 100, true},  {452, 100, false}, {452.5, 100, true},
+        {200, 322, false}, {200, 322.5, true}, {200, 18, false},  {200, 17.5, true},
     };
     for (const Case& c : cases) {
         MapObject record;

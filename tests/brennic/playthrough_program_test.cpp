@@ -72,12 +72,13 @@ std::set<int> CreatedIds(const std::string& log, const std::string& op) {
 }
 
 // Every id each factory knows, 0 aside.
-const std::set<int> kMapObjectIds = {1,  3,  4,  5,  6,  7,  8,  10, 11, 14, 15, 17, 18, 19, 20, 21, 22,
-                                     23, 24, 26, 33, 35, 36, 37, 38, 39, 40, 42, 43, 44, 46, 49, 50, 55,
-                                     56, 57, 58, 59, 61, 67, 69, 70, 71, 72, 73, 75, 76, 77, 78, 79, 80,
-                                     81, 82, 86, 88, 89, 90, 91, 92, 93, 94, 95, 100};
-const std::set<int> kTaskIds = {9,  13, 16, 28, 29, 31, 32, 33, 34, 41, 45, 48, 49,  51,  52,  53,  54,  60, 62,
-                                63, 64, 65, 66, 68, 74, 83, 85, 96, 97, 98, 101, 102, 103, 104, 106, 107, 108};
+const std::set<int> kMapObjectIds = {1,  3,  4,  5,  6,  7,  8,  10, 11, 14, 15, 17, 18, 19, 20, 21,
+                                     22, 23, 24, 26, 33, 35, 36, 37, 38, 39, 40, 42, 43, 44, 46, 49,
+                                     50, 55, 56, 57, 58, 59, 61, 67, 69, 70, 71, 72, 73, 75, 76, 77,
+                                     78, 79, 80, 81, 82, 86, 88, 89, 90, 91, 92, 93, 94, 95, 100};
+const std::set<int> kTaskIds = {9,  13, 16, 28, 29,  31,  32,  33,  34,  41,  45, 48, 49,
+                                51, 52, 53, 54, 60,  62,  63,  64,  65,  66,  68, 74, 83,
+                                85, 96, 97, 98, 101, 102, 103, 104, 106, 107, 108};
 
 // Ids the recorded play does not create, with the reason:
 // - run-time 49: no actor makes the wrecked boar at run time (only area
@@ -90,7 +91,8 @@ const std::set<int> kTaskIds = {9,  13, 16, 28, 29, 31, 32, 33, 34, 41, 45, 48, 
 const std::set<int> kNotCreated = {49, 68, 85, 107, 108};
 
 TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
-    if (kSanitized) GTEST_SKIP() << "the whole playthrough replays in the Release suite (too slow here)";
+    if (kSanitized)
+        GTEST_SKIP() << "the whole playthrough replays in the Release suite (too slow here)";
     const std::string dir = std::string(TEST_SOURCE_DIR) + "/../playthroughs/";
     const std::string script = ReadFile(dir + "brennic.txt");
     ASSERT_FALSE(script.empty()) << "no recorded playthrough; run the brennic-playthrough target";
@@ -104,10 +106,12 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     std::string cmd;
     for (const char* run : {"a", "b"}) {
         const std::string data = root + "/" + run;
-        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()),
+                  0);
         fs::copy_file(dir + "brennic.setting.dat", data + "/setting.dat");
-        cmd += "(cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames " + std::to_string(frames + 10) +
-               " --input '" + dir + "brennic.txt' --log log.txt --log-tasks > out.txt 2>&1) & ";
+        cmd += "(cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames " +
+               std::to_string(frames + 10) + " --input '" + dir +
+               "brennic.txt' --log log.txt --log-tasks > out.txt 2>&1) & ";
     }
     cmd += "wait";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -148,7 +152,8 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     // Every id each factory knows was created in the play.
     const std::set<int> mapIds = CreatedIds(log, "CreateMapObjectTask");
     const std::set<int> taskIds = CreatedIds(log, "CreateTask");
-    for (int id : kMapObjectIds) EXPECT_EQ(mapIds.count(id), 1u) << "map object id " << id << " never created";
+    for (int id : kMapObjectIds)
+        EXPECT_EQ(mapIds.count(id), 1u) << "map object id " << id << " never created";
     for (int id : kTaskIds) {
         if (kNotCreated.count(id) != 0) continue;
         EXPECT_EQ(taskIds.count(id), 1u) << "task id " << id << " never created";

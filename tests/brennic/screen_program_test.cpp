@@ -26,14 +26,16 @@ namespace {
 const char* const kToMenu =
     "5 button 1 0 down\n6 button 1 0 up\n10 button 1 0 down\n11 button 1 0 up\n";
 // From the menu: down to OPTIONS and open it (the options run from frame 31).
-const char* const kOpenOptions = "20 hat 1 18000\n21 hat 1 -1\n30 button 1 0 down\n31 button 1 0 up\n";
+const char* const kOpenOptions =
+    "20 hat 1 18000\n21 hat 1 -1\n30 button 1 0 down\n31 button 1 0 up\n";
 
 class ScreenProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         char tmpl[] = "/tmp/brennic_screens_XXXXXX";
         data_ = std::string(::mkdtemp(tmpl)) + "/data";
-        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()),
+                  0);
     }
     static void TearDownTestSuite() { fs::remove_all(fs::path(data_).parent_path()); }
     void SetUp() override {
@@ -49,8 +51,9 @@ protected:
     std::string Run(const std::string& script, int frames, const std::string& shotAt) {
         const std::string dir = fs::path(data_).parent_path().string();
         std::ofstream(dir + "/input.txt") << script;
-        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --frames " + std::to_string(frames) +
-                                " --input '" + dir + "/input.txt' --shots '" + shots_ + "' --shot-at " + shotAt +
+        const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --frames " +
+                                std::to_string(frames) + " --input '" + dir +
+                                "/input.txt' --shots '" + shots_ + "' --shot-at " + shotAt +
                                 " --log '" + dir + "/log.txt' > '" + dir + "/out.txt' 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << brennic_test::ReadFile(dir + "/out.txt");
         return brennic_test::ReadFile(dir + "/log.txt");
@@ -103,11 +106,14 @@ TEST_F(ScreenProgramTest, StickPlayAndVibrationAreStoredAsChanged) {
     // to VIBRATION, left (800 -> 700), down (past the hidden VITALITY) to
     // EXIT, START.
     std::string script = std::string(kToMenu) + kOpenOptions;
-    for (int f = 40; f <= 48; f += 2) script += std::to_string(f) + " hat 1 18000\n" + std::to_string(f + 1) + " hat 1 -1\n";
-    script += "52 hat 1 9000\n53 hat 1 -1\n56 hat 1 18000\n57 hat 1 -1\n60 hat 1 27000\n61 hat 1 -1\n";
+    for (int f = 40; f <= 48; f += 2)
+        script += std::to_string(f) + " hat 1 18000\n" + std::to_string(f + 1) + " hat 1 -1\n";
+    script +=
+        "52 hat 1 9000\n53 hat 1 -1\n56 hat 1 18000\n57 hat 1 -1\n60 hat 1 27000\n61 hat 1 -1\n";
     script += "64 hat 1 18000\n65 hat 1 -1\n70 button 1 0 down\n71 button 1 0 up\n";
     const std::string log = Run(script, 90, "55,62,66");
-    EXPECT_TRUE(Logged(log, "52 SetJoypadDeadZoneRate 1 0.3")) << log.substr(log.find("\n40 "), 1500);
+    EXPECT_TRUE(Logged(log, "52 SetJoypadDeadZoneRate 1 0.3"))
+        << log.substr(log.find("\n40 "), 1500);
     EXPECT_TRUE(Logged(log, "60 StartJoypadRumble 1 700 200"));
     const std::string written = Setting();
     ASSERT_EQ(written.size(), 70u);

@@ -36,7 +36,8 @@ protected:
     }
     // One update with the given buttons and left stick; the previous
     // frame's values move to [1] as UpdateInput does.
-    void Step(Character& task, int32_t buttons = 0, int32_t sx = 0, int32_t sy = 0, int32_t hat = -1) {
+    void Step(Character& task, int32_t buttons = 0, int32_t sx = 0, int32_t sy = 0,
+              int32_t hat = -1) {
         ButtonState[1] = ButtonState[0];
         ButtonState[0] = buttons;
         HatState[1] = HatState[0];
@@ -53,14 +54,16 @@ protected:
         LoadFonts();
 #endif
     }
-    // Draws the task alone and keeps the frame as screen_pngs/<name>.bmp (the kit saves BMP only) in
-    // the folder the tests were started from.
+    // Draws the task alone and keeps the frame as screen_pngs/<name>.bmp (the kit saves BMP only)
+    // in the folder the tests were started from.
     void SaveFrame(Character& task, const std::string& name) {
         const std::string dir = old_ + "/screen_pngs";
         std::filesystem::create_directories(dir);
         ClsDrawScreen();
         task.Draw();
-        EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, (dir + "/" + name + ".bmp").c_str(), KIT_IMAGE_BMP, 80, 1, -1), 0);
+        EXPECT_EQ(SaveDrawScreen(0, 0, 320, 240, (dir + "/" + name + ".bmp").c_str(), KIT_IMAGE_BMP,
+                                 80, 1, -1),
+                  0);
     }
     MapData map_;
 };
@@ -159,16 +162,16 @@ TEST_F(ScreenTaskTest, StageResultSpeedKeysAndHighVitality) {
 
 TEST_F(ScreenTaskTest, GameOverContinueAndEnd) {
     struct Case {
-        int32_t pushY;        // left stick y held for a while, 0 none
+        int32_t pushY;  // left stick y held for a while, 0 none
         int8_t continues;
         int32_t reason;
         int8_t stage;
         int8_t continuesAfterTidy;
     };
     const Case cases[] = {
-        {0, 3, kExitContinue, 3, 2},       // START at once: CONTINUE
-        {-1000, 3, kExitToTitle, 1, 5},    // one push up: END
-        {0, 0, kExitToTitle, 1, 5},        // no continue left: END only
+        {0, 3, kExitContinue, 3, 2},     // START at once: CONTINUE
+        {-1000, 3, kExitToTitle, 1, 5},  // one push up: END
+        {0, 0, kExitToTitle, 1, 5},      // no continue left: END only
     };
     UseSampleFonts();
     for (const Case& c : cases) {
@@ -183,7 +186,8 @@ TEST_F(ScreenTaskTest, GameOverContinueAndEnd) {
             const int32_t sy = updates >= 90 && updates < 95 ? c.pushY : 0;
             Step(over, updates >= 100 ? SettingData::StartButton : 0, 0, sy);
             ++updates;
-            if (updates == 100 && c.continues > 0) SaveFrame(over, "game_over_" + std::to_string(c.pushY));
+            if (updates == 100 && c.continues > 0)
+                SaveFrame(over, "game_over_" + std::to_string(c.pushY));
         }
         EXPECT_EQ(ExitReason, c.reason);
         EXPECT_EQ(StageNumber, c.stage);

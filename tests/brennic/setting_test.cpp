@@ -87,7 +87,8 @@ void ExpectEveryFieldSet() {
 std::vector<uint8_t> EveryFieldFile() {
     std::vector<uint8_t> b(70, 0xAA);
     auto put32 = [&](size_t at, int32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
     };
     b[0] = 17;
     b[1] = 0xFD;
@@ -217,8 +218,8 @@ TEST_F(SettingTest, FieldCutInTheMiddleKeepsItsDefault) {
         // unusable zeros (screen size, frame rate, bonus table) back to the
         // defaults, so only the bytes of whole fields may differ.
         const std::vector<uint8_t> loaded = SettingBytes();
-        const size_t fieldEnds[] = {1, 2, 6, 7, 11, 15, 23, 27, 31, 35, 39, 43, 44, 45,
-                                    49, 53, 57, 61, 65, 66, 70};
+        const size_t fieldEnds[] = {1,  2,  6,  7,  11, 15, 23, 27, 31, 35, 39,
+                                    43, 44, 45, 49, 53, 57, 61, 65, 66, 70};
         size_t whole = 0;
         for (size_t end : fieldEnds) {
             if (end <= c.size) whole = end;
@@ -242,20 +243,21 @@ TEST_F(SettingTest, OutOfRangeValuesFallBackToTheDefaults) {
         int32_t loaded;
     };
     const Case cases[] = {
-        {7, 4, &SettingData::ScreenSize, 1},       {7, -1, &SettingData::ScreenSize, 1},
-        {7, 0, &SettingData::ScreenSize, 0},       {7, 3, &SettingData::ScreenSize, 3},
-        {2, 4, &SettingData::BgmQuality, 4},       {2, -7, &SettingData::BgmQuality, -7},
-        {2, 0, &SettingData::BgmQuality, 0},       {2, 1, &SettingData::BgmQuality, 1},
-        {11, 0, &SettingData::DrawRate, 60},       {11, 61, &SettingData::DrawRate, 60},
-        {11, -30, &SettingData::DrawRate, 60},     {11, 30, &SettingData::DrawRate, 30},
-        {11, 60, &SettingData::DrawRate, 60},      {11, 1, &SettingData::DrawRate, 1},
-        {61, 0, &ResultBonusTable, 1},             {61, 3, &ResultBonusTable, 1},
+        {7, 4, &SettingData::ScreenSize, 1},   {7, -1, &SettingData::ScreenSize, 1},
+        {7, 0, &SettingData::ScreenSize, 0},   {7, 3, &SettingData::ScreenSize, 3},
+        {2, 4, &SettingData::BgmQuality, 4},   {2, -7, &SettingData::BgmQuality, -7},
+        {2, 0, &SettingData::BgmQuality, 0},   {2, 1, &SettingData::BgmQuality, 1},
+        {11, 0, &SettingData::DrawRate, 60},   {11, 61, &SettingData::DrawRate, 60},
+        {11, -30, &SettingData::DrawRate, 60}, {11, 30, &SettingData::DrawRate, 30},
+        {11, 60, &SettingData::DrawRate, 60},  {11, 1, &SettingData::DrawRate, 1},
+        {61, 0, &ResultBonusTable, 1},         {61, 3, &ResultBonusTable, 1},
         {61, 2, &ResultBonusTable, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " value " << c.stored);
         std::vector<uint8_t> bytes = kDefaultFile;
-        for (int i = 0; i < 4; ++i) bytes[c.offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.stored) >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[c.offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.stored) >> (8 * i));
         ResetSettingDefaults();
         SettingFromBytes(bytes.data(), bytes.size());
         EXPECT_EQ(*c.field, c.loaded);

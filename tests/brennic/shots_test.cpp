@@ -33,13 +33,14 @@ struct SpeedCase {
 
 TEST_F(ShotsTest, SmallBulletSpeedCodes) {
     const SpeedCase cases[] = {
-        {40, 4.0, false, 0.0},   {-40, -4.0, false, 0.0}, {1040, 4.0, true, 0.0},
+        {40, 4.0, false, 0.0},    {-40, -4.0, false, 0.0}, {1040, 4.0, true, 0.0},
         {-1040, -4.0, true, 0.0}, {2012, 1.2, false, 0.7}, {-2030, -3.0, false, 0.7},
         {0, 0.0, false, 0.0},
     };
     for (const SpeedCase& c : cases) {
         // Aimed straight right, so the x speed is the signed speed.
-        auto* b = static_cast<SmallBulletTask*>(Spawn(kTypeSmallBullet, c.parameter, 100, 100, 300, 100));
+        auto* b =
+            static_cast<SmallBulletTask*>(Spawn(kTypeSmallBullet, c.parameter, 100, 100, 300, 100));
         ASSERT_NE(b, nullptr);
         EXPECT_NEAR(b->speedX, c.speed, 1e-9) << c.parameter;
         EXPECT_NEAR(b->speedY, 0.0, 1e-9) << c.parameter;
@@ -96,9 +97,12 @@ TEST_F(ShotsTest, BossDefeatedSweepsOnlyTheBossShots) {
         bool swept;
     };
     const Case cases[] = {
-        {kTypeSmallFireBall, 20, 100, 100, 300, 100, true}, {kTypeAimLaser, 4, 100, 100, 300, 100, true},
-        {kTypeBoundFire, 20, 100, 100, 300, 100, true}, {kTypeFlashCannon, 0, 100, 100, 16, 16, true},
-        {kTypeVLLaser, 4, 100, 100, 6, 60, true},       {kTypeSmallBullet, 20, 100, 100, 300, 100, false},
+        {kTypeSmallFireBall, 20, 100, 100, 300, 100, true},
+        {kTypeAimLaser, 4, 100, 100, 300, 100, true},
+        {kTypeBoundFire, 20, 100, 100, 300, 100, true},
+        {kTypeFlashCannon, 0, 100, 100, 16, 16, true},
+        {kTypeVLLaser, 4, 100, 100, 6, 60, true},
+        {kTypeSmallBullet, 20, 100, 100, 300, 100, false},
         {kTypeRapidBullet, 0, 100, 100, 8, 0, false},
     };
     for (const Case& c : cases) {
@@ -231,7 +235,8 @@ TEST_F(ShotsTest, BouncingAimLaserTurnsAtTheBottomAndEndsAtASideWall) {
 }
 
 TEST_F(ShotsTest, LaserBarGrowsToItsLengthThenFlies) {
-    auto* bar = static_cast<VLLaserTask*>(Spawn(kTypeVLLaser, 10, 100, 50, 6, 40));  // vertical, down at 10
+    auto* bar =
+        static_cast<VLLaserTask*>(Spawn(kTypeVLLaser, 10, 100, 50, 6, 40));  // vertical, down at 10
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->Horizontal());
     EXPECT_EQ(bar->life, 150);

@@ -55,11 +55,11 @@ TEST_F(SoundTest, LoadsThirtySlotsWithTheQuietOnesTurnedDown) {
     EXPECT_EQ(loads[0], "LoadSoundMem ./data/se/destroy.ogg");
     EXPECT_EQ(loads[9], "LoadSoundMem ./data/se/cursol.ogg");
     EXPECT_EQ(loads[29], "LoadSoundMem ./data/se/destroy.ogg");
-    EXPECT_EQ(Filter(ops, {"SetSoundVolume"}),
-              (std::vector<std::string>{"SetSoundVolume ./data/se/hit.ogg 144",
-                                        "SetSoundVolume ./data/se/hit2.ogg 128",
-                                        "SetSoundVolume ./data/se/hit3.ogg 144",
-                                        "SetSoundVolume ./data/se/destroy.ogg 144"}));
+    EXPECT_EQ(
+        Filter(ops, {"SetSoundVolume"}),
+        (std::vector<std::string>{
+            "SetSoundVolume ./data/se/hit.ogg 144", "SetSoundVolume ./data/se/hit2.ogg 128",
+            "SetSoundVolume ./data/se/hit3.ogg 144", "SetSoundVolume ./data/se/destroy.ogg 144"}));
 }
 
 TEST_F(SoundTest, PlaySEFollowsTheSoundEffectSetting) {
@@ -96,7 +96,8 @@ TEST_F(SoundTest, FadeAndResetVolumes) {
     const std::vector<int> v = Volumes(kit.LogOps());
     size_t at = loadVolumes;
     auto take = [&](size_t n) {
-        std::vector<int> part(v.begin() + static_cast<long>(at), v.begin() + static_cast<long>(at + n));
+        std::vector<int> part(v.begin() + static_cast<long>(at),
+                              v.begin() + static_cast<long>(at + n));
         at += n;
         return part;
     };
@@ -152,8 +153,7 @@ TEST_F(SoundTest, TuneCallsPerBgmQuality) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {0,
-         {"pxtone_Ready 11025", "pxtone_Tune_Stop", "pxtone_Tune_Release"}},
+        {0, {"pxtone_Ready 11025", "pxtone_Tune_Stop", "pxtone_Tune_Release"}},
         {1,
          {"pxtone_Ready 11025", "pxtone_Tune_Stop", "pxtone_Tune_Release",
           "pxtone_Tune_Load ./bgm/start.pttune", "pxtone_Tune_Start 0 0"}},
@@ -176,12 +176,11 @@ TEST_F(SoundTest, TuneCallsPerBgmQuality) {
             EXPECT_TRUE(pxtone_Tune_IsStreaming());
         }
         pxtone_Release();
-        EXPECT_EQ(Without(Filter(kit.LogOps(), {"pxtone_"}), "pxtone_Tune_IsStreaming"),
-                  [&] {
-                      std::vector<std::string> all = c.calls;
-                      all.push_back("pxtone_Release");
-                      return all;
-                  }());
+        EXPECT_EQ(Without(Filter(kit.LogOps(), {"pxtone_"}), "pxtone_Tune_IsStreaming"), [&] {
+            std::vector<std::string> all = c.calls;
+            all.push_back("pxtone_Release");
+            return all;
+        }());
     }
 }
 
@@ -195,7 +194,8 @@ TEST_F(SoundTest, OutOfRangeQualityFromTheFileStartsNoLibraryAndPlaysNothing) {
         ASSERT_TRUE(kit.started());
         kit.LinkSampleData();
         std::vector<uint8_t> bytes = SettingBytes();
-        for (int i = 0; i < 4; ++i) bytes[2 + i] = static_cast<uint8_t>(static_cast<uint32_t>(stored) >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[2 + i] = static_cast<uint8_t>(static_cast<uint32_t>(stored) >> (8 * i));
         SettingFromBytes(bytes.data(), bytes.size());
         EXPECT_FALSE(BgmPlays());
         StartMusicLibrary();

@@ -47,10 +47,11 @@ struct Aim {
     double degrees;
 };
 const Aim kFight[] = {
-    {1100, 20}, {1160, 10}, {1400, 16}, {1460, 28}, {1580, 22}, {1700, 20}, {1730, 23}, {1790, 17}, {1820, 23},
-    {1850, 26}, {1940, 23}, {1970, 29}, {2030, 26}, {2060, 20}, {2300, 26}, {2360, 20}, {2420, 23}, {2450, 10},
-    {2840, -2}, {2870, -5}, {2930, 0},  {2990, -3}, {3050, 9},  {3080, 20}, {3200, 32}, {3230, 52}, {3260, 49},
-    {3560, 29}, {3590, 17}, {3620, 20}, {3650, 17}, {3710, 23}, {3770, 20},
+    {1100, 20}, {1160, 10}, {1400, 16}, {1460, 28}, {1580, 22}, {1700, 20}, {1730, 23},
+    {1790, 17}, {1820, 23}, {1850, 26}, {1940, 23}, {1970, 29}, {2030, 26}, {2060, 20},
+    {2300, 26}, {2360, 20}, {2420, 23}, {2450, 10}, {2840, -2}, {2870, -5}, {2930, 0},
+    {2990, -3}, {3050, 9},  {3080, 20}, {3200, 32}, {3230, 52}, {3260, 49}, {3560, 29},
+    {3590, 17}, {3620, 20}, {3650, 17}, {3710, 23}, {3770, 20},
 };
 
 std::string Script() {
@@ -59,8 +60,10 @@ std::string Script() {
     for (const Aim& aim : kFight) {
         const double a = aim.degrees * 3.14159265358979323846 / 180.0;
         const long x = std::lround(1000 * std::sin(a)), y = std::lround(-1000 * std::cos(a));
-        for (const char* axis : {"x", "z"}) s << aim.frame << " axis 1 " << axis << " " << x << "\n";
-        for (const char* axis : {"y", "rz"}) s << aim.frame << " axis 1 " << axis << " " << y << "\n";
+        for (const char* axis : {"x", "z"})
+            s << aim.frame << " axis 1 " << axis << " " << x << "\n";
+        for (const char* axis : {"y", "rz"})
+            s << aim.frame << " axis 1 " << axis << " " << y << "\n";
     }
     return s.str();
 }
@@ -97,13 +100,14 @@ TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
     std::string cmd;
     for (const char* run : {"a", "b"}) {
         const std::string dir = root + "/" + run;
-        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + dir + "' > /dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + dir + "' > /dev/null").c_str()),
+                  0);
         brennic_test::WriteFile(dir + "/setting.dat", setting);
         std::ofstream(dir + "/input.txt") << Script();
         fs::create_directories(root + "/shots/" + run);
         cmd += "(cd '" + dir + "' && '" BRENNIC_HEADLESS "' --frames " + std::to_string(kFrames) +
-               " --seed 5 --input input.txt --log log.txt --shots '" + root + "/shots/" + run + "' --shot-at " +
-               kShotAt + " > out.txt 2>&1) & ";
+               " --seed 5 --input input.txt --log log.txt --shots '" + root + "/shots/" + run +
+               "' --shot-at " + kShotAt + " > out.txt 2>&1) & ";
     }
     cmd += "wait";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -120,7 +124,8 @@ TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
     // The boss falls: its tune stops, its core bursts, and the stage result
     // starts the clear tune. The player never died on the way.
     const long long clear = FrameOf(log, "pxtone_Tune_Load ./bgm/clear.pttune");
-    ASSERT_GT(clear, boss) << "the boss was not beaten; player hits: " << Count(log, "StartJoypadRumble 1 800 200");
+    ASSERT_GT(clear, boss) << "the boss was not beaten; player hits: "
+                           << Count(log, "StartJoypadRumble 1 800 200");
     EXPECT_GT(FrameOf(log, "PlaySoundMem ./data/se/explode.ogg", FromFrame(log, boss)), boss);
     EXPECT_LT(FrameOf(log, "PlaySoundMem ./data/se/explode.ogg", FromFrame(log, boss)), clear);
     EXPECT_EQ(Count(log, "StartJoypadRumble 1 800 1500"), 0);
@@ -134,15 +139,18 @@ TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
     ASSERT_GT(saved, clear);
     const std::string afterClear = log.substr(FromFrame(log, clear));
     EXPECT_EQ(Count(afterClear, "WriteFile setting.dat"), 1);
-    const long long start2 = FrameOf(log, "pxtone_Tune_Load ./bgm/start.pttune", FromFrame(log, saved));
+    const long long start2 =
+        FrameOf(log, "pxtone_Tune_Load ./bgm/start.pttune", FromFrame(log, saved));
     EXPECT_EQ(start2, saved + 2);
-    EXPECT_EQ(FrameOf(log, "LoadGraph ./data/graphics/player.png", FromFrame(log, saved)), start2 + 251);
+    EXPECT_EQ(FrameOf(log, "LoadGraph ./data/graphics/player.png", FromFrame(log, saved)),
+              start2 + 251);
     EXPECT_EQ(Count(afterClear, "LoadGraph ./data/graphics/dixonius.png"), 0);
     EXPECT_EQ(Count(log.substr(0, FromFrame(log, saved)), "LoadGraph ./data/map/st1back.png"), 1);
     EXPECT_EQ(Count(afterClear, "LoadGraph ./data/map/st1back.png"), 1);
     // The saved settings keep the vitality the game started with.
     brennic_test::WriteFile(root + "/expected.dat", setting);
-    EXPECT_EQ(brennic_test::ReadFile(root + "/a/setting.dat"), brennic_test::ReadFile(root + "/expected.dat"));
+    EXPECT_EQ(brennic_test::ReadFile(root + "/a/setting.dat"),
+              brennic_test::ReadFile(root + "/expected.dat"));
 
     // The frames match between the runs; the ones of the fight, the result
     // and stage 2's start are kept.

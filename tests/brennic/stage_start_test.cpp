@@ -82,7 +82,8 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     ASSERT_NE(CurrentPlayer, nullptr);
     EXPECT_EQ(start->state, StageStartTask::kFallingPieces);
     EXPECT_EQ(start->emblemGone, 1);
-    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces)) ASSERT_NE(piece, nullptr);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces))
+        ASSERT_NE(piece, nullptr);
     EXPECT_EQ(start->pieces[5]->x, 136 + 12);
     EXPECT_EQ(start->pieces[5]->y, 112 + 11);
     EXPECT_EQ(start->pieces[5]->cellY, 86);  // stage 3's debris row
@@ -100,7 +101,8 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     EXPECT_DOUBLE_EQ(CurrentPlayer->x, 151.8);
     // Pieces that reached y 154 stop where they are.
     for (; f <= kLastFrame; ++f) Frame();
-    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces)) EXPECT_GE(piece->y + 6, 160);
+    for (FallingObjectTask* piece : brennic_test::RawSlots(start->pieces))
+        EXPECT_GE(piece->y + 6, 160);
     const double stopped = start->pieces[0]->y;
     EXPECT_NE(start->dead, 0);
     Frame();
@@ -110,14 +112,18 @@ TEST_F(PlayTest, StageStartTimelineFromLettersToPlayerAndInput) {
     const std::vector<std::string> log = LogLines();
     EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load ./bgm/start.pttune"), std::vector<long long>{0});
     EXPECT_EQ(FramesOf(log, "pxtone_Tune_SetLoop 0"), std::vector<long long>{0});
-    EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load ./bgm/bgm1.pttune"), std::vector<long long>{kPlayerFrame});
+    EXPECT_EQ(FramesOf(log, "pxtone_Tune_Load ./bgm/bgm1.pttune"),
+              std::vector<long long>{kPlayerFrame});
     EXPECT_EQ(FramesOf(log, "pxtone_Tune_SetLoop 1"), std::vector<long long>{kPlayerFrame});
-    EXPECT_EQ(FramesOf(log, "LoadGraph ./data/graphics/player.png"), std::vector<long long>{kPlayerFrame});
-    if (!haveSampleData_) GTEST_SKIP() << "built without the sample-data generator: no sounds to check";
+    EXPECT_EQ(FramesOf(log, "LoadGraph ./data/graphics/player.png"),
+              std::vector<long long>{kPlayerFrame});
+    if (!haveSampleData_)
+        GTEST_SKIP() << "built without the sample-data generator: no sounds to check";
     std::vector<long long> ticks;
     for (int k = 4; k < 50; k += 4) ticks.push_back(201 + k);
     EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/destroy.ogg"), ticks);
-    EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/explode.ogg"), std::vector<long long>{kPlayerFrame});
+    EXPECT_EQ(FramesOf(log, "PlaySoundMem ./data/se/explode.ogg"),
+              std::vector<long long>{kPlayerFrame});
 }
 
 TEST_F(PlayTest, StageStartSetsLettersShakingAndExplodesSixteenWaysAtFifty) {
@@ -128,7 +134,8 @@ TEST_F(PlayTest, StageStartSetsLettersShakingAndExplodesSixteenWaysAtFifty) {
     EXPECT_EQ(start->letters[0]->life, DemoTextTask::kShaking);
     EXPECT_EQ(start->letters[1]->life, DemoTextTask::kAtRest);
     Frames(20);  // frame 24: the digit too
-    for (DemoTextTask* letter : brennic_test::RawSlots(start->letters)) EXPECT_EQ(letter->life, DemoTextTask::kShaking);
+    for (DemoTextTask* letter : brennic_test::RawSlots(start->letters))
+        EXPECT_EQ(letter->life, DemoTextTask::kShaking);
     Frames(50 - 24);
     // Sixteen bursts from (144, 120) at speed 4, 22.5 degrees apart
     // clockwise from straight up: after their first step they lie 4 pixels

@@ -222,7 +222,7 @@ TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
     CameraX = 3840 - 320;  // 3520
     CameraY = 0;
     PlayerPosition = DoublePair{3530, 150};  // at the view's left edge
-    std::vector<int> runs;  // frames of each stretch with a laser on
+    std::vector<int> runs;                   // frames of each stretch with a laser on
     int lastCount = 0;
     auto tick = [&](int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -252,7 +252,7 @@ TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
     EXPECT_EQ(t.lasers[TolypeutesTask::kCentre], 0);
     EXPECT_EQ(t.laserSoundCount, 0);
     ASSERT_EQ(runs.size(), 1u);  // the centre laser's stretch ended
-    tick(24);  // frame 42
+    tick(24);                    // frame 42
     EXPECT_EQ(t.lasers[TolypeutesTask::kLeft], 2);
     EXPECT_EQ(t.lasers[TolypeutesTask::kRight], 2);
     EXPECT_EQ(t.laserBoxes[0]->hitHeight, 240);
@@ -312,10 +312,12 @@ TEST_F(TolypeutesTest, SideLasersSwingTwiceThenDropWithTheLaserSoundLooping) {
     // after; a stop at the end of each.
     const int plays = (runs[0] + 15) / 16 + (runs[1] + 15) / 16;
     const std::vector<std::string> ops = kit_->LogOps();
-    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/laser2.ogg"}).size(), static_cast<size_t>(plays));
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/laser2.ogg"}).size(),
+              static_cast<size_t>(plays));
     EXPECT_EQ(Filter(ops, {"StopSoundMem ./data/se/laser2.ogg"}).size(), 2u);
-    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/accumulate2.ogg"}).size(), 2u);  // centre, then sides
-    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/quake.ogg"}).size(), 1u);       // the landing
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/accumulate2.ogg"}).size(),
+              2u);                                                            // centre, then sides
+    EXPECT_EQ(Filter(ops, {"PlaySoundMem ./data/se/quake.ogg"}).size(), 1u);  // the landing
 }
 
 TEST_F(TolypeutesTest, UnrolledItTakesHitsAndDiesAfterTwoHundredFrames) {

@@ -64,7 +64,8 @@ TEST_F(TaskModelTest, TaskAppendedDuringTheUpdatePassIsUpdatedInThatPass) {
     TaskList.Append(parent);
     TaskList.Append(new ProbeTask("sibling"));
     TaskList.UpdateAll();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"update parent", "update sibling", "update child"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"update parent", "update sibling", "update child"}));
 }
 
 TEST_F(TaskModelTest, LayersDrawFrom29DownAndLayerZeroNever) {
@@ -76,7 +77,8 @@ TEST_F(TaskModelTest, LayersDrawFrom29DownAndLayerZeroNever) {
     TaskList.UpdateAll();
     Events().clear();
     DrawDrawLists();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"draw back1", "draw back2", "draw middle", "draw near"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"draw back1", "draw back2", "draw middle", "draw near"}));
 }
 
 TEST_F(TaskModelTest, TaskThatDiesInItsUpdateIsDrawnOnceMore) {

@@ -254,7 +254,8 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
     std::vector<std::unique_ptr<MonitorTask>> monitors;
     const uint8_t countdowns[3] = {3, 1, 5};
     for (int i = 0; i < 3; ++i) {
-        monitors.push_back(std::make_unique<MonitorTask>(MapObject{kTypeMonitor, 1, 100 + 64 * i, 40, 64, 64}, &map_));
+        monitors.push_back(std::make_unique<MonitorTask>(
+            MapObject{kTypeMonitor, 1, 100 + 64 * i, 40, 64, 64}, &map_));
         monitors[i]->countdown = countdowns[i];
     }
     auto stepAll = [&] {
@@ -271,11 +272,12 @@ TEST_F(WatcherTest, MonitorsBreakInTheOrderOfTheirCountdownsOnceTheTowerHasSunk)
     for (int f = 0; f < 8; ++f) {
         stepAll();
         for (int i = 0; i < 3; ++i) {
-            if (monitors[i]->Broken() && std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+            if (monitors[i]->Broken() && std::find(order.begin(), order.end(), i) == order.end())
+                order.push_back(i);
         }
     }
     EXPECT_EQ(order, (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);  // two explosions each
+    EXPECT_EQ(OfType(kTypeExplode).size(), 6u);       // two explosions each
     for (auto& m : monitors) EXPECT_TRUE(Drawn(*m));  // joins the list, draws nothing
     for (int f = 0; f < 8; ++f) stepAll();
     EXPECT_GE(OfType(kTypeSmallSmoke).size(), 3u);  // the broken screens smoke
@@ -361,9 +363,10 @@ TEST_F(SpringerTest, FiringPoseDrawsMuzzleAndGlowOnTheFacingSideAndBrokenMonitor
     s.Draw();
     const brennic_test::Capture shot(320, 240);
     ASSERT_TRUE(shot.ok());
-    EXPECT_EQ(shot.at(200 - 16 + 2, 100 + 2), ref.at(96 + 13, 2));  // mirrored muzzle, left of the body
-    EXPECT_EQ(shot.at(200 - 8, 100 + 9), GetColor(231, 99, 165));    // the glow
-    EXPECT_EQ(shot.at(200 + 40, 100 + 9), 0u);                       // nothing on the far side
+    EXPECT_EQ(shot.at(200 - 16 + 2, 100 + 2),
+              ref.at(96 + 13, 2));  // mirrored muzzle, left of the body
+    EXPECT_EQ(shot.at(200 - 8, 100 + 9), GetColor(231, 99, 165));  // the glow
+    EXPECT_EQ(shot.at(200 + 40, 100 + 9), 0u);                     // nothing on the far side
     DeleteGraph(sheet);
 
     MonitorTask m(MapObject{kTypeMonitor, 3, 100, 40, 64, 64}, &map_);

@@ -38,9 +38,11 @@ inline BmpImage ParseBmp(const std::vector<uint8_t>& b) {
     img.height = rows;
     img.pixels.resize(static_cast<size_t>(width) * rows);
     for (int y = 0; y < rows; ++y) {
-        const uint8_t* p = b.data() + offset + stride * static_cast<size_t>(height < 0 ? y : rows - 1 - y);
+        const uint8_t* p =
+            b.data() + offset + stride * static_cast<size_t>(height < 0 ? y : rows - 1 - y);
         for (int x = 0; x < width; ++x)
-            img.pixels[static_cast<size_t>(y) * width + x] = p[3 * x + 2] << 16 | p[3 * x + 1] << 8 | p[3 * x];
+            img.pixels[static_cast<size_t>(y) * width + x] =
+                p[3 * x + 2] << 16 | p[3 * x + 1] << 8 | p[3 * x];
     }
     return img;
 }

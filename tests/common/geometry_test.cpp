@@ -62,7 +62,8 @@ TEST(GeometryTest, ShapePairsByDispatch) {
         {"segment passing a box", Rect(0, 0, 10, 10), Segment(-5, 12, 20, 0), false},
         // The box of a segment test stands on whole pixels: x 9.9 puts its
         // left edge at 9.
-        {"truncated box catches a segment at 9.2", Rect(9.9, 0, 10, 10), Segment(9.2, 5, 0, 1), true},
+        {"truncated box catches a segment at 9.2", Rect(9.9, 0, 10, 10), Segment(9.2, 5, 0, 1),
+         true},
         {"circle centre inside a box's width", Rect(0, 0, 10, 10), Circle(5, 13, 4), true},
         {"circle centre inside a box's height", Rect(0, 0, 10, 10), Circle(-3, 5, 4), true},
         {"circle near a box corner", Rect(0, 0, 10, 10), Circle(12, 12, 3), true},
@@ -173,10 +174,10 @@ TEST(GeometryTest, RainbowHues) {
         int counter, r, g, b;
     };
     const Case cases[] = {
-        {0, 255, 0, 0},     {30, 255, 127, 0},  {60, 255, 255, 0},   {90, 127, 255, 0},
-        {120, 0, 255, 0},   {150, 0, 255, 127}, {180, 0, 255, 255},  {210, 0, 127, 255},
-        {240, 0, 0, 255},   {270, 127, 0, 255}, {300, 255, 0, 255},  {330, 255, 0, 127},
-        {359, 255, 0, 4},   {420, 255, 255, 0}, {-1, 255, 255, 255}, {-200, 255, 255, 255},
+        {0, 255, 0, 0},    {30, 255, 127, 0},  {60, 255, 255, 0},   {90, 127, 255, 0},
+        {120, 0, 255, 0},  {150, 0, 255, 127}, {180, 0, 255, 255},  {210, 0, 127, 255},
+        {240, 0, 0, 255},  {270, 127, 0, 255}, {300, 255, 0, 255},  {330, 255, 0, 127},
+        {359, 255, 0, 4},  {420, 255, 255, 0}, {-1, 255, 255, 255}, {-200, 255, 255, 255},
         {-360, 255, 0, 0},
     };
     for (const Case& c : cases) {

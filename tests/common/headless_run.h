@@ -23,13 +23,15 @@ inline bool MakeSampleData(const std::string& generator, const std::string& dir)
 
 // Runs `program` with `dataDir` as its working directory and the runner
 // options given (quoted by the caller); its exit code.
-inline int RunHeadless(const std::string& program, const std::string& dataDir, const std::string& options) {
+inline int RunHeadless(const std::string& program, const std::string& dataDir,
+                       const std::string& options) {
     return Shell("cd '" + dataDir + "' && '" + program + "' " + options + " > /dev/null 2>&1");
 }
 
 // Kit frame of the n-th (from 0) log line holding `text` at or after
 // offset `from`; -1 when absent.
-inline long long FrameOf(const std::string& log, const std::string& text, size_t from = 0, int n = 0) {
+inline long long FrameOf(const std::string& log, const std::string& text, size_t from = 0,
+                         int n = 0) {
     size_t at = from;
     for (int i = 0; i <= n; ++i, ++at) {
         at = log.find(text, at);
@@ -42,7 +44,9 @@ inline long long FrameOf(const std::string& log, const std::string& text, size_t
 }
 
 // Kit frame of the first log line holding `text`; -1 when absent.
-inline long long FirstFrameOf(const std::string& log, const std::string& text) { return FrameOf(log, text); }
+inline long long FirstFrameOf(const std::string& log, const std::string& text) {
+    return FrameOf(log, text);
+}
 
 // How often `text` occurs in `log`.
 inline int Count(const std::string& log, const std::string& text) {

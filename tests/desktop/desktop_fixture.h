@@ -40,14 +40,15 @@ inline std::string Read(const fs::path& path) {
 }
 
 struct Result {
-    int code = -1;     // exit code, -1 when the program did not exit normally
-    std::string err;   // what it wrote to stderr
+    int code = -1;    // exit code, -1 when the program did not exit normally
+    std::string err;  // what it wrote to stderr
 };
 
 // Runs `command` in `dir` on SDL's dummy drivers; stderr is collected.
 inline Result RunIn(const fs::path& dir, const std::string& command) {
     const fs::path errFile = dir / ".stderr";
-    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + command +
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + command +
                             " > /dev/null 2> '" + errFile.string() + "'";
     const int status = std::system(cmd.c_str());
     Result r;

@@ -29,7 +29,8 @@ TEST(DesktopPrograms, MissingDataFolderExitsOneBeforeAnyWindow) {
         const std::string name = fs::path(g.window).filename().string();
         EXPECT_EQ(r.err.rfind(name + ": no \"data\" folder in " + cwd + ";", 0), 0u) << r.err;
         EXPECT_NE(r.err.find("./play.sh " + std::string(g.name)), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("make-" + std::string(g.name) + "-data DIR"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("make-" + std::string(g.name) + "-data DIR"), std::string::npos)
+            << r.err;
         EXPECT_EQ(r.err.find("SDL"), std::string::npos) << r.err;
     }
     // Morvane needs its "graphics" folder beside "data" (found case-blind).
@@ -58,13 +59,16 @@ TEST(DesktopPrograms, MissingDataFileIsNamedOnStderr) {
     };
     for (const auto& c : cases) {
         Scratch dir;
-        ASSERT_EQ(std::system((Quoted(c.game.generator) + " " + Quoted(dir.root().string()) + " > /dev/null").c_str()),
+        ASSERT_EQ(std::system((Quoted(c.game.generator) + " " + Quoted(dir.root().string()) +
+                               " > /dev/null")
+                                  .c_str()),
                   0);
         bool removed = false;
         for (const auto& e : fs::recursive_directory_iterator(dir.root())) {
             std::string rel = fs::relative(e.path(), dir.root()).string();
             std::string lower = rel;
-            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            for (char& ch : lower)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             if (lower == c.remove) {
                 fs::remove(e.path());
                 removed = true;

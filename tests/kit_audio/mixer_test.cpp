@@ -67,7 +67,8 @@ TEST(Mixer, AppliesGainAndSkipsInactiveVoices) {
 TEST(Mixer, LoopingVoiceWrapsToItsStart) {
     const auto pcm = Frames({{1, 1}, {2, 2}, {3, 3}});
     std::vector<Voice> voices{Play(pcm, true)};
-    EXPECT_EQ(MixFrames(voices, 7), Frames({{1, 1}, {2, 2}, {3, 3}, {1, 1}, {2, 2}, {3, 3}, {1, 1}}));
+    EXPECT_EQ(MixFrames(voices, 7),
+              Frames({{1, 1}, {2, 2}, {3, 3}, {1, 1}, {2, 2}, {3, 3}, {1, 1}}));
     EXPECT_TRUE(voices[0].active);
     EXPECT_EQ(voices[0].pos, 1);
 }
@@ -77,7 +78,8 @@ TEST(Mixer, FadeOutRampsLinearlyAndEndsTheVoiceWithTheRamp) {
     std::vector<Voice> voices{Play(pcm, true)};
     kit::StartRamp(&voices[0], 0, 4, true);
     const auto out = MixFrames(voices, 6);
-    EXPECT_EQ(out, Frames({{10000, 10000}, {7500, 7500}, {5000, 5000}, {2500, 2500}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(out,
+              Frames({{10000, 10000}, {7500, 7500}, {5000, 5000}, {2500, 2500}, {0, 0}, {0, 0}}));
     EXPECT_FALSE(voices[0].active);
 }
 
@@ -94,8 +96,9 @@ TEST(Mixer, FadeInRisesToFullAndKeepsPlaying) {
     std::vector<Voice> voices{Play(pcm)};
     voices[0].fade = 0;
     kit::StartRamp(&voices[0], kUnityGain, 4, false);
-    EXPECT_EQ(MixFrames(voices, 6),
-              Frames({{0, 0}, {2000, 2000}, {4000, 4000}, {6000, 6000}, {8000, 8000}, {8000, 8000}}));
+    EXPECT_EQ(
+        MixFrames(voices, 6),
+        Frames({{0, 0}, {2000, 2000}, {4000, 4000}, {6000, 6000}, {8000, 8000}, {8000, 8000}}));
     EXPECT_TRUE(voices[0].active);
     EXPECT_EQ(voices[0].fade, kUnityGain);
 }

@@ -47,7 +47,7 @@ TEST_F(Music, ATunePlayedOnceStopsStreamingAtItsLastFrame) {
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(pxtone_Tune_Load(nullptr, nullptr, Tune("once.pttune", 0.1).c_str()));
     EXPECT_FALSE(pxtone_Tune_IsStreaming());  // loaded, not started
-    ASSERT_TRUE(pxtone_Tune_Start(0, 0));      // the loop flag starts off
+    ASSERT_TRUE(pxtone_Tune_Start(0, 0));     // the loop flag starts off
     EXPECT_TRUE(pxtone_Tune_IsStreaming());
     EXPECT_GT(Peak(Mix(4409)), 12000);
     EXPECT_TRUE(pxtone_Tune_IsStreaming());
@@ -90,7 +90,7 @@ TEST_F(Music, FadeoutRampsToSilenceThenStopsButKeepsTheTune) {
     EXPECT_FALSE(pxtone_Tune_IsStreaming());
     EXPECT_EQ(Peak(Mix(1000)), 0);
     EXPECT_FALSE(pxtone_Tune_Fadeout(100));  // nothing playing
-    ASSERT_TRUE(pxtone_Tune_Start(0, 0));     // full volume again
+    ASSERT_TRUE(pxtone_Tune_Start(0, 0));    // full volume again
     EXPECT_GT(Peak(Mix(441)), 12000);
 }
 

@@ -52,7 +52,8 @@ inline std::vector<uint8_t> Encode(const std::vector<std::vector<float>>& channe
         if (m > 0) {
             float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(m));
             for (int c = 0; c < n; ++c)
-                for (size_t i = 0; i < m; ++i) buf[c][i] = std::clamp(channels[c][done + i], -1.0f, 1.0f);
+                for (size_t i = 0; i < m; ++i)
+                    buf[c][i] = std::clamp(channels[c][done + i], -1.0f, 1.0f);
             vorbis_analysis_wrote(&vd, static_cast<int>(m));
             done += m;
         } else {

@@ -61,9 +61,8 @@ TEST(OggDecode, FileReadingMatchesMemoryDecoding) {
 }
 
 TEST(OggEncode, SameInputGivesTheSameBytesWithAFixedSerialNumber) {
-    const auto samples = audio_synth::Melody({{audio_synth::NoteFreq(60), 0.1}, {0, 0.05},
-                                             {audio_synth::NoteFreq(67), 0.1}},
-                                            22050);
+    const auto samples = audio_synth::Melody(
+        {{audio_synth::NoteFreq(60), 0.1}, {0, 0.05}, {audio_synth::NoteFreq(67), 0.1}}, 22050);
     const auto a = EncodeOggVorbis(samples, 22050);
     const auto b = EncodeOggVorbis(samples, 22050);
     ASSERT_GT(a.size(), 58u);
@@ -78,9 +77,9 @@ TEST(OggEncode, SynthHelpersAreDeterministicAndShaped) {
     EXPECT_NE(audio_synth::Noise(0.05, 8000, 7), audio_synth::Noise(0.05, 8000, 8));
     const auto tone = Tone(100, 1.0, 8000, Wave::Square, {0.1, 0.0, 1.0, 0.1}, 0.5f);
     ASSERT_EQ(tone.size(), 8000u);
-    EXPECT_FLOAT_EQ(tone[0], 0.0f);                       // attack starts silent
-    EXPECT_FLOAT_EQ(std::fabs(tone[4000]), 0.5f);         // sustain at full amplitude
-    EXPECT_LT(std::fabs(tone[7999]), 0.01f);              // release ends silent
+    EXPECT_FLOAT_EQ(tone[0], 0.0f);                // attack starts silent
+    EXPECT_FLOAT_EQ(std::fabs(tone[4000]), 0.5f);  // sustain at full amplitude
+    EXPECT_LT(std::fabs(tone[7999]), 0.01f);       // release ends silent
     const auto sweep = audio_synth::Sweep(100, 800, 1.0, 8000);
     int early = 0, late = 0;
     for (size_t i = 1; i < 1000; ++i) early += (sweep[i - 1] < 0) != (sweep[i] < 0);
@@ -159,17 +158,17 @@ TEST(OggDecode, MoreThanTwoChannelsFoldToStereoByTheirVorbisLayout) {
         double left, right;  // its expected level on each side (of the tone's)
     };
     const Case cases[] = {
-        {3, 2, 0, 1 / (1 + kC)},              // L C R: right
-        {3, 1, kC / (1 + kC), kC / (1 + kC)},  // centre, shared
-        {3, 0, 1 / (1 + kC), 0},              // left
-        {4, 1, 0, 1 / (1 + kC)},              // FL FR RL RR: front right
-        {4, 3, 0, kC / (1 + kC)},             // rear right
-        {5, 2, 0, 1 / (1 + 2 * kC)},          // FL C FR RL RR: front right
-        {6, 2, 0, 1 / (1 + 2 * kC)},          // ... LFE: front right
+        {3, 2, 0, 1 / (1 + kC)},                       // L C R: right
+        {3, 1, kC / (1 + kC), kC / (1 + kC)},          // centre, shared
+        {3, 0, 1 / (1 + kC), 0},                       // left
+        {4, 1, 0, 1 / (1 + kC)},                       // FL FR RL RR: front right
+        {4, 3, 0, kC / (1 + kC)},                      // rear right
+        {5, 2, 0, 1 / (1 + 2 * kC)},                   // FL C FR RL RR: front right
+        {6, 2, 0, 1 / (1 + 2 * kC)},                   // ... LFE: front right
         {6, 1, kC / (1 + 2 * kC), kC / (1 + 2 * kC)},  // centre
-        {6, 4, 0, kC / (1 + 2 * kC)},         // right surround
-        {6, 5, 0, 0},                         // LFE: left out
-        {8, 6, 0, kC / (1 + 3 * kC)},         // FL C FR SL SR RL RR LFE: rear right
+        {6, 4, 0, kC / (1 + 2 * kC)},                  // right surround
+        {6, 5, 0, 0},                                  // LFE: left out
+        {8, 6, 0, kC / (1 + 3 * kC)},                  // FL C FR SL SR RL RR LFE: rear right
     };
     const int rate = 22050;
     for (const Case& c : cases) {
@@ -230,7 +229,8 @@ TEST(OggDecode, ChainedLinksAreDecodedInOrderWhateverTheirSize) {
         std::vector<uint8_t> mixed = a;
         mixed.insert(mixed.end(), c.begin(), c.end());
         EXPECT_FALSE(kit::DecodeOgg(mixed.data(), mixed.size(), &pcm));
-        const auto d = ogg_channels::Encode({Sine(660, 0.25, rate), Sine(660, 0.25, rate)}, rate, 14);
+        const auto d =
+            ogg_channels::Encode({Sine(660, 0.25, rate), Sine(660, 0.25, rate)}, rate, 14);
         mixed = a;
         mixed.insert(mixed.end(), d.begin(), d.end());
         EXPECT_FALSE(kit::DecodeOgg(mixed.data(), mixed.size(), &pcm));

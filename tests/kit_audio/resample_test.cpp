@@ -18,7 +18,8 @@ kit::Pcm Sine440(int rate) {
     kit::Pcm pcm;
     pcm.rate = rate;
     for (int i = 0; i < rate; ++i) {
-        const auto v = static_cast<int16_t>(std::lrint(kAmplitude * std::sin(2 * kPi * 440 * i / rate)));
+        const auto v =
+            static_cast<int16_t>(std::lrint(kAmplitude * std::sin(2 * kPi * 440 * i / rate)));
         pcm.samples.push_back(v);
         pcm.samples.push_back(v);
     }

@@ -199,9 +199,9 @@ TEST_F(SoundEffects, LogsLoadsPlaysStopsAndVolumesByThePathGiven) {
     std::ifstream in(logPath);
     std::vector<std::string> ops;
     for (std::string line; std::getline(in, line);) ops.push_back(line.substr(line.find(' ') + 1));
-    EXPECT_EQ(ops, (std::vector<std::string>{"LoadSoundMem " + path, "PlaySoundMem " + path,
-                                             "SetSoundVolume " + path + " 255",
-                                             "StopSoundMem " + path}));
+    EXPECT_EQ(
+        ops, (std::vector<std::string>{"LoadSoundMem " + path, "PlaySoundMem " + path,
+                                       "SetSoundVolume " + path + " 255", "StopSoundMem " + path}));
 }
 
 }  // namespace

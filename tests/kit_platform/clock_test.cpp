@@ -32,8 +32,7 @@ TEST_F(Clock, SameCallsGiveSameTimes) {
         for (int f = 0; f < 3; ++f) {
             ProcessMessage();
             long long base = GetNowHiPerformanceCount();
-            while (GetNowHiPerformanceCount() < base + 16666) {
-            }
+            while (GetNowHiPerformanceCount() < base + 16666) {}
             times.push_back(GetNowHiPerformanceCount());
         }
         DxLib_End();
@@ -94,7 +93,8 @@ TEST_F(Clock, FlipWaitsPaceByDeadlineWithoutDrift) {
     }
     // 60 flips take one second to within the polls' microseconds.
     EXPECT_NEAR(static_cast<double>(flips[60] - flips[0]), 1000000.0, 30.0);
-    for (int i = 1; i < 61; ++i) EXPECT_NEAR(static_cast<double>(flips[i] - flips[i - 1]), 16667.0, 30.0);
+    for (int i = 1; i < 61; ++i)
+        EXPECT_NEAR(static_cast<double>(flips[i] - flips[i - 1]), 16667.0, 30.0);
 }
 
 TEST_F(Clock, DateIsFixedOrGiven) {

@@ -11,32 +11,41 @@
 #include <vector>
 
 #include "audio_synth.h"
+#include "bmp_reader.h"
 #include "kit/DxLib.h"
 #include "kit/DxLibDll.h"
 #include "kit/Headless.h"
-#include "bmp_reader.h"
 #include "test_files.h"
 
 namespace {
 
 // Every forwarder but dxKitExitProcess, which ends the process.
-#define KIT_FORWARDED(X)                                                                          \
-    X(SetOutApplicationLogValidFlag) X(SetGraphMode) X(ChangeWindowMode) X(SetWindowSizeExtendRate) \
-    X(SetWindowText) X(SetGraphTextureSplitFlag) X(SetLogTextFontSize) X(DxLib_Init) X(DxLib_End)   \
-    X(ProcessMessage) X(ClsDx) X(GetMainWindowHandle) X(KitMessageBox) X(SetDrawScreen)             \
-    X(GetDrawScreen) X(SetDrawArea) X(ClsDrawScreen) X(ScreenFlip) X(ScreenCopy)                    \
-    X(MakeDrawableGraph) X(MakeGraph) X(GetDrawScreenGraph) X(SaveDrawScreen) X(LoadGraph)          \
-    X(DeleteGraph) X(DeleteAllGraphs) X(GetGraphSize) X(SetTransColor) X(DrawGraph)                 \
-    X(DrawRectGraph) X(DrawRectGraphRotated) X(DrawRotaGraph) X(DrawStretchGraph) X(DrawBox)        \
-    X(DrawCircle) X(DrawLine) X(DrawQuadShape) X(DrawPixel) X(SetDrawBlendMode)                     \
-    X(SetDrawBrightness) X(GetColor) X(CheckHitKey) X(GetAllKeyStates) X(KitShiftHeldAtStart)       \
-    X(GetJoypadNum) X(GetJoypadInputState) X(GetJoypadHatState) X(GetJoypadAnalog)                  \
-    X(GetJoypadRawState) X(SetJoypadDeadZoneRate) X(StartJoypadRumble) X(StopJoypadRumble)          \
-    X(LoadSoundMem) X(DeleteSoundMem) X(PlaySoundMem) X(StopSoundMem) X(CheckSoundMem)              \
-    X(SetSoundVolume) X(GetSoundVolume) X(InitSoundMem) X(GetNowHiPerformanceCount)                 \
-    X(GetNowCount) X(WaitTimer) X(GetLocalDateTime) X(GetRandom) X(SRand) X(FileOpenRead)           \
-    X(FileClose) X(FileReadByte) X(FileReadBytes) X(FileAtEnd) X(FileSize) X(FileTell) X(FileSeek)  \
-    X(KitReadWholeFile) X(KitWriteWholeFile) X(KitResolvePath)
+#define KIT_FORWARDED(X)                                                                           \
+    X(SetOutApplicationLogValidFlag)                                                               \
+    X(SetGraphMode) X(ChangeWindowMode) X(SetWindowSizeExtendRate) X(SetWindowText) X(             \
+        SetGraphTextureSplitFlag) X(SetLogTextFontSize) X(DxLib_Init) X(DxLib_End)                 \
+        X(ProcessMessage) X(ClsDx) X(GetMainWindowHandle) X(KitMessageBox) X(SetDrawScreen) X(     \
+            GetDrawScreen) X(SetDrawArea) X(ClsDrawScreen) X(ScreenFlip) X(ScreenCopy)             \
+            X(MakeDrawableGraph) X(MakeGraph) X(GetDrawScreenGraph) X(SaveDrawScreen) X(LoadGraph) \
+                X(DeleteGraph) X(DeleteAllGraphs) X(GetGraphSize) X(SetTransColor) X(DrawGraph)    \
+                    X(DrawRectGraph) X(DrawRectGraphRotated) X(DrawRotaGraph) X(DrawStretchGraph)  \
+                        X(DrawBox) X(DrawCircle) X(DrawLine) X(DrawQuadShape) X(DrawPixel) X(      \
+                            SetDrawBlendMode) X(SetDrawBrightness) X(GetColor) X(CheckHitKey)      \
+                            X(GetAllKeyStates) X(KitShiftHeldAtStart) X(GetJoypadNum) X(           \
+                                GetJoypadInputState) X(GetJoypadHatState) X(GetJoypadAnalog)       \
+                                X(GetJoypadRawState) X(SetJoypadDeadZoneRate) X(StartJoypadRumble) \
+                                    X(StopJoypadRumble) X(LoadSoundMem) X(DeleteSoundMem)          \
+                                        X(PlaySoundMem) X(StopSoundMem) X(CheckSoundMem)           \
+                                            X(SetSoundVolume) X(GetSoundVolume) X(InitSoundMem)    \
+                                                X(GetNowHiPerformanceCount) X(GetNowCount)         \
+                                                    X(WaitTimer) X(GetLocalDateTime) X(GetRandom)  \
+                                                        X(SRand) X(FileOpenRead) X(FileClose)      \
+                                                            X(FileReadByte) X(FileReadBytes)       \
+                                                                X(FileAtEnd) X(FileSize)           \
+                                                                    X(FileTell) X(FileSeek)        \
+                                                                        X(KitReadWholeFile)        \
+                                                                            X(KitWriteWholeFile)   \
+                                                                                X(KitResolvePath)
 
 struct Api {
 #define KIT_API_FIELD(name) decltype(&::name) name;
@@ -192,7 +201,8 @@ Outcome Scenario(const Api& a) {
     v.push_back(a.FileAtEnd(file));
     v.push_back(a.FileClose(file));
     char path[64] = {};
-    v.push_back(std::string(a.KitResolvePath("data\\out.bin", path, sizeof path)) == "data/out.bin");
+    v.push_back(std::string(a.KitResolvePath("data\\out.bin", path, sizeof path)) ==
+                "data/out.bin");
 
     const int sound = a.LoadSoundMem("beep.ogg", 3, -1);
     v.push_back(sound > 0);

@@ -28,21 +28,23 @@ TEST_F(Files, ResolvesBackslashesAndCase) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"Data/Map/Area1.DAT", "Data/Map/Area1.DAT"},        // exact
+        {"Data/Map/Area1.DAT", "Data/Map/Area1.DAT"},         // exact
         {".\\data\\map\\area1.dat", "./Data/Map/Area1.DAT"},  // Windows style, other case
         {"DATA/MAP/AREA1.dat", "Data/Map/Area1.DAT"},
         {"./data/../DATA/map", "./Data/../Data/Map"},        // '.' and '..' kept
-        {"data\\map\\missing.dat", "data/map/missing.dat"},   // missing: slashes only
+        {"data\\map\\missing.dat", "data/map/missing.dat"},  // missing: slashes only
         {"nothere/Area1.DAT", "nothere/Area1.DAT"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(kit::ResolvePath(c.in), c.out) << c.in;
-    EXPECT_EQ(kit::ResolvePath(dir_.path() + "/data/MAP/area1.dat"), dir_.path() + "/Data/Map/Area1.DAT");
+    EXPECT_EQ(kit::ResolvePath(dir_.path() + "/data/MAP/area1.dat"),
+              dir_.path() + "/Data/Map/Area1.DAT");
 
     char out[64];
     EXPECT_STREQ(KitResolvePath("data\\map\\AREA1.dat", out, sizeof out), "Data/Map/Area1.DAT");
     char tiny[8];
-    EXPECT_EQ(KitResolvePath("data\\map\\AREA1.dat", tiny, sizeof tiny), nullptr);  // never a cut path
+    EXPECT_EQ(KitResolvePath("data\\map\\AREA1.dat", tiny, sizeof tiny),
+              nullptr);  // never a cut path
     EXPECT_STREQ(tiny, "");
     EXPECT_EQ(KitResolvePath(nullptr, out, sizeof out), nullptr);
 }
@@ -102,7 +104,8 @@ TEST_F(Files, WholeFileWritesReplaceAtomically) {
     WriteText("setting.dat", "old contents");
     ::chmod("setting.dat", 0640);
     const char data[] = "new\0bytes";
-    ASSERT_EQ(KitWriteWholeFile("SETTING.DAT", data, sizeof data), 0);  // existing name found case-blind
+    ASSERT_EQ(KitWriteWholeFile("SETTING.DAT", data, sizeof data),
+              0);  // existing name found case-blind
     EXPECT_EQ(ReadText("setting.dat"), std::string(data, sizeof data));
     struct stat st;
     ASSERT_EQ(::stat("setting.dat", &st), 0);

@@ -8,7 +8,8 @@ namespace {
 class HeadlessAudio : public HeadlessKit {};
 
 TEST_F(HeadlessAudio, SoundsEndWithVirtualTime) {
-    std::vector<uint8_t> ogg = audio_synth::EncodeOggVorbis(audio_synth::Tone(440, 0.1, 44100), 44100);
+    std::vector<uint8_t> ogg =
+        audio_synth::EncodeOggVorbis(audio_synth::Tone(440, 0.1, 44100), 44100);
     WriteText("beep.ogg", std::string(ogg.begin(), ogg.end()));
     Start();
     int s = LoadSoundMem("beep.ogg");

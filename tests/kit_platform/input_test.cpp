@@ -116,18 +116,19 @@ TEST_F(Input, HatGivesDirectionsAndPov) {
 TEST_F(Input, RadialDeadZoneWithRescaling) {
     // One stick position per frame, default dead zone (0.35).
     struct Case {
-        int x, y;       // raw
-        int ex, ey;     // after the dead zone
-        int dirs;       // direction bits
+        int x, y;    // raw
+        int ex, ey;  // after the dead zone
+        int dirs;    // direction bits
     } cases[] = {
-        {0, 0, 0, 0, 0},                             // at rest: exactly 0,0
-        {300, 0, 0, 0, 0},                           // inside the zone
-        {-200, 280, 0, 0, 0},                        // inside (radius 344)
-        {675, 0, 500, 0, 0},                         // halfway out of the zone
-        {1000, 0, 1000, 0, KIT_PAD_RIGHT},           // full
-        {0, -1000, 0, -1000, KIT_PAD_UP},            // y up is negative
-        {300, 300, 81, 81, 0},                       // diagonal leaves the zone: no snap to an axis
-        {1000, 1000, 707, 707, KIT_PAD_RIGHT | KIT_PAD_DOWN},  // square-range pad capped to the circle
+        {0, 0, 0, 0, 0},                    // at rest: exactly 0,0
+        {300, 0, 0, 0, 0},                  // inside the zone
+        {-200, 280, 0, 0, 0},               // inside (radius 344)
+        {675, 0, 500, 0, 0},                // halfway out of the zone
+        {1000, 0, 1000, 0, KIT_PAD_RIGHT},  // full
+        {0, -1000, 0, -1000, KIT_PAD_UP},   // y up is negative
+        {300, 300, 81, 81, 0},              // diagonal leaves the zone: no snap to an axis
+        {1000, 1000, 707, 707,
+         KIT_PAD_RIGHT | KIT_PAD_DOWN},  // square-range pad capped to the circle
     };
     std::string script;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -161,7 +162,7 @@ TEST_F(Input, DeadZoneRateIsPerPadAndClamped) {
     KitJoypadRaw raw;
     GetJoypadRawState(1, &raw);
     EXPECT_EQ(raw.Z, 0);
-    EXPECT_EQ(raw.Rz, 900);  // right stick on Z / Rz
+    EXPECT_EQ(raw.Rz, 900);                       // right stick on Z / Rz
     EXPECT_EQ(SetJoypadDeadZoneRate(1, 5.0), 0);  // clamped to 1: everything is inside
     GetJoypadAnalog(1, &x, &y);
     EXPECT_EQ(x, 0);

@@ -20,7 +20,8 @@ std::vector<uint32_t> ReadPng(const std::string& path, int* w, int* h) {
     *w = static_cast<int>(img.width);
     *h = static_cast<int>(img.height);
     std::vector<uint32_t> px;
-    for (size_t i = 0; i + 2 < buf.size(); i += 3) px.push_back(buf[i] << 16 | buf[i + 1] << 8 | buf[i + 2]);
+    for (size_t i = 0; i + 2 < buf.size(); i += 3)
+        px.push_back(buf[i] << 16 | buf[i + 1] << 8 | buf[i + 2]);
     return px;
 }
 
@@ -81,10 +82,15 @@ TEST_F(Present, GraphModeWhileRunningResizesTheScreen) {
     KitMessageBox("Error", "Cannot read data12.dat");
     DxLib_End();
     std::string log = ReadText(opt.logFile);
-    EXPECT_NE(log.find("0 SetGraphMode 640 480 16 60\n0 SetGraphMode 0 480 16 60\n0 DxLib_Init 640 480\n"),
-              std::string::npos) << log;
-    EXPECT_NE(log.find("0 ChangeWindowMode 0\n0 MessageBox Error Cannot read data12.dat\n0 DxLib_End\n"),
-              std::string::npos) << log;
+    EXPECT_NE(
+        log.find(
+            "0 SetGraphMode 640 480 16 60\n0 SetGraphMode 0 480 16 60\n0 DxLib_Init 640 480\n"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(
+        log.find("0 ChangeWindowMode 0\n0 MessageBox Error Cannot read data12.dat\n0 DxLib_End\n"),
+        std::string::npos)
+        << log;
 }
 
 // The window backend on SDL's dummy driver: it starts, shows frames, pumps

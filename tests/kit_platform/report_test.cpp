@@ -56,7 +56,8 @@ TEST_F(Reports, UnloadableFilesAreNamedOnceWithTheReason) {
     EXPECT_EQ(FileOpenRead("data"), 0);
     EXPECT_EQ(FileOpenRead("DATA/none.dat"), 0);
     char buf[8];
-    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, sizeof buf), -1);  // no settings yet: normal, silent
+    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, sizeof buf),
+              -1);  // no settings yet: normal, silent
     EXPECT_EQ(err.Text(),
               "kit_platform_tests: cannot load data/missing.png: No such file or directory\n"
               "kit_platform_tests: cannot load Data/junk.png: not a valid PNG picture\n"
@@ -87,14 +88,16 @@ TEST_F(Reports, FailedWritesAndMessageBoxes) {
 TEST_F(Reports, StartRemovesTemporariesOfInterruptedSaves) {
     Start();
     ::mkdir("sub", 0755);
-    for (const char* name : {"setting.dat.tmpAb12Cd", "setting.dat.tmpzzzzzz", "sub/setting.dat.tmp000000",
-                             "setting.dat.tmp", "setting.dat.tmpAb12Cde", "setting.dat.tmp-b12Cd",
-                             "other.dat.tmpAb12Cd", "setting.dat"})
+    for (const char* name :
+         {"setting.dat.tmpAb12Cd", "setting.dat.tmpzzzzzz", "sub/setting.dat.tmp000000",
+          "setting.dat.tmp", "setting.dat.tmpAb12Cde", "setting.dat.tmp-b12Cd",
+          "other.dat.tmpAb12Cd", "setting.dat"})
         WriteText(name, "x");
     char buf[8];
     EXPECT_EQ(KitReadWholeFile("setting.dat", buf, sizeof buf), 1);
     EXPECT_EQ(KitReadWholeFile("sub/setting.dat", buf, sizeof buf), -1);  // none there, but cleaned
-    for (const char* gone : {"setting.dat.tmpAb12Cd", "setting.dat.tmpzzzzzz", "sub/setting.dat.tmp000000"})
+    for (const char* gone :
+         {"setting.dat.tmpAb12Cd", "setting.dat.tmpzzzzzz", "sub/setting.dat.tmp000000"})
         EXPECT_NE(::access(gone, F_OK), 0) << gone;
     for (const char* kept : {"setting.dat.tmp", "setting.dat.tmpAb12Cde", "setting.dat.tmp-b12Cd",
                              "other.dat.tmpAb12Cd", "setting.dat"})

@@ -18,9 +18,9 @@ TEST(Runner, ParsesEveryOption) {
     WriteText("in.txt", "3 key z down\n");
     KitRunOptions opt;
     std::string error;
-    ASSERT_TRUE(Parse({"--frames", "600", "--input", "in.txt", "--shots", "shots", "--shot-at", "0,60,120",
-                       "--log", "calls.log", "--log-tasks", "--seed", "4294967295", "--date", "2026-12-24 18:30:00",
-                       "--pads", "2"},
+    ASSERT_TRUE(Parse({"--frames", "600", "--input", "in.txt", "--shots", "shots", "--shot-at",
+                       "0,60,120", "--log", "calls.log", "--log-tasks", "--seed", "4294967295",
+                       "--date", "2026-12-24 18:30:00", "--pads", "2"},
                       &opt, &error))
         << error;
     EXPECT_TRUE(opt.headless);
@@ -49,8 +49,8 @@ TEST(Runner, RejectsBadOptions) {
         {"--frames", "ten"},
         {"--input", "missing.txt"},
         {"--input", "bad.txt"},
-        {"--shots", "s"},                        // no --shot-every / --shot-at
-        {"--shot-every", "5"},                   // no --shots
+        {"--shots", "s"},       // no --shot-every / --shot-at
+        {"--shot-every", "5"},  // no --shots
         {"--shots", "s", "--shot-every", "0"},
         {"--shots", "s", "--shot-at", "1,,2"},
         {"--shots", "s", "--shot-at", "1,2,"},
@@ -58,7 +58,7 @@ TEST(Runner, RejectsBadOptions) {
         {"--date", "2026-13-01 00:00:00"},
         {"--date", "2026-12-24"},
         {"--pads", "17"},
-        {"--log-tasks"},                         // no --log
+        {"--log-tasks"},  // no --log
         {"--fast", "1"},
     };
     for (const auto& args : bad) {
@@ -103,7 +103,8 @@ TEST(Runner, DemoRunsAreRepeatable) {
         EXPECT_EQ(a, ReadText(std::string("b") + name)) << name;
     }
     EXPECT_TRUE(ReadText("a/frame-000040.png").empty());
-    EXPECT_NE(ReadText("a/frame-000000.png"), ReadText("a/frame-000010.png"));  // the stick moved the disc
+    EXPECT_NE(ReadText("a/frame-000000.png"),
+              ReadText("a/frame-000010.png"));  // the stick moved the disc
     std::string log = ReadText("a.log");
     EXPECT_EQ(log, ReadText("b.log"));
     EXPECT_NE(log.find("0 SetWindowText Kit demo\n"), std::string::npos) << log;

@@ -51,47 +51,55 @@ TEST(Script, ParsesEveryEventKindAndSortsByFrame) {
 }
 
 TEST(Script, KnowsEveryKeyName) {
-    const std::pair<const char*, int> keys[] = {
-        {"ESCAPE", KIT_KEY_ESCAPE}, {"space", KIT_KEY_SPACE}, {"F12", KIT_KEY_F12},
-        {"Left", KIT_KEY_LEFT},     {"z", KIT_KEY_Z},         {"lshift", KIT_KEY_LSHIFT},
-        {"RSHIFT", KIT_KEY_RSHIFT}, {"0", KIT_KEY_0},         {"PGDN", KIT_KEY_PGDN},
-        {"RETURN", KIT_KEY_RETURN}, {"RCONTROL", KIT_KEY_RCONTROL}, {"DELETE", KIT_KEY_DELETE}};
+    const std::pair<const char*, int> keys[] = {{"ESCAPE", KIT_KEY_ESCAPE},
+                                                {"space", KIT_KEY_SPACE},
+                                                {"F12", KIT_KEY_F12},
+                                                {"Left", KIT_KEY_LEFT},
+                                                {"z", KIT_KEY_Z},
+                                                {"lshift", KIT_KEY_LSHIFT},
+                                                {"RSHIFT", KIT_KEY_RSHIFT},
+                                                {"0", KIT_KEY_0},
+                                                {"PGDN", KIT_KEY_PGDN},
+                                                {"RETURN", KIT_KEY_RETURN},
+                                                {"RCONTROL", KIT_KEY_RCONTROL},
+                                                {"DELETE", KIT_KEY_DELETE}};
     for (const auto& [name, code] : keys) {
         std::vector<KitScriptEvent> ev;
         std::string error;
-        ASSERT_TRUE(KitParseScript(std::string("0 key ") + name + " down", &ev, &error)) << name << ": " << error;
+        ASSERT_TRUE(KitParseScript(std::string("0 key ") + name + " down", &ev, &error))
+            << name << ": " << error;
         EXPECT_EQ(ev.at(0).code, code) << name;
     }
 }
 
 TEST(Script, RejectsBadLinesNamingTheLine) {
     const char* bad[] = {
-        "x key ESCAPE down",          // frame not a number
-        "-1 key ESCAPE down",         // negative frame
-        "5x key ESCAPE down",         // trailing junk on the frame
-        "5",                          // no kind
-        "5 jump",                     // unknown kind
-        "5 key",                      // missing name
-        "5 key ESCAPE",               // missing down/up
-        "5 key NOPE down",            // unknown key
-        "5 key ESCAPE pressed",       // neither down nor up
-        "5 key ESCAPE down now",      // extra word
-        "5 button 0 1 down",          // pad 0
-        "5 button 17 1 down",         // pad beyond the last
-        "5 button one 1 down",        // pad not a number
-        "5 button 1 32 down",         // button number too high
-        "5 button 1 -1 down",         // negative button
-        "5 button 1 TURBO down",      // unknown button name
-        "5 button 1 1",               // missing down/up
-        "5 hat 1",                    // missing value
-        "5 hat 1 36000",              // beyond a full turn
-        "5 hat 1 -2",                 // below centred
-        "5 hat 1 90deg",              // not a number
-        "5 axis 1 w 0",               // unknown axis
-        "5 axis 1 x 1001",            // out of range
-        "5 axis 1 x -1001",           // out of range
-        "5 axis 1 x",                 // missing value
-        "5 close now",                // extra word
+        "x key ESCAPE down",      // frame not a number
+        "-1 key ESCAPE down",     // negative frame
+        "5x key ESCAPE down",     // trailing junk on the frame
+        "5",                      // no kind
+        "5 jump",                 // unknown kind
+        "5 key",                  // missing name
+        "5 key ESCAPE",           // missing down/up
+        "5 key NOPE down",        // unknown key
+        "5 key ESCAPE pressed",   // neither down nor up
+        "5 key ESCAPE down now",  // extra word
+        "5 button 0 1 down",      // pad 0
+        "5 button 17 1 down",     // pad beyond the last
+        "5 button one 1 down",    // pad not a number
+        "5 button 1 32 down",     // button number too high
+        "5 button 1 -1 down",     // negative button
+        "5 button 1 TURBO down",  // unknown button name
+        "5 button 1 1",           // missing down/up
+        "5 hat 1",                // missing value
+        "5 hat 1 36000",          // beyond a full turn
+        "5 hat 1 -2",             // below centred
+        "5 hat 1 90deg",          // not a number
+        "5 axis 1 w 0",           // unknown axis
+        "5 axis 1 x 1001",        // out of range
+        "5 axis 1 x -1001",       // out of range
+        "5 axis 1 x",             // missing value
+        "5 close now",            // extra word
     };
     for (const char* line : bad) {
         std::vector<KitScriptEvent> ev{KitScriptEvent{}};

@@ -65,7 +65,8 @@ TEST_F(WindowRun, FiveMillisecondKeyTapIsSeenForOneFrame) {
 // The same for a pad button (a controller's START and d-pad) tapped between
 // two frames.
 TEST_F(WindowRun, FiveMillisecondPadTapIsSeenForOneFrame) {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_JoystickID pad = SDL_JoystickGetDeviceInstanceID(index);
     ASSERT_EQ(ProcessMessage(), 0);  // the backend opens the new pad
@@ -102,15 +103,15 @@ TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
         ProcessMessage();  // the frame's work: other kit calls
         CheckHitKey(KIT_KEY_ESCAPE);
         long long now;
-        while ((now = GetNowHiPerformanceCount()) < base + kFrame) {
-        }
+        while ((now = GetNowHiPerformanceCount()) < base + kFrame) {}
         EXPECT_GE(now, base + kFrame);
         base = GetNowHiPerformanceCount();
     }
     const double wall = (base - first) / 1e6;
     const double cpu = ThreadCpuSeconds() - cpu0;
     EXPECT_GE(wall, kFrames * kFrame / 1e6);
-    EXPECT_LT(cpu, 0.5 * wall) << "the wait spun: " << cpu << " s of processor time in " << wall << " s";
+    EXPECT_LT(cpu, 0.5 * wall) << "the wait spun: " << cpu << " s of processor time in " << wall
+                               << " s";
     // Generous, as the machine may be busy: a wait that slept through a
     // whole extra frame would show here.
     EXPECT_LT(wall, 1.5 * kFrames * kFrame / 1e6);
@@ -121,7 +122,9 @@ TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
 // after it keep their period from there.
 TEST_F(WindowRun, LateFlipIsShownAtOnce) {
     using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    auto ms = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
     // (Bounds leave room for a busy machine waking the test late.)
     ScreenFlip();
     Clock::time_point t0 = Clock::now();
@@ -151,20 +154,24 @@ TEST_F(WindowRun, PictureFillsTheWindowSurface) {
         ASSERT_GE(oy, 0);
         int wrong = 0;
         for (int y = 0; y < s->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < s->w; ++x) {
                 const int px = x - ox, py = y - oy;
-                const bool inside = px >= 0 && py >= 0 && px < pic.w * factor && py < pic.h * factor;
+                const bool inside =
+                    px >= 0 && py >= 0 && px < pic.w * factor && py < pic.h * factor;
                 uint8_t r, g, b;
                 SDL_GetRGB(row[x], s->format, &r, &g, &b);
-                const uint32_t want = inside ? pic.px[size_t(py / factor) * pic.w + px / factor] & 0xFFFFFF : 0;
+                const uint32_t want =
+                    inside ? pic.px[size_t(py / factor) * pic.w + px / factor] & 0xFFFFFF : 0;
                 wrong += ((uint32_t(r) << 16) | (uint32_t(g) << 8) | b) != want;
             }
         }
         EXPECT_EQ(wrong, 0) << "of " << s->w << "x" << s->h << " at factor " << factor;
     };
     ClsDrawScreen();
-    for (int i = 0; i < 16; ++i) DrawBox(i * 20, i * 15, i * 20 + 7, i * 15 + 9, GetColor(i * 16, 255 - i * 16, 99), 1);
+    for (int i = 0; i < 16; ++i)
+        DrawBox(i * 20, i * 15, i * 20 + 7, i * 15 + 9, GetColor(i * 16, 255 - i * 16, 99), 1);
     DrawPixel(0, 0, GetColor(255, 0, 0));
     DrawPixel(319, 239, GetColor(0, 0, 255));
     ScreenFlip();

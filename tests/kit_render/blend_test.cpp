@@ -16,11 +16,12 @@ int RoundDiv255(int v) { return int(std::lround(v / 255.0)); }
 // Reference per channel, straight from the documented formulas.
 int RefChannel(int mode, int d, int s, int a) {
     switch (mode) {
-    case KIT_BLEND_ALPHA: return RoundDiv255(s * a + d * (255 - a));
-    case KIT_BLEND_ADD: return std::min(255, d + RoundDiv255(s * a));
-    case KIT_BLEND_SUB: return std::max(0, d - RoundDiv255(s * a));
-    case KIT_BLEND_MUL: return d * (255 - RoundDiv255((255 - s) * a)) / 255;  // truncated product
-    default: return s;
+        case KIT_BLEND_ALPHA: return RoundDiv255(s * a + d * (255 - a));
+        case KIT_BLEND_ADD: return std::min(255, d + RoundDiv255(s * a));
+        case KIT_BLEND_SUB: return std::max(0, d - RoundDiv255(s * a));
+        case KIT_BLEND_MUL:
+            return d * (255 - RoundDiv255((255 - s) * a)) / 255;  // truncated product
+        default: return s;
     }
 }
 
@@ -32,19 +33,26 @@ struct BlendCase {
 
 const BlendCase kCases[] = {
     {"alpha half", KIT_BLEND_ALPHA, 128, Rgb(0, 50, 255), Rgb(200, 100, 0), Rgb(100, 75, 127)},
-    {"alpha 255 is opaque", KIT_BLEND_ALPHA, 255, Rgb(0, 50, 255), Rgb(200, 100, 0), Rgb(200, 100, 0)},
-    {"alpha 0 is invisible", KIT_BLEND_ALPHA, 0, Rgb(0, 50, 255), Rgb(200, 100, 0), Rgb(0, 50, 255)},
+    {"alpha 255 is opaque", KIT_BLEND_ALPHA, 255, Rgb(0, 50, 255), Rgb(200, 100, 0),
+     Rgb(200, 100, 0)},
+    {"alpha 0 is invisible", KIT_BLEND_ALPHA, 0, Rgb(0, 50, 255), Rgb(200, 100, 0),
+     Rgb(0, 50, 255)},
     {"add", KIT_BLEND_ADD, 128, Rgb(100, 200, 250), Rgb(200, 100, 0), Rgb(200, 250, 250)},
-    {"add saturates", KIT_BLEND_ADD, 255, Rgb(100, 100, 100), Rgb(200, 200, 200), Rgb(255, 255, 255)},
+    {"add saturates", KIT_BLEND_ADD, 255, Rgb(100, 100, 100), Rgb(200, 200, 200),
+     Rgb(255, 255, 255)},
     {"sub floors at 0", KIT_BLEND_SUB, 255, Rgb(100, 100, 100), Rgb(30, 200, 0), Rgb(70, 0, 100)},
     {"sub scaled", KIT_BLEND_SUB, 128, Rgb(100, 100, 100), Rgb(200, 100, 0), Rgb(0, 50, 100)},
     {"mul full", KIT_BLEND_MUL, 255, Rgb(200, 100, 50), Rgb(128, 255, 0), Rgb(100, 100, 0)},
     {"mul half black", KIT_BLEND_MUL, 128, Rgb(200, 200, 200), Rgb(0, 0, 0), Rgb(99, 99, 99)},
-    {"mul darkens a little", KIT_BLEND_MUL, 255, Rgb(200, 200, 200), Rgb(248, 248, 248), Rgb(194, 194, 194)},
-    {"mul keeps darkening dark values", KIT_BLEND_MUL, 255, Rgb(18, 1, 255), Rgb(248, 248, 248), Rgb(17, 0, 248)},
+    {"mul darkens a little", KIT_BLEND_MUL, 255, Rgb(200, 200, 200), Rgb(248, 248, 248),
+     Rgb(194, 194, 194)},
+    {"mul keeps darkening dark values", KIT_BLEND_MUL, 255, Rgb(18, 1, 255), Rgb(248, 248, 248),
+     Rgb(17, 0, 248)},
     {"none ignores param", KIT_BLEND_NONE, 7, Rgb(1, 2, 3), Rgb(200, 100, 0), Rgb(200, 100, 0)},
-    {"param above 255 clamps", KIT_BLEND_ALPHA, 310, Rgb(0, 50, 255), Rgb(200, 100, 0), Rgb(200, 100, 0)},
-    {"negative param clamps to 0", KIT_BLEND_ADD, -5, Rgb(10, 20, 30), Rgb(200, 100, 0), Rgb(10, 20, 30)},
+    {"param above 255 clamps", KIT_BLEND_ALPHA, 310, Rgb(0, 50, 255), Rgb(200, 100, 0),
+     Rgb(200, 100, 0)},
+    {"negative param clamps to 0", KIT_BLEND_ADD, -5, Rgb(10, 20, 30), Rgb(200, 100, 0),
+     Rgb(10, 20, 30)},
     {"unknown mode draws opaque", 99, 128, Rgb(10, 20, 30), Rgb(200, 100, 0), Rgb(200, 100, 0)},
 };
 
@@ -56,11 +64,11 @@ TEST_F(RenderTest, EveryBlendModeOnAKnownBackground) {
         const int g = MakeImage(2, 1, {0xFF000000u | c.src, 0xFF000000u | c.src});
         FillBack(c.bg);
         SetDrawBlendMode(c.mode, c.param);
-        DrawBox(0, 0, 2, 1, c.src, 1);            // shape
-        DrawPixel(2, 0, c.src);                   // pixel
-        DrawGraph(3, 0, g, 1);                    // graph, transparent path
-        DrawGraph(5, 0, g, 0);                    // graph, opaque path
-        DrawRotaGraph(8, 1, 1.0, 0.0, g, 1);      // gathered path: (7,0)-(9,1)
+        DrawBox(0, 0, 2, 1, c.src, 1);        // shape
+        DrawPixel(2, 0, c.src);               // pixel
+        DrawGraph(3, 0, g, 1);                // graph, transparent path
+        DrawGraph(5, 0, g, 0);                // graph, opaque path
+        DrawRotaGraph(8, 1, 1.0, 0.0, g, 1);  // gathered path: (7,0)-(9,1)
         SetDrawBlendMode(KIT_BLEND_NONE, 0);
         for (int x = 0; x < 9; ++x) EXPECT_EQ(Px(x, 0), c.expected) << "x=" << x;
         EXPECT_EQ(Px(9, 0), c.bg);
@@ -80,17 +88,20 @@ TEST(BlendKernels, MatchTheDocumentedFormulasChannelByChannel) {
                 for (int a = 0; a < 256; a += 3) {
                     // Each channel gets its own values so lane mix-ups show.
                     const int s2 = 255 - s, d2 = (d * 7) & 255, s3 = (s * 13) & 255, d3 = 255 - d;
-                    const uint32_t src = 0xFF000000u | Rgb(s, s2, s3), dst = 0xFF000000u | Rgb(d, d2, d3);
+                    const uint32_t src = 0xFF000000u | Rgb(s, s2, s3),
+                                   dst = 0xFF000000u | Rgb(d, d2, d3);
                     uint32_t out = 0;
                     switch (mode) {
-                    case KIT_BLEND_ALPHA: out = BlendAlpha(dst, src, uint32_t(a)); break;
-                    case KIT_BLEND_ADD: out = BlendAdd(dst, src, uint32_t(a)); break;
-                    case KIT_BLEND_SUB: out = BlendSub(dst, src, uint32_t(a)); break;
-                    default: out = BlendMul(dst, src, uint32_t(a)); break;
+                        case KIT_BLEND_ALPHA: out = BlendAlpha(dst, src, uint32_t(a)); break;
+                        case KIT_BLEND_ADD: out = BlendAdd(dst, src, uint32_t(a)); break;
+                        case KIT_BLEND_SUB: out = BlendSub(dst, src, uint32_t(a)); break;
+                        default: out = BlendMul(dst, src, uint32_t(a)); break;
                     }
-                    const uint32_t want = 0xFF000000u | Rgb(RefChannel(mode, d, s, a), RefChannel(mode, d2, s2, a),
-                                                            RefChannel(mode, d3, s3, a));
-                    ASSERT_EQ(out, want) << "mode " << mode << " s " << s << " d " << d << " a " << a;
+                    const uint32_t want =
+                        0xFF000000u | Rgb(RefChannel(mode, d, s, a), RefChannel(mode, d2, s2, a),
+                                          RefChannel(mode, d3, s3, a));
+                    ASSERT_EQ(out, want)
+                        << "mode " << mode << " s " << s << " d " << d << " a " << a;
                 }
             }
         }
@@ -159,14 +170,15 @@ TEST_F(RenderTest, WideRowsMatchThePerPixelFormulaInEveryPath) {
         for (int trans = 0; trans < 2; ++trans) {
             for (int bright = 0; bright < 2; ++bright) {
                 for (int turn = 0; turn < 2; ++turn) {
-                    SCOPED_TRACE(testing::Message() << "mode " << mode << " trans " << trans << " bright "
-                                                    << bright << " turn " << turn);
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << " trans " << trans
+                                                    << " bright " << bright << " turn " << turn);
                     Reset(W, H);
                     for (int y = 0; y < H; ++y)
                         for (int x = 0; x < W; ++x) DrawPixel(x, y, bg[size_t(y * W + x)]);
                     SetTransColor(0, 255, 0);
                     const int g = MakeImage(W, H, src);
-                    const int br = bright ? 200 : 255, bgr = bright ? 90 : 255, bb = bright ? 13 : 255;
+                    const int br = bright ? 200 : 255, bgr = bright ? 90 : 255,
+                              bb = bright ? 13 : 255;
                     SetDrawBrightness(br, bgr, bb);
                     SetDrawBlendMode(mode, 170);
                     DrawRectGraph(0, 0, 0, 0, W, H, g, trans, turn);
@@ -185,7 +197,8 @@ TEST_F(RenderTest, WideRowsMatchThePerPixelFormulaInEveryPath) {
                                 const int m = mode == KIT_BLEND_NONE ? KIT_BLEND_ALPHA : mode;
                                 want |= uint32_t(a == 0 ? dc : RefChannel(m, dc, sc, a)) << (8 * c);
                             }
-                            ASSERT_EQ(Px(x, y), want) << x << "," << y << std::hex << " src " << s << " dst " << d;
+                            ASSERT_EQ(Px(x, y), want)
+                                << x << "," << y << std::hex << " src " << s << " dst " << d;
                         }
                     }
                 }

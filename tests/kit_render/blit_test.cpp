@@ -11,7 +11,8 @@ namespace {
 
 // The obvious per-pixel draw of a cell (opaque, no blend), for comparison.
 void ReferenceRect(std::vector<uint32_t>& frame, int fw, int fh, int cx1, int cy1, int cx2, int cy2,
-                   long long x, long long y, int srcX, int srcY, int w, int h, int iw, int ih, bool turn) {
+                   long long x, long long y, int srcX, int srcY, int w, int h, int iw, int ih,
+                   bool turn) {
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
             const int ix = srcX + c, iy = srcY + r;
@@ -59,7 +60,8 @@ TEST_F(RenderTest, RectDrawsClipAtEveryEdgeAndMirrorInPlace) {
             FillBack(0x101010);
             std::vector<uint32_t> want = Frame();
             EXPECT_EQ(DrawRectGraph(c.x, c.y, c.srcX, c.srcY, c.w, c.h, g, 1, turn), 0);
-            ReferenceRect(want, 32, 24, 4, 3, 20, 15, c.x, c.y, c.srcX, c.srcY, c.w, c.h, 6, 5, turn);
+            ReferenceRect(want, 32, 24, 4, 3, 20, 15, c.x, c.y, c.srcX, c.srcY, c.w, c.h, 6, 5,
+                          turn);
             EXPECT_EQ(Frame(), want);
         }
     }
@@ -96,7 +98,8 @@ TEST_F(RenderTest, NoColourKeyBeforeSetTransColor) {
 }
 
 TEST_F(RenderTest, StretchIsNearestNeighbourAndCanMirror) {
-    const int g = MakeImage(2, 2, {0xFF000000u | kRed, 0xFF000000u | kGreen, 0xFF000000u | kBlue, 0xFFFFFFFFu});
+    const int g = MakeImage(
+        2, 2, {0xFF000000u | kRed, 0xFF000000u | kGreen, 0xFF000000u | kBlue, 0xFFFFFFFFu});
     DrawStretchGraph(0, 0, 4, 4, g, 0);
     const uint32_t want[4][4] = {{kRed, kRed, kGreen, kGreen},
                                  {kRed, kRed, kGreen, kGreen},

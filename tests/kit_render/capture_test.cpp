@@ -17,11 +17,11 @@ TEST_F(RenderTest, BmpBytesForASmallFrame) {
     ASSERT_EQ(SaveDrawScreen(1, 1, 4, 3, (dir + "/shot.bmp").c_str()), 0);
     // 3 x 2, 24-bit: rows of 9 bytes padded to 12, bottom row first.
     const std::vector<uint8_t> want = {
-        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
-        24, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0xC0, 0xB0, 0xA0, 0, 0, 0, 0, 0, 0, 0, 0, 0,     // y = 2
-        0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0, 0, 0, 0, 0, 0,  // y = 1
+        'B',  'M',  78,   0,    0,    0,    0,    0,    0, 0, 54,   0,    0, 0,  // file header
+        40,   0,    0,    0,    3,    0,    0,    0,    2, 0, 0,    0,    1, 0, 24, 0, 0, 0,
+        0,    0,    24,   0,    0,    0,    0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0,  0, 0, 0,
+        0,    0,    0,    0,    0xC0, 0xB0, 0xA0, 0,    0, 0, 0,    0,    0, 0, 0,  0,  // y = 2
+        0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0,    0,    0, 0, 0,    0,                  // y = 1
     };
     EXPECT_EQ(ReadBytes(dir + "/shot.bmp"), want);
 }
@@ -85,7 +85,8 @@ TEST(RenderLog, LoadsAndShotsAreLogged) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("LoadGraph data\\missing.png\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("SaveDrawScreen " + dir + "/s.bmp\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("SaveDrawScreen " + dir + "/s.bmp\n"), std::string::npos)
+        << text.str();
     KitConfigure(KitRunOptions{});
     std::filesystem::remove_all(dir);
 }

@@ -16,7 +16,8 @@ int MakeSprite() {
         for (int x = 0; x < 16; ++x) {
             const int dx = x - 8, dy = y - 8;
             uint32_t p = 0xFF00FF00u;  // key green
-            if (dx * dx + dy * dy < 64) p = 0xFF000000u | uint32_t(x * 16) << 16 | uint32_t(y * 16) << 8 | 0x80u;
+            if (dx * dx + dy * dy < 64)
+                p = 0xFF000000u | uint32_t(x * 16) << 16 | uint32_t(y * 16) << 8 | 0x80u;
             if (y == 12) p = 0x80FFFFFFu;
             px.push_back(p);
         }
@@ -35,7 +36,8 @@ TEST_F(RenderTest, GoldenBlendModesOnGraphs) {
     SetTransColor(0, 255, 0);
     const int s = MakeSprite();
     Backdrop();
-    const int modes[] = {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD, KIT_BLEND_SUB, KIT_BLEND_MUL};
+    const int modes[] = {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD, KIT_BLEND_SUB,
+                         KIT_BLEND_MUL};
     for (int i = 0; i < 5; ++i) {
         SetDrawBlendMode(modes[i], 160);
         DrawRectGraph(i * 12 - 2, 2, 0, 0, 16, 16, s, 1, i & 1);
@@ -70,7 +72,8 @@ TEST_F(RenderTest, GoldenRotationsAndStretch) {
     SetTransColor(0, 255, 0);
     const int s = MakeSprite();
     for (int i = 0; i < 6; ++i) {
-        DrawRectGraphRotated(8 + i * 10, 10, 2, 2, 12, 12, 0.5 + 0.25 * i, M_PI / 7 * i, s, 1, i % 2);
+        DrawRectGraphRotated(8 + i * 10, 10, 2, 2, 12, 12, 0.5 + 0.25 * i, M_PI / 7 * i, s, 1,
+                             i % 2);
     }
     DrawStretchGraph(0, 24, 40, 46, s, 1);
     DrawStretchGraph(63, 47, 44, 28, s, 0);

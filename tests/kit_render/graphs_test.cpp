@@ -18,8 +18,9 @@ namespace {
 
 // A 4 x 2 RGBA picture: key green, half-transparent red, blue, clear,
 // then white, black, a grey and key green again.
-const std::vector<uint8_t> kRgba = {0, 255, 0, 255,     255, 0, 0, 128, 0, 0, 255, 255, 9, 9, 9, 0,
-                                    255, 255, 255, 255, 0, 0, 0, 255,   90, 80, 70, 255, 0, 255, 0, 255};
+const std::vector<uint8_t> kRgba = {0,   255, 0,  255, 255, 0,   0,   128, 0,   0,  255,
+                                    255, 9,   9,  9,   0,   255, 255, 255, 255, 0,  0,
+                                    0,   255, 90, 80,  70,  255, 0,   255, 0,   255};
 
 std::string WriteFixture(const std::string& dir) {
     const std::string path = dir + "/sheet.png";
@@ -145,7 +146,8 @@ TEST_F(RenderTest, PixelFormatsDecodeToTheStoredValues) {
 
 // Writes a 16-bit PNG (grey or RGB) with libpng's full API; samples are
 // given as 16-bit values, `channels` per pixel.
-void WritePng16(const std::string& path, int w, int h, int channels, const std::vector<uint16_t>& samples) {
+void WritePng16(const std::string& path, int w, int h, int channels,
+                const std::vector<uint16_t>& samples) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -263,6 +265,7 @@ TEST_F(RenderTest, MissingTruncatedAndCorruptFilesFailCleanly) {
     for (int i = 0; i < 4; ++i) huge[29 + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
     WriteBytes(dir + "/huge.png", huge);
     EXPECT_EQ(LoadGraph((dir + "/huge.png").c_str()), -1);
-    WriteBytes(dir + "/cut.png", std::vector<uint8_t>(good.begin(), good.begin() + long(needed) - 6));
+    WriteBytes(dir + "/cut.png",
+               std::vector<uint8_t>(good.begin(), good.begin() + long(needed) - 6));
     EXPECT_EQ(LoadGraph((dir + "/cut.png").c_str()), -1);
 }

@@ -18,7 +18,8 @@ void BusyScene() {
         return (seed >> 8) % n;
     };
     SetTransColor(0, 255, 0);
-    for (int y = 0; y < 64; ++y) DrawLine(0, y, 96, y, GetColor(y * 4, 255 - y * 3, (y * 37) & 255));
+    for (int y = 0; y < 64; ++y)
+        DrawLine(0, y, 96, y, GetColor(y * 4, 255 - y * 3, (y * 37) & 255));
     std::vector<uint32_t> px(41 * 19);
     for (uint32_t& p : px) {
         const uint32_t kind = next(5);
@@ -32,8 +33,10 @@ void BusyScene() {
             SetDrawBlendMode(mode, param);
             if (i % 3 == 0) SetDrawBrightness(int(next(256)), int(next(256)), int(next(256)));
             const int x = int(next(110)) - 20, y = int(next(80)) - 10, w = 1 + int(next(41));
-            DrawRectGraph(x, y, int(next(10)), int(next(6)), w, 1 + int(next(19)), g, i & 1, (i >> 1) & 1);
-            DrawRectGraphRotated(x, y, 0, 0, 41, 19, 0.3 + next(200) / 100.0, next(628) / 100.0, g, i & 1, i & 2);
+            DrawRectGraph(x, y, int(next(10)), int(next(6)), w, 1 + int(next(19)), g, i & 1,
+                          (i >> 1) & 1);
+            DrawRectGraphRotated(x, y, 0, 0, 41, 19, 0.3 + next(200) / 100.0, next(628) / 100.0, g,
+                                 i & 1, i & 2);
             DrawStretchGraph(x, y, x + int(next(60)) - 20, y + int(next(40)) - 10, g, i & 1);
             SetDrawBrightness(255, 255, 255);
             DrawBox(x, y, x + int(next(40)), y + int(next(20)), next(0x1000000), i & 1);

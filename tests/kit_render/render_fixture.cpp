@@ -47,7 +47,8 @@ int MakeImage(int w, int h, const std::vector<uint32_t>& argb) {
 }
 
 uint32_t PatternAt(int x, int y) {
-    return 0xFF000000u | uint32_t((x * 16 + 1) & 0xFF) << 16 | uint32_t((y * 16 + 1) & 0xFF) << 8 | 0x40u;
+    return 0xFF000000u | uint32_t((x * 16 + 1) & 0xFF) << 16 | uint32_t((y * 16 + 1) & 0xFF) << 8 |
+           0x40u;
 }
 
 int MakePattern(int w, int h) {
@@ -71,7 +72,8 @@ void WritePng(const std::string& path, int w, int h, uint32_t format,
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -94,8 +96,9 @@ void RemoveTempDirs() {
 
 std::string TempDir(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("kit_render_" + std::to_string(getpid()) + "_" + info->name() + "_" + name);
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("kit_render_" + std::to_string(getpid()) + "_" + info->name() + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     MadeDirs().push_back(dir.string());
@@ -153,8 +156,8 @@ void ExpectGolden(const std::string& name) {
         for (const auto& [n, h] : goldens) out << n << ' ' << h << '\n';
         return;
     }
-    ASSERT_TRUE(goldens.count(name)) << "no golden for " << name
-                                     << " (run with KIT_RENDER_UPDATE_GOLDENS=1)";
+    ASSERT_TRUE(goldens.count(name))
+        << "no golden for " << name << " (run with KIT_RENDER_UPDATE_GOLDENS=1)";
     EXPECT_EQ(goldens[name], buf) << "frame " << name << " changed; see " << name << ".png";
 }
 

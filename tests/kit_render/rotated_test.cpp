@@ -33,12 +33,9 @@ TEST_F(RenderTest, RotatedRightAnglesAreExact) {
         int turn;
         uint32_t tl, tr, bl, br;  // pixels (9,9) (10,9) (9,10) (10,10)
     } cases[] = {
-        {"0", 0.0, 0, A, B, C, D},
-        {"90 clockwise", M_PI / 2, 0, C, A, D, B},
-        {"180", M_PI, 0, D, C, B, A},
-        {"-90", -M_PI / 2, 0, B, D, A, C},
-        {"mirror", 0.0, 1, B, A, D, C},
-        {"mirror then 90", M_PI / 2, 1, D, B, C, A},
+        {"0", 0.0, 0, A, B, C, D},      {"90 clockwise", M_PI / 2, 0, C, A, D, B},
+        {"180", M_PI, 0, D, C, B, A},   {"-90", -M_PI / 2, 0, B, D, A, C},
+        {"mirror", 0.0, 1, B, A, D, C}, {"mirror then 90", M_PI / 2, 1, D, B, C, A},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +94,8 @@ TEST_F(RenderTest, RotatedDrawsClipLikeTheUnclippedPicture) {
     const int g = MakePattern(12, 9);
     DrawRectGraphRotated(20, 18, 0, 0, 12, 9, 1.7, 0.6, g, 0, 1);
     const std::vector<uint32_t> full = Frame();
-    for (const auto& clip : std::vector<std::array<int, 4>>{{0, 0, 48, 40}, {14, 11, 25, 26}, {20, 0, 21, 40}, {0, 18, 48, 19}}) {
+    for (const auto& clip : std::vector<std::array<int, 4>>{
+             {0, 0, 48, 40}, {14, 11, 25, 26}, {20, 0, 21, 40}, {0, 18, 48, 19}}) {
         Reset(48, 40);
         const int g2 = MakePattern(12, 9);
         SetDrawArea(clip[0], clip[1], clip[2], clip[3]);
@@ -106,7 +104,8 @@ TEST_F(RenderTest, RotatedDrawsClipLikeTheUnclippedPicture) {
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 48; ++x) {
                 const bool inside = x >= clip[0] && x < clip[2] && y >= clip[1] && y < clip[3];
-                ASSERT_EQ(got[size_t(y * 48 + x)], inside ? full[size_t(y * 48 + x)] : 0u) << x << "," << y;
+                ASSERT_EQ(got[size_t(y * 48 + x)], inside ? full[size_t(y * 48 + x)] : 0u)
+                    << x << "," << y;
             }
         }
     }

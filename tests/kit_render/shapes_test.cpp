@@ -35,14 +35,9 @@ TEST_F(RenderTest, BoxesAreHalfOpenAndOutlinesOnePixelInside) {
     DrawBox(4, 5, 0, 4, kWhite, 1);  // corners in either order
     DrawBox(2, 6, 2, 9, kWhite, 1);  // zero width: nothing
     DrawBox(1, 6, 2, 7, kWhite, 0);  // 1 x 1 outline: one pixel
-    EXPECT_EQ(Picture(12, 8), Lines({".......####.",
-                                     ".####..#..#.",
-                                     ".####..#..#.",
-                                     ".......#..#.",
-                                     "####...####.",
-                                     "............",
-                                     ".#..........",
-                                     "............"}));
+    EXPECT_EQ(Picture(12, 8),
+              Lines({".......####.", ".####..#..#.", ".####..#..#.", ".......#..#.", "####...####.",
+                     "............", ".#..........", "............"}));
 }
 
 TEST_F(RenderTest, ShapesBlendEachPixelOnce) {
@@ -61,11 +56,7 @@ TEST_F(RenderTest, FilledBoxClipsToTheDrawArea) {
     SetDrawArea(3, 2, 7, 5);
     DrawBox(INT_MIN, INT_MIN, INT_MAX, INT_MAX, kWhite, 1);
     DrawBox(0, 0, 9, 9, 0xFF0000, 0);  // outline entirely outside the area
-    EXPECT_EQ(Picture(9, 6), Lines({".........",
-                                    ".........",
-                                    "...####..",
-                                    "...####..",
-                                    "...####..",
+    EXPECT_EQ(Picture(9, 6), Lines({".........", ".........", "...####..", "...####..", "...####..",
                                     "........."}));
 }
 
@@ -76,11 +67,9 @@ TEST_F(RenderTest, CirclesCoverPixelsWithinHalfAPixelOfTheRadius) {
     DrawCircle(7, 2, 2, kWhite, 1);
     DrawCircle(12, 2, 2, kWhite, 0);
     DrawCircle(17, 2, 1, kWhite, 0);
-    EXPECT_EQ(Picture(19, 5), Lines({"......###..###.....",
-                                     ".###.######...#.###",
-                                     ".###.######...#.#.#",
-                                     ".###.######...#.###",
-                                     "......###..###....."}));
+    EXPECT_EQ(Picture(19, 5),
+              Lines({"......###..###.....", ".###.######...#.###", ".###.######...#.#.#",
+                     ".###.######...#.###", "......###..###....."}));
 }
 
 TEST_F(RenderTest, HugeCircleOnlyVisitsVisibleRows) {
@@ -97,13 +86,8 @@ TEST_F(RenderTest, LinesExcludeTheirEndPoint) {
     DrawLine(2, 2, 6, 4, kWhite, 1);  // x-major: halves round down the page
     DrawLine(9, 0, 7, 4, kWhite, 1);  // y-major, right to left
     DrawLine(3, 6, 3, 6, kWhite, 1);  // zero length: nothing
-    EXPECT_EQ(Picture(10, 7), Lines({".####....#",
-                                     "#.......#.",
-                                     "#.#.....#.",
-                                     "#..##..#..",
-                                     ".....#....",
-                                     "..........",
-                                     ".........."}));
+    EXPECT_EQ(Picture(10, 7), Lines({".####....#", "#.......#.", "#.#.....#.", "#..##..#..",
+                                     ".....#....", "..........", ".........."}));
 }
 
 TEST_F(RenderTest, LinesClipWithoutWalkingOffscreenLength) {
@@ -116,12 +100,8 @@ TEST_F(RenderTest, LinesClipWithoutWalkingOffscreenLength) {
 
 TEST_F(RenderTest, ThickLinesAreParallelCopies) {
     DrawLine(1, 3, 6, 3, kWhite, 3);
-    EXPECT_EQ(Picture(8, 6), Lines({"........",
-                                    "........",
-                                    ".#####..",
-                                    ".#####..",
-                                    ".#####..",
-                                    "........"}));
+    EXPECT_EQ(Picture(8, 6),
+              Lines({"........", "........", ".#####..", ".#####..", ".#####..", "........"}));
 }
 
 TEST_F(RenderTest, QuadsFillLikeBoxesAndHandleAnyShape) {
@@ -132,23 +112,14 @@ TEST_F(RenderTest, QuadsFillLikeBoxesAndHandleAnyShape) {
     EXPECT_EQ(square, Picture(12, 12));
 
     Reset(32, 24);
-    DrawQuadShape(0, 0, 8, 0, 4, 3, 0, 6, kWhite, 1);       // concave
-    DrawQuadShape(9, 0, 9, 5, 9, 5, 9, 0, kWhite, 1);       // zero width
-    DrawQuadShape(10, 0, 10, 0, 10, 0, 10, 0, kWhite, 1);   // a point
-    EXPECT_EQ(Picture(12, 7), Lines({"#######.....",
-                                     "######......",
-                                     "#####.......",
-                                     "###.........",
-                                     "##..........",
-                                     "#...........",
-                                     "............"}));
+    DrawQuadShape(0, 0, 8, 0, 4, 3, 0, 6, kWhite, 1);      // concave
+    DrawQuadShape(9, 0, 9, 5, 9, 5, 9, 0, kWhite, 1);      // zero width
+    DrawQuadShape(10, 0, 10, 0, 10, 0, 10, 0, kWhite, 1);  // a point
+    EXPECT_EQ(Picture(12, 7), Lines({"#######.....", "######......", "#####.......", "###.........",
+                                     "##..........", "#...........", "............"}));
     Reset(32, 24);
     DrawQuadShape(0, 0, 6, 4, 6, 0, 0, 4, kWhite, 1);  // bow-tie: both lobes
-    EXPECT_EQ(Picture(7, 5), Lines({"#....#.",
-                                    "##..##.",
-                                    "##..##.",
-                                    "#....#.",
-                                    "......."}));
+    EXPECT_EQ(Picture(7, 5), Lines({"#....#.", "##..##.", "##..##.", "#....#.", "......."}));
 }
 
 TEST_F(RenderTest, PixelsOutsideTheClipAreDropped) {

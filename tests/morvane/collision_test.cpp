@@ -1,5 +1,5 @@
-#include "morvane_fixture.h"
 #include "objects/Collision.h"
+#include "morvane_fixture.h"
 #include "objects/Kinds.h"
 
 using namespace morvane;
@@ -81,12 +81,12 @@ TEST_F(CollisionTest, ContactWordDecidesTheAttacksOutcome) {
         int expectedAttackHp, expectedEnemyHp;
     };
     const Case cases[] = {
-        {0, 1, 5, 0, -4, 3},      // normal: both lose
-        {4, 99, 2, 4, 97, 0},     // any word of 0 or more is normal
-        {-1, 1, 5, 2, -4, 5},     // records the attack's kind
-        {-2, 3, 2, 2, 1, 2},      // records kind and where it came from
-        {-3, 99, 4, -3, 91, 4},   // reflects: twice its hit points
-        {-4, 1, 5, -4, 1, 5},     // nothing
+        {0, 1, 5, 0, -4, 3},     // normal: both lose
+        {4, 99, 2, 4, 97, 0},    // any word of 0 or more is normal
+        {-1, 1, 5, 2, -4, 5},    // records the attack's kind
+        {-2, 3, 2, 2, 1, 2},     // records kind and where it came from
+        {-3, 99, 4, -3, 91, 4},  // reflects: twice its hit points
+        {-4, 1, 5, -4, 1, 5},    // nothing
     };
     for (const Case& c : cases) {
         ResetWorld();

@@ -1,8 +1,8 @@
 // The ending's timeline on a headless kit, how it ends, and the second round
 // that follows it.
-#include "music_scene_fixture.h"
-#include "kinds/EndingTrigger.h"
 #include "scenes/Ending.h"
+#include "kinds/EndingTrigger.h"
+#include "music_scene_fixture.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;
@@ -31,7 +31,8 @@ protected:
                   std::vector<int> shotTimes = {}) {
         // ProcessMessage is called once before the ending starts: the fade's
         // first frame is frame 1, and timeline frame t is frame 1 + 64 + t.
-        for (const auto& [t, line] : events) s.script += std::to_string(1 + kFade + t) + " " + line + "\n";
+        for (const auto& [t, line] : events)
+            s.script += std::to_string(1 + kFade + t) + " " + line + "\n";
         for (int t : shotTimes) s.shotAt.push_back(1 + kFade + t);
         Start(s);
         spriteSheet = LoadGraph(kSpriteSheetPath, 0);
@@ -56,7 +57,8 @@ TEST_F(EndingTest, TimelineDrawsTextsColourPictureAndRevealThenEndsAfterFrame350
     const Picture ending = ReadPicture("graphics/ending.png");
     ASSERT_FALSE(ending.Empty());
     Make(kGroupEnemy, 50, 50, 16, 16);
-    const long long frames = Run({}, SessionOptions{}, {-1, 100, 700, 1400, 1600, 1700, 2000, 2100});
+    const long long frames =
+        Run({}, SessionOptions{}, {-1, 100, 700, 1400, 1600, 1700, 2000, 2100});
     EXPECT_EQ(frames, 3502);  // t = 0 .. 3501
     EXPECT_EQ(objectList[2]->group, kDeadGroup);
 
@@ -67,11 +69,11 @@ TEST_F(EndingTest, TimelineDrawsTextsColourPictureAndRevealThenEndsAfterFrame350
     EXPECT_EQ(Ink(second, 260, 116, 295, 124), 0);  // cleared: "...THE GRATEST" is shorter
     EXPECT_GT(Ink(second, 35, 148, 200, 156), 0);
 
-    EXPECT_EQ(At(1400).At(5, 200), 0x0050A0u);      // (0, 80, 160)
-    const Picture rising = At(1600);                // picture top at 240 - 92 / 2 = 194
+    EXPECT_EQ(At(1400).At(5, 200), 0x0050A0u);  // (0, 80, 160)
+    const Picture rising = At(1600);            // picture top at 240 - 92 / 2 = 194
     EXPECT_EQ(rising.At(5, 200), ending.At(5, 6));
-    EXPECT_EQ(rising.At(5, 190), 0x007FFEu);        // the last colour box, (0, 127, 254)
-    const Picture risen = At(1700);                 // the last step: top at 144
+    EXPECT_EQ(rising.At(5, 190), 0x007FFEu);  // the last colour box, (0, 127, 254)
+    const Picture risen = At(1700);           // the last step: top at 144
     EXPECT_EQ(risen.At(300, 150), ending.At(300, 6));
 
     // The strip of the picture at (0, 96), 27 high, revealed at (101, 105):
@@ -93,14 +95,16 @@ TEST_F(EndingTest, TimelineDrawsTextsColourPictureAndRevealThenEndsAfterFrame350
     }
     EXPECT_GT(checked, 100);
     EXPECT_EQ(Calls("LoadGraph graphics\\ending.png").size(), 1u);
-    EXPECT_EQ(Calls("pxtone_"), (std::vector<std::string>{"pxtone_Tune_Stop", "pxtone_Tune_Release",
-                                                           "pxtone_Tune_Stop", "pxtone_Tune_Release"}));
+    EXPECT_EQ(Calls("pxtone_"),
+              (std::vector<std::string>{"pxtone_Tune_Stop", "pxtone_Tune_Release",
+                                        "pxtone_Tune_Stop", "pxtone_Tune_Release"}));
 }
 
 TEST_F(EndingTest, AttackEndsItOnlyAfterFrame2080AndOnceTheTuneHasStopped) {
     // Music off: nothing plays, so only the frame matters.
-    EXPECT_EQ(Run({{2000, "key Z down"}, {2002, "key Z up"}, {2100, "key Z down"}}, SessionOptions{}),
-              2102);
+    EXPECT_EQ(
+        Run({{2000, "key Z down"}, {2002, "key Z up"}, {2100, "key Z down"}}, SessionOptions{}),
+        2102);
 
     // The tune still streams (no time passes between unpaced frames): ATTACK
     // is refused and the ending runs to its last frame.
@@ -109,7 +113,8 @@ TEST_F(EndingTest, AttackEndsItOnlyAfterFrame2080AndOnceTheTuneHasStopped) {
     SessionOptions playing;
     playing.music = true;
     EXPECT_EQ(Run({{2100, "key Z down"}}, playing), 3502);
-    EXPECT_EQ(Calls("pxtone_Tune_Load"), std::vector<std::string>{"pxtone_Tune_Load sounds\\ending.ptcop"});
+    EXPECT_EQ(Calls("pxtone_Tune_Load"),
+              std::vector<std::string>{"pxtone_Tune_Load sounds\\ending.ptcop"});
     EXPECT_EQ(Calls("pxtone_Tune_SetLoop"), std::vector<std::string>{"pxtone_Tune_SetLoop 0"});
     EXPECT_FALSE(Calls("pxtone_Tune_IsStreaming").empty());
 

@@ -31,9 +31,9 @@ protected:
         std::ofstream(scriptPath) << script;
         fs::create_directories(root_ + "/" + name);
         const std::string cmd = "cd '" + data_ + "' && '" + MORVANE_HEADLESS + "' --frames " +
-                                std::to_string(frames) + " --input '" + scriptPath +
-                                "' --shots '" + root_ + "/" + name + "' " + shotOptions +
-                                " --log '" + root_ + "/" + name + ".log' --seed 7";
+                                std::to_string(frames) + " --input '" + scriptPath + "' --shots '" +
+                                root_ + "/" + name + "' " + shotOptions + " --log '" + root_ + "/" +
+                                name + ".log' --seed 7";
         return Shell(cmd);
     }
     std::string Shot(const std::string& name, int frame) {
@@ -84,7 +84,8 @@ std::string AfterTitle(const std::string& script) {
     std::string out = "0 key Z down\n1 key Z up\n", line;
     while (std::getline(in, line)) {
         const size_t space = line.find(' ');
-        out += std::to_string(std::stoi(line.substr(0, space)) + kPlayStart) + line.substr(space) + "\n";
+        out += std::to_string(std::stoi(line.substr(0, space)) + kPlayStart) + line.substr(space) +
+               "\n";
     }
     return out;
 }
@@ -99,8 +100,8 @@ TEST_F(HeadlessRun, PauseFreezesThePictureUntilPressedAgain) {
     const std::string running = Shot("p", p + 38);
     const std::string paused1 = Shot("p", p + 50);
     ASSERT_FALSE(paused1.empty());
-    EXPECT_NE(running, paused1);             // "-PAUSE-" drawn over the last picture
-    EXPECT_EQ(paused1, Shot("p", p + 60));   // held SPACE did not unpause
+    EXPECT_NE(running, paused1);            // "-PAUSE-" drawn over the last picture
+    EXPECT_EQ(paused1, Shot("p", p + 60));  // held SPACE did not unpause
     EXPECT_EQ(paused1, Shot("p", p + 69));
     EXPECT_NE(paused1, Shot("p", p + 100));  // running again (the tiles animate)
 }
@@ -109,7 +110,8 @@ TEST_F(HeadlessRun, MissingStageFileShowsTheErrorBox) {
     fs::remove(data_ + "/data/data0.dat");
     ASSERT_EQ(Run("m", "", 30, "--shot-at 10"), 0);
     const std::string log = ReadText(root_ + "/m.log");
-    EXPECT_NE(log.find("MessageBox エラー データの読み込みに失敗しました。"), std::string::npos) << log;
+    EXPECT_NE(log.find("MessageBox エラー データの読み込みに失敗しました。"), std::string::npos)
+        << log;
     EXPECT_FALSE(Shot("m", 10).empty());  // the game went on
 }
 
@@ -129,7 +131,8 @@ TEST_F(HeadlessRun, FrameSkipDrawsEverySecondFrameAndBadValuesDrawAll) {
     };
     // 0 and 200 would divide by zero in the draw gate: they draw every frame.
     for (const Case& c : {Case{30, 10}, Case{60, 20}, Case{0, 20}, Case{200, 20}}) {
-        const std::vector<uint8_t> settings = {1, 1, 0, static_cast<uint8_t>(c.frameSkip), 1, 15, 1};
+        const std::vector<uint8_t> settings = {1, 1,  0, static_cast<uint8_t>(c.frameSkip),
+                                               1, 15, 1};
         morvane_test::WriteBytes(data_ + "/setting.dat", settings);
         const std::string name = "fs" + std::to_string(c.frameSkip);
         ASSERT_EQ(Run(name, AfterTitle(""), kPlayStart + 20, "--shot-every 1"), 0) << c.frameSkip;
@@ -155,7 +158,8 @@ TEST_F(HeadlessRun, ScreenSizeAbove2RunsAsA320x240Window) {
         std::string calls;
         for (std::string line; std::getline(in, line);) {
             for (const char* op : {"SetGraphMode", "ChangeWindowMode", "SetWindowSizeExtendRate"}) {
-                if (line.find(std::string(" ") + op + " ") != std::string::npos) calls += line + "\n";
+                if (line.find(std::string(" ") + op + " ") != std::string::npos)
+                    calls += line + "\n";
             }
         }
         return calls;
@@ -164,7 +168,8 @@ TEST_F(HeadlessRun, ScreenSizeAbove2RunsAsA320x240Window) {
     for (int size : {0, 3, 7, 255}) {
         SCOPED_TRACE(size);
         const std::string name = "size" + std::to_string(size);
-        morvane_test::WriteBytes(data_ + "/setting.dat", {1, 1, 0, 60, static_cast<uint8_t>(size), 15, 1});
+        morvane_test::WriteBytes(data_ + "/setting.dat",
+                                 {1, 1, 0, 60, static_cast<uint8_t>(size), 15, 1});
         ASSERT_EQ(Run(name, script, 200, "--shot-at 12"), 0);
         const std::string calls = screenCalls(ReadText(root_ + "/" + name + ".log"));
         const std::string menu = Shot(name, 12);

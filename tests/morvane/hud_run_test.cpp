@@ -54,7 +54,8 @@ Picture ReadPng(const std::string& path) {
 // by cell: 10 x 8 cells, codes below 40 raised by 60, 30 to a row from sheet
 // y 464; white is transparent and shows the black behind the HUD. Returns
 // the first difference, or "" when the picture holds exactly this text.
-std::string TextDiff(const Picture& shot, const Picture& sheet, int x, int y, const std::string& text) {
+std::string TextDiff(const Picture& shot, const Picture& sheet, int x, int y,
+                     const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         int code = static_cast<unsigned char>(text[i]);
         if (code < 40) code += 60;
@@ -67,8 +68,10 @@ std::string TextDiff(const Picture& shot, const Picture& sheet, int x, int y, co
                 const uint32_t expected = glyph == 0xFFFFFF ? 0 : glyph;
                 if (shot.at(px, py) != expected) {
                     char msg[96];
-                    std::snprintf(msg, sizeof msg, "'%c' at (%d, %d): pixel (%d, %d) is %06X, not %06X",
-                                  text[i], x + 10 * static_cast<int>(i), y, px, py, shot.at(px, py), expected);
+                    std::snprintf(msg, sizeof msg,
+                                  "'%c' at (%d, %d): pixel (%d, %d) is %06X, not %06X", text[i],
+                                  x + 10 * static_cast<int>(i), y, px, py, shot.at(px, py),
+                                  expected);
                     return msg;
                 }
             }
@@ -88,8 +91,8 @@ protected:
     void TearDown() override { fs::remove_all(root_); }
 
     void WriteSettings(int startHp, int startWeapon) {
-        std::vector<uint8_t> b = {1, 1, 0, 0x3C, 1, 15, 1, 0x20, 0, 0, 0, 0x10, 0, 0, 0,
-                                  0, 8, 0, 0, 0, 4, 0, 0, 0x40, 0, 0, 0};
+        std::vector<uint8_t> b = {1, 1, 0, 0x3C, 1, 15, 1, 0x20, 0, 0,    0, 0x10, 0, 0,
+                                  0, 0, 8, 0,    0, 0,  4, 0,    0, 0x40, 0, 0,    0};
         b[5] = static_cast<uint8_t>(startHp);
         b[6] = static_cast<uint8_t>(startWeapon);
         morvane_test::WriteBytes(data_ + "/setting.dat", b);

@@ -1,7 +1,7 @@
 // Leaping, fire-breathing, diving, throwing and flying enemies, frame by
 // frame against a player held in place.
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -20,13 +20,16 @@ protected:
             }
         }
     }
-    static GameObject* Attack(int x, int y, int w, int h) { return Make(kGroupAttack, x, y, w, h, 1, 1, 8); }
+    static GameObject* Attack(int x, int y, int w, int h) {
+        return Make(kGroupAttack, x, y, w, h, 1, 1, 8);
+    }
 };
 
 TEST_F(AirTest, SetUpOfEachKindAndTheDifficultyBonus) {
     struct Case {
         int kind, p0, p1;
-        int group, hp, power, hardPower, score, cellX, cellY, hitX, hitY, hitW, hitH, facing, contact;
+        int group, hp, power, hardPower, score, cellX, cellY, hitX, hitY, hitW, hitH, facing,
+            contact;
     };
     // Created as 30 x 40 objects; -1: not set by the set-up (left at 0).
     const Case cases[] = {
@@ -296,8 +299,8 @@ TEST_F(FireBreatherTest, AFlameGrowsAroundItsCentreAndDiesAfterSeventeenUpdates)
     struct Step {
         int age, x, y, w, h, cellX, cellY;
     };
-    const Step steps[] = {{0, 93, 99, 6, 7, 219, 72},     {3, 81, 102, 6, 7, 219, 72},
-                          {4, 76, 101, 8, 11, 236, 69},   {8, 58, 103, 12, 15, 304, 101},
+    const Step steps[] = {{0, 93, 99, 6, 7, 219, 72},      {3, 81, 102, 6, 7, 219, 72},
+                          {4, 76, 101, 8, 11, 236, 69},    {8, 58, 103, 12, 15, 304, 101},
                           {12, 40, 105, 16, 18, 304, 116}, {15, 28, 108, 16, 18, 304, 116}};
     int age = 0;
     for (const Step& s : steps) {

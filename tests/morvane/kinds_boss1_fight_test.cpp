@@ -1,9 +1,9 @@
 // The boss rooms of the sample data played headless for a few seconds with
 // the player standing still: the boss picture and tune are loaded, the
 // fight is drawn with the boss bar, and a frame is kept as a PNG.
+#include "hud/Hud.h"
 #include "kit/DxLib.h"
 #include "music_scene_fixture.h"
-#include "hud/Hud.h"
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
@@ -51,8 +51,8 @@ protected:
         Picture pic = ReadPicture(ShotPath(shot));
         // MORVANE_KEEP_SHOTS=<folder> keeps the frame for a look.
         if (const char* keep = std::getenv("MORVANE_KEEP_SHOTS")) {
-            morvane_test::WritePicture(std::string(keep) + "/boss-stage" + std::to_string(stage) + ".png",
-                                       pic);
+            morvane_test::WritePicture(
+                std::string(keep) + "/boss-stage" + std::to_string(stage) + ".png", pic);
         }
         return pic;
     }

@@ -4,9 +4,9 @@
 // costs, the droppers it calls, its death in its own area and elsewhere,
 // the drop and its splashes, and a drawn frame of the fight.
 #include "kinds/Items.h"
-#include "objects/Kinds.h"
 #include "kinds_boss1_fixture.h"
 #include "music_scene_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::BossTest;
@@ -224,8 +224,8 @@ TEST_F(Boss1Test, WalksThenSpitsADropAtAPlayerCloseBy) {
     EXPECT_EQ(b->params[0], 3);
     EXPECT_EQ(b->x, 128);
 
-    b->params[2] = 40;       // an even walk time: it attacks
-    Player().x = 134;        // centre 150, within 23 of its sides
+    b->params[2] = 40;  // an even walk time: it attacks
+    Player().x = 134;   // centre 150, within 23 of its sides
     Frame();
     EXPECT_EQ(b->params[0], 4);
     Frames(18);
@@ -340,7 +340,8 @@ TEST_F(Boss1Test, DropBurstsIntoTwoSplashesOrFourInTheSecondRound) {
             speeds.push_back(s->params[1]);
             EXPECT_EQ(s->x, 100 + s->params[1]);  // made, then moved once
         }
-        const std::vector<int> expected = round == 1 ? std::vector<int>{1, -1} : std::vector<int>{1, -1, 2, -2};
+        const std::vector<int> expected =
+            round == 1 ? std::vector<int>{1, -1} : std::vector<int>{1, -1, 2, -2};
         EXPECT_EQ(speeds, expected);
     }
 }

@@ -4,8 +4,8 @@
 // step, hit costs, and its defeat with the body's death in its own area and
 // elsewhere.
 #include "kinds/Items.h"
-#include "objects/Kinds.h"
 #include "kinds_boss1_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::BossTest;

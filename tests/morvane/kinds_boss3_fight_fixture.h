@@ -6,9 +6,9 @@
 
 #include "hud/Hud.h"
 #include "kit/DxLib.h"
-#include "objects/Collision.h"
 #include "music_scene_fixture.h"
 #include "objects/Chance.h"
+#include "objects/Collision.h"
 
 namespace morvane_test {
 
@@ -81,8 +81,9 @@ protected:
         const bool right = cx - reach > Player().x + 16;
         const int x = right ? cx - reach : cx + reach;
         const int y = kind == kKnife ? cy - 2 : cy + 4;
-        return CreateObject(static_cast<int8_t>(kind), static_cast<int16_t>(x), static_cast<int16_t>(y),
-                            kind == kKnife ? 15 : 16, kind == kKnife ? 4 : 16);
+        return CreateObject(static_cast<int8_t>(kind), static_cast<int16_t>(x),
+                            static_cast<int16_t>(y), kind == kKnife ? 15 : 16,
+                            kind == kKnife ? 4 : 16);
     }
     // The boss bars of the HUD: 3 pixels apart from x 228 at y 6.
     static int BossBars(const Picture& p) {
@@ -91,7 +92,8 @@ protected:
         return n;
     }
 
-    static int Pixels(const Picture& p, uint32_t colour, int x0 = 0, int y0 = 0, int x1 = 320, int y1 = 240) {
+    static int Pixels(const Picture& p, uint32_t colour, int x0 = 0, int y0 = 0, int x1 = 320,
+                      int y1 = 240) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += p.At(x, y) == colour;

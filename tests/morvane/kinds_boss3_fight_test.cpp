@@ -8,10 +8,10 @@
 
 #include "kinds/HeldWeapon.h"
 #include "kinds/Items.h"
-#include "kinds/Weapons.h"
 #include "kinds/Water.h"
-#include "objects/Kinds.h"
+#include "kinds/Weapons.h"
 #include "kinds_boss3_fight_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 
@@ -29,7 +29,8 @@ protected:
     }
     static int Made(int kind) {  // made in this frame's pass (updated once)
         int n = 0;
-        for (int i = 2; i < objectCount; ++i) n += objectList[i]->kind == kind && objectList[i]->params[1] == 1;
+        for (int i = 2; i < objectCount; ++i)
+            n += objectList[i]->kind == kind && objectList[i]->params[1] == 1;
         return n;
     }
 };
@@ -62,13 +63,16 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
             return;
         }
         const int32_t lastSerial = newestSerial;
-        for (int i = 0; i < objectCount; ++i) newestSerial = std::max(newestSerial, objectList[i]->serial);
+        for (int i = 0; i < objectCount; ++i)
+            newestSerial = std::max(newestSerial, objectList[i]->serial);
         state.push_back(b->params[0]);
         bar.push_back(bossHp);
         spits.push_back(Made(kKindBoss3Spit));
         // What this frame's strike cost: the attack thrown two frames ago.
         const auto t = thrown.find(frame - 2);
-        const int expected = t == thrown.end() ? 0 : b->params[0] == 6 && hits <= 0 ? 0 : cost(t->second);
+        const int expected = t == thrown.end()                ? 0
+                             : b->params[0] == 6 && hits <= 0 ? 0
+                                                              : cost(t->second);
         EXPECT_EQ(hits - b->params[8], expected) << "frame " << frame;
         hits = b->params[8];
         if (b->params[0] == 6) {
@@ -79,7 +83,8 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
                 // discarded (what its dying makes afterwards is new).
                 for (int i = 2; i < objectCount; ++i) {
                     if (objectList[i] != b && objectList[i]->serial <= lastSerial) {
-                        EXPECT_EQ(objectList[i]->group, kDeadGroup) << static_cast<int>(objectList[i]->kind);
+                        EXPECT_EQ(objectList[i]->group, kDeadGroup)
+                            << static_cast<int>(objectList[i]->kind);
                     }
                 }
             }

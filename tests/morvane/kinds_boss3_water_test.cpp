@@ -4,8 +4,8 @@
 // swim, dive, attacks, damage and defeat, with a drawn frame of the fight.
 #include "kinds/Items.h"
 #include "kinds/Water.h"
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 #include <set>
 
@@ -50,7 +50,8 @@ TEST_F(WaterTest, SetUpTable) {
             GameObject* o = Create(c.kind, 30, 40, 40, 20);
             EXPECT_EQ(o->group, c.group);
             EXPECT_EQ(o->hp, c.hp);
-            const bool bonus = difficulty > 0 && (c.group == kGroupEnemy || c.group == kGroupEnemyShot);
+            const bool bonus =
+                difficulty > 0 && (c.group == kGroupEnemy || c.group == kGroupEnemyShot);
             EXPECT_EQ(o->power, c.power + (bonus ? 1 : 0));
             EXPECT_EQ(o->score, c.score);
             EXPECT_EQ(o->cellX, c.cellX);
@@ -479,7 +480,8 @@ TEST_F(WaterTest, BossStartsTheBossTune) {
     Start(s);
     MakeBoss();
     Finish();
-    EXPECT_EQ(Calls("pxtone_Tune_Load"), std::vector<std::string>{"pxtone_Tune_Load sounds\\boss.ptcop"});
+    EXPECT_EQ(Calls("pxtone_Tune_Load"),
+              std::vector<std::string>{"pxtone_Tune_Load sounds\\boss.ptcop"});
 }
 
 TEST_F(WaterTest, BossDiscardedByAStageChangeStaysDiscarded) {

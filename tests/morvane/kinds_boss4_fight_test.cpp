@@ -8,10 +8,10 @@
 
 #include "kinds/HeldWeapon.h"
 #include "kinds/Items.h"
-#include "kinds/Weapons.h"
 #include "kinds/Water.h"
-#include "objects/Kinds.h"
+#include "kinds/Weapons.h"
 #include "kinds_boss3_fight_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 
@@ -29,7 +29,8 @@ protected:
     }
     static int Live(int kind) {
         int n = 0;
-        for (int i = 2; i < objectCount; ++i) n += objectList[i]->kind == kind && objectList[i]->group != kDeadGroup;
+        for (int i = 2; i < objectCount; ++i)
+            n += objectList[i]->kind == kind && objectList[i]->group != kDeadGroup;
         return n;
     }
 };
@@ -60,7 +61,8 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
             return;
         }
         const int32_t lastSerial = newestSerial;
-        for (int i = 0; i < objectCount; ++i) newestSerial = std::max(newestSerial, objectList[i]->serial);
+        for (int i = 0; i < objectCount; ++i)
+            newestSerial = std::max(newestSerial, objectList[i]->serial);
         const int state = b->params[0];
         steps.push_back({state, b->params[1] - 1, b->group});
         bar.push_back(bossHp);
@@ -76,7 +78,8 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
                 // discarded (what its dying makes afterwards is new).
                 for (int i = 2; i < objectCount; ++i) {
                     if (objectList[i] != b && objectList[i]->serial <= lastSerial) {
-                        EXPECT_EQ(objectList[i]->group, kDeadGroup) << static_cast<int>(objectList[i]->kind);
+                        EXPECT_EQ(objectList[i]->group, kDeadGroup)
+                            << static_cast<int>(objectList[i]->kind);
                     }
                 }
             }
@@ -93,8 +96,8 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
         // such stretch. Before frame 180 they pass through it.
         const int t = b->params[1] - 1;
         const bool open = b->group == kGroupEnemy && Live(kKindBoss4Flame) == 0 &&
-                          ((state == 0 && t >= 180 && t <= 227) || (state == 2 && t >= 1 && t <= 87) ||
-                           (state == 3 && t >= 2 && t <= 87));
+                          ((state == 0 && t >= 180 && t <= 227) ||
+                           (state == 2 && t >= 1 && t <= 87) || (state == 3 && t >= 2 && t <= 87));
         if (open && !inWindow) ++windows;
         inWindow = open;
         if (open && thrown.size() < static_cast<size_t>(10 * windows)) {
@@ -117,7 +120,9 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
     for (int f = 0; f < 230; ++f) {
         ASSERT_EQ(steps[f].state, 0) << f;
         ASSERT_EQ(steps[f].count, f);
-        const int group = f < 100 ? kGroupZone : f < 180 ? (f % 3 == 0 ? kGroupZone : kGroupOverlay) : kGroupEnemy;
+        const int group = f < 100   ? kGroupZone
+                          : f < 180 ? (f % 3 == 0 ? kGroupZone : kGroupOverlay)
+                                    : kGroupEnemy;
         EXPECT_EQ(steps[f].group, group) << f;
     }
     EXPECT_EQ(earlyThrows, 160);

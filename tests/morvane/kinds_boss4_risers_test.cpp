@@ -5,8 +5,8 @@
 #include <set>
 
 #include "kinds/Items.h"
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -48,7 +48,8 @@ TEST_F(RisersTest, SetUpTable) {
             GameObject* o = Create(c.kind, 40, 150, 24, 26, c.p0);
             EXPECT_EQ(o->group, c.group);
             EXPECT_EQ(o->hp, c.hp);
-            const bool bonus = difficulty > 0 && (c.group == kGroupEnemy || c.group == kGroupEnemyShot);
+            const bool bonus =
+                difficulty > 0 && (c.group == kGroupEnemy || c.group == kGroupEnemyShot);
             EXPECT_EQ(o->power, c.power + (bonus ? 1 : 0));
             EXPECT_EQ(o->score, c.score);
             EXPECT_EQ(o->cellX, c.cellX);
@@ -227,7 +228,8 @@ TEST_F(RisersTest, BossFadesInForOneEightyFramesThenPicksAnAttackAtTwoThirty) {
         }
         if (seed == 1) {
             for (int t = 0; t < 100; ++t) EXPECT_EQ(groups[t], kGroupZone) << t;
-            for (int t = 100; t < 180; ++t) EXPECT_EQ(groups[t], t % 3 == 0 ? kGroupZone : kGroupOverlay) << t;
+            for (int t = 100; t < 180; ++t)
+                EXPECT_EQ(groups[t], t % 3 == 0 ? kGroupZone : kGroupOverlay) << t;
             for (int t = 180; t < 230; ++t) EXPECT_EQ(groups[t], kGroupEnemy) << t;
         }
         Frame();
@@ -405,7 +407,8 @@ TEST_F(RisersTest, FlameAttackThrowsFourFlamesFromTheThrowingPose) {
     EXPECT_EQ(Listed(kKindBoss4Flame), 4);
     std::set<std::pair<int, int>> dirs;
     for (int i = 2; i < objectCount; ++i) {
-        if (objectList[i]->kind == kKindBoss4Flame) dirs.insert({objectList[i]->params[1], objectList[i]->params[2]});
+        if (objectList[i]->kind == kKindBoss4Flame)
+            dirs.insert({objectList[i]->params[1], objectList[i]->params[2]});
     }
     EXPECT_EQ(dirs.size(), 4u);
     Frames(60);

@@ -51,7 +51,8 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_EQ(crawling - arrival, 134);
     EXPECT_GE(FrameOf("LoadGraph graphics\\boss5.png"), 0) << log_;
     EXPECT_GE(FrameOf("pxtone_Tune_Load sounds\\boss.ptcop"), 0) << log_;
-    for (int index : {194, 195, 214, 215, 234, 235, 254, 255}) EXPECT_EQ(mapTiles[index], 0) << index;
+    for (int index : {194, 195, 214, 215, 234, 235, 254, 255})
+        EXPECT_EQ(mapTiles[index], 0) << index;
     EXPECT_GT(Pixels(pic, 0xB4463C), 400) << "the head";
     EXPECT_GT(Pixels(pic, 0x965A46) + Pixels(pic, 0x8C503C), 400) << "the segments";
     EXPECT_GT(Pixels(pic, 0xE65A1E, 0, 180, 320, 240), 3000) << "the fire at the bottom";

@@ -5,8 +5,8 @@
 // (reflecting, their behaviour per phase, bursting in order) and the wall.
 #include "kinds/Boss5.h"
 #include "kinds/Items.h"
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -151,7 +151,8 @@ TEST_F(Boss5Test, CrawlerArrivesOnlyIntoAnEmptyRoomAtTheTop) {
     Step(50);
     EXPECT_EQ(ListedCount(kKindBoss5), 1) << "brought in once";
     Finish();
-    EXPECT_EQ(Calls("pxtone_Tune_Load"), std::vector<std::string>{"pxtone_Tune_Load sounds\\boss.ptcop"});
+    EXPECT_EQ(Calls("pxtone_Tune_Load"),
+              std::vector<std::string>{"pxtone_Tune_Load sounds\\boss.ptcop"});
 }
 
 // The head's path from its arrival: the states in order, where each is
@@ -184,9 +185,9 @@ TEST_F(Boss5Test, HeadPathThroughItsStates) {
         EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 7),
                   (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
         EXPECT_TRUE(states[7] == 1 || states[7] == 6);
-        EXPECT_EQ(where[1], std::make_pair(279, 16));   // risen along the right side
-        EXPECT_EQ(where[2], std::make_pair(272, 24));   // a top corner, after the loop
-        EXPECT_EQ(where[4], std::make_pair(13, 175));   // dropped on the far side
+        EXPECT_EQ(where[1], std::make_pair(279, 16));  // risen along the right side
+        EXPECT_EQ(where[2], std::make_pair(272, 24));  // a top corner, after the loop
+        EXPECT_EQ(where[4], std::make_pair(13, 175));  // dropped on the far side
         EXPECT_EQ(where[5].first, 13);
         EXPECT_LE(where[5].second, 16);
         EXPECT_EQ(clingFrames, 260);
@@ -229,8 +230,9 @@ TEST_F(Boss5Test, HeadHitCostsByAttackKind) {
     Step();
     EXPECT_EQ(b->params[8], 27);
     Finish();
-    EXPECT_EQ(Played(), (std::vector<std::string>{"sounds\\reflect.ogg", "sounds\\reflect.ogg",
-                                                  "sounds\\hit.ogg", "sounds\\hit.ogg", "sounds\\hit.ogg"}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{"sounds\\reflect.ogg", "sounds\\reflect.ogg",
+                                        "sounds\\hit.ogg", "sounds\\hit.ogg", "sounds\\hit.ogg"}));
 }
 
 TEST_F(Boss5Test, SegmentReflectsAttacksAndTakesNoDamage) {
@@ -242,7 +244,7 @@ TEST_F(Boss5Test, SegmentReflectsAttacksAndTakesNoDamage) {
     knife->hp = 5;
     knife->power = 3;
     bossPhase = kBoss5Leaping;  // keeps still
-    Step();  // groups built
+    Step();                     // groups built
     CollideObjects();
     EXPECT_EQ(knife->hp, 3) << "loses twice the segment's hit points";
     EXPECT_EQ(s->hp, 1);
@@ -332,7 +334,8 @@ TEST_F(Boss5Test, WallBreaksOnceTheCrawlingStarts) {
             }
         }
         for (int i = before; i < objectCount; ++i) {
-            if (objectList[i]->kind == kKindExplosion) booms.emplace_back(objectList[i]->x, objectList[i]->y);
+            if (objectList[i]->kind == kKindExplosion)
+                booms.emplace_back(objectList[i]->x, objectList[i]->y);
         }
         if (f == 36) {
             EXPECT_EQ(w->group, kDeadGroup);
@@ -363,7 +366,8 @@ TEST_F(Boss5Test, DefeatBurstsTheBodyClosesThePitsSinksTheFireAndLeavesTheGoal) 
     b->params[9] = 2;
     const int32_t headSerial = b->serial;
     std::vector<int32_t> segmentSerials(11);
-    for (int k = 0; k < 11; ++k) segmentSerials[objectList[3 + k]->params[0]] = objectList[3 + k]->serial;
+    for (int k = 0; k < 11; ++k)
+        segmentSerials[objectList[3 + k]->params[0]] = objectList[3 + k]->serial;
     Step();
     EXPECT_EQ(b->params[0], kBoss5Dying);
     EXPECT_EQ(bossPhase, kBoss5Dying);
@@ -391,7 +395,8 @@ TEST_F(Boss5Test, DefeatBurstsTheBodyClosesThePitsSinksTheFireAndLeavesTheGoal) 
     }
     for (int i = 1; i < 11; ++i) EXPECT_EQ(burstAt[i] - burstAt[i - 1], 10) << i;
     EXPECT_EQ(headGoneAt - burstAt[0], 112);
-    EXPECT_EQ(headGroupsSeen, (1 << kGroupZone) | (1 << kGroupOverlay)) << "flickers without contact";
+    EXPECT_EQ(headGroupsSeen, (1 << kGroupZone) | (1 << kGroupOverlay))
+        << "flickers without contact";
     EXPECT_GT(fireGoneAt, 0) << "sunk below the screen";
     EXPECT_LT(fireGoneAt, headGoneAt);
     const GameObject* goal = Listed(kKindItem);

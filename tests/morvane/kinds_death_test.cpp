@@ -2,8 +2,8 @@
 // or a restart at the stage's restart point through the stage change.
 #include <sys/stat.h>
 
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -123,7 +123,8 @@ TEST_F(DeathTest, WithLivesLeftTheStageRestartsAtItsRestartPoint) {
     EXPECT_EQ(bossHp, 0);
     EXPECT_EQ(body->group, kDeadGroup);
     // The stage change ran: the tune of the new stage's area starts.
-    EXPECT_EQ(Calls("pxtone_Tune_Load"), std::vector<std::string>{"pxtone_Tune_Load sounds\\stage1.ptcop"});
+    EXPECT_EQ(Calls("pxtone_Tune_Load"),
+              std::vector<std::string>{"pxtone_Tune_Load sounds\\stage1.ptcop"});
     // Play goes on in the new stage: everything else is gone and the
     // player lands on its ground.
     Frames(40);

@@ -55,7 +55,8 @@ protected:
     }
     static GameObject* Find(int kind) {
         for (int i = 2; i < objectCount; ++i) {
-            if (objectList[i]->kind == kind && objectList[i]->group != kDeadGroup) return objectList[i];
+            if (objectList[i]->kind == kind && objectList[i]->group != kDeadGroup)
+                return objectList[i];
         }
         return nullptr;
     }
@@ -120,8 +121,8 @@ TEST_F(EnemiesTest, WalkerPacesBetweenTwoWalls) {
         hi = std::max<int>(hi, w->x);
         cells.insert(w->cellY);
     }
-    EXPECT_EQ(lo, 63);       // its left edge inside the left wall's last column
-    EXPECT_EQ(hi + 16, 192); // its right edge on the right wall's first column
+    EXPECT_EQ(lo, 63);        // its left edge inside the left wall's last column
+    EXPECT_EQ(hi + 16, 192);  // its right edge on the right wall's first column
     EXPECT_TRUE(facedLeftWhileGoingLeft);
     EXPECT_EQ(cells, (std::set<int>{192, 200}));
 }
@@ -195,7 +196,7 @@ TEST_F(ZombieTest, NoMoundWhenThePlayerStandsExactlyAtX32) {
         Player().x = static_cast<int16_t>(px);
         GameObject* z = CreateObject(kKindZombie, 100, 146, 29, 46);
         EXPECT_EQ(z->facing, 1);  // the player is to its left
-        z->params[0] = 1;     // risen, as after its first 20 updates
+        z->params[0] = 1;         // risen, as after its first 20 updates
         z->hitHeight = 46 - 6;
         int frames = 0;
         while (z->params[0] == 1 && frames < 100) {
@@ -367,7 +368,8 @@ TEST_F(CrawlerTest, CirclesItsBlockClockwiseOrCounterClockwise) {
         SCOPED_TRACE(c.sense);
         ResetWorld();
         SetUp();
-        GameObject* w = CreateObject(kKindWallCrawler, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), 16, 16);
+        GameObject* w = CreateObject(kKindWallCrawler, static_cast<int16_t>(c.x),
+                                     static_cast<int16_t>(c.y), 16, 16);
         EXPECT_EQ(w->params[0], c.sense);
         std::vector<int> turns;
         int lastDir = 0, moves = 0, lapMoves = -1;

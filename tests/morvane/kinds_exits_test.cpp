@@ -2,8 +2,8 @@
 // and the stage change or room slide they start.
 #include <sys/stat.h>
 
-#include "music_scene_fixture.h"
 #include "kinds/StageExits.h"
+#include "music_scene_fixture.h"
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
 
@@ -125,7 +125,8 @@ TEST(StageExitRoutes, TheTableRows) {
     EXPECT_EQ(r->shiftX, -320);
     EXPECT_EQ(r->shiftY, 48);
     EXPECT_EQ(r->cardNumber, 4);
-    for (int stage : {1, 8, 38, 48}) EXPECT_EQ(FindStageExitRoute(static_cast<uint8_t>(stage)), nullptr);
+    for (int stage : {1, 8, 38, 48})
+        EXPECT_EQ(FindStageExitRoute(static_cast<uint8_t>(stage)), nullptr);
 }
 
 class DoorSetUpTest : public WorldTest {};
@@ -136,13 +137,19 @@ TEST_F(DoorSetUpTest, DoorValuesComeFromTheStageItIsMadeIn) {
         int32_t p[6];
     };
     const Case cases[] = {
-        {1, {2, 1, 0, 0, -270, 0}},     {3, {4, 1, 0, 240, -270, 0}},
-        {11, {12, 2, 0, 0, 0, -210}},   {27, {28, 1, 0, 480, -270, 0}},
-        {36, {37, 1, 0, 2160, -270, 0}}, {47, {48, 2, 0, 0, 0, -210}},
+        {1, {2, 1, 0, 0, -270, 0}},
+        {3, {4, 1, 0, 240, -270, 0}},
+        {11, {12, 2, 0, 0, 0, -210}},
+        {27, {28, 1, 0, 480, -270, 0}},
+        {36, {37, 1, 0, 2160, -270, 0}},
+        {47, {48, 2, 0, 0, 0, -210}},
         // No row: the last stage of each area, the first and the last.
-        {0, {0, 0, 0, 0, 0, 0}},        {7, {0, 0, 0, 0, 0, 0}},
-        {15, {0, 0, 0, 0, 0, 0}},       {22, {0, 0, 0, 0, 0, 0}},
-        {30, {0, 0, 0, 0, 0, 0}},       {37, {0, 0, 0, 0, 0, 0}},
+        {0, {0, 0, 0, 0, 0, 0}},
+        {7, {0, 0, 0, 0, 0, 0}},
+        {15, {0, 0, 0, 0, 0, 0}},
+        {22, {0, 0, 0, 0, 0, 0}},
+        {30, {0, 0, 0, 0, 0, 0}},
+        {37, {0, 0, 0, 0, 0, 0}},
         {48, {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

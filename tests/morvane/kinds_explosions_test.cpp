@@ -2,8 +2,8 @@
 // kit), the lift that carries the player, and the crushers on their chains.
 #include <set>
 
-#include "music_scene_fixture.h"
 #include "kinds/Effects.h"
+#include "music_scene_fixture.h"
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
 
@@ -43,11 +43,13 @@ protected:
         HeldWeapon().kind = -1;
         ASSERT_TRUE(MakeSampleData());
         Start(SessionOptions{});
-        for (int i = 0; i < kSoundEffectCount; ++i) soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
+        for (int i = 0; i < kSoundEffectCount; ++i)
+            soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
     }
     int DestroySounds() const {
         int n = 0;
-        for (const std::string& c : Calls("PlaySoundMem")) n += c == "PlaySoundMem sounds\\destroy.ogg";
+        for (const std::string& c : Calls("PlaySoundMem"))
+            n += c == "PlaySoundMem sounds\\destroy.ogg";
         return n;
     }
 };

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "kinds/FinalShots.h"
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -128,10 +128,10 @@ TEST_F(FinalBodyTest, RoamsInAWaveWithinTheScreenEdges) {
     }
     EXPECT_GT(stops, 3);
     EXPECT_GE(minX, -28);
-    EXPECT_LT(minX, -20);   // it goes past the left edge
+    EXPECT_LT(minX, -20);  // it goes past the left edge
     EXPECT_LE(maxX, 264);
-    EXPECT_GT(maxX, 255);   // and the right one, then turns
-    EXPECT_LT(minY, 80);    // a wave about y 80
+    EXPECT_GT(maxX, 255);  // and the right one, then turns
+    EXPECT_LT(minY, 80);   // a wave about y 80
     EXPECT_GT(maxY, 80);
 }
 
@@ -155,7 +155,8 @@ TEST_F(FinalBodyTest, StopsToSeedAColumnAndFireSparksOnceOrTwiceThenResumes) {
         std::vector<int> seeds, sparks;
         int t = 0;
         while (b->params[0] == 4 && t < 400) {
-            const int seedsBefore = Listed(kKindFireSeed), sparksBefore = Listed(kKindFinalBossSpark);
+            const int seedsBefore = Listed(kKindFireSeed),
+                      sparksBefore = Listed(kKindFinalBossSpark);
             Frame();
             ++t;
             ASSERT_EQ(b->x, x);
@@ -195,7 +196,8 @@ TEST_F(FinalBodyTest, StopsToSeedAColumnAndFireSparksOnceOrTwiceThenResumes) {
     }
 }
 
-TEST_F(FinalBodyTest, HitsCountOnlyAfterWakingAndItsDeathClearsTheRoomMendsTheFloorAndLeavesTheZone) {
+TEST_F(FinalBodyTest,
+       HitsCountOnlyAfterWakingAndItsDeathClearsTheRoomMendsTheFloorAndLeavesTheZone) {
     StartWithSounds();
     for (int i = 0; i < 400; ++i) mapTiles[i] = static_cast<uint8_t>(i % 7);
     GameObject* b = AwakeBody();
@@ -294,10 +296,10 @@ TEST_F(FinalBodyTest, PodsAndSeedsAfterTheBodyInTheListOutliveItsDeath) {
         burstShots = std::max(burstShots, Listed(kKindBurstShot));
         rainShots = std::max(rainShots, Listed(kKindRainShot));
     }
-    EXPECT_EQ(columns, 1);        // the late seed's only
-    EXPECT_EQ(columnFrame, 35);   // made in its 35th update, listed after it
-    EXPECT_EQ(burstShots, 4);     // the late pod bursts
-    EXPECT_EQ(rainShots, 0);      // the early pod is gone
+    EXPECT_EQ(columns, 1);       // the late seed's only
+    EXPECT_EQ(columnFrame, 35);  // made in its 35th update, listed after it
+    EXPECT_EQ(burstShots, 4);    // the late pod bursts
+    EXPECT_EQ(rainShots, 0);     // the early pod is gone
     EXPECT_EQ(bossHp, 0);
     // The column has fallen through the mended floor (codes 67 and 68, both
     // breakable) without breaking it.

@@ -47,7 +47,8 @@ protected:
     }
     static GameObject* Find(int kind) {
         for (int i = 2; i < objectCount; ++i) {
-            if (objectList[i]->kind == kind && objectList[i]->group != kDeadGroup) return objectList[i];
+            if (objectList[i]->kind == kind && objectList[i]->group != kDeadGroup)
+                return objectList[i];
         }
         return nullptr;
     }
@@ -130,9 +131,9 @@ TEST_F(FinalFightTest, FromTheFlashThroughBothFormsAndTheEndingToRoundTwo) {
 
     // The face behind, the two hands (one mirrored) in front, the boss bar.
     ASSERT_FALSE(hands.Empty());
-    EXPECT_GT(Pixels(hands, 0x967864, 120, 20, 200, 70), 60 * 40);      // face
-    EXPECT_GT(Pixels(hands, 0xAA8C78, 9, 73, 104, 172), 80 * 60);       // left hand
-    EXPECT_GT(Pixels(hands, 0xAA8C78, 216, 73, 311, 172), 80 * 60);     // right hand
+    EXPECT_GT(Pixels(hands, 0x967864, 120, 20, 200, 70), 60 * 40);   // face
+    EXPECT_GT(Pixels(hands, 0xAA8C78, 9, 73, 104, 172), 80 * 60);    // left hand
+    EXPECT_GT(Pixels(hands, 0xAA8C78, 216, 73, 311, 172), 80 * 60);  // right hand
     EXPECT_EQ(hands.At(229, 6), 0xFFFF00u);
 
     // Awake: the body roams in its waking cell over the arena floor.

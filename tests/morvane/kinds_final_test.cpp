@@ -6,8 +6,8 @@
 #include <set>
 
 #include "kinds/FinalShots.h"
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -74,13 +74,15 @@ TEST_F(FinalTest, SetUpTable) {
     for (int difficulty : {0, 1}) {
         GameSettings.difficulty = static_cast<uint8_t>(difficulty);
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " p0 " << c.p0 << " difficulty " << difficulty);
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << c.kind << " p0 " << c.p0 << " difficulty " << difficulty);
             GameObject* o = c.kind == kKindFinalBossHand ? Hand(c.p0)
                             : c.kind == kKindFinalBoss   ? Create(c.kind, 118, 2, 88, 112)
                                                          : Create(c.kind, 200, 100, 24, 24, c.p0);
             EXPECT_EQ(o->group, c.group);
             EXPECT_EQ(o->hp, c.hp);
-            const bool bonus = difficulty > 0 && (c.group == kGroupEnemy || c.group == kGroupEnemyShot);
+            const bool bonus =
+                difficulty > 0 && (c.group == kGroupEnemy || c.group == kGroupEnemyShot);
             EXPECT_EQ(o->power, c.power + (bonus ? 1 : 0));
             EXPECT_EQ(o->score, c.score);
             EXPECT_EQ(o->cellX, c.cellX);
@@ -115,11 +117,11 @@ TEST_F(FinalTest, BurstShotByDirection) {
         int dir, x, y, cellX, cellY, hitX, hitY, facing, w, h, dx4, dy4;
     };
     const Case cases[] = {
-        {0, 92, 100, 32, 432, 17, 1, 0, 32, 16, 12, 0},   // steps 2, 2, 4, 4
+        {0, 92, 100, 32, 432, 17, 1, 0, 32, 16, 12, 0},  // steps 2, 2, 4, 4
         {1, 100, 92, 0, 432, 1, 17, 0, 16, 32, 0, 12},
         {2, 92, 100, 32, 432, 1, 1, 1, 32, 16, -12, 0},
         {3, 100, 92, 16, 432, 1, 1, 0, 16, 32, 0, -12},
-        {4, 96, 96, 40, 408, 9, 9, 0, 24, 24, 7, 7},      // steps 1, 1, 3, 2
+        {4, 96, 96, 40, 408, 9, 9, 0, 24, 24, 7, 7},  // steps 1, 1, 3, 2
         {5, 96, 96, 40, 408, 1, 9, 1, 24, 24, -7, 7},
         {6, 96, 96, 40, 384, 1, 1, 1, 24, 24, -7, -7},
         {7, 96, 96, 40, 384, 9, 1, 0, 24, 24, 7, -7},
@@ -355,7 +357,9 @@ TEST_F(FinalTest, FaceBringsTheBodyBlinksAndLeavesWithTheSecondTune) {
             Frame();
             ++frames;
             if (face->group != kDeadGroup) {
-                ASSERT_EQ(face->group, face->params[1] % 4 == 1 || face->params[1] % 4 == 2 ? kGroupZone : kGroupBackground);
+                ASSERT_EQ(face->group, face->params[1] % 4 == 1 || face->params[1] % 4 == 2
+                                           ? kGroupZone
+                                           : kGroupBackground);
             }
         }
         EXPECT_EQ(frames, 151);
@@ -424,7 +428,8 @@ TEST_F(FinalTest, SeedsBecomeFallingFlamesOrColumns) {
     struct Case {
         int what, frames, becomes;
     };
-    for (const Case c : {Case{kSeedFallingFlame, 90, kKindFallingFlame}, Case{kSeedFlameColumn, 34, kKindFlameColumn}}) {
+    for (const Case c : {Case{kSeedFallingFlame, 90, kKindFallingFlame},
+                         Case{kSeedFlameColumn, 34, kKindFlameColumn}}) {
         SCOPED_TRACE(c.what);
         GameObject* seed = Create(kKindFireSeed, 100, 60, 24, 19, c.what);
         Frames(c.frames);
@@ -473,7 +478,7 @@ TEST_F(FinalTest, FlameColumnGrowsFallsAndBreaksOnlyBreakableFloorWhileTheBossLi
         ResetWorld();
         HoldPlayer(16, 0);
         for (int col = 0; col < 20; ++col) SetMapTile(13, col, 64);
-        SetMapTile(14, 5, 30);   // solid but not breakable
+        SetMapTile(14, 5, 30);  // solid but not breakable
         SetMapTile(14, 6, 61);
         bossHp = static_cast<int8_t>(hp);
         GameObject* c = Create(kKindFlameColumn, 80, 150, 24, 24);

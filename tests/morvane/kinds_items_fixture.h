@@ -25,10 +25,12 @@ protected:
 
     // A solid row of tiles across the map (row 13 is screen y 208).
     static void Ground(int row = 13) {
-        for (int col = 0; col < morvane::mapWidth; ++col) morvane::SetMapTile(row, col, morvane::kSolidTile);
+        for (int col = 0; col < morvane::mapWidth; ++col)
+            morvane::SetMapTile(row, col, morvane::kSolidTile);
     }
     static void Wall(int col, int fromRow, int toRow) {
-        for (int row = fromRow; row <= toRow; ++row) morvane::SetMapTile(row, col, morvane::kSolidTile);
+        for (int row = fromRow; row <= toRow; ++row)
+            morvane::SetMapTile(row, col, morvane::kSolidTile);
     }
 
     // The player stands still where the test puts it (its own update, kind
@@ -61,7 +63,8 @@ protected:
     static morvane::GameObject* Newest(int kind) {
         using namespace morvane;
         for (int i = objectCount - 1; i >= 2; --i) {
-            if (objectList[i]->kind == kind && objectList[i]->group != kDeadGroup) return objectList[i];
+            if (objectList[i]->kind == kind && objectList[i]->group != kDeadGroup)
+                return objectList[i];
         }
         return nullptr;
     }
@@ -110,7 +113,8 @@ private:
             if (::mkdtemp(tmpl) == nullptr) return;
             path = tmpl;
 #ifdef MORVANE_DATA_GENERATOR
-            const int status = std::system((std::string(MORVANE_DATA_GENERATOR) + " " + path).c_str());
+            const int status =
+                std::system((std::string(MORVANE_DATA_GENERATOR) + " " + path).c_str());
             ready = WIFEXITED(status) && WEXITSTATUS(status) == 0;
 #endif
         }

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "kinds/Items.h"
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -20,17 +20,18 @@ TEST_F(HeldWeaponTest, FollowsTheSlotAndThePlayersCell) {
     };
     // The player stands at (100, 50).
     const Case cases[] = {
-        {1, 0, 0, 0, 0, 101, 56, 24, 24, 104, 71, kGroupEffect, 0},       // standing
-        {2, 32, 0, 1, 0, 125, 56, 13, 13, 118, 83, kGroupEffect, 1},      // crouching, mirrored
-        {3, 0, 96, 0, 1, 179, 64, 19, 19, 106, 50, kGroupOverlay, 0},     // standing attack, behind
-        {3, 160, 0, 0, 0, 160, 64, 19, 19, 100, 69, kGroupEffect, 0},     // walking
-        {7, 32, 144, 0, 6, 262, 64, 18, 18, 97, 48, kGroupEffect, 1},     // air attack, turned back
-        {7, 32, 144, 1, 6, 262, 64, 18, 18, 117, 48, kGroupEffect, 0},    // the same facing left
-        {4, 0, 48, 1, 1, 198, 64, 10, 17, 119, 62, kGroupOverlay, 1},     // crouching attack, left
-        {2, 288, 0, 0, 0, 125, 56, 13, 13, 98, 69, kGroupEffect, 0},      // hurt
+        {1, 0, 0, 0, 0, 101, 56, 24, 24, 104, 71, kGroupEffect, 0},     // standing
+        {2, 32, 0, 1, 0, 125, 56, 13, 13, 118, 83, kGroupEffect, 1},    // crouching, mirrored
+        {3, 0, 96, 0, 1, 179, 64, 19, 19, 106, 50, kGroupOverlay, 0},   // standing attack, behind
+        {3, 160, 0, 0, 0, 160, 64, 19, 19, 100, 69, kGroupEffect, 0},   // walking
+        {7, 32, 144, 0, 6, 262, 64, 18, 18, 97, 48, kGroupEffect, 1},   // air attack, turned back
+        {7, 32, 144, 1, 6, 262, 64, 18, 18, 117, 48, kGroupEffect, 0},  // the same facing left
+        {4, 0, 48, 1, 1, 198, 64, 10, 17, 119, 62, kGroupOverlay, 1},   // crouching attack, left
+        {2, 288, 0, 0, 0, 125, 56, 13, 13, 98, 69, kGroupEffect, 0},    // hurt
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << " cell " << c.cellX << "," << c.cellY);
+        SCOPED_TRACE(testing::Message()
+                     << "weapon " << c.weapon << " cell " << c.cellX << "," << c.cellY);
         HoldPlayer(100, 50);
         GameObject& p = Player();
         p.cellX = static_cast<int16_t>(c.cellX);

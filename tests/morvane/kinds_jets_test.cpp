@@ -2,8 +2,8 @@
 // their source, and the pop-up thrower that clears the floor under it.
 #include <set>
 
-#include "objects/Kinds.h"
 #include "kinds_items_fixture.h"
+#include "objects/Kinds.h"
 
 using namespace morvane;
 using morvane_test::KindsTest;
@@ -124,7 +124,8 @@ TEST_F(JetsTest, RightwardJetKeepsItsLeftEndAndSlidesItsPictureOut) {
 TEST_F(JetsTest, JetBeatsFollowTheMapHeight) {
     HoldPlayer(0, 300);
     scrollY = frameScrollY = 20;  // the beat comes from the map y, not the screen y
-    GameObject* jets[] = {Create(kKindFlameJet, 100, 10, 8, 8), Create(kKindFlameJet, 150, 60, 8, 8),
+    GameObject* jets[] = {Create(kKindFlameJet, 100, 10, 8, 8),
+                          Create(kKindFlameJet, 150, 60, 8, 8),
                           Create(kKindFlameJet, 200, 110, 8, 8)};
     int firstOut[3] = {-1, -1, -1};
     for (int f = 0; f < 200; ++f) {
@@ -144,10 +145,8 @@ TEST_F(JetsTest, TriggersPlaceTheirJumperOnceThePlayerPasses) {
     };
     // Triggers at (100, 100); the player passes at x 110.
     const Case cases[] = {
-        {kKindJumperTrigger, 24, 180, 230, -2},
-        {kKindJumperTrigger, 32, 180, 230, -3},
-        {kKindJumperTriggerLeft, 24, 28, 230, 2},
-        {kKindJumperTriggerLeft, 32, 28, 230, 3},
+        {kKindJumperTrigger, 24, 180, 230, -2},   {kKindJumperTrigger, 32, 180, 230, -3},
+        {kKindJumperTriggerLeft, 24, 28, 230, 2}, {kKindJumperTriggerLeft, 32, 28, 230, 3},
         {kKindJumperTriggerHigh, 32, 60, -20, 0},
     };
     for (const Case& c : cases) {
@@ -243,8 +242,8 @@ TEST_F(JetsTest, JumperDamageByAttackKind) {
     const std::vector<std::string> played = Played();
     ASSERT_GE(played.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 4),
-              (std::vector<std::string>{"sounds\\reflect.ogg", "sounds\\reflect.ogg", "sounds\\hit.ogg",
-                                        "sounds\\hit.ogg"}));
+              (std::vector<std::string>{"sounds\\reflect.ogg", "sounds\\reflect.ogg",
+                                        "sounds\\hit.ogg", "sounds\\hit.ogg"}));
 }
 
 TEST_F(JetsTest, DropperReleasesEverySecondUnlessPlacedLowAndTheTrioPlacesThree) {

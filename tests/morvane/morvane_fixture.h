@@ -33,8 +33,14 @@ using test_common::WriteBytes;
 // Little-endian stage-file builder.
 struct StageBytes {
     std::vector<uint8_t> b;
-    StageBytes& u8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-    StageBytes& i16(int v) { u8(v & 0xFF); return u8((v >> 8) & 0xFF); }
+    StageBytes& u8(int v) {
+        b.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    StageBytes& i16(int v) {
+        u8(v & 0xFF);
+        return u8((v >> 8) & 0xFF);
+    }
     StageBytes& entry(int kind, int x1, int y1, int x2, int y2) {
         return u8(kind).i16(x1).i16(y1).i16(x2).i16(y2);
     }
@@ -61,11 +67,9 @@ protected:
     // (kind 16 has neither set-up nor behaviour).
     static morvane::GameObject* Make(int group, int x, int y, int w, int h, int hp = 1,
                                      int power = 0, int kind = 16) {
-        morvane::GameObject* o = morvane::CreateObject(static_cast<int8_t>(kind),
-                                                       static_cast<int16_t>(x),
-                                                       static_cast<int16_t>(y),
-                                                       static_cast<int16_t>(w),
-                                                       static_cast<int16_t>(h));
+        morvane::GameObject* o = morvane::CreateObject(
+            static_cast<int8_t>(kind), static_cast<int16_t>(x), static_cast<int16_t>(y),
+            static_cast<int16_t>(w), static_cast<int16_t>(h));
         o->group = static_cast<uint8_t>(group);
         o->hp = static_cast<int16_t>(hp);
         o->power = static_cast<int8_t>(power);

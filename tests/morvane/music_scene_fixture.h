@@ -61,9 +61,9 @@ inline bool WritePicture(const std::string& path, const Picture& pic) {
 struct SessionOptions {
     std::string script;
     long long frameLimit = 100000;
-    int pads = -1;              // -1: the pads the script uses
-    bool flipWaits = false;     // flips advance the clock by 1/60 s
-    bool music = false;         // start the music library
+    int pads = -1;           // -1: the pads the script uses
+    bool flipWaits = false;  // flips advance the clock by 1/60 s
+    bool music = false;      // start the music library
     std::vector<long long> shotAt;
     int shotEvery = 0;
 };

@@ -1,6 +1,6 @@
 // PlayMusic's calls to the music library for each tune and setting.
-#include "music_scene_fixture.h"
 #include "scenes/Music.h"
+#include "music_scene_fixture.h"
 
 using namespace morvane;
 using morvane_test::SceneTest;
@@ -19,20 +19,41 @@ TEST_F(MusicTest, CallSequenceByTuneAndSetting) {
     };
     const std::vector<std::string> stopOnly = {"pxtone_Tune_Stop", "pxtone_Tune_Release"};
     const Case cases[] = {
-        {0, 0, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage1.ptcop",
-                   "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
-        {0, 16, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage3.ptcop",
-                    "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
-        {0, 48, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage6.ptcop",
-                    "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
-        {1, 0, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\boss.ptcop",
-                   "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
-        {2, 30, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\boss2.ptcop",
-                    "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
-        {3, 0, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\ending.ptcop",
-                   "pxtone_Tune_SetLoop 0", "pxtone_Tune_Start 0 0"}},
-        {9, 8, 1, {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage2.ptcop",
-                   "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
+        {0,
+         0,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage1.ptcop",
+          "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
+        {0,
+         16,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage3.ptcop",
+          "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
+        {0,
+         48,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage6.ptcop",
+          "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
+        {1,
+         0,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\boss.ptcop",
+          "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
+        {2,
+         30,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\boss2.ptcop",
+          "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
+        {3,
+         0,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\ending.ptcop",
+          "pxtone_Tune_SetLoop 0", "pxtone_Tune_Start 0 0"}},
+        {9,
+         8,
+         1,
+         {"pxtone_Tune_Stop", "pxtone_Tune_Release", "pxtone_Tune_Load sounds\\stage2.ptcop",
+          "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"}},
         {0, 16, 0, stopOnly},
         {1, 0, 0, stopOnly},
         {3, 0, 0, stopOnly},

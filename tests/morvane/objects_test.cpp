@@ -180,10 +180,10 @@ TEST_F(ObjectsTest, SpawnEntriesNeedOnePixelOfOverlap) {
     Player().kind = 8;  // a player without behaviour leaves the scroll alone
     scrollX = 100;
     scrollY = 50;
-    spawnList[0] = {16, 60, 60, 100, 80};   // x2 = scrollX: only touches
-    spawnList[1] = {17, 60, 60, 101, 80};   // one pixel inside
-    spawnList[2] = {-18, 150, 60, 180, 80}; // already spawned
-    spawnList[3] = {19, 420, 60, 440, 80};  // x1 = scrollX + 320
+    spawnList[0] = {16, 60, 60, 100, 80};    // x2 = scrollX: only touches
+    spawnList[1] = {17, 60, 60, 101, 80};    // one pixel inside
+    spawnList[2] = {-18, 150, 60, 180, 80};  // already spawned
+    spawnList[3] = {19, 420, 60, 440, 80};   // x1 = scrollX + 320
     spawnList[4] = {20, 419, 289, 440, 300};
     spawnCount = 4;
     UpdateObjects();
@@ -283,7 +283,8 @@ TEST(Chance, AimStepsSubtractOnlyThePreviousStep) {
         int32_t out[8] = {};
         AimAt(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1), static_cast<int16_t>(c.x2),
               static_cast<int16_t>(c.y2), c.speed, out);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i], c.out[i]) << c.x2 << "," << c.y2 << " i " << i;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(out[i], c.out[i]) << c.x2 << "," << c.y2 << " i " << i;
     }
     int32_t untouched[8] = {7, 7, 7, 7, 7, 7, 7, 7};
     AimAt(3, 3, 3, 3, 2.0, untouched);

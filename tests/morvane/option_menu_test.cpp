@@ -46,27 +46,52 @@ TEST_F(OptionMenuTest, EntriesChangeTheSettingsAndTheCursorWraps) {
         void (*check)(const Settings&);
     };
     const Case cases[] = {
-        {"difficulty toggles NORMAL and HARD", [](Settings&) {}, {"RIGHT", "RIGHT", "RIGHT"},
+        {"difficulty toggles NORMAL and HARD",
+         [](Settings&) {},
+         {"RIGHT", "RIGHT", "RIGHT"},
          [](const Settings& s) { EXPECT_EQ(s.difficulty, 1); }},
-        {"left from NORMAL is HARD", [](Settings&) {}, {"LEFT"},
+        {"left from NORMAL is HARD",
+         [](Settings&) {},
+         {"LEFT"},
          [](const Settings& s) { EXPECT_EQ(s.difficulty, 1); }},
-        {"right from VERY HARD is NORMAL", [](Settings& s) { s.difficulty = 2; }, {"RIGHT"},
+        {"right from VERY HARD is NORMAL",
+         [](Settings& s) { s.difficulty = 2; },
+         {"RIGHT"},
          [](const Settings& s) { EXPECT_EQ(s.difficulty, 0); }},
-        {"left from VERY HARD is HARD", [](Settings& s) { s.difficulty = 2; }, {"LEFT"},
+        {"left from VERY HARD is HARD",
+         [](Settings& s) { s.difficulty = 2; },
+         {"LEFT"},
          [](const Settings& s) { EXPECT_EQ(s.difficulty, 1); }},
-        {"frame skip", [](Settings&) {}, {"DOWN", "DOWN", "RIGHT"},
+        {"frame skip",
+         [](Settings&) {},
+         {"DOWN", "DOWN", "RIGHT"},
          [](const Settings& s) { EXPECT_EQ(s.frameSkip, 30); }},
-        {"frame skip back", [](Settings&) {}, {"DOWN", "DOWN", "RIGHT", "LEFT"},
+        {"frame skip back",
+         [](Settings&) {},
+         {"DOWN", "DOWN", "RIGHT", "LEFT"},
          [](const Settings& s) { EXPECT_EQ(s.frameSkip, 60); }},
-        {"sound effect", [](Settings&) {}, {"DOWN", "DOWN", "DOWN", "LEFT"},
-         [](const Settings& s) { EXPECT_EQ(s.soundEffect, 0); EXPECT_EQ(s.music, 1); }},
+        {"sound effect",
+         [](Settings&) {},
+         {"DOWN", "DOWN", "DOWN", "LEFT"},
+         [](const Settings& s) {
+             EXPECT_EQ(s.soundEffect, 0);
+             EXPECT_EQ(s.music, 1);
+         }},
         {"music, reached upwards through OK(SAVE) and DEFAULT",
-         [](Settings& s) { s.music = 0; }, {"UP", "UP", "UP", "UP", "RIGHT"},
-         [](const Settings& s) { EXPECT_EQ(s.music, 1); EXPECT_EQ(s.soundEffect, 1); }},
-        {"screen size stays local when leaving by Esc", [](Settings&) {}, {"DOWN", "RIGHT"},
+         [](Settings& s) { s.music = 0; },
+         {"UP", "UP", "UP", "UP", "RIGHT"},
+         [](const Settings& s) {
+             EXPECT_EQ(s.music, 1);
+             EXPECT_EQ(s.soundEffect, 1);
+         }},
+        {"screen size stays local when leaving by Esc",
+         [](Settings&) {},
+         {"DOWN", "RIGHT"},
          [](const Settings& s) { EXPECT_EQ(s.screenSize, 1); }},
         // The first frame processes every entry with its input.
-        {"a press in the first frame reaches every value", [](Settings&) {}, {},
+        {"a press in the first frame reaches every value",
+         [](Settings&) {},
+         {},
          [](const Settings& s) {
              EXPECT_EQ(s.difficulty, 1);
              EXPECT_EQ(s.frameSkip, 30);
@@ -120,8 +145,9 @@ TEST_F(OptionMenuTest, DefaultRestoresValuesButNotMasksAndStaysOnDefault) {
     // Down from GAMEPAD SETTING lands on DEFAULT; after it, one down is
     // OK(SAVE). ATTACK is the pad's button 4 here, so confirm with it.
     std::string script = Presses({"DOWN", "DOWN", "DOWN", "DOWN", "DOWN", "DOWN"});
-    script += "26 button 1 4 down\n28 button 1 4 up\n30 key DOWN down\n32 key DOWN up\n"
-              "34 button 1 4 down\n36 button 1 4 up\n";
+    script +=
+        "26 button 1 4 down\n28 button 1 4 up\n30 key DOWN down\n32 key DOWN up\n"
+        "34 button 1 4 down\n36 button 1 4 up\n";
     EXPECT_EQ(Run(script, 1), kOptionBackToTitle);
     EXPECT_EQ(GameSettings.difficulty, 0);
     EXPECT_EQ(GameSettings.frameSkip, 60);
@@ -137,7 +163,8 @@ TEST_F(OptionMenuTest, DefaultRestoresValuesButNotMasksAndStaysOnDefault) {
 
 TEST_F(OptionMenuTest, GamepadSettingStoresTheScreenSizeAndNeedsAPad) {
     // SCREEN SIZE 1 -> 2, then down to GAMEPAD SETTING and confirm.
-    const std::vector<std::string> keys = {"DOWN", "RIGHT", "DOWN", "DOWN", "DOWN", "DOWN", "SPACE"};
+    const std::vector<std::string> keys = {"DOWN", "RIGHT", "DOWN", "DOWN",
+                                           "DOWN", "DOWN",  "SPACE"};
     EXPECT_EQ(Run(Presses(keys), 1), kOptionOpenPadSetting);
     EXPECT_EQ(GameSettings.screenSize, 2);  // stored, not applied
     EXPECT_TRUE(Calls("SetGraphMode").empty()) << log_;
@@ -145,8 +172,8 @@ TEST_F(OptionMenuTest, GamepadSettingStoresTheScreenSizeAndNeedsAPad) {
 
     // Without a pad the menu stays (up from DEFAULT reaches GAMEPAD SETTING).
     ResetWorld();
-    std::vector<std::string> noPad = {"DOWN", "DOWN", "DOWN", "DOWN", "DOWN", "DOWN", "UP", "Z",
-                                      "ESCAPE"};
+    std::vector<std::string> noPad = {"DOWN", "DOWN", "DOWN", "DOWN",  "DOWN",
+                                      "DOWN", "UP",   "Z",    "ESCAPE"};
     EXPECT_EQ(Run(Presses(noPad), 0), -1);
     EXPECT_GT(frame_, 30);
 }
@@ -183,8 +210,8 @@ TEST_F(OptionMenuTest, MenuPictureShowsLabelsValuesAndTheMissingPad) {
     EXPECT_GT(inked(before, 190, 48, 280, 56), 0);    // its value
     EXPECT_GT(inked(before, 190, 112, 280, 120), 0);  // MUSIC's value
     EXPECT_EQ(inked(before, 60, 144, 230, 152), 0);
-    EXPECT_GT(inked(after, 60, 144, 230, 152), 0);    // GAMEPAD NOT FOUND
-    EXPECT_GT(inked(after, 27, 125, 35, 136), 0);     // arrow on GAMEPAD SETTING
+    EXPECT_GT(inked(after, 60, 144, 230, 152), 0);  // GAMEPAD NOT FOUND
+    EXPECT_GT(inked(after, 27, 125, 35, 136), 0);   // arrow on GAMEPAD SETTING
     EXPECT_EQ(inked(after, 27, 45, 35, 56), 0);
 }
 

@@ -1,6 +1,6 @@
 // The game pad set-up driven by scripted pad buttons and keys.
-#include "menus/Menus.h"
 #include "menus/PadSetting.h"
+#include "menus/Menus.h"
 #include "music_scene_fixture.h"
 
 using namespace morvane;
@@ -52,13 +52,13 @@ TEST_F(PadSettingTest, FiveFreshPressesSetTheMasksAndANewPauseFinishes) {
 }
 
 TEST_F(PadSettingTest, RefusesSharedBitsHeldInputsAndDirections) {
-    std::string script = Tap(2, 3);                                  // ATTACK = button 3
-    script += Tap(6, 3);                                             // JUMP: the same, refused
+    std::string script = Tap(2, 3);  // ATTACK = button 3
+    script += Tap(6, 3);             // JUMP: the same, refused
     // Button 3 held (refused itself) keeps button 1 from counting.
     script += "10 button 1 3 down\n" + Tap(12, 1) + "16 button 1 3 up\n";
     script += Key(20, "RIGHT", "down") + Tap(20, 1) + Key(22, "RIGHT", "up");  // with a direction
-    script += Key(26, "Z", "down") + Key(28, "Z", "up");             // Z gives ATTACK's bits
-    script += Tap(32, 1);                                            // JUMP = button 1
+    script += Key(26, "Z", "down") + Key(28, "Z", "up");  // Z gives ATTACK's bits
+    script += Tap(32, 1);                                 // JUMP = button 1
     // Only the previous answer is refused: ATTACK's button may be WEAPON L.
     script += Tap(36, 3);
     script += Key(60, "ESCAPE", "down");
@@ -69,7 +69,7 @@ TEST_F(PadSettingTest, RefusesSharedBitsHeldInputsAndDirections) {
 
 TEST_F(PadSettingTest, KeyboardAnswerStoresTheMappedMaskAndEscapeEndsAtOnce) {
     std::string script = Key(2, "Z", "down") + Key(4, "Z", "up");  // ATTACK stays 0x10
-    script += Tap(6, 2);                                            // JUMP = button 2 (0x40)
+    script += Tap(6, 2);                                           // JUMP = button 2 (0x40)
     script += Key(10, "ESCAPE", "down");
     Run(script);
     ExpectMasks(0x10, 0x40, 0x400, 0x800, 0x40);
@@ -78,8 +78,8 @@ TEST_F(PadSettingTest, KeyboardAnswerStoresTheMappedMaskAndEscapeEndsAtOnce) {
 
 TEST_F(PadSettingTest, PictureShowsTheButtonNumbersAndFinish) {
     ASSERT_TRUE(MakeSampleData());
-    const std::string script = Tap(2, 0) + Tap(6, 1) + Tap(10, 6) + Tap(14, 7) + Tap(18, 2) +
-                               Key(40, "ESCAPE", "down");
+    const std::string script =
+        Tap(2, 0) + Tap(6, 1) + Tap(10, 6) + Tap(14, 7) + Tap(18, 2) + Key(40, "ESCAPE", "down");
     SessionOptions s;
     s.script = script;
     s.pads = 1;
@@ -100,18 +100,19 @@ TEST_F(PadSettingTest, PictureShowsTheButtonNumbersAndFinish) {
     };
     EXPECT_GT(inked(early, 200, 112, 230, 120), 0);  // ATTACK's number
     EXPECT_EQ(inked(early, 200, 128, 230, 136), 0);  // JUMP not answered yet
-    for (int row = 0; row < 5; ++row) EXPECT_GT(inked(done, 200, 112 + 16 * row, 230, 120 + 16 * row), 0) << row;
-    EXPECT_GT(inked(done, 60, 88, 120, 96), 0);      // FINISH
-    EXPECT_EQ(inked(done, 130, 88, 280, 96), 0);     // the longer prompts are gone
-    EXPECT_EQ(done.At(30, 100), 0xC0C0C0u);          // the grey frame
+    for (int row = 0; row < 5; ++row)
+        EXPECT_GT(inked(done, 200, 112 + 16 * row, 230, 120 + 16 * row), 0) << row;
+    EXPECT_GT(inked(done, 60, 88, 120, 96), 0);   // FINISH
+    EXPECT_EQ(inked(done, 130, 88, 280, 96), 0);  // the longer prompts are gone
+    EXPECT_EQ(done.At(30, 100), 0xC0C0C0u);       // the grey frame
 }
 
 TEST(PadButtonNumber, HighestBitMinusThree) {
     const struct {
         uint32_t mask;
         int number;
-    } cases[] = {{0x10, 1}, {0x20, 2}, {0x400, 7}, {0x2000, 10}, {0x8000, 12},
-                 {0x30, 2}, {0x80000000u, 28}};
+    } cases[] = {{0x10, 1},    {0x20, 2}, {0x400, 7},       {0x2000, 10},
+                 {0x8000, 12}, {0x30, 2}, {0x80000000u, 28}};
     for (const auto& c : cases) EXPECT_EQ(PadButtonNumber(c.mask), c.number) << std::hex << c.mask;
 }
 

@@ -28,9 +28,10 @@ TEST_F(PlayLoopTest, InputMapsKeysToTheActionMasks) {
     KitRunOptions opt;
     opt.headless = true;
     std::string error;
-    ASSERT_TRUE(KitParseScript("0 key LEFT down\n0 key Z down\n0 key SPACE down\n"
-                               "0 key S down\n1 key LEFT up\n1 key UP down\n1 key X down\n",
-                               &opt.script, &error))
+    ASSERT_TRUE(
+        KitParseScript("0 key LEFT down\n0 key Z down\n0 key SPACE down\n"
+                       "0 key S down\n1 key LEFT up\n1 key UP down\n1 key X down\n",
+                       &opt.script, &error))
         << error;
     KitConfigure(opt);
     ASSERT_EQ(DxLib_Init(), 0);
@@ -40,7 +41,8 @@ TEST_F(PlayLoopTest, InputMapsKeysToTheActionMasks) {
     EXPECT_EQ(inputState, kInputLeft | 0x100u | GameSettings.pauseMask | GameSettings.weaponRMask);
     ProcessMessage();
     ReadInput();
-    EXPECT_EQ(previousInput, kInputLeft | 0x100u | GameSettings.pauseMask | GameSettings.weaponRMask);
+    EXPECT_EQ(previousInput,
+              kInputLeft | 0x100u | GameSettings.pauseMask | GameSettings.weaponRMask);
     EXPECT_TRUE(NewlyPressed(kInputUp));
     EXPECT_TRUE(NewlyPressed(GameSettings.jumpMask));
     EXPECT_FALSE(NewlyPressed(0x100));
@@ -51,7 +53,7 @@ TEST_F(PlayLoopTest, PauseStopsTheWorldUntilPressedAgain) {
     const int start = frameCounter;
     // Frame k is the k-th ProcessMessage; the loop polls input before it.
     Run("10 key SPACE down\n12 key SPACE up\n"   // pause after the frame that sees it
-        "30 key SPACE down\n40 key SPACE up\n",   // unpause; holding does not toggle again
+        "30 key SPACE down\n40 key SPACE up\n",  // unpause; holding does not toggle again
         60);
     EXPECT_EQ(result_, 0);  // the frame limit closes the window
     const int played = frameCounter - start;

@@ -246,7 +246,8 @@ TEST_F(PlayerTest, BoomerangSlowsTurnsAndIsCaught) {
         distance += b->params[4];
         Frame(0);
     }
-    EXPECT_EQ((std::vector<int>(speeds.begin(), speeds.begin() + 6)), (std::vector<int>{8, 7, 7, 7, 7, 6}));
+    EXPECT_EQ((std::vector<int>(speeds.begin(), speeds.begin() + 6)),
+              (std::vector<int>{8, 7, 7, 7, 7, 6}));
     EXPECT_EQ(speeds.back(), 0);
     EXPECT_EQ(distance, 120);
     int maxBack = 0;

@@ -85,7 +85,8 @@ TEST_F(RoomChangeTest, EveryDirectionSlidesBothPicturesAWholeScreenApart) {
         for (int i : {0, 1, 7, 15, 29, 30}) {
             const Picture p = ReadPicture(ShotPath(first + i));
             ASSERT_FALSE(p.Empty()) << i;
-            const int ax = static_cast<int>(i * c.sx / 30.0), ay = static_cast<int>(i * c.sy / 30.0);
+            const int ax = static_cast<int>(i * c.sx / 30.0),
+                      ay = static_cast<int>(i * c.sy / 30.0);
             const int bx = static_cast<int>(i * c.sx / 30.0 - c.sx);
             const int by = static_cast<int>(i * c.sy / 30.0 - c.sy);
             // Along the slide, through the middle of the screen (below the HUD).

@@ -64,13 +64,11 @@ TEST_F(StageFileTest, SpawnCountIsClampedToTheList) {
         int countByte, entriesInFile, round, expectedLast;
     };
     const Case cases[] = {
-        {0, 1, 1, -1},     // round 1 with a count of 0: no entries (not 256)
-        {0, 1, 2, 0},      // round 2: the one entry
-        {29, 30, 1, 28},   // the largest list the format allows
-        {29, 30, 2, 29},
-        {30, 31, 2, 29},   // one too many in round 2
-        {30, 31, 1, 29},
-        {255, 256, 2, 29}, // absurd counts read no further than 30 entries
+        {0, 1, 1, -1},                        // round 1 with a count of 0: no entries (not 256)
+        {0, 1, 2, 0},                         // round 2: the one entry
+        {29, 30, 1, 28},                      // the largest list the format allows
+        {29, 30, 2, 29},  {30, 31, 2, 29},    // one too many in round 2
+        {30, 31, 1, 29},  {255, 256, 2, 29},  // absurd counts read no further than 30 entries
         {255, 40, 1, 29},
     };
     for (const Case& c : cases) {

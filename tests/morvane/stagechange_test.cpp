@@ -34,7 +34,8 @@ protected:
         Picture sheet = ReadPicture("graphics/graphics.PNG");
         ASSERT_FALSE(sheet.Empty());
         for (int y = 208; y < 224; ++y)
-            for (int x = 16; x < 32; ++x) sheet.px[static_cast<size_t>(y) * sheet.w + x] = 0xFF000000u | kGrey;
+            for (int x = 16; x < 32; ++x)
+                sheet.px[static_cast<size_t>(y) * sheet.w + x] = 0xFF000000u | kGrey;
         ASSERT_TRUE(morvane_test::WritePicture("graphics/graphics.PNG", sheet));
     }
 };
@@ -45,7 +46,8 @@ TEST_F(StageChangeTest, LoadsTheStagePlacesThePlayerAndSetsTheTimerByArea) {
         int minutes;
         const char* tune;
     };
-    for (const Case& c : {Case{16, 6, "sounds\\stage3.ptcop"}, Case{8, 5, "sounds\\stage2.ptcop"}}) {
+    for (const Case& c :
+         {Case{16, 6, "sounds\\stage3.ptcop"}, Case{8, 5, "sounds\\stage2.ptcop"}}) {
         SCOPED_TRACE(c.stage);
         ResetWorld();
         HeldWeapon().kind = -1;
@@ -78,9 +80,9 @@ TEST_F(StageChangeTest, LoadsTheStagePlacesThePlayerAndSetsTheTimerByArea) {
         EXPECT_EQ(Player().group, kGroupPlayer);
         EXPECT_EQ(timeLeft[0], c.minutes);
         EXPECT_EQ(timeLeft[1], 0);
-        const std::vector<std::string> tune = {
-            "pxtone_Tune_Stop", "pxtone_Tune_Release", std::string("pxtone_Tune_Load ") + c.tune,
-            "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"};
+        const std::vector<std::string> tune = {"pxtone_Tune_Stop", "pxtone_Tune_Release",
+                                               std::string("pxtone_Tune_Load ") + c.tune,
+                                               "pxtone_Tune_SetLoop 1", "pxtone_Tune_Start 0 0"};
         EXPECT_EQ(Calls("pxtone_"), tune);
     }
 }
@@ -117,7 +119,8 @@ TEST_F(StageChangeTest, TimelineOfFadesCardAndTune) {
         return p.Empty() ? -1 : static_cast<int>(p.At(200, 150) & 0xFF);
     };
     // Fade out, frame i: 200 - (4i - 1).
-    for (int i : {1, 10, 32, 49, 50, 64}) EXPECT_EQ(grey(frame0 + i), std::max(0, 201 - 4 * i)) << i;
+    for (int i : {1, 10, 32, 49, 50, 64})
+        EXPECT_EQ(grey(frame0 + i), std::max(0, 201 - 4 * i)) << i;
     // The card in the pump frames: black with "STAGE" and the number.
     const Picture card = ReadPicture(ShotPath(frame0 + 90));
     ASSERT_FALSE(card.Empty());

@@ -22,11 +22,11 @@ TEST_F(TileMapTest, LookupAtTileEdgesAndOutsideTheMap) {
         int sx, sy, expected;
     };
     const Case cases[] = {
-        {0, 0, 1},     {15, 15, 1},   {16, 0, 2},    {63, 0, 4},
-        {64, 0, 0},    // one pixel right of the map
-        {0, 48, 0},    // one pixel below
-        {0, 16, 20},   {-1, 16, 4},   // a negative x reads the end of the row above
-        {-1, 0, 0},    {0, -1, 0},    // before the first tile: open
+        {0, 0, 1},     {15, 15, 1},  {16, 0, 2},
+        {63, 0, 4},    {64, 0, 0},   // one pixel right of the map
+        {0, 48, 0},                  // one pixel below
+        {0, 16, 20},   {-1, 16, 4},  // a negative x reads the end of the row above
+        {-1, 0, 0},    {0, -1, 0},   // before the first tile: open
         {-16, -16, 0}, {63, 47, 23},
     };
     for (const Case& c : cases) {
@@ -42,21 +42,21 @@ TEST_F(TileMapTest, LookupAtTileEdgesAndOutsideTheMap) {
 
 TEST_F(TileMapTest, SegmentProbesCountSolidPoints) {
     // Row 1 holds solid 20 at column 0 and 21 at column 3.
-    EXPECT_EQ(HitMapSegment(0, 20, 63, 20, 2), -2);   // x 0, 31, 63: tiles 20, 0, 21
+    EXPECT_EQ(HitMapSegment(0, 20, 63, 20, 2), -2);  // x 0, 31, 63: tiles 20, 0, 21
     EXPECT_EQ(HitMapSegment(16, 20, 47, 20, 1), 0);
-    EXPECT_EQ(HitMapSegment(0, 0, 0, 47, 2), -2);     // 1, 20, 29
-    EXPECT_EQ(HitMapSegment(16, 0, 16, 47, 2), 0);    // 2, 0, 19: code 19 is not solid
-    EXPECT_EQ(HitMapSegment(5, 20, 5, 20, 3), -4);    // a point, probed n + 1 times
-    EXPECT_EQ(HitMapSegment(0, 0, 10, 10, 2), 1);     // slanted
-    EXPECT_EQ(HitMapSegment(0, 20, 64, 20, 1), -1);   // x 64 is outside and open
+    EXPECT_EQ(HitMapSegment(0, 0, 0, 47, 2), -2);    // 1, 20, 29
+    EXPECT_EQ(HitMapSegment(16, 0, 16, 47, 2), 0);   // 2, 0, 19: code 19 is not solid
+    EXPECT_EQ(HitMapSegment(5, 20, 5, 20, 3), -4);   // a point, probed n + 1 times
+    EXPECT_EQ(HitMapSegment(0, 0, 10, 10, 2), 1);    // slanted
+    EXPECT_EQ(HitMapSegment(0, 20, 64, 20, 1), -1);  // x 64 is outside and open
 }
 
 TEST_F(TileMapTest, BoxProbesReportEdges) {
-    EXPECT_EQ(HitMapHorizontal(16, 0, 47, 20, 2), 0);  // top row 2,3; bottom 0,0
-    EXPECT_EQ(HitMapHorizontal(16, 20, 47, 40, 2), 1); // bottom edge meets 22
+    EXPECT_EQ(HitMapHorizontal(16, 0, 47, 20, 2), 0);   // top row 2,3; bottom 0,0
+    EXPECT_EQ(HitMapHorizontal(16, 20, 47, 40, 2), 1);  // bottom edge meets 22
     EXPECT_EQ(HitMapHorizontal(0, 20, 20, 40, 1), 3);
-    EXPECT_EQ(HitMapVertical(20, 16, 50, 31, 1), 1);   // right edge in column 3
-    EXPECT_EQ(HitMapVertical(10, 16, 20, 31, 1), 2);   // left edge in column 0
+    EXPECT_EQ(HitMapVertical(20, 16, 50, 31, 1), 1);  // right edge in column 3
+    EXPECT_EQ(HitMapVertical(10, 16, 20, 31, 1), 2);  // left edge in column 0
     EXPECT_EQ(HitMapVertical(20, 16, 40, 31, 1), 0);
 }
 
@@ -86,8 +86,12 @@ TEST_F(TileMapTest, ViewFollowsThePlayerAwayFromTheMapEdges) {
         int px, py, mode;
     };
     const Case cases[] = {
-        {145, 97, 0}, {144, 97, 2}, {145, 96, 1}, {144, 96, 3},
-        {60 * 16 - 177, 30 * 16 - 145, 0}, {60 * 16 - 176, 30 * 16 - 144, 3},
+        {145, 97, 0},
+        {144, 97, 2},
+        {145, 96, 1},
+        {144, 96, 3},
+        {60 * 16 - 177, 30 * 16 - 145, 0},
+        {60 * 16 - 176, 30 * 16 - 144, 3},
     };
     for (const Case& c : cases) {
         scrollX = static_cast<int16_t>(c.px - 100);
@@ -151,7 +155,7 @@ TEST_F(TileMapTest, MovePlayerMovesTheViewOrThePlayer) {
 }
 
 TEST_F(TileMapTest, StageAreas) {
-    const int bounds[][2] = {{0, 1}, {7, 1}, {8, 2}, {15, 2}, {16, 3}, {22, 3}, {23, 4},
+    const int bounds[][2] = {{0, 1},  {7, 1},  {8, 2},  {15, 2}, {16, 3}, {22, 3}, {23, 4},
                              {30, 4}, {31, 5}, {37, 5}, {38, 6}, {48, 6}, {49, 0}, {255, 0}};
     for (const auto& b : bounds) {
         currentStage = static_cast<uint8_t>(b[0]);

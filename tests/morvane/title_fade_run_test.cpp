@@ -43,8 +43,9 @@ TEST(TitleFadeRun, EveryBoxDarkensThePictureUntilItIsBlack) {
     ASSERT_EQ(Shell(std::string(MORVANE_DATA_GENERATOR) + " '" + data + "'"), 0);
     std::ofstream(root + "/script.txt") << "0 key Z down\n1 key Z up\n";  // GAME START at once
     constexpr int kFrames = 112;  // the fade's 121 boxes end after these
-    ASSERT_EQ(Shell("cd '" + data + "' && '" + MORVANE_HEADLESS + "' --frames " + std::to_string(kFrames) +
-                    " --input '" + root + "/script.txt' --shots '" + root + "/shots' --shot-every 1 --seed 7"),
+    ASSERT_EQ(Shell("cd '" + data + "' && '" + MORVANE_HEADLESS + "' --frames " +
+                    std::to_string(kFrames) + " --input '" + root + "/script.txt' --shots '" +
+                    root + "/shots' --shot-every 1 --seed 7"),
               0);
 
     // The brightest channel of each picture.

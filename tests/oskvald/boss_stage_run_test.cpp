@@ -91,8 +91,9 @@ private:
     };
 
     static PlayerTask* Player() {
-        return TaskGroups[kGroupPlayer].count ? dynamic_cast<PlayerTask*>(TaskGroups[kGroupPlayer].tasks[0])
-                                              : nullptr;
+        return TaskGroups[kGroupPlayer].count
+                   ? dynamic_cast<PlayerTask*>(TaskGroups[kGroupPlayer].tasks[0])
+                   : nullptr;
     }
     Keys Remember(Keys k, bool moving) {
         lastLeft_ = k.left;
@@ -120,7 +121,8 @@ private:
             for (int f = 0; f < 45; ++f) {
                 double fx = cx + f * s->speedX, fy = cy + f * s->speedY;
                 bool inBlade = false;
-                for (const Rect& b : blades) inBlade = inBlade || CircleMeetsRect(fx, fy, s->hitWidth, b);
+                for (const Rect& b : blades)
+                    inBlade = inBlade || CircleMeetsRect(fx, fy, s->hitWidth, b);
                 if (inBlade && f >= 5 && f <= 8) t.strike = true;
                 if (inBlade) t.front = true;
                 if (!inBlade && CircleMeetsRect(fx, fy, s->hitWidth, body)) {
@@ -149,7 +151,8 @@ private:
             Character* e = TaskGroups[kGroupEnemy].tasks[i];
             if (auto* b = dynamic_cast<BigBirdTask*>(e)) bird = b;
             if (auto* o = dynamic_cast<OwlTask*>(e))
-                if (o->state < 5 && (!owl || std::fabs(o->x + 32 - centre) < std::fabs(owl->x + 32 - centre)))
+                if (o->state < 5 &&
+                    (!owl || std::fabs(o->x + 32 - centre) < std::fabs(owl->x + 32 - centre)))
                     owl = o;
         }
         double lo = map.cameraX + 24, hi = map.cameraX + 296;
@@ -198,7 +201,8 @@ TEST_F(BossStageRun, TitleThroughTheStageToTheStageClear) {
         KeyState[kKeySpace] = 0;
         StepPlay(map);
         if (bossArea < 0 && map.areaNumber == 3) bossArea = f;
-        if (clearFrame < 0 && !oskvald_test::TasksOf<StageClearTask>(kGroupEffect).empty()) clearFrame = f;
+        if (clearFrame < 0 && !oskvald_test::TasksOf<StageClearTask>(kGroupEffect).empty())
+            clearFrame = f;
         if (clearFrame >= 0 && f > clearFrame + 60) break;
     }
     ASSERT_GT(bossArea, 0) << "never reached the boss arena";
@@ -214,8 +218,10 @@ TEST_F(BossStageRun, TitleThroughTheStageToTheStageClear) {
     Autopilot::Keys last;
     for (size_t f = 0; f < keys.size(); ++f) {
         const Autopilot::Keys& k = keys[f];
-        if (k.left != last.left) script << kFirstPlayFrame + f << " key LEFT " << (k.left ? "down" : "up") << "\n";
-        if (k.right != last.right) script << kFirstPlayFrame + f << " key RIGHT " << (k.right ? "down" : "up") << "\n";
+        if (k.left != last.left)
+            script << kFirstPlayFrame + f << " key LEFT " << (k.left ? "down" : "up") << "\n";
+        if (k.right != last.right)
+            script << kFirstPlayFrame + f << " key RIGHT " << (k.right ? "down" : "up") << "\n";
         last = k;
     }
     const int clearAt = kFirstPlayFrame + clearFrame;
@@ -223,13 +229,14 @@ TEST_F(BossStageRun, TitleThroughTheStageToTheStageClear) {
     fs::path root = fs::temp_directory_path() / ("oskvald_stage_" + std::to_string(::getpid()));
     fs::remove_all(root);
     std::string shotAt = std::to_string(kFirstPlayFrame + bossArea + 200) + "," +
-                         std::to_string(clearAt - 200) + "," + std::to_string(clearAt + 24);  // "STAGE CLEAR!" shows
+                         std::to_string(clearAt - 200) + "," +
+                         std::to_string(clearAt + 24);  // "STAGE CLEAR!" shows
     std::string cmd;
     for (const char* run : {"a", "b"}) {
         fs::create_directories(root / run / "shots");
         std::ofstream(root / run / "script.txt") << script.str();
-        cmd += "'" + std::string(OSKVALD_HEADLESS) + "' --frames " + std::to_string(frames) + " --seed 1" +
-               " --input '" + (root / run / "script.txt").string() + "' --log '" +
+        cmd += "'" + std::string(OSKVALD_HEADLESS) + "' --frames " + std::to_string(frames) +
+               " --seed 1" + " --input '" + (root / run / "script.txt").string() + "' --log '" +
                (root / run / "log.txt").string() + "' --shots '" + (root / run / "shots").string() +
                "' --shot-at " + shotAt + " > /dev/null & ";
     }
@@ -246,9 +253,11 @@ TEST_F(BossStageRun, TitleThroughTheStageToTheStageClear) {
     }
     EXPECT_EQ(shots, 3);
     // The replay took the same course as the in-process play.
-    EXPECT_NE(logA.find(std::to_string(kFirstPlayFrame + bossArea) + " LoadGraph ./data/map/tiles.png"),
-              std::string::npos);
-    EXPECT_NE(logA.find(std::to_string(clearAt) + " pxtone_Tune_Load ./bgm/clear.pttune"), std::string::npos)
+    EXPECT_NE(
+        logA.find(std::to_string(kFirstPlayFrame + bossArea) + " LoadGraph ./data/map/tiles.png"),
+        std::string::npos);
+    EXPECT_NE(logA.find(std::to_string(clearAt) + " pxtone_Tune_Load ./bgm/clear.pttune"),
+              std::string::npos)
         << "clear expected at " << clearAt;
     // The boss's tune, again at each restart in its arena.
     EXPECT_GE(oskvald_test::CountOccurrences(logA, "pxtone_Tune_Load ./bgm/boss.pttune"), 1);

@@ -90,8 +90,8 @@ TEST_F(BossTest, AContactCountsOnceAndOnlyAfterAFrameWithoutOne) {
         int hit;
         int life;
     };
-    const Step steps[] = {{2, 28}, {2, 28}, {2, 28}, {-1, 28}, {2, 26}, {1, 26},
-                          {-1, 26}, {-1, 26}, {1, 25}};
+    const Step steps[] = {{2, 28}, {2, 28},  {2, 28},  {-1, 28}, {2, 26},
+                          {1, 26}, {-1, 26}, {-1, 26}, {1, 25}};
     for (const Step& s : steps) {
         b->hitReceived = s.hit;
         Frame();
@@ -189,7 +189,7 @@ TEST_F(BossTest, DivesPullsUpAndBreathesTwoFireballsTowardsThePlayer) {
             }
         }
         ASSERT_EQ(b->state, 5);
-        EXPECT_LT(top, 46 - 15);            // it rises first
+        EXPECT_LT(top, 46 - 15);             // it rises first
         EXPECT_GT(bottom + b->height, 200);  // then dives past the floor line
         EXPECT_LT(b->y + b->height, 192);
         EXPECT_DOUBLE_EQ(b->value, 0);

@@ -1,8 +1,8 @@
 // Whole-program runs of oskvald-headless on the generated sample data with
 // scripted keys: the title to play flow, repeatability, the screen mode
 // chosen by Shift, a missing first area and ESC right after the title.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,13 +39,14 @@ protected:
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     RunResult Start(const std::string& name, const std::string& script, int frames,
-              const std::string& shotArgs = "", const fs::path& dataDir = {}) {
+                    const std::string& shotArgs = "", const fs::path& dataDir = {}) {
         fs::path dir = root_ / name;
         fs::create_directories(dir / "shots");
         std::ofstream(dir / "script.txt") << script;
         std::string cmd = "cd '" + (dataDir.empty() ? data_ : dataDir).string() + "' && '" +
                           OSKVALD_HEADLESS + "' --frames " + std::to_string(frames) + " --input '" +
-                          (dir / "script.txt").string() + "' --log '" + (dir / "log.txt").string() + "'";
+                          (dir / "script.txt").string() + "' --log '" + (dir / "log.txt").string() +
+                          "'";
         if (!shotArgs.empty()) cmd += " --shots '" + (dir / "shots").string() + "' " + shotArgs;
         int rc = std::system(cmd.c_str());
         return {rc, ReadText((dir / "log.txt").string()), dir / "shots"};
@@ -85,7 +86,8 @@ TEST_F(HeadlessRun, TitleToPlayAndBackIsRepeatable) {
     int shots = 0;
     for (const auto& e : fs::directory_iterator(a.shots)) {
         ++shots;
-        EXPECT_EQ(ReadText(e.path().string()), ReadText((b.shots / e.path().filename()).string())) << e.path();
+        EXPECT_EQ(ReadText(e.path().string()), ReadText((b.shots / e.path().filename()).string()))
+            << e.path();
     }
     EXPECT_GE(shots, 10);
     // The game started only after the fresh press at 40 (85 fade frames).
@@ -112,7 +114,8 @@ TEST_F(HeadlessRun, MissingFirstAreaSetsTheTitleAndPlaysOn) {
     fs::remove(copy / "data" / "map" / "map1_1.dat");
     RunResult r = Start("nomap", "10 key SPACE down\n11 key SPACE up\n", 200, "", copy);
     EXPECT_EQ(r.rc, 0);
-    EXPECT_NE(r.log.find("SetWindowText Error : MapData::Load() : File not found"), std::string::npos);
+    EXPECT_NE(r.log.find("SetWindowText Error : MapData::Load() : File not found"),
+              std::string::npos);
     EXPECT_EQ(Count(r.log, "pxtone_Tune_Load"), 0);
     EXPECT_NE(r.log.find("200 DxLib_End"), std::string::npos);
 }

@@ -17,8 +17,8 @@
 #include "engine/MapData.h"
 #include "game/WinMain.h"
 #include "headless_run.h"
-#include "test_files.h"
 #include "kit/Headless.h"
+#include "test_files.h"
 
 namespace oskvald_test {
 
@@ -49,8 +49,9 @@ protected:
         oldDir_ = std::filesystem::current_path();
         std::filesystem::current_path(data);
         logPath_ = (std::filesystem::temp_directory_path() /
-                    ("oskvald_play_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()
-                                                       ->current_test_info()->name()) + ".log"))
+                    ("oskvald_play_" + std::to_string(::getpid()) + "_" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     ".log"))
                        .string();
         oskvald::ResetForNewRun();
         KitRunOptions options;

@@ -13,8 +13,9 @@ using oskvald_test::CountOccurrences;
 namespace {
 
 PlayerTask* Player() {
-    return TaskGroups[kGroupPlayer].count ? static_cast<PlayerTask*>(TaskGroups[kGroupPlayer].tasks[0])
-                                          : nullptr;
+    return TaskGroups[kGroupPlayer].count
+               ? static_cast<PlayerTask*>(TaskGroups[kGroupPlayer].tasks[0])
+               : nullptr;
 }
 
 // A box in a group that only collides; a shot turns round the way the
@@ -153,7 +154,8 @@ TEST_F(PlayerTest, DeathWithoutStockEndsThePlay) {
     Frames(60);
     Player()->life = 0;
     Frames(201);
-    auto* fade = dynamic_cast<BlackOutTask*>(TaskGroups[kGroupEffect].tasks[CountGroup(kGroupEffect) - 1]);
+    auto* fade =
+        dynamic_cast<BlackOutTask*>(TaskGroups[kGroupEffect].tasks[CountGroup(kGroupEffect) - 1]);
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->letters, 1);
     Frames(89);

@@ -67,11 +67,11 @@ TEST_F(TaskGroupsTest, HitPassValues) {
     Box* foot = new Box(kGroupPlayerAttack, 95, 95, 10, 10, 1);
     Box* farShot = new Box(kGroupEnemyShot, 96, 96, 2, 2, 1);
     Character::CheckGroupHits();
-    EXPECT_EQ(player->hitReceived, 1);     // the enemy body; the reflected shot never hurts
+    EXPECT_EQ(player->hitReceived, 1);  // the enemy body; the reflected shot never hurts
     EXPECT_EQ(reflected->hitReceived, -1);
-    EXPECT_EQ(enemy->hitReceived, 2);      // struck by the reflected shot
-    EXPECT_EQ(farEnemy->hitReceived, 1);   // the walking foot box
-    EXPECT_EQ(farShot->hitReceived, -1);   // a power-1 attack never reflects
+    EXPECT_EQ(enemy->hitReceived, 2);     // struck by the reflected shot
+    EXPECT_EQ(farEnemy->hitReceived, 1);  // the walking foot box
+    EXPECT_EQ(farShot->hitReceived, -1);  // a power-1 attack never reflects
     (void)foot;
 }
 

@@ -62,7 +62,8 @@ public:
         Emit(frame, want, add);
         if (endingFrame_ >= 0 && frame >= endingFrame_ + kAfterEnding) Close(frame, add);
         if (frame >= maxFrames_) {
-            std::fprintf(stderr, "autopilot: gave up at frame %lld (stage %d)\n", frame, StageNumber);
+            std::fprintf(stderr, "autopilot: gave up at frame %lld (stage %d)\n", frame,
+                         StageNumber);
             Close(frame, add);
         }
     }
@@ -151,18 +152,36 @@ private:
                 return;
             }
         }
-        if (sx < hold - 12) p.right = true;
-        else if (sx > hold + 12) p.left = true;
-        else if (mayDodge) p.left = p.right = true;  // crouch
+        if (sx < hold - 12)
+            p.right = true;
+        else if (sx > hold + 12)
+            p.left = true;
+        else if (mayDodge)
+            p.left = p.right = true;  // crouch
     }
 
     static bool IsEnemyShot(int type) {
         switch (type) {
-            case 19: case 22: case 26: case 28: case 41: case 42: case 50: case 51: case 52: case 64:
-            case 65: case 70: case 74: case 90: case 95: case 97: case 98: case 101: case 102:
-                return true;
-            default:
-                return false;
+            case 19:
+            case 22:
+            case 26:
+            case 28:
+            case 41:
+            case 42:
+            case 50:
+            case 51:
+            case 52:
+            case 64:
+            case 65:
+            case 70:
+            case 74:
+            case 90:
+            case 95:
+            case 97:
+            case 98:
+            case 101:
+            case 102: return true;
+            default: return false;
         }
     }
 
@@ -214,7 +233,8 @@ private:
         double nx = 0, ny = 0, stx = 0, sty = 0;
         for (int i = 0; i < HitList.count; ++i) {
             Character* c = HitList[i];
-            if (c == nullptr || c->life <= 0 || c->shotProof || c->dead || c->type == spareType_) continue;
+            if (c == nullptr || c->life <= 0 || c->shotProof || c->dead || c->type == spareType_)
+                continue;
             if (spareShots_ && (c->type == 63 || c->type == 64 || c->type == 65)) continue;
             double cx, cy;
             if (c->hitShape == 8) {
@@ -228,7 +248,8 @@ private:
                 cy = c->y + c->hitY + c->hitHeight / 2.0;
             }
             // Only what is on the screen (with a margin).
-            if (cx < CameraX - 16 || cx > CameraX + 336 || cy < CameraY - 16 || cy > CameraY + 256) continue;
+            if (cx < CameraX - 16 || cx > CameraX + 336 || cy < CameraY - 16 || cy > CameraY + 256)
+                continue;
             const double d = (cx - gx) * (cx - gx) + (cy - gy) * (cy - gy);
             if (d < nearestD) {
                 nearestD = d;
@@ -249,13 +270,18 @@ private:
             return;
         }
         // A boss takes both guns.
-        if (bestLife >= 200) AimAxes(p, 0, stx - gx, sty - gy);
-        else AimAxes(p, 0, nx - gx, ny - gy);
-        if (strongest != nullptr) AimAxes(p, 2, stx - gx, sty - gy);
-        else AimAxes(p, 2, nx - gx, ny - gy);
+        if (bestLife >= 200)
+            AimAxes(p, 0, stx - gx, sty - gy);
+        else
+            AimAxes(p, 0, nx - gx, ny - gy);
+        if (strongest != nullptr)
+            AimAxes(p, 2, stx - gx, sty - gy);
+        else
+            AimAxes(p, 2, nx - gx, ny - gy);
     }
 
-    void Button(long long frame, int button, bool now, bool before, std::vector<KitScriptEvent>* add) {
+    void Button(long long frame, int button, bool now, bool before,
+                std::vector<KitScriptEvent>* add) {
         if (now == before) return;
         KitScriptEvent e;
         e.frame = frame;
@@ -264,7 +290,8 @@ private:
         e.code = button;
         e.value = now ? 1 : 0;
         add->push_back(e);
-        lines_.push_back(std::to_string(frame) + " button 1 " + std::to_string(button) + (now ? " down" : " up"));
+        lines_.push_back(std::to_string(frame) + " button 1 " + std::to_string(button) +
+                         (now ? " down" : " up"));
         lastFrame_ = frame;
     }
 
@@ -278,7 +305,8 @@ private:
         for (int a = 0; a < 6; ++a) {
             // Small turns of a stick are left out: they barely move the aim
             // and would make the script change nearly every frame.
-            if (std::abs(want.axes[a] - held_.axes[a]) < kAxisStep && (want.axes[a] == 0) == (held_.axes[a] == 0)) {
+            if (std::abs(want.axes[a] - held_.axes[a]) < kAxisStep &&
+                (want.axes[a] == 0) == (held_.axes[a] == 0)) {
                 want.axes[a] = held_.axes[a];
                 continue;
             }
@@ -289,7 +317,8 @@ private:
             e.code = a;
             e.value = want.axes[a];
             add->push_back(e);
-            lines_.push_back(std::to_string(frame) + " axis 1 " + kAxisNames[a] + " " + std::to_string(want.axes[a]));
+            lines_.push_back(std::to_string(frame) + " axis 1 " + kAxisNames[a] + " " +
+                             std::to_string(want.axes[a]));
             lastFrame_ = frame;
         }
         held_ = want;
@@ -321,7 +350,8 @@ private:
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -361,14 +391,18 @@ int main(int argc, char** argv) {
         opt.shotDir = shots;
         opt.shotEvery = 60;
     }
-    opt.frameHook = [&pilot](long long frame, std::vector<KitScriptEvent>* add) { pilot.Frame(frame, add); };
+    opt.frameHook = [&pilot](long long frame, std::vector<KitScriptEvent>* add) {
+        pilot.Frame(frame, add);
+    };
     KitConfigure(opt);
     brennic::WinMain();
 
     std::ofstream out(scriptOut);
     out << "# Brennic played from program start to the ending on the sample data, made by\n"
-           "# brennic-autopilot (tools/autopilot/); regenerate with tools/autopilot/record-brennic.sh.\n"
-           "# Replay: brennic-headless --input brennic.txt with brennic.setting.dat as setting.dat.\n";
+           "# brennic-autopilot (tools/autopilot/); regenerate with "
+           "tools/autopilot/record-brennic.sh.\n"
+           "# Replay: brennic-headless --input brennic.txt with brennic.setting.dat as "
+           "setting.dat.\n";
     out << "# frames " << pilot.LastFrame() + 1 << "\n";
     for (const std::string& line : pilot.Lines()) out << line << "\n";
     if (!out) {

@@ -49,8 +49,7 @@ int KitDemoMain() {
         ScreenFlip();
         ++frame;
 
-        while (GetNowHiPerformanceCount() < base + kFrameMicros) {
-        }
+        while (GetNowHiPerformanceCount() < base + kFrameMicros) {}
         base = GetNowHiPerformanceCount();
     }
     DxLib_End();

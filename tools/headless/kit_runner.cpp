@@ -24,11 +24,12 @@ bool ParseCount(const char* s, long long lo, long long hi, long long* out) {
 
 bool ParseDate(const std::string& s, KitDateTime* d) {
     int n = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &d->Year, &d->Mon, &d->Day, &d->Hour, &d->Min,
-                    &d->Sec, &n) != 6 || static_cast<size_t>(n) != s.size())
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &d->Year, &d->Mon, &d->Day, &d->Hour,
+                    &d->Min, &d->Sec, &n) != 6 ||
+        static_cast<size_t>(n) != s.size())
         return false;
-    return d->Mon >= 1 && d->Mon <= 12 && d->Day >= 1 && d->Day <= 31 && d->Hour >= 0 && d->Hour <= 23 &&
-           d->Min >= 0 && d->Min <= 59 && d->Sec >= 0 && d->Sec <= 60;
+    return d->Mon >= 1 && d->Mon <= 12 && d->Day >= 1 && d->Day <= 31 && d->Hour >= 0 &&
+           d->Hour <= 23 && d->Min >= 0 && d->Min <= 59 && d->Sec >= 0 && d->Sec <= 60;
 }
 
 bool ParseFrameList(const std::string& s, std::vector<long long>* out) {
@@ -61,7 +62,8 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
         std::string value = argv[++i];
         long long n = 0;
         if (arg == "--frames") {
-            if (!ParseCount(value.c_str(), 0, 1LL << 53, &n)) return fail("--frames wants a count, got '" + value + "'");
+            if (!ParseCount(value.c_str(), 0, 1LL << 53, &n))
+                return fail("--frames wants a count, got '" + value + "'");
             opt->frameLimit = n;
         } else if (arg == "--input") {
             std::ifstream in(value, std::ios::binary);
@@ -73,20 +75,25 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
         } else if (arg == "--shots") {
             opt->shotDir = value;
         } else if (arg == "--shot-every") {
-            if (!ParseCount(value.c_str(), 1, 1LL << 30, &n)) return fail("--shot-every wants a count >= 1, got '" + value + "'");
+            if (!ParseCount(value.c_str(), 1, 1LL << 30, &n))
+                return fail("--shot-every wants a count >= 1, got '" + value + "'");
             opt->shotEvery = static_cast<int>(n);
         } else if (arg == "--shot-at") {
-            if (!ParseFrameList(value, &opt->shotAt)) return fail("--shot-at wants frames like 0,60,120, got '" + value + "'");
+            if (!ParseFrameList(value, &opt->shotAt))
+                return fail("--shot-at wants frames like 0,60,120, got '" + value + "'");
         } else if (arg == "--log") {
             opt->logFile = value;
         } else if (arg == "--seed") {
-            if (!ParseCount(value.c_str(), 0, 0xFFFFFFFFLL, &n)) return fail("--seed wants 0..4294967295, got '" + value + "'");
+            if (!ParseCount(value.c_str(), 0, 0xFFFFFFFFLL, &n))
+                return fail("--seed wants 0..4294967295, got '" + value + "'");
             opt->seed = static_cast<uint32_t>(n);
         } else if (arg == "--date") {
-            if (!ParseDate(value, &opt->date)) return fail("--date wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
+            if (!ParseDate(value, &opt->date))
+                return fail("--date wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
             opt->dateSet = true;
         } else if (arg == "--pads") {
-            if (!ParseCount(value.c_str(), 0, 16, &n)) return fail("--pads wants 0..16, got '" + value + "'");
+            if (!ParseCount(value.c_str(), 0, 16, &n))
+                return fail("--pads wants 0..16, got '" + value + "'");
             opt->headlessPads = static_cast<int>(n);
         } else {
             --i;
@@ -97,7 +104,8 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
     if ((opt->shotEvery > 0 || !opt->shotAt.empty()) && opt->shotDir.empty())
         return fail("--shot-every and --shot-at need --shots DIR");
     if (!opt->shotDir.empty()) {
-        if (opt->shotEvery == 0 && opt->shotAt.empty()) return fail("--shots needs --shot-every or --shot-at");
+        if (opt->shotEvery == 0 && opt->shotAt.empty())
+            return fail("--shots needs --shot-every or --shot-at");
         ::mkdir(opt->shotDir.c_str(), 0755);  // an existing folder is fine
         struct stat st;
         if (::stat(opt->shotDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -105,7 +113,9 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
         // Find out now, not at the first shot, that the folder takes files.
         std::string probe = opt->shotDir + "/.probe-XXXXXX";
         int fd = ::mkstemp(probe.data());
-        if (fd < 0) return fail("cannot write into the shot folder " + opt->shotDir + ": " + std::strerror(errno));
+        if (fd < 0)
+            return fail("cannot write into the shot folder " + opt->shotDir + ": " +
+                        std::strerror(errno));
         ::close(fd);
         ::unlink(probe.c_str());
     }
@@ -123,8 +133,10 @@ int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaul
     if (!KitParseRunnerArgs(argc, argv, &opt, &error)) {
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "runner", error.c_str());
         std::fprintf(stderr,
-                     "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | --shot-at F1,F2,...)]\n"
-                     "       [--log FILE [--log-tasks]] [--seed S] [--date \"YYYY-MM-DD HH:MM:SS\"] [--pads N]\n",
+                     "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | "
+                     "--shot-at F1,F2,...)]\n"
+                     "       [--log FILE [--log-tasks]] [--seed S] [--date \"YYYY-MM-DD "
+                     "HH:MM:SS\"] [--pads N]\n",
                      argc > 0 ? argv[0] : "runner");
         return 2;
     }
@@ -150,11 +162,12 @@ bool KitDataFoldersPresent(const char* game, std::initializer_list<const char*> 
         char cwd[4096];
         const char* here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
         const char* name = program_invocation_short_name;
-        std::fprintf(stderr,
-                     "%s: no \"%s\" folder in %s; start the game in its data folder.\n"
-                     "%s: to make sample data: ./play.sh %s in the source folder (writes build/data/%s),"
-                     " or make-%s-data DIR\n",
-                     name, folder, here, name, game, game, game);
+        std::fprintf(
+            stderr,
+            "%s: no \"%s\" folder in %s; start the game in its data folder.\n"
+            "%s: to make sample data: ./play.sh %s in the source folder (writes build/data/%s),"
+            " or make-%s-data DIR\n",
+            name, folder, here, name, game, game, game);
         return false;
     }
     return true;

@@ -21,8 +21,8 @@
 // Parses --frames N, --input FILE, --shots DIR, --shot-every K,
 // --shot-at F1,F2,..., --log FILE, --seed S, --date "YYYY-MM-DD HH:MM:SS",
 // --pads N; runs gameMain headless. A bad option, or a log or shot folder
-// that cannot be written, prints a message and exits with 2. Returns gameMain's result (0 when the game ends normally or the
-// frame limit made it leave its loops).
+// that cannot be written, prints a message and exits with 2. Returns gameMain's result (0 when the
+// game ends normally or the frame limit made it leave its loops).
 int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults);
 
 // Runs gameMain with a window, devices and the real clock.

@@ -17,8 +17,8 @@
 #include <vector>
 
 // The game's headers by their present or their restructured place.
-#include "game/GameMain.h"
 #include "app/GameState.h"
+#include "game/GameMain.h"
 #include "kit/DxLib.h"
 #include "kit_runner.h"
 #include "main/RunDefaults.h"
@@ -38,21 +38,21 @@ constexpr int kItemKind = 15;          // the pick-up (and the stage goal)
 
 // setting.dat: music, sound effects, NORMAL, no frame skip, the 320 x 240
 // window, 99 hit points, the axe, and the built-in button masks.
-const uint8_t kSetting[27] = {1, 1, 0, 60, 0, 99, 3, 0x20, 0, 0, 0, 0x10, 0, 0, 0,
-                              0, 8, 0, 0, 0, 4, 0, 0, 0x40, 0, 0, 0};
+const uint8_t kSetting[27] = {1, 1, 0, 60, 0, 99, 3, 0x20, 0, 0,    0, 0x10, 0, 0,
+                              0, 0, 8, 0,  0, 0,  4, 0,    0, 0x40, 0, 0,    0};
 
 struct Pilot {
     pilot::Keys keys;
     int32_t lastPlayFrame = -1;
-    long long idle = 0;           // frames since the play loop last ran
+    long long idle = 0;  // frames since the play loop last ran
     long long round2At = -1;
     bool done = false;
-    int jumpHold = 0;             // frames left to hold JUMP
+    int jumpHold = 0;  // frames left to hold JUMP
     int attackWait = 0;
-    int stuck = 0;                // frames the player has not got further right
+    int stuck = 0;  // frames the player has not got further right
     int lastMapX = -100000;
     int lastStage = -1;
-    int climbRow = -1;            // the floor the player is climbing to
+    int climbRow = -1;  // the floor the player is climbing to
     bool trace = std::getenv("PILOT_TRACE") != nullptr;
 
     void Frame(long long frame, std::vector<KitScriptEvent>* events);
@@ -91,12 +91,13 @@ void Pilot::Play(long long frame) {
         lastStage = currentStage;
         stuck = 0;
         lastMapX = mapX;
-        if (trace) std::fprintf(stderr, "%lld stage %d round %d hp %d lives %d\n", frame, currentStage, roundNumber,
-                                p.hp, lives);
+        if (trace)
+            std::fprintf(stderr, "%lld stage %d round %d hp %d lives %d\n", frame, currentStage,
+                         roundNumber, p.hp, lives);
     }
     if (trace && frame % 300 == 0)
-        std::fprintf(stderr, "%lld stage %d x %d y %d hp %d boss %d\n", frame, currentStage, mapX, scrollY + p.y,
-                     p.hp, bossHp);
+        std::fprintf(stderr, "%lld stage %d x %d y %d hp %d boss %d\n", frame, currentStage, mapX,
+                     scrollY + p.y, p.hp, bossHp);
     if (attackWait > 0) --attackWait;
     const bool onGround = p.params[3] == 0;
     const int cx = p.x + 16, cy = p.y + 24;
@@ -163,7 +164,8 @@ void Pilot::Play(long long frame) {
             const int nextRow = floorAbove(row - 1, &nextGapX);
             // Under the gap, jump; once above the floor, step aside onto it,
             // under the next gap (or into the arena).
-            const int onto = nextRow >= 0 && nextGapX >= 0 && nextGapX != gapX ? nextGapX : gapX + 48;
+            const int onto =
+                nextRow >= 0 && nextGapX >= 0 && nextGapX != gapX ? nextGapX : gapX + 48;
             // Jump from the side of the gap nearer to where it steps off.
             const int from = gapX + (onto < gapX ? -14 : 14);
             const bool above = feet <= top;
@@ -198,8 +200,14 @@ void Pilot::Play(long long frame) {
                 return true;
             };
             for (int d = 0; d < 320; d += 8) {
-                if (want + d <= 304 && whole(want + d)) { want += d; break; }
-                if (want - d >= 16 && whole(want - d)) { want -= d; break; }
+                if (want + d <= 304 && whole(want + d)) {
+                    want += d;
+                    break;
+                }
+                if (want - d >= 16 && whole(want - d)) {
+                    want -= d;
+                    break;
+                }
             }
             if (onGround && want > cx && !whole(cx + 4)) want = cx;
             if (onGround && want < cx && !whole(cx - 4)) want = cx;
@@ -231,8 +239,10 @@ void Pilot::Play(long long frame) {
     std::vector<int> others;
     int axeSlot = -1;
     for (int i = 0; i < 3; ++i) {
-        if (weaponSlots[i] == 3) axeSlot = i;
-        else if (weaponSlots[i] != 0) others.push_back(i);
+        if (weaponSlots[i] == 3)
+            axeSlot = i;
+        else if (weaponSlots[i] != 0)
+            others.push_back(i);
     }
     if (bossHp > 0 || others.empty()) {
         if (axeSlot >= 0) wantSlot = axeSlot;

@@ -28,17 +28,17 @@ namespace {
 
 using namespace oskvald;
 
-constexpr long long kGiveUp = 40000;     // frames: the run failed
-constexpr int kAfterClear = 150;         // frames kept after the stage clear
+constexpr long long kGiveUp = 40000;                  // frames: the run failed
+constexpr int kAfterClear = 150;                      // frames kept after the stage clear
 constexpr int kFloorLeft = 1776, kFloorRight = 1840;  // the moving floor in area 2
 
 struct Pilot {
     pilot::Keys keys;
     long long clearFrame = -1;
-    bool rode = false;        // stood on the moving floor as it rose
+    bool rode = false;  // stood on the moving floor as it rose
     bool done = false;
-    int attackWait = 0;       // frames before the next strike may start
-    long long spaceAt = -1;   // last SPACE press at the title
+    int attackWait = 0;      // frames before the next strike may start
+    long long spaceAt = -1;  // last SPACE press at the title
     bool trace = std::getenv("PILOT_TRACE") != nullptr;
     std::map<const Character*, std::pair<double, double>> lastSeen;  // positions a frame ago
 
@@ -57,9 +57,11 @@ void Pilot::Frame(long long frame, std::vector<KitScriptEvent>* events) {
     if (done) return;
     PlayerTask* p = Hero();
     if (trace && frame % 60 == 0 && p != nullptr)
-        std::fprintf(stderr, "%lld area %d x %.0f y %.0f life %d stock %d state %d floor %d boss %d\n",
-                     frame, p->map ? p->map->areaNumber : 0, p->x, p->y, p->life, PlayerStock, p->state,
-                     p->floorIndex, TaskGroups[kGroupEnemy].count ? TaskGroups[kGroupEnemy].tasks[0]->life : -1);
+        std::fprintf(stderr,
+                     "%lld area %d x %.0f y %.0f life %d stock %d state %d floor %d boss %d\n",
+                     frame, p->map ? p->map->areaNumber : 0, p->x, p->y, p->life, PlayerStock,
+                     p->state, p->floorIndex,
+                     TaskGroups[kGroupEnemy].count ? TaskGroups[kGroupEnemy].tasks[0]->life : -1);
     if (ExitReason != 0 || p == nullptr) {
         Title(frame);
     } else {
@@ -119,15 +121,37 @@ struct Box {
 bool SwordBox(bool turning, int k, bool right, double px, double py, Box* out) {
     double ox, w, oy, h;
     if (!turning) {
-        if (k == 4 || k == 5) { ox = 32; w = 26; oy = 1; h = 42; }
-        else if (k == 6 || k == 7) { ox = 32; w = 26; oy = 22; h = 21; }
-        else return false;
+        if (k == 4 || k == 5) {
+            ox = 32;
+            w = 26;
+            oy = 1;
+            h = 42;
+        } else if (k == 6 || k == 7) {
+            ox = 32;
+            w = 26;
+            oy = 22;
+            h = 21;
+        } else
+            return false;
         if (!right) ox = -26;
     } else {
-        if (k == 4 || k == 5) { ox = -14; w = 60; oy = -21; h = 27; }
-        else if (k == 6 || k == 7) { ox = 34; w = 26; oy = -14; h = 57; }
-        else if (k == 8 || k == 9) { ox = 34; w = 26; oy = 14; h = 29; }
-        else return false;
+        if (k == 4 || k == 5) {
+            ox = -14;
+            w = 60;
+            oy = -21;
+            h = 27;
+        } else if (k == 6 || k == 7) {
+            ox = 34;
+            w = 26;
+            oy = -14;
+            h = 57;
+        } else if (k == 8 || k == 9) {
+            ox = 34;
+            w = 26;
+            oy = 14;
+            h = 29;
+        } else
+            return false;
         // The turning strike cuts on the side it turns to.
         if (!right) ox = ox == -14 ? -14 : -28;
     }
@@ -139,7 +163,8 @@ bool SwordBox(bool turning, int k, bool right, double px, double py, Box* out) {
 Box HitBoxAt(const Character& t, double vx, double vy, int k) {
     double x = t.x + vx * k, y = t.y + vy * k;
     if (t.hitShape == kShapeCircle)
-        return {x + t.hitX - t.hitWidth, y + t.hitY - t.hitWidth, x + t.hitX + t.hitWidth, y + t.hitY + t.hitWidth};
+        return {x + t.hitX - t.hitWidth, y + t.hitY - t.hitWidth, x + t.hitX + t.hitWidth,
+                y + t.hitY + t.hitWidth};
     return {x + t.hitX, y + t.hitY, x + t.hitX + t.hitWidth, y + t.hitY + t.hitHeight};
 }
 
@@ -162,19 +187,23 @@ void Pilot::Play(PlayerTask& p) {
             seen[t] = {t->x, t->y};
             if (t->type == 21) boss = t;
             if (t->hitShape == kShapeNone || t->dead) continue;
-            if (g == kGroupEnemyShot && (t->power >= 2 || (t->power == 1 && t->width == 54))) continue;
+            if (g == kGroupEnemyShot && (t->power >= 2 || (t->power == 1 && t->width == 54)))
+                continue;
             double vx = 0, vy = 0;
             auto last = lastSeen.find(t);
             if (last != lastSeen.end()) {
                 vx = t->x - last->second.first;
                 vy = t->y - last->second.second;
-                if (std::fabs(vx) > 8 || std::fabs(vy) > 8) vx = vy = 0;  // a new task in an old slot
+                if (std::fabs(vx) > 8 || std::fabs(vy) > 8)
+                    vx = vy = 0;  // a new task in an old slot
             }
             for (int k = 3; k <= 9; ++k) {
                 const Box b = HitBoxAt(*t, vx, vy, k);
                 Box sword;
-                if (SwordBox(false, k, facingRight, p.x, p.y, &sword) && sword.Overlaps(b)) forwardHits = true;
-                if (SwordBox(true, k, !facingRight, p.x, p.y, &sword) && sword.Overlaps(b)) turningHits = true;
+                if (SwordBox(false, k, facingRight, p.x, p.y, &sword) && sword.Overlaps(b))
+                    forwardHits = true;
+                if (SwordBox(true, k, !facingRight, p.x, p.y, &sword) && sword.Overlaps(b))
+                    turningHits = true;
             }
         }
     }
@@ -240,8 +269,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (gPilot.clearFrame < 0 || !gPilot.rode) {
-        std::fprintf(stderr, "%s: no stage clear riding the moving floor within %lld frames\n", argv[0],
-                     kGiveUp);
+        std::fprintf(stderr, "%s: no stage clear riding the moving floor within %lld frames\n",
+                     argv[0], kGiveUp);
         return 1;
     }
     std::printf("stage clear at frame %lld\n", gPilot.clearFrame);

@@ -13,9 +13,10 @@ struct KeyName {
 };
 // The keys the games' pilots press, by their script names.
 constexpr KeyName kKeyNames[] = {
-    {KIT_KEY_LEFT, "LEFT"}, {KIT_KEY_RIGHT, "RIGHT"}, {KIT_KEY_UP, "UP"},   {KIT_KEY_DOWN, "DOWN"},
-    {KIT_KEY_SPACE, "SPACE"}, {KIT_KEY_Z, "Z"},       {KIT_KEY_X, "X"},     {KIT_KEY_A, "A"},
-    {KIT_KEY_S, "S"},         {KIT_KEY_RETURN, "RETURN"}, {KIT_KEY_ESCAPE, "ESCAPE"},
+    {KIT_KEY_LEFT, "LEFT"},     {KIT_KEY_RIGHT, "RIGHT"},   {KIT_KEY_UP, "UP"},
+    {KIT_KEY_DOWN, "DOWN"},     {KIT_KEY_SPACE, "SPACE"},   {KIT_KEY_Z, "Z"},
+    {KIT_KEY_X, "X"},           {KIT_KEY_A, "A"},           {KIT_KEY_S, "S"},
+    {KIT_KEY_RETURN, "RETURN"}, {KIT_KEY_ESCAPE, "ESCAPE"},
 };
 
 const char* NameOf(int code) {

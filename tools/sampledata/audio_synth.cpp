@@ -79,14 +79,16 @@ std::vector<float> Noise(double seconds, int rate, uint32_t seed, const Envelope
         x ^= x >> 17;
         x ^= x << 5;
         const double r = static_cast<double>(x) / 4294967295.0 * 2 - 1;
-        out[i] = static_cast<float>(amplitude * EnvelopeAt(envelope, static_cast<double>(i) / rate, seconds) * r);
+        out[i] = static_cast<float>(
+            amplitude * EnvelopeAt(envelope, static_cast<double>(i) / rate, seconds) * r);
     }
     return out;
 }
 
 std::vector<float> Sweep(double f0, double f1, double seconds, int rate, Wave wave,
                          const Envelope& envelope, float amplitude) {
-    if (f0 <= 0 || f1 <= 0 || seconds <= 0) return Tone(f0, seconds, rate, wave, envelope, amplitude);
+    if (f0 <= 0 || f1 <= 0 || seconds <= 0)
+        return Tone(f0, seconds, rate, wave, envelope, amplitude);
     const double ratio = f1 / f0;
     return Oscillate([=](double t) { return f0 * std::pow(ratio, t / seconds); }, seconds, rate,
                      wave, envelope, amplitude);
@@ -97,7 +99,8 @@ std::vector<float> Melody(const std::vector<Note>& notes, int rate, Wave wave,
     std::vector<float> out;
     for (const Note& n : notes) {
         if (n.freq > 0) {
-            const std::vector<float> tone = Tone(n.freq, n.seconds, rate, wave, envelope, amplitude);
+            const std::vector<float> tone =
+                Tone(n.freq, n.seconds, rate, wave, envelope, amplitude);
             out.insert(out.end(), tone.begin(), tone.end());
         } else {
             out.resize(out.size() + SampleCount(n.seconds, rate), 0.0f);

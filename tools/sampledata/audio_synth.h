@@ -34,7 +34,7 @@ std::vector<float> Sweep(double f0, double f1, double seconds, int rate, Wave wa
                          const Envelope& envelope = {}, float amplitude = 0.5f);
 
 struct Note {
-    double freq;     // 0: a rest
+    double freq;  // 0: a rest
     double seconds;
 };
 // Notes one after another, each with its own envelope.

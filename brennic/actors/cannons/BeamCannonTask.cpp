@@ -79,8 +79,7 @@ void BeamCannonTask::Update() {
             // would smoke for the rest of the stage play.
             if (!owned && (x + width + 64 < CameraX || x > CameraX + 384)) dead = 1;
             break;
-        default:
-            break;
+        default: break;
     }
     flash = HitFlash(lastLife, life);
     PlayHitSound(flash, frame);
@@ -93,8 +92,8 @@ void BeamCannonTask::Update() {
 void BeamCannonTask::Draw() {
     BeginHitTint(flash);
     Character::Draw();
-    DrawRectGraph(static_cast<int>(x) + 48 - CameraX, static_cast<int>(y) + 3 - CameraY, 0, 80, 37, 32, graph, 1,
-                  turn);
+    DrawRectGraph(static_cast<int>(x) + 48 - CameraX, static_cast<int>(y) + 3 - CameraY, 0, 80, 37,
+                  32, graph, 1, turn);
     EndHitTint(flash);
 }
 

@@ -72,8 +72,7 @@ void BeamerTask::Update() {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
     x += speedX;
     y += speedY + param;

@@ -113,13 +113,14 @@ void BouncerTask::Die() {
     if (frame < 120 && frame % 4 == 0) {
         PlaySE(kSEDestroy);
         for (int i = 0; i < 3; ++i) {
-            Explosion(map, 11, static_cast<int32_t>(x) + GetRandom(64) - 48, static_cast<int32_t>(y) + GetRandom(64) - 48);
+            Explosion(map, 11, static_cast<int32_t>(x) + GetRandom(64) - 48,
+                      static_cast<int32_t>(y) + GetRandom(64) - 48);
         }
     }
     if (frame == 120) {
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, static_cast<int32_t>(x),
-                   static_cast<int32_t>(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect,
+                   static_cast<int32_t>(x), static_cast<int32_t>(y));
         for (int i = 0; i < 10; ++i) {
             for (int k = 0; k < 2; ++k) {
                 Explosion(map, 11, -8, 24 + 16 * i);
@@ -170,8 +171,8 @@ void BouncerTask::Draw() {
     } else {
         BeginHitTint(flash);
     }
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height,
-                         value, 0.0, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         width, height, value, 0.0, graph, 1, turn);
     SetDrawBrightness(255, 255, 255);
 }
 

@@ -8,10 +8,10 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
-ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)
+ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_, int32_t x_,
+                                               int32_t y_)
     : Character(Record(kTypeControlHeavyTracer, parameter, x_, y_, 0, 0)) {
     map = map_;
     life = 1;
@@ -82,8 +82,7 @@ void ControlHeavyTracerTask::Update() {
         case 5:
             if (frame >= 50) state = 6;
             break;
-        default:
-            break;
+        default: break;
     }
     alive = static_cast<uint8_t>(AliveCount());
     if (state != 0 && state < 5 && alive == 0) {

@@ -7,8 +7,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 FlashCannonTask::FlashCannonTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -35,7 +34,8 @@ void FlashCannonTask::Update() {
         }
         if (frame % 60 == 40) {
             const int32_t bx = x < 160 ? static_cast<int32_t>(x) + 4 : static_cast<int32_t>(x) - 12;
-            CreateMapObjectTask(map, Record(kTypeFlashBullet, 0, bx, static_cast<int32_t>(y) - 4, 24, 24));
+            CreateMapObjectTask(
+                map, Record(kTypeFlashBullet, 0, bx, static_cast<int32_t>(y) - 4, 24, 24));
         }
         frame += 1;
     } else {

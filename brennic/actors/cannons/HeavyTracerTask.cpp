@@ -24,7 +24,9 @@ constexpr double kFloorY = 1208;
 constexpr double kCornerXs[4] = {824, 888, 968, 1032};
 }  // namespace
 
-double HeavyTracerTask::CornerX(int32_t c) { return c >= 1 && c <= 8 ? kCornerXs[(c - 1) % 4] : 0.0; }
+double HeavyTracerTask::CornerX(int32_t c) {
+    return c >= 1 && c <= 8 ? kCornerXs[(c - 1) % 4] : 0.0;
+}
 double HeavyTracerTask::CornerY(int32_t c) { return c >= 5 ? kFloorY - 128 : kFloorY; }
 
 HeavyTracerTask::HeavyTracerTask(MapData* map_, int32_t kind_, int32_t x_, int32_t y_)
@@ -186,9 +188,7 @@ void HeavyTracerTask::Update() {
             corner = nextCorner;
             frame = 0;
             break;
-        case 1:
-            frame = 0;
-            break;
+        case 1: frame = 0; break;
         case 2:
             if (frame < turnFrames) {
                 angle += turnStep;
@@ -196,20 +196,11 @@ void HeavyTracerTask::Update() {
                 mode = 1;
             }
             break;
-        case 3:
-            Move();
-            break;
-        case 4:
-            Spin();
-            break;
-        case 5:
-            Enter();
-            break;
-        case 6:
-            Die();
-            break;
-        default:
-            break;
+        case 3: Move(); break;
+        case 4: Spin(); break;
+        case 5: Enter(); break;
+        case 6: Die(); break;
+        default: break;
     }
     if (mode != 0 && mode != 1) frame += 1;
     counter += 1;
@@ -222,8 +213,8 @@ void HeavyTracerTask::Update() {
 
 void HeavyTracerTask::Draw() {
     BeginHitTint(flash);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height,
-                         1.0, angle, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         width, height, 1.0, angle, graph, 1, turn);
     EndHitTint(flash);
 }
 

@@ -85,7 +85,8 @@ void ThreeWayCannonTask::Burn() {
             }
         }
         for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) CreateTask(330 + 10 * i, map, kTypeSpray, 3520 + 16 * i, 176 + 16 * j);
+            for (int j = 0; j < 3; ++j)
+                CreateTask(330 + 10 * i, map, kTypeSpray, 3520 + 16 * i, 176 + 16 * j);
         }
         dead = 1;
     }
@@ -108,8 +109,8 @@ void ThreeWayCannonTask::Update() {
         const int32_t areaWidth = map != nullptr ? map->Current().width * 16 : 0;
         if (CameraX + 324 >= areaWidth) {
             // The cannon's own part carries id 82 (Elevator2Task's), not 80.
-            beamCannon.reset(
-                new BeamCannonTask(Record(kTypeElevator2, 0, static_cast<int32_t>(x) - 58, 240, 48, 35), map));
+            beamCannon.reset(new BeamCannonTask(
+                Record(kTypeElevator2, 0, static_cast<int32_t>(x) - 58, 240, 48, 35), map));
             beamCannon->owned = true;
             frame = 0;
             state = 1;
@@ -131,8 +132,8 @@ void ThreeWayCannonTask::Update() {
 
 void ThreeWayCannonTask::Draw() {
     BeginHitTint(flash);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height,
-                         1.0, param, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         width, height, 1.0, param, graph, 1, turn);
     EndHitTint(flash);
 }
 

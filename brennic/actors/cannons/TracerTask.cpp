@@ -32,8 +32,8 @@ TracerTask::TracerTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)
 // Whether the first tile layer has a tile at map point (px, py).
 bool TracerTask::TileAt(double px, double py) const {
     if (map == nullptr || map->Current().layerCount < 1) return false;
-    return map->Current().layers[0].GetTile(static_cast<int32_t>(px) - CameraX, static_cast<int32_t>(py) - CameraY) !=
-           0;
+    return map->Current().layers[0].GetTile(static_cast<int32_t>(px) - CameraX,
+                                            static_cast<int32_t>(py) - CameraY) != 0;
 }
 
 // Ten turning frames start with the next update.
@@ -48,7 +48,8 @@ void TracerTask::Update() {
         dead = 1;
         PlaySE(kSEDestroy);
         DefeatPoints += 200;
-        for (int i = 0; i < 6; ++i) Explosion(map, 0, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
+        for (int i = 0; i < 6; ++i)
+            Explosion(map, 0, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
     }
     switch (state) {
         case 0:
@@ -82,8 +83,7 @@ void TracerTask::Update() {
                 frame = -1;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (y > CameraY + 288) dead = 1;
 
@@ -99,8 +99,8 @@ void TracerTask::Update() {
 
 void TracerTask::Draw() {
     BeginHitTint(flash);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height,
-                         1.0, speedX, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         width, height, 1.0, speedX, graph, 1, turn);
     EndHitTint(flash);
 }
 

@@ -41,9 +41,10 @@ void ExplosiveBallTask::Burst() {
     const double cx = x + 5, cy = y + 5;
     for (int i = 0; i < 6; ++i) {
         const double a = (40 + 20 * i) * 3.14159265358979323846 / 180.0;
-        burstRecord = Record(kTypeSmallBullet, 1040, static_cast<int32_t>(x) + 5,
-                             static_cast<int32_t>(y) + 5, static_cast<int32_t>(cx - 100 * std::cos(a)),
-                             static_cast<int32_t>(cy - 100 * std::sin(a)));
+        burstRecord =
+            Record(kTypeSmallBullet, 1040, static_cast<int32_t>(x) + 5, static_cast<int32_t>(y) + 5,
+                   static_cast<int32_t>(cx - 100 * std::cos(a)),
+                   static_cast<int32_t>(cy - 100 * std::sin(a)));
         CreateMapObjectTask(map, burstRecord);
     }
 }

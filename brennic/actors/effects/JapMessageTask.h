@@ -19,8 +19,8 @@ public:
     void Update() override;
 
     const char* text = nullptr;
-    int32_t shown = -3;   // characters revealed so far, minus 3
-    uint8_t fading = 0;   // set by the owner to fade the text out
+    int32_t shown = -3;  // characters revealed so far, minus 3
+    uint8_t fading = 0;  // set by the owner to fade the text out
     // `life` counts the overlapping copies still drawn (4 at the start).
 };
 

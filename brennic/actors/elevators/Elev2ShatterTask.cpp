@@ -40,7 +40,8 @@ void Elev2ShatterTask::Draw() {
     for (int row = 0; row < height / 4; ++row) {
         for (int i = 0; i < pieces; ++i) {
             const bool edge = leftHalf ? (i == pieces - 1) : (i == 0);
-            DrawRectGraph(sx + 8 * i, sy + 4 * row, edge ? cellX + 8 : cellX, cellY, 8, 4, graph, 1, 0);
+            DrawRectGraph(sx + 8 * i, sy + 4 * row, edge ? cellX + 8 : cellX, cellY, 8, 4, graph, 1,
+                          0);
         }
     }
 }

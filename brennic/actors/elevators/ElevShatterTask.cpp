@@ -25,7 +25,9 @@ ElevShatterTask::ElevShatterTask(const MapObject& record, MapData* map_)
 
 ElevShatterTask::~ElevShatterTask() = default;
 
-bool ElevShatterTask::Finished(const Character* tank) { return tank == nullptr || tank->life == kTankFinished; }
+bool ElevShatterTask::Finished(const Character* tank) {
+    return tank == nullptr || tank->life == kTankFinished;
+}
 
 // The tanks are built by the factory's maker but not put in the task table:
 // this wall owns, updates and deletes them.
@@ -62,7 +64,8 @@ void ElevShatterTask::Update() {
 void ElevShatterTask::Draw() {
     const int sx = static_cast<int>(x) - CameraX;
     const int sy = static_cast<int>(y) - CameraY;
-    for (int i = 0; i < strips; ++i) DrawRectGraph(sx, sy + 4 * i, cellX, cellY, 32, 4, graph, 1, 0);
+    for (int i = 0; i < strips; ++i)
+        DrawRectGraph(sx, sy + 4 * i, cellX, cellY, 32, 4, graph, 1, 0);
 }
 
 }  // namespace brennic

@@ -1,8 +1,8 @@
 #include "actors/elevators/Elevator2Task.h"
 
 #include "actors/ActorHelpers.h"
-#include "actors/elevators/CloudTask.h"
 #include "actors/cannons/ControlHeavyTracerTask.h"
+#include "actors/elevators/CloudTask.h"
 #include "actors/elevators/Elev2ShatterTask.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
@@ -51,14 +51,16 @@ void Elevator2Task::Descend() {
     map->SetGroundPoint(10, 800, static_cast<int32_t>(y));
     map->SetGroundPoint(11, 1056, static_cast<int32_t>(y));
     if (y >= (areaHeight - 2) * 16) {
-        if (controller == nullptr) controller.reset(new ControlHeavyTracerTask(0, map, CameraX, CameraY));
+        if (controller == nullptr)
+            controller.reset(new ControlHeavyTracerTask(0, map, CameraX, CameraY));
         state = 2;
         return;
     }
     if (CameraY > 0 && CameraY < areaHeight * 16 - 360) {
         if (frame < 900 && frame % 94 == 0) CreateTask(0, map, kTypeTracer, 856, -16);
         if (frame % 280 == 0) {
-            CreateMapObjectTask(map, Record(kTypeWallTank, 1, side * 224 + 798, CameraY - 64, 36, 52));
+            CreateMapObjectTask(map,
+                                Record(kTypeWallTank, 1, side * 224 + 798, CameraY - 64, 36, 52));
             side = static_cast<uint8_t>(GetRandom(1));
         }
     }
@@ -78,7 +80,8 @@ void Elevator2Task::OpenOut() {
 
 void Elevator2Task::Update() {
     if (map == nullptr) return;
-    if (shutter == nullptr) shutter.reset(new Elev2ShatterTask(Record(kTypePart, 0, 768, 48, 32, 0), map));
+    if (shutter == nullptr)
+        shutter.reset(new Elev2ShatterTask(Record(kTypePart, 0, 768, 48, 32, 0), map));
 
     if (state == 0) {
         CloseIn();

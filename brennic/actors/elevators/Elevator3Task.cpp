@@ -103,10 +103,12 @@ void Elevator3Task::Update() {
 
 void Elevator3Task::Draw() {
     const int sx = static_cast<int>(x) - CameraX;
-    const int top = state == 1 ? static_cast<int>(y + 0.5) : static_cast<int>(PlayerPosition.y) + 20;
+    const int top =
+        state == 1 ? static_cast<int>(y + 0.5) : static_cast<int>(PlayerPosition.y) + 20;
     DrawRectGraph(sx, top - CameraY, cellX, cellY, width, height, graph, 1, 0);
     if (!lightBar) return;
-    const int barY = (state == 1 ? static_cast<int>(y) + 5 : static_cast<int>(PlayerPosition.y) + 25) - CameraY;
+    const int barY =
+        (state == 1 ? static_cast<int>(y) + 5 : static_cast<int>(PlayerPosition.y) + 25) - CameraY;
     const int column = ((frame / 8) % 3) * 8 + 112;
     for (int i = 0; i < 32; ++i) {
         int row = 56;

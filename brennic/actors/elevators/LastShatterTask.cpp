@@ -10,8 +10,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 LastShatterTask::LastShatterTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -48,7 +47,8 @@ void LastShatterTask::Update() {
 void LastShatterTask::Draw() {
     const int sx = static_cast<int>(x) - CameraX;
     const int sy = static_cast<int>(y) - CameraY;
-    for (int i = 0; i < height / 4; ++i) DrawRectGraph(sx, sy + 4 * i, cellX, cellY, 21, 4, graph, 1, 0);
+    for (int i = 0; i < height / 4; ++i)
+        DrawRectGraph(sx, sy + 4 * i, cellX, cellY, 21, 4, graph, 1, 0);
 }
 
 }  // namespace brennic

@@ -16,8 +16,8 @@ namespace brennic {
 
 namespace {
 
-constexpr int32_t kBodyFrame = 140;   // frames from the lock to the boss
-constexpr int32_t kLoopLength = 2016; // camera jump of the endless street
+constexpr int32_t kBodyFrame = 140;    // frames from the lock to the boss
+constexpr int32_t kLoopLength = 2016;  // camera jump of the endless street
 constexpr int32_t kStreetY = 576;
 constexpr uint8_t kNoSideScroll = kLockLeft | kLockRight;
 
@@ -32,7 +32,8 @@ constexpr size_t kStreetPoints = 17;
 
 }  // namespace
 
-CityBossAreaEventTask::CityBossAreaEventTask(const MapObject& record, MapData* map_) : Character(record) {
+CityBossAreaEventTask::CityBossAreaEventTask(const MapObject& record, MapData* map_)
+    : Character(record) {
     map = map_;
     drawLayer = 15;
 }
@@ -72,8 +73,8 @@ void CityBossAreaEventTask::Fight() {
 
     if (frame == kBodyFrame) {
         if (body == nullptr) {
-            body.reset(new (std::nothrow)
-                           HeterometrusBodyTask(Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), map));
+            body.reset(new (std::nothrow) HeterometrusBodyTask(
+                Record(kTypeHeterometrusBody, 0, -112, 529, 112, 32), map));
         }
         pxtone_Tune_Stop();
         pxtone_Tune_Release();
@@ -133,7 +134,8 @@ void CityBossAreaEventTask::RebuildGround() {
         g[3 + 4 * k] = GroundPoint{b - 80, kStreetY + 16};
         g[4 + 4 * k] = GroundPoint{b - 64, kStreetY};
     }
-    for (size_t i = kStreetPoints; i < g.size(); ++i) g[i] = GroundPoint{(area.width + 20) * 16, kStreetY};
+    for (size_t i = kStreetPoints; i < g.size(); ++i)
+        g[i] = GroundPoint{(area.width + 20) * 16, kStreetY};
 }
 
 }  // namespace brennic

@@ -12,10 +12,21 @@ namespace {
 constexpr double kPhaseWrap = 304.0;
 constexpr double kPhaseStep = 0.5;
 
-const int32_t kTriggers0[ElecAreaEventTask::kTriggerCount] = {
-    1008, 1232, 1376, 1520, 1584, 1648, 1712, 2176, 2400, 2544, 2608,
-    ElecAreaEventTask::kEndOfList, ElecAreaEventTask::kEndOfList};
-const int32_t kTriggers1[] = {1392, 1648, ElecAreaEventTask::kEndOfList, ElecAreaEventTask::kEndOfList};
+const int32_t kTriggers0[ElecAreaEventTask::kTriggerCount] = {1008,
+                                                              1232,
+                                                              1376,
+                                                              1520,
+                                                              1584,
+                                                              1648,
+                                                              1712,
+                                                              2176,
+                                                              2400,
+                                                              2544,
+                                                              2608,
+                                                              ElecAreaEventTask::kEndOfList,
+                                                              ElecAreaEventTask::kEndOfList};
+const int32_t kTriggers1[] = {1392, 1648, ElecAreaEventTask::kEndOfList,
+                              ElecAreaEventTask::kEndOfList};
 }  // namespace
 
 ElecAreaEventTask::ElecAreaEventTask(const MapObject& record, MapData* map_)

@@ -15,7 +15,7 @@ namespace brennic {
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kPushTurn = 0.05235987755982988;  // 3 degrees
-constexpr double kPushReach2 = 1444.0;              // 38 pixels, squared
+constexpr double kPushReach2 = 1444.0;             // 38 pixels, squared
 }  // namespace
 
 ElecBarTask::ElecBarTask(const MapObject& record, MapData* map_)
@@ -44,9 +44,9 @@ void ElecBarTask::TurnByShots() {
     bool across = false;
     if (std::fabs(px - x) < 48) {
         double meet[2] = {0.0, 0.0};
-        across = IntersectLines(meet, shot->x + shot->hitWidth / 2.0, shot->y + shot->hitHeight / 2.0, px,
-                                PlayerPosition.y, other->x, other->y, other->x + other->hitWidth,
-                                other->y + other->hitHeight);
+        across = IntersectLines(meet, shot->x + shot->hitWidth / 2.0,
+                                shot->y + shot->hitHeight / 2.0, px, PlayerPosition.y, other->x,
+                                other->y, other->x + other->hitWidth, other->y + other->hitHeight);
         if (across) {
             contactX = meet[0];
             contactY = meet[1];
@@ -127,8 +127,8 @@ void ElecBarTask::Update() {
 }
 
 void ElecBarTask::Draw() {
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height,
-                         1.0, param, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         width, height, 1.0, param, graph, 1, turn);
 }
 
 }  // namespace brennic

@@ -27,7 +27,7 @@ public:
     void Draw() override;
 
     MapObject handleRecord;
-    double contactX = 0.0, contactY = 0.0;  // where the player's line met a handle
+    double contactX = 0.0, contactY = 0.0;     // where the player's line met a handle
     OnlyCollisionTask* leftHandle = nullptr;   // owned
     OnlyCollisionTask* rightHandle = nullptr;  // owned
 

@@ -59,7 +59,8 @@ void ElecWallTask::Update() {
 void ElecWallTask::Draw() {
     const int sx = static_cast<int>(x) - CameraX, sy = static_cast<int>(y) - CameraY;
     DrawRectGraph(sx, sy, cellX, 0, 16, 16, graph, 1, turn);
-    for (int i = 0; i < 4; ++i) DrawRectGraph(sx, sy + 16 + 32 * i, cellX, 16, 16, 32, graph, 1, turn);
+    for (int i = 0; i < 4; ++i)
+        DrawRectGraph(sx, sy + 16 + 32 * i, cellX, 16, 16, 32, graph, 1, turn);
     DrawRectGraph(sx, sy + 144, cellX, 48, 16, 16, graph, 1, turn);
 }
 

@@ -38,7 +38,8 @@ void ImitationSkyTask::Direct() {
         if ((frame % 157 == 0 || frame % 221 == 0) && CameraX > 64) {
             rockRecord.parameter = -1;
             rockRecord.x = CameraX + 336;
-            rockRecord.y = static_cast<int32_t>(map->GetGroundHeight(CameraX + 320)) - GetRandom(48) - 32;
+            rockRecord.y =
+                static_cast<int32_t>(map->GetGroundHeight(CameraX + 320)) - GetRandom(48) - 32;
             CreateMapObjectTask(map, rockRecord);
         }
     } else if (area.scrollLocks == kLocksDrop) {
@@ -54,7 +55,8 @@ void ImitationSkyTask::Direct() {
             rockRecord.parameter = kBossStarted;
         }
     }
-    if (area.scrollLocks == kLocksDrop && PlayerPosition.y >= 700 && !PlayerFalling && drawLayer == 28) {
+    if (area.scrollLocks == kLocksDrop && PlayerPosition.y >= 700 && !PlayerFalling &&
+        drawLayer == 28) {
         drawLayer = 0;
         for (int i = 0; i < 6; ++i) {
             CreateTask(0, map, kTypeSpray, static_cast<int32_t>(PlayerPosition.x) + 4 * i - 2, 758);

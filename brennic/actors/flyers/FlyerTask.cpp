@@ -10,8 +10,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 FlyerTask::FlyerTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeFlyer, p, x_, y_, 40, 32)) {
@@ -43,7 +42,8 @@ void FlyerTask::Update() {
         if (frame == 30) {
             PlaySE(kSEMissile);
             muzzle = 0;
-            CreateTask(0, map, kTypeFlyerBullet, static_cast<int32_t>(x) + 16, static_cast<int32_t>(y));
+            CreateTask(0, map, kTypeFlyerBullet, static_cast<int32_t>(x) + 16,
+                       static_cast<int32_t>(y));
             value = y + 16 > PlayerPosition.y ? -2.0 : 2.0;
             state = 2;
             param = -2.5;

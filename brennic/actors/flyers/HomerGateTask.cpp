@@ -9,8 +9,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 HomerGateTask::HomerGateTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSpeed = 2.4;
 constexpr double kDiagonal = 1.6970562748477138;  // 2.4 / sqrt 2
 constexpr int32_t kLastTurnFrame = 720;
-}
+}  // namespace
 
 void JetHomerTask::HeadingLook(int32_t h, double* vx, double* vy, int32_t* cell, double* angle) {
     struct Look {
@@ -23,14 +23,10 @@ void JetHomerTask::HeadingLook(int32_t h, double* vx, double* vy, int32_t* cell,
         double angle;
     };
     static const Look kLooks[8] = {
-        {0, -kSpeed, 0, 0},
-        {kDiagonal, -kDiagonal, 32, 0},
-        {kSpeed, 0, 0, kPi / 2},
-        {kDiagonal, kDiagonal, 32, kPi / 2},
-        {0, kSpeed, 0, kPi},
-        {-kDiagonal, kDiagonal, 32, kPi},
-        {-kSpeed, 0, 0, 3 * kPi / 2},
-        {-kDiagonal, -kDiagonal, 32, 3 * kPi / 2},
+        {0, -kSpeed, 0, 0},           {kDiagonal, -kDiagonal, 32, 0},
+        {kSpeed, 0, 0, kPi / 2},      {kDiagonal, kDiagonal, 32, kPi / 2},
+        {0, kSpeed, 0, kPi},          {-kDiagonal, kDiagonal, 32, kPi},
+        {-kSpeed, 0, 0, 3 * kPi / 2}, {-kDiagonal, -kDiagonal, 32, 3 * kPi / 2},
     };
     const Look& look = kLooks[((h / 45) % 8 + 8) % 8];
     *vx = look.vx;
@@ -60,7 +56,8 @@ JetHomerTask::JetHomerTask(const MapObject& record, MapData* map_) : Character(r
 }
 
 void JetHomerTask::Update() {
-    if (life <= 0 && !dead) StandardDeathAt(*this, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
+    if (life <= 0 && !dead)
+        StandardDeathAt(*this, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
 
     if (param < 1.0) {
         // Ten steps of 0.1 fall just short of 1.0 in doubles; settle on 1.0
@@ -73,7 +70,8 @@ void JetHomerTask::Update() {
         speedX = 0;
         speedY = heading == 180 ? kSpeed : -kSpeed;
     } else if (frame % 30 == 0 && frame < kLastTurnFrame) {
-        const double turnAngle = GetVectorAngle(speedX, speedY, PlayerPosition.x - x, PlayerPosition.y - y);
+        const double turnAngle =
+            GetVectorAngle(speedX, speedY, PlayerPosition.x - x, PlayerPosition.y - y);
         heading += turnAngle < 0 ? -45 : 45;
         heading = (heading % 360 + 360) % 360;
         HeadingLook(heading, &speedX, &speedY, &cellX, &value);
@@ -100,11 +98,11 @@ void JetHomerTask::Draw() {
             double p[2];
             RotatePoint(p, sx + side * 5, sy + height / 2 + 4, sx, sy, back);
             if (diagonal) {
-                DrawRectGraphRotated(TruncToInt(p[0]), TruncToInt(p[1]), 14, 32 + flicker * 16, 11, 11, 1.0, back,
-                                     graph, 1, 0);
+                DrawRectGraphRotated(TruncToInt(p[0]), TruncToInt(p[1]), 14, 32 + flicker * 16, 11,
+                                     11, 1.0, back, graph, 1, 0);
             } else {
-                DrawRectGraphRotated(TruncToInt(p[0]), TruncToInt(p[1]), flicker * 7, 32, 7, 13, 1.0, back,
-                                     graph, 1, 0);
+                DrawRectGraphRotated(TruncToInt(p[0]), TruncToInt(p[1]), flicker * 7, 32, 7, 13,
+                                     1.0, back, graph, 1, 0);
             }
         }
     }

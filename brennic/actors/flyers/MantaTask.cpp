@@ -60,7 +60,8 @@ void MantaTask::Update() {
         PlaySE(kSEDestroy);
         DefeatPoints += 50;
         dead = 1;
-        for (int i = 0; i < 3; ++i) Explosion(map, 0, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
+        for (int i = 0; i < 3; ++i)
+            Explosion(map, 0, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
     }
 
     if (state == 0) {
@@ -92,8 +93,8 @@ void MantaTask::Draw() {
     } else {
         SetDrawBrightness(0, 0, 0);  // a dark shape under the water
     }
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width, height, 1.0,
-                         speedY, graph, 1, 0);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width,
+                         height, 1.0, speedY, graph, 1, 0);
     SetDrawBrightness(255, 255, 255);
 }
 

@@ -19,7 +19,8 @@ void NautilusMakerTask::Update() {
     if (frame % 6 == 1 && GetRandom(4) > 2) {
         nautilusRecord.x = GetRandom(1) * 384 + CameraX - 48;
         int32_t ny = CameraY + GetRandom(208);
-        while (ny > PlayerPosition.y - 20 && ny < PlayerPosition.y + 40) ny = CameraY + GetRandom(208);
+        while (ny > PlayerPosition.y - 20 && ny < PlayerPosition.y + 40)
+            ny = CameraY + GetRandom(208);
         nautilusRecord.y = ny;
         CreateMapObjectTask(map, nautilusRecord);
     }

@@ -12,7 +12,7 @@ namespace brennic {
 namespace {
 constexpr double kMaxXSpeed = 4.0;
 constexpr int kMaxBursts = 5;
-}
+}  // namespace
 
 NautilusTask::NautilusTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -43,7 +43,8 @@ NautilusTask::NautilusTask(const MapObject& record, MapData* map_) : Character(r
 
 void NautilusTask::Update() {
     if (life <= 0 && !dead) {
-        StandardDeathAt(*this, static_cast<int32_t>(x + width / 2 - 16), static_cast<int32_t>(y - 4));
+        StandardDeathAt(*this, static_cast<int32_t>(x + width / 2 - 16),
+                        static_cast<int32_t>(y - 4));
     }
 
     if (state == 0) {

@@ -18,8 +18,8 @@ public:
     NautilusTask(const MapObject& record, MapData* map);
     void Update() override;
 
-    double rise = 0.0;   // 1 when it started low in the view: it dives harder
-    uint8_t state = 0;   // 0 coasting, 1 bursting
+    double rise = 0.0;  // 1 when it started low in the view: it dives harder
+    uint8_t state = 0;  // 0 coasting, 1 bursting
     uint8_t bursts = 0;
 };
 

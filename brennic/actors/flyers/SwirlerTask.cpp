@@ -15,7 +15,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kOneDegree = 0.017453292519943295;
 constexpr int32_t kBulletSpeedCode = 12;
-}
+}  // namespace
 
 SwirlerTask::SwirlerTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -103,8 +103,8 @@ void SwirlerTask::Update() {
 
 void SwirlerTask::Draw() {
     BeginHitTint(flash);
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width, height, 1.0, value,
-                         graph, 1, 0);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width,
+                         height, 1.0, value, graph, 1, 0);
     EndHitTint(flash);
 }
 

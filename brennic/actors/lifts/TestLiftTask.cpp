@@ -29,8 +29,9 @@ void TestLiftTask::Update() {
     y -= dx;
     if (!PlayerFalling && line >= 0 && PlayerFloorLine == line) PlayerDrift.x += dx;
     if (line >= 0 && line < map->floorLineCount) {
-        map->floorLines[line] = FloorLine{static_cast<int32_t>(x), static_cast<int32_t>(y),
-                                          static_cast<int32_t>(x) + width, static_cast<int32_t>(y) + height};
+        map->floorLines[line] =
+            FloorLine{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                      static_cast<int32_t>(x) + width, static_cast<int32_t>(y) + height};
     }
     frame += 1;
     AddToDrawList(*this);

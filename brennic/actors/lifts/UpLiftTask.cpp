@@ -34,7 +34,8 @@ void UpLiftTask::Break() {
     const int32_t ex = static_cast<int32_t>(x) + 64;
     const int32_t ey = static_cast<int32_t>(y) - 8;
     for (int32_t p : {405, 495, 585, 675}) Explosion(map, p, ex, ey);
-    CreateTask(0, map, kTypeUpLiftBroken, static_cast<int32_t>(x) + 43, static_cast<int32_t>(y) + 7);
+    CreateTask(0, map, kTypeUpLiftBroken, static_cast<int32_t>(x) + 43,
+               static_cast<int32_t>(y) + 7);
     y += kWrap;
 }
 

@@ -40,16 +40,21 @@ void PlayerGaugeTask::Draw() {
 
     const int vitality = SettingData::Vitality;
     DrawRectGraph(gx, gy, 0, 8, 40, 11, graph, 1, 0);
-    for (int i = 0; i < vitality - 1; ++i) DrawRectGraph(gx + 40 + 16 * i, gy, 40, 8, 16, 11, graph, 1, 0);
+    for (int i = 0; i < vitality - 1; ++i)
+        DrawRectGraph(gx + 40 + 16 * i, gy, 40, 8, 16, 11, graph, 1, 0);
     DrawRectGraph(gx + 16 * vitality + 24, gy, 56, 8, 8, 11, graph, 1, 0);
 
     const int lifeCount = CurrentLife;
     for (int i = 1; i <= lifeCount; ++i) {
         int cell;
-        if (lifeCount == 1) cell = 48;        // single
-        else if (i == 1) cell = 0;            // first
-        else if (i == lifeCount) cell = 32;   // last
-        else cell = 16;                       // middle
+        if (lifeCount == 1)
+            cell = 48;  // single
+        else if (i == 1)
+            cell = 0;  // first
+        else if (i == lifeCount)
+            cell = 32;  // last
+        else
+            cell = 16;  // middle
         DrawRectGraph(gx + 16 * (i + 1), gy + 2, cell, 0, 16, 8, graph, 1, 0);
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actors/player/PlayerBulletTask.h"
 #include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/GameState.h"
@@ -15,7 +16,6 @@
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
-#include "actors/player/PlayerBulletTask.h"
 
 namespace brennic {
 namespace {
@@ -102,7 +102,8 @@ void PlayerTask::Walk() {
     const double feet = y + height;
     if (map->GetGroundHeight(x + vx + half) < feet - stepTolerance) {
         vx = 0.0;  // a wall
-    } else if ((vx < 0.0 && x + vx + half < CameraX) || (vx > 0.0 && x + vx + half > CameraX + 320)) {
+    } else if ((vx < 0.0 && x + vx + half < CameraX) ||
+               (vx > 0.0 && x + vx + half > CameraX + 320)) {
         vx = 0.0;  // the centre stays on the screen
     }
 
@@ -117,7 +118,8 @@ void PlayerTask::Walk() {
 
     if (airborne == 0) {
         y += vy;
-        if (floorLine != -1 && map->FindFloorLine(&floorHeight, x + half, y + height) == floorLine) {
+        if (floorLine != -1 &&
+            map->FindFloorLine(&floorHeight, x + half, y + height) == floorLine) {
             y = floorHeight - height;
         } else {
             y = map->GetGroundHeight(x + half) - height;
@@ -161,12 +163,14 @@ void PlayerTask::Walk() {
 
 void PlayerTask::Aim() {
     if (StickState[0] != 0 || StickState[1] != 0) {
-        speedX = GetVectorAngle(StickUpReference[0], StickUpReference[1], StickState[0], StickState[1]) *
-                 StickSign[0];
+        speedX =
+            GetVectorAngle(StickUpReference[0], StickUpReference[1], StickState[0], StickState[1]) *
+            StickSign[0];
     }
     if (StickState[2] != 0 || StickState[3] != 0) {
-        speedY = GetVectorAngle(StickUpReference[2], StickUpReference[3], StickState[2], StickState[3]) *
-                 StickSign[1];
+        speedY =
+            GetVectorAngle(StickUpReference[2], StickUpReference[3], StickState[2], StickState[3]) *
+            StickSign[1];
     }
 
     leftArmCell = 44;
@@ -209,7 +213,8 @@ void PlayerTask::FireGuns() {
         leftShotDirection[1] = -100 * std::cos(speedX);
         leftGunRecord.x = TruncToInt(x) + 2;
         leftGunRecord.y = gunY + 14;
-        leftGunRecord.h = static_cast<int32_t>(GetColor(leftGunColour[0], leftGunColour[1], leftGunColour[2]));
+        leftGunRecord.h =
+            static_cast<int32_t>(GetColor(leftGunColour[0], leftGunColour[1], leftGunColour[2]));
         leftGunRecord.parameter = carry;
         TaskList.Append(new PlayerBulletTask(leftGunRecord, leftShotDirection));
         PlaySE(kSEShot);
@@ -325,10 +330,12 @@ void PlayerTask::Draw() {
     DrawRectGraph(sx, sy, cellX, cellY, width, height, graph, 1, turn);
     DrawRectGraph(sx + 1, gy, torsoCell, 0, 18, 18, graph, 1, torsoMirror);
     auto leftArm = [&] {
-        DrawRectGraphRotated(sx + 2, gy + 14, leftArmCell, 40, 11, 48, 1.0, speedX, graph, 1, leftArmMirror);
+        DrawRectGraphRotated(sx + 2, gy + 14, leftArmCell, 40, 11, 48, 1.0, speedX, graph, 1,
+                             leftArmMirror);
     };
     auto rightArm = [&] {
-        DrawRectGraphRotated(sx + 17, gy + 14, rightArmCell, 40, 11, 48, 1.0, speedY, graph, 1, rightArmMirror);
+        DrawRectGraphRotated(sx + 17, gy + 14, rightArmCell, 40, 11, 48, 1.0, speedY, graph, 1,
+                             rightArmMirror);
     };
     if (torsoMirror) {
         leftArm();

@@ -33,7 +33,7 @@ public:
     uint8_t crouch = 0;
     uint8_t tint[3] = {255, 255, 255};
     uint8_t alpha = 255;
-    uint8_t fired = 0;        // the left gun fired in this update
+    uint8_t fired = 0;  // the left gun fired in this update
     int32_t loopCounter = 0;
     int8_t stepTolerance = 3;  // highest ground step walked up, pixels
     int32_t gunY = 0;          // top of the torso, map pixels
@@ -43,7 +43,7 @@ public:
     uint8_t leftArmMirror = 0, rightArmMirror = 0;
     double leftShotDirection[2] = {0.0, 0.0};
     double rightShotDirection[2] = {0.0, 0.0};
-    MapObject leftGunRecord;   // type 2, w 3, h the shot colour
+    MapObject leftGunRecord;  // type 2, w 3, h the shot colour
     MapObject rightGunRecord;
     int32_t leftGunColour[3] = {255, 0, 0};
     int32_t leftGunHue = 0;

@@ -70,7 +70,8 @@ void AimLaserTask::Update() {
             speedX = speedY = 0.0;
             turnFrame = frame;
         } else if (speedX == 0.0 && speedY == 0.0 &&
-                   ((x >= right && trailX[kTrail - 1] >= right) || (x <= left && trailX[kTrail - 1] <= left))) {
+                   ((x >= right && trailX[kTrail - 1] >= right) ||
+                    (x <= left && trailX[kTrail - 1] <= left))) {
             dead = 1;  // stopped at a wall and the whole trail has caught up
         }
     }
@@ -110,11 +111,11 @@ void AimLaserTask::Draw() {
     const int pieceH = TruncToInt(param) + 1;
     for (int i = 0; i < kTrail; ++i) {
         const int srcY = i < kTrail - 1 ? 10 : 21 - TruncToInt(param);
-        DrawRectGraphRotated(TruncToInt(trailX[i]) - CameraX, TruncToInt(trailY[i]) - CameraY, cellX, srcY, 6,
-                             pieceH, 1.0, trailAngle[i], graph, 1, 0);
+        DrawRectGraphRotated(TruncToInt(trailX[i]) - CameraX, TruncToInt(trailY[i]) - CameraY,
+                             cellX, srcY, 6, pieceH, 1.0, trailAngle[i], graph, 1, 0);
     }
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, 6, 6, 8, 1.0, angle, graph, 1,
-                         0);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, 6, 6, 8, 1.0,
+                         angle, graph, 1, 0);
     // The turn shows as a blinking spot: at the head in the turn frame, then
     // along the trail for the next seven frames.
     const int k = frame - 1 - turnFrame;

@@ -104,8 +104,8 @@ void BoundFireTask::Update() {
 
 void BoundFireTask::Draw() {
     BeginHitTint(flash);
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width, height, value,
-                         0.0, graph, 1, turn);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width,
+                         height, value, 0.0, graph, 1, turn);
     EndHitTint(flash);
 }
 

@@ -8,8 +8,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 FlyerBulletDividedTask::FlyerBulletDividedTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeFlyerBulletDivided, p, x_, y_, 16, 32)) {
@@ -37,7 +36,8 @@ void FlyerBulletDividedTask::Update() {
     if (life <= 0 && !dead) {
         dead = 1;
         PlaySE(kSEDestroy);
-        Explosion(map, 0, static_cast<int32_t>(x + width / 2 - 16), static_cast<int32_t>(y + height / 2 - 16));
+        Explosion(map, 0, static_cast<int32_t>(x + width / 2 - 16),
+                  static_cast<int32_t>(y + height / 2 - 16));
     }
     if (y + height < CameraY || y > CameraY + 240) dead = 1;
     cellY = ((frame / 2) % 4) * 32;

@@ -10,8 +10,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 FlyerBulletTask::FlyerBulletTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeFlyerBullet, p, x_, y_, 40, 32)) {
@@ -31,12 +30,14 @@ void FlyerBulletTask::Update() {
     if (life <= 0 && !dead) {
         dead = 1;
         PlaySE(kSEDestroy);
-        Explosion(map, 0, static_cast<int32_t>(x + width / 2 - 16), static_cast<int32_t>(y + height / 2 - 16));
+        Explosion(map, 0, static_cast<int32_t>(x + width / 2 - 16),
+                  static_cast<int32_t>(y + height / 2 - 16));
     }
     x += 5;
     if (!dead && x + 24 > 240) {
         for (int p : {-5, 5}) {
-            CreateTask(p, map, kTypeFlyerBulletDivided, static_cast<int32_t>(x) + 16, static_cast<int32_t>(y));
+            CreateTask(p, map, kTypeFlyerBulletDivided, static_cast<int32_t>(x) + 16,
+                       static_cast<int32_t>(y));
         }
         dead = 1;
     }

@@ -8,16 +8,16 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
-RapidBulletMakerTask::RapidBulletMakerTask(const MapObject& record, MapData* map_) : Character(record) {
+RapidBulletMakerTask::RapidBulletMakerTask(const MapObject& record, MapData* map_)
+    : Character(record) {
     map = map_;
     drawLayer = 10;
     hitShape = 0;
     life = 1;
-    bulletRecord = Record(kTypeRapidBullet, record.parameter, static_cast<int32_t>(x), static_cast<int32_t>(y), 8,
-                          record.h);
+    bulletRecord = Record(kTypeRapidBullet, record.parameter, static_cast<int32_t>(x),
+                          static_cast<int32_t>(y), 8, record.h);
 }
 
 void RapidBulletMakerTask::Update() {

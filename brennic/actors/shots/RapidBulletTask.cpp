@@ -14,7 +14,7 @@ namespace brennic {
 namespace {
 constexpr double kFlightSpeed = 3.0;
 constexpr double kPi = 3.14159265358979323846;
-}
+}  // namespace
 
 RapidBulletTask::RapidBulletTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -61,8 +61,7 @@ void RapidBulletTask::Fly() {
                 life = -3;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -101,8 +100,8 @@ void RapidBulletTask::Update() {
 
 void RapidBulletTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ADD, alpha * width / 8);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, 16, 16,
-                         (8 - width) * 0.125 + 1, 0.0, graph, 1, 0);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         16, 16, (8 - width) * 0.125 + 1, 0.0, graph, 1, 0);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 

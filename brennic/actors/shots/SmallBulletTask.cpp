@@ -11,8 +11,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 SmallBulletTask::SmallBulletTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

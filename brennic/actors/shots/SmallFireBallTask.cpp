@@ -10,8 +10,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 SmallFireBallTask::SmallFireBallTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -48,7 +47,8 @@ void SmallFireBallTask::Update() {
         if (BossDefeated) life = 0;
     }
     if (life <= 0 && !dead) {
-        CreateTask(0, map, kTypeSmallSmoke, static_cast<int32_t>(x) + 2, static_cast<int32_t>(y) + 2);
+        CreateTask(0, map, kTypeSmallSmoke, static_cast<int32_t>(x) + 2,
+                   static_cast<int32_t>(y) + 2);
         dead = 1;
         PlaySE(kSEShock);
     }

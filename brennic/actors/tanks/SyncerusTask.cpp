@@ -37,7 +37,9 @@ SyncerusTask::SyncerusTask(const MapObject& record, MapData* map_)
 SyncerusTask::~SyncerusTask() = default;
 
 // Charge ports only start while the tank sits low in the view.
-bool SyncerusTask::InViewHeight(double top) const { return top - CameraY > 144 && top - CameraY < 208; }
+bool SyncerusTask::InViewHeight(double top) const {
+    return top - CameraY > 144 && top - CameraY < 208;
+}
 
 void SyncerusTask::Fire() {
     if (frame % 4 == 0) {
@@ -83,10 +85,12 @@ void SyncerusTask::Explode() {
             const int32_t b = 1005 - 10 * r;
             const int32_t codes[5] = {b + 360, b + 360, b, b, b - 360};
             for (int c = 0; c < 5; ++c) {
-                Explosion(map, codes[c], static_cast<int32_t>(x) + 16 * c, static_cast<int32_t>(y) + 16 * r - 16);
+                Explosion(map, codes[c], static_cast<int32_t>(x) + 16 * c,
+                          static_cast<int32_t>(y) + 16 * r - 16);
             }
         }
-        CreateMapObjectTask(map, Record(kTypeSyncerus, -1, 320, static_cast<int32_t>(y) + 8, 96, 48));
+        CreateMapObjectTask(map,
+                            Record(kTypeSyncerus, -1, 320, static_cast<int32_t>(y) + 8, 96, 48));
         dead = 1;
     }
 }
@@ -119,14 +123,9 @@ void SyncerusTask::Update() {
                 state = 2;
             }
             break;
-        case 2:
-            Fire();
-            break;
-        case 5:
-            Explode();
-            break;
-        default:
-            break;
+        case 2: Fire(); break;
+        case 5: Explode(); break;
+        default: break;
     }
 
     x += speed;
@@ -161,8 +160,10 @@ void SyncerusTask::Draw() {
     DrawRectGraph(sx + 33, sy - 9, 96, wheelY, 16, 16, graph, 1, 1);
     DrawRectGraph(sx + 57, sy - 9, 96, wheelY, 16, 16, graph, 1, 1);
     if (life > 0) {
-        if (laser == 1) DrawRectGraph(sx - 16, sy + 16, 112, 16 * ((frame / 2) % 2), 16, 16, graph, 1, 0);
-        if (laser == 2) DrawRectGraph(sx - 112, sy + 16, 16, 16 * ((frame / 2) % 3 + 4), 112, 16, graph, 1, 0);
+        if (laser == 1)
+            DrawRectGraph(sx - 16, sy + 16, 112, 16 * ((frame / 2) % 2), 16, 16, graph, 1, 0);
+        if (laser == 2)
+            DrawRectGraph(sx - 112, sy + 16, 16, 16 * ((frame / 2) % 3 + 4), 112, 16, graph, 1, 0);
     }
     EndHitTint(flash);
     if (life > 0 && (upperCharge || lowerCharge)) {

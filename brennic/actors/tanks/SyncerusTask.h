@@ -25,7 +25,7 @@ public:
     void Update() override;
     void Draw() override;
 
-    int32_t state = 0;   // the record parameter: 0, or -1 for a replacement
+    int32_t state = 0;  // the record parameter: 0, or -1 for a replacement
     double speed = 0.0;
     int32_t wheelY = 0;  // wheel cell row
     uint8_t laser = 0;   // 0 off, 1 charging, 2 on

@@ -42,7 +42,9 @@ TolypeutesTask::TolypeutesTask(const MapObject& record, MapData* map_)
 
 TolypeutesTask::~TolypeutesTask() = default;
 
-double TolypeutesTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
+double TolypeutesTask::GroundAt(double gx) const {
+    return map != nullptr ? map->GetGroundHeight(gx) : 240.0;
+}
 
 void TolypeutesTask::ChargeEffect(int32_t cx, int32_t cy) {
     CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect, cx, cy);
@@ -100,7 +102,8 @@ void TolypeutesTask::Destroyed() {
     if (frame < 120 && frame % 4 == 0) {
         PlaySE(kSEDestroy);
         for (int i = 0; i < 3; ++i) {
-            Explosion(map, p, static_cast<int32_t>(x + GetRandom(64) - 48), static_cast<int32_t>(y + GetRandom(32) - 32));
+            Explosion(map, p, static_cast<int32_t>(x + GetRandom(64) - 48),
+                      static_cast<int32_t>(y + GetRandom(32) - 32));
         }
     }
     if (frame == 120) {
@@ -108,8 +111,8 @@ void TolypeutesTask::Destroyed() {
         cellX = 96;
         cellY = 0;
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, static_cast<int32_t>(x),
-                   static_cast<int32_t>(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect,
+                   static_cast<int32_t>(x), static_cast<int32_t>(y));
         struct Piece {
             int cx, cy, size, dx, dy;
             double vx, vy;
@@ -121,8 +124,9 @@ void TolypeutesTask::Destroyed() {
         for (int i = 0; i < 4; ++i) {
             const Piece& s = pieces[i];
             const double turnBy = (s.vx > 0 ? kPi : -kPi) / (45 + GetRandom(30));
-            debris[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
-                                                  s.cx, s.cy, s.size, s.size, p, s.vx, s.vy, 0.0, turnBy));
+            debris[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx,
+                                                  static_cast<int32_t>(y) + s.dy, s.cx, s.cy,
+                                                  s.size, s.size, p, s.vx, s.vy, 0.0, turnBy));
         }
     }
     if (frame > 120 && frame < 200) {
@@ -277,7 +281,8 @@ void TolypeutesTask::Rise() {
 }
 
 void TolypeutesTask::ThrowFire() {
-    const double shots[4][4] = {{25, 25, 50, 50}, {-25, 25, -50, 50}, {15, 30, 30, 70}, {-15, 30, -30, 70}};
+    const double shots[4][4] = {
+        {25, 25, 50, 50}, {-25, 25, -50, 50}, {15, 30, 30, 70}, {-15, 30, -30, 70}};
     for (const auto& s : shots) {
         fireRecord.x = static_cast<int32_t>(x + s[0]);
         fireRecord.y = static_cast<int32_t>(y + s[1]);

@@ -75,7 +75,8 @@ void WallTankTask::TurnArmToward(double degrees) {
 void WallTankTask::Destroyed() {
     if (frame < 40) {
         if (frame % 4 == 0) PlaySE(kSEDestroy);
-        Explosion(map, 0, static_cast<int32_t>(x + GetRandom(width) - 16), static_cast<int32_t>(y + GetRandom(height) - 16));
+        Explosion(map, 0, static_cast<int32_t>(x + GetRandom(width) - 16),
+                  static_cast<int32_t>(y + GetRandom(height) - 16));
     }
     if (frame == 40) {
         for (int v = 720; v <= 1050; v += 30) {
@@ -90,12 +91,12 @@ void WallTankTask::Destroyed() {
         double gun[2];
         GunPivot(gun);
         const int32_t layer = drawLayer + 1;
-        debris[0].reset(new FallingObjectTask(graph, static_cast<int32_t>(arm[0]), static_cast<int32_t>(arm[1]), 54, 0,
-                                              16, 32, layer, (arm[0] - bx) / 9, (arm[1] - by) / 9, armAngle,
-                                              kPi / (45 + GetRandom(30))));
-        debris[1].reset(new FallingObjectTask(graph, static_cast<int32_t>(gun[0]), static_cast<int32_t>(gun[1]), 36, 0,
-                                              18, 48, layer, (gun[0] - bx) / 9, (gun[1] - by) / 9, gunAngle,
-                                              kPi / (45 + GetRandom(30))));
+        debris[0].reset(new FallingObjectTask(
+            graph, static_cast<int32_t>(arm[0]), static_cast<int32_t>(arm[1]), 54, 0, 16, 32, layer,
+            (arm[0] - bx) / 9, (arm[1] - by) / 9, armAngle, kPi / (45 + GetRandom(30))));
+        debris[1].reset(new FallingObjectTask(
+            graph, static_cast<int32_t>(gun[0]), static_cast<int32_t>(gun[1]), 36, 0, 18, 48, layer,
+            (gun[0] - bx) / 9, (gun[1] - by) / 9, gunAngle, kPi / (45 + GetRandom(30))));
         state = 6;
     }
 }
@@ -107,8 +108,8 @@ void WallTankTask::AimAndFire() {
     double muzzle[2], far[2];
     RotatePoint(muzzle, p[0], p[1] - 25, p[0], p[1], gunAngle);
     RotatePoint(far, p[0], p[1] - 50, p[0], p[1], gunAngle);
-    const double a = GetVectorAngle(muzzle[0] - p[0], muzzle[1] - p[1], PlayerPosition.x + 10 - p[0],
-                                    PlayerPosition.y - p[1]);
+    const double a = GetVectorAngle(muzzle[0] - p[0], muzzle[1] - p[1],
+                                    PlayerPosition.x + 10 - p[0], PlayerPosition.y - p[1]);
     if (a != kNoAngle) {
         if (a > 2 * kDegree) gunAngle += kDegree;
         if (a < -2 * kDegree) gunAngle -= kDegree;
@@ -150,7 +151,8 @@ void WallTankTask::Update() {
             if (frame == 0) {
                 for (std::unique_ptr<OnlyCollisionTask>& box : armBoxes) {
                     if (box == nullptr) {
-                        box.reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
+                        box.reset(
+                            new OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
                         box->shotProof = 1;
                     }
                 }
@@ -174,14 +176,9 @@ void WallTankTask::Update() {
             if (y > CameraY + 288) dead = 1;
             TurnArmToward(60);
             break;
-        case 2:
-            TurnArmToward(60);
-            break;
-        case 5:
-            Destroyed();
-            break;
-        default:
-            break;
+        case 2: TurnArmToward(60); break;
+        case 5: Destroyed(); break;
+        default: break;
     }
 
     y += speedY;
@@ -220,8 +217,8 @@ void WallTankTask::Draw() {
     EndHitTint(flash);
     double pivot[2];
     GunPivot(pivot);
-    DrawRectGraphRotated(static_cast<int>(pivot[0]) - CameraX, static_cast<int>(pivot[1]) - CameraY, 36, 0, 18, 50, 1.0,
-                         gunAngle, graph, 1, 0);
+    DrawRectGraphRotated(static_cast<int>(pivot[0]) - CameraX, static_cast<int>(pivot[1]) - CameraY,
+                         36, 0, 18, 50, 1.0, gunAngle, graph, 1, 0);
 }
 
 }  // namespace brennic

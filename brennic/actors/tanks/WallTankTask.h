@@ -36,10 +36,10 @@ public:
     double ArmBaseX() const { return side == 1 ? x + 10 : x + 26; }
 
     int32_t state = 0;
-    uint8_t side = 0;          // 0 left wall, 1 right wall
+    uint8_t side = 0;  // 0 left wall, 1 right wall
     double climbLimit = 2.0;
-    double armAngle = 0.0;     // radians
-    double gunAngle = 0.0;     // radians
+    double armAngle = 0.0;  // radians
+    double gunAngle = 0.0;  // radians
     double gunPivot[2] = {};
     MapObject bulletRecord;
     std::unique_ptr<OnlyCollisionTask> armBoxes[2];

@@ -12,9 +12,10 @@ namespace {
 constexpr int32_t kPoints = 300;
 constexpr int32_t kJumpCell = 72;
 constexpr double kRunSpeed = 3.2;
-}
+}  // namespace
 
-AdvancedSoldierTask::AdvancedSoldierTask(const MapObject& record, MapData* map_) : Character(record) {
+AdvancedSoldierTask::AdvancedSoldierTask(const MapObject& record, MapData* map_)
+    : Character(record) {
     map = map_;
     graph = SheetOf(map, "gamma");
     drawLayer = 0;  // hidden until the view has passed it
@@ -92,12 +93,8 @@ void AdvancedSoldierTask::Update() {
                 state = 1;
             }
             break;
-        case 1:
-            Run();
-            break;
-        case 2:
-            Jump();
-            break;
+        case 1: Run(); break;
+        case 2: Jump(); break;
         case 5:
             if (frame <= 2) {
                 for (int i = 0; i < 3; ++i) {
@@ -106,8 +103,7 @@ void AdvancedSoldierTask::Update() {
             }
             if (frame >= 2) dead = 1;
             break;
-        default:
-            break;
+        default: break;
     }
 
     x += speedX;

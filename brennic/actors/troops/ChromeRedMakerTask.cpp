@@ -10,11 +10,12 @@ namespace brennic {
 
 ChromeRedMakerTask::ChromeRedMakerTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
-    chromeRecord = Record(kTypeChromeRed, 0, static_cast<int32_t>(x), static_cast<int32_t>(y) - 32, 32, 32);
+    chromeRecord =
+        Record(kTypeChromeRed, 0, static_cast<int32_t>(x), static_cast<int32_t>(y) - 32, 32, 32);
     // Makers are 96 pixels apart on stage 5 and 64 elsewhere.
     const int32_t spacing = (map != nullptr && map->stageNumber == 5) ? 96 : 64;
-    nextRecord = Record(kTypeChromeRedMaker, record.parameter - 1, record.x + spacing, record.y, record.w,
-                        record.h);
+    nextRecord = Record(kTypeChromeRedMaker, record.parameter - 1, record.x + spacing, record.y,
+                        record.w, record.h);
 }
 
 void ChromeRedMakerTask::Update() {

@@ -10,7 +10,7 @@ namespace brennic {
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kSpinPerFrame = 0.20943951023931953;  // 12 degrees
-}
+}  // namespace
 
 ChromeRedTask::ChromeRedTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

@@ -10,7 +10,7 @@ namespace brennic {
 namespace {
 constexpr int32_t kDoorWidth = 48;
 constexpr int32_t kGateWidth = 64;
-}
+}  // namespace
 
 SoldierDoorTask::SoldierDoorTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -26,8 +26,9 @@ SoldierDoorTask::SoldierDoorTask(const MapObject& record, MapData* map_) : Chara
 void SoldierDoorTask::UpdateDoor() {
     if (x - CameraX < param && cellX < 144 && frame % 3 == 0) cellX += 48;
     if (cellX == 144 && value == 0) {
-        CreateMapObjectTask(map, Record(kTypeSoldierMaker, static_cast<int32_t>(x) + 80,
-                                        static_cast<int32_t>(x) + 8, static_cast<int32_t>(y) + 16, 2, 1));
+        CreateMapObjectTask(
+            map, Record(kTypeSoldierMaker, static_cast<int32_t>(x) + 80,
+                        static_cast<int32_t>(x) + 8, static_cast<int32_t>(y) + 16, 2, 1));
         value = 1;
     }
 }

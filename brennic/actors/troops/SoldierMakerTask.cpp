@@ -24,7 +24,8 @@ void SoldierMakerTask::Update() {
     if (frame % 6 == 1 && GetRandom(4) > 1) {
         if (width == 1) {
             soldierRecord.x = GetRandom(1) * 384 + CameraX - 48;
-            const double ground = map != nullptr ? map->GetGroundHeight(soldierRecord.x + 16) : 240.0;
+            const double ground =
+                map != nullptr ? map->GetGroundHeight(soldierRecord.x + 16) : 240.0;
             soldierRecord.y = static_cast<int32_t>(ground) - 40;
         }
         if (TaskList.count < kMaxTasksForSpawn) CreateMapObjectTask(map, soldierRecord);

@@ -51,7 +51,8 @@ void SoldierTask::Walk() {
     // A step more than 3 pixels high ahead turns it back.
     if (GroundAt(x + value + 16) < y + height - 3) value = -value;
 
-    floorIndex = map != nullptr ? map->FindFloorLine(&floorY, x + 16 + value, y + height + speedX) : -1;
+    floorIndex =
+        map != nullptr ? map->FindFloorLine(&floorY, x + 16 + value, y + height + speedX) : -1;
     const int gap = static_cast<int>(floorY - (y + height + speedX));
     if (floorIndex >= 0 && gap >= -1 && gap <= 1) {
         y = floorY - height;

@@ -85,13 +85,15 @@ void MonitorTask::Break() {
     } else if (breakStage >= 1 && countdown >= breakStage) {
         if (countdown == breakStage) {
             PlaySE(kSEDestroy);
-            for (int i = 0; i < 2; ++i) Explosion(map, 0, static_cast<int32_t>(x) + 16, static_cast<int32_t>(y) + 16);
+            for (int i = 0; i < 2; ++i)
+                Explosion(map, 0, static_cast<int32_t>(x) + 16, static_cast<int32_t>(y) + 16);
         }
         breakStage += 1;
     }
     if (Broken() && frame % 8 == 0) {
         const int c = countdown % 32;
-        CreateTask(15, map, kTypeSmallSmoke, static_cast<int32_t>(x) + c + 11, static_cast<int32_t>(y) + c + 11);
+        CreateTask(15, map, kTypeSmallSmoke, static_cast<int32_t>(x) + c + 11,
+                   static_cast<int32_t>(y) + c + 11);
     }
 }
 
@@ -106,15 +108,9 @@ void MonitorTask::Update() {
         }
     }
     switch (mode) {
-        case 1:
-            BarDisplay();
-            break;
-        case 2:
-            SecondDisplay();
-            break;
-        case 3:
-            Eye();
-            break;
+        case 1: BarDisplay(); break;
+        case 2: SecondDisplay(); break;
+        case 3: Eye(); break;
         case 5:
         case 6:
         case 7:
@@ -127,8 +123,7 @@ void MonitorTask::Update() {
                 ResetBars();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     Break();
     if (CameraX > x + width) dead = 1;
@@ -147,24 +142,26 @@ void MonitorTask::Draw() {
     switch (mode) {
         case 1:
             for (int i = 0; i < 3; ++i) {
-                if (bars[i] > 0) DrawRectGraph(sx + 14 + 14 * i, sy + 50 - bars[i], 40, 64, 8, bars[i], graph, 1, 0);
+                if (bars[i] > 0)
+                    DrawRectGraph(sx + 14 + 14 * i, sy + 50 - bars[i], 40, 64, 8, bars[i], graph, 1,
+                                  0);
             }
-            for (int i = 0; i < level && i < 4; ++i) DrawRectGraph(sx + 10 + 12 * i, sy + 52, 64, 64, 8, 8, graph, 1, 0);
+            for (int i = 0; i < level && i < 4; ++i)
+                DrawRectGraph(sx + 10 + 12 * i, sy + 52, 64, 64, 8, 8, graph, 1, 0);
             break;
         case 2:
             for (int i = 0; i < 3; ++i) {
-                if (bars[i] > 0) DrawRectGraph(sx + 14, sy + 12 + 12 * i, 0, 64, bars[i], 8, graph, 1, 0);
+                if (bars[i] > 0)
+                    DrawRectGraph(sx + 14, sy + 12 + 12 * i, 0, 64, bars[i], 8, graph, 1, 0);
             }
             if (level == 1) DrawRectGraph(sx + 48, sy + 50, 52, 64, 8, 8, graph, 1, 0);
             break;
         case 3:
             DrawRectGraph(sx, sy, 64, 0, 64, 64, graph, 1, 0);
-            DrawRectGraph(static_cast<int>(speedX) - 6 - CameraX, static_cast<int>(speedY) - 6 - CameraY, 100, 70, 12,
-                          12, graph, 1, 0);
+            DrawRectGraph(static_cast<int>(speedX) - 6 - CameraX,
+                          static_cast<int>(speedY) - 6 - CameraY, 100, 70, 12, 12, graph, 1, 0);
             break;
-        default:
-            DrawRectGraph(sx, sy, 128, 0, 64, 64, graph, 1, 0);
-            break;
+        default: DrawRectGraph(sx, sy, 128, 0, 64, 64, graph, 1, 0); break;
     }
 }
 

@@ -26,9 +26,9 @@ struct PieceSpec {
     double speedY;
 };
 constexpr PieceSpec kPieces[RockTask::kPieceCount] = {
-    {0, 32, 12, 12, 6, -9, 1, -2.0},   {0, 44, 12, 12, -6, 10, -1, -1.0},
+    {0, 32, 12, 12, 6, -9, 1, -2.0},    {0, 44, 12, 12, -6, 10, -1, -1.0},
     {12, 32, 10, 8, -4, -10, -1, -2.0}, {12, 44, 10, 8, 5, 10, 1, -1.0},
-    {22, 32, 6, 12, 13, -2, 1, -1.5},  {22, 45, 6, 12, -11, -4, -1, -1.5},
+    {22, 32, 6, 12, 13, -2, 1, -1.5},   {22, 45, 6, 12, -11, -4, -1, -1.5},
 };
 
 }  // namespace
@@ -77,7 +77,8 @@ void RockTask::Roll() {
     }
     if (speedX < maxFall) speedX += 0.2;
     if (y - 8 < 760 && 760 <= y + 12) {
-        for (int i = 0; i < 8; ++i) CreateTask(0, map, kTypeSpray, static_cast<int32_t>(x) - 16 + 4 * i, 758);
+        for (int i = 0; i < 8; ++i)
+            CreateTask(0, map, kTypeSpray, static_cast<int32_t>(x) - 16 + 4 * i, 758);
     }
     x += value;
     y += speedX;
@@ -94,8 +95,9 @@ void RockTask::Break() {
     for (int i = 0; i < kPieceCount; ++i) {
         const PieceSpec& s = kPieces[i];
         const double speed = s.sign * (GetRandom(10) / 10.0 + 1.0);
-        pieces[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx, static_cast<int32_t>(y) + s.dy,
-                                              s.cellX, s.cellY, s.w, s.h, drawLayer, speed, s.speedY, 0.0, 0.0));
+        pieces[i].reset(new FallingObjectTask(graph, static_cast<int32_t>(x) + s.dx,
+                                              static_cast<int32_t>(y) + s.dy, s.cellX, s.cellY, s.w,
+                                              s.h, drawLayer, speed, s.speedY, 0.0, 0.0));
     }
 }
 
@@ -122,8 +124,8 @@ void RockTask::Update() {
 
 void RockTask::Draw() {
     BeginHitTint(flash);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, 0, 0, 32, 32, 1.0,
-                         param * kDegree, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, 0, 0, 32, 32,
+                         1.0, param * kDegree, graph, 1, turn);
     EndHitTint(flash);
 }
 

@@ -119,9 +119,7 @@ void SpringerTask::Update() {
                 }
             }
             break;
-        case 0:
-            Jump();
-            break;
+        case 0: Jump(); break;
         case 1:
             FacePlayer(*this);
             if (frame == 20) {
@@ -130,15 +128,13 @@ void SpringerTask::Update() {
                 frame = 0;
             }
             break;
-        case 2:
-            Fire();
-            break;
+        case 2: Fire(); break;
         case 5:
-            for (int i = 0; i < 3; ++i) Explosion(map, 0, static_cast<int32_t>(x), static_cast<int32_t>(y));
+            for (int i = 0; i < 3; ++i)
+                Explosion(map, 0, static_cast<int32_t>(x), static_cast<int32_t>(y));
             if (frame >= 2) dead = 1;
             break;
-        default:
-            break;
+        default: break;
     }
 
     if (state >= 0) {
@@ -159,7 +155,8 @@ void SpringerTask::Draw() {
     if (cellX == 64) DrawRectGraph(turn ? sx - 16 : sx + 32, sy, 96, 0, 16, 16, graph, 1, turn);
     if (charging) {
         const int r = ((frame / 2) % 2 + 1) * 3;
-        DrawCircle(turn ? sx - 8 : sx + 40, sy + 9, r, GetColor(chargeColor[0], chargeColor[1], chargeColor[2]), 1);
+        DrawCircle(turn ? sx - 8 : sx + 40, sy + 9, r,
+                   GetColor(chargeColor[0], chargeColor[1], chargeColor[2]), 1);
     }
 }
 

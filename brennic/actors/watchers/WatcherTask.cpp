@@ -29,7 +29,8 @@ void WatcherTask::Update() {
         const double dx = x - StageSignals[0], dy = y - StageSignals[1];
         if (dx * dx + dy * dy < 44.0 * 44.0) life = 0;
     }
-    if (life <= 0 && !dead) StandardDeathAt(*this, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
+    if (life <= 0 && !dead)
+        StandardDeathAt(*this, static_cast<int32_t>(x - 16), static_cast<int32_t>(y - 16));
 
     const bool appearing = value < 1.0;
     if (appearing) {
@@ -63,8 +64,8 @@ void WatcherTask::Update() {
 
 void WatcherTask::Draw() {
     SetDrawBrightness(brightness, brightness, brightness);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width,
-                         height, value, 0.0, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         width, height, value, 0.0, graph, 1, turn);
     SetDrawBrightness(255, 255, 255);
 }
 

@@ -40,7 +40,9 @@ HitShape ShapeOf(const T& t) {
 }
 inline HitShape ShapeOf(const HitShape& s) { return s; }
 template <class T>
-HitShape ShapeOf(const T* t) { return ShapeOf(*t); }
+HitShape ShapeOf(const T* t) {
+    return ShapeOf(*t);
+}
 
 // Pair tests; they change nothing.
 bool HitRectRect(const HitShape& a, const HitShape& b);
@@ -50,15 +52,25 @@ bool HitCircleLine(const HitShape& circle, const HitShape& segment);
 bool HitRectLine(const HitShape& rect, const HitShape& segment);
 
 template <class A, class B>
-bool HitRectRect(const A& a, const B& b) { return HitRectRect(ShapeOf(a), ShapeOf(b)); }
+bool HitRectRect(const A& a, const B& b) {
+    return HitRectRect(ShapeOf(a), ShapeOf(b));
+}
 template <class A, class B>
-bool HitCircleCircle(const A& a, const B& b) { return HitCircleCircle(ShapeOf(a), ShapeOf(b)); }
+bool HitCircleCircle(const A& a, const B& b) {
+    return HitCircleCircle(ShapeOf(a), ShapeOf(b));
+}
 template <class A, class B>
-bool HitRectCircle(const A& a, const B& b) { return HitRectCircle(ShapeOf(a), ShapeOf(b)); }
+bool HitRectCircle(const A& a, const B& b) {
+    return HitRectCircle(ShapeOf(a), ShapeOf(b));
+}
 template <class A, class B>
-bool HitCircleLine(const A& a, const B& b) { return HitCircleLine(ShapeOf(a), ShapeOf(b)); }
+bool HitCircleLine(const A& a, const B& b) {
+    return HitCircleLine(ShapeOf(a), ShapeOf(b));
+}
 template <class A, class B>
-bool HitRectLine(const A& a, const B& b) { return HitRectLine(ShapeOf(a), ShapeOf(b)); }
+bool HitRectLine(const A& a, const B& b) {
+    return HitRectLine(ShapeOf(a), ShapeOf(b));
+}
 
 // Whether the shapes of a and b touch, chosen by their two kinds; changes
 // nothing (the report-only test of a game whose hits take no life).
@@ -82,17 +94,16 @@ bool HitTest(A* a, B* b) {
 // Whether segment (x1, y1)-(x2, y2) meets segment (x3, y3)-(x4, y4). Writes
 // the meeting point of the two lines to out[0], out[1] whenever one is
 // computed (also when it lies outside a segment).
-bool IntersectLines(double* out, double x1, double y1, double x2, double y2,
-                    double x3, double y3, double x4, double y4);
+bool IntersectLines(double* out, double x1, double y1, double x2, double y2, double x3, double y3,
+                    double x4, double y4);
 
 // Whether the segment touches the closed box.
-bool IntersectLineRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                       double x1, double y1, double x2, double y2);
+bool IntersectLineRect(int32_t left, int32_t top, int32_t right, int32_t bottom, double x1,
+                       double y1, double x2, double y2);
 
 // Velocity of length speed from (x1, y1) toward (x2, y2); straight down
 // (0, speed) when the points are equal.
-void GetAimVector(double* out, double x1, double y1, double x2, double y2,
-                  double speed);
+void GetAimVector(double* out, double x1, double y1, double x2, double y2, double speed);
 
 // Signed angle from vector a to vector b in -pi..pi; 4.0 when either vector
 // is (0, 0).
@@ -100,8 +111,7 @@ constexpr double kNoAngle = 4.0;
 double GetVectorAngle(double ax, double ay, double bx, double by);
 
 // (px, py) rotated by angle about (cx, cy).
-void RotatePoint(double* out, double px, double py, double cx, double cy,
-                 double angle);
+void RotatePoint(double* out, double px, double py, double cx, double cy, double angle);
 
 // Colour of hue counter (degrees, 0 red, 120 green, 240 blue); rgb, when not
 // null, receives the three components. A negative counter gives white.

@@ -30,11 +30,11 @@ constexpr int KIT_SCREEN_BACK = -2;
 constexpr int KIT_SCREEN_FRONT = -1;  // treated as the back buffer
 
 // Blend modes for SetDrawBlendMode(mode, param).
-constexpr int KIT_BLEND_NONE = 0;  // opaque
-constexpr int KIT_BLEND_ALPHA = 1; // dst = src*a + dst*(1-a),    a = param/255
-constexpr int KIT_BLEND_ADD = 2;   // dst = dst + src*a, saturating
-constexpr int KIT_BLEND_SUB = 3;   // dst = dst - src*a, floored at 0
-constexpr int KIT_BLEND_MUL = 4;   // dst = dst * (src*a + 255*(1-a)) / 255
+constexpr int KIT_BLEND_NONE = 0;   // opaque
+constexpr int KIT_BLEND_ALPHA = 1;  // dst = src*a + dst*(1-a),    a = param/255
+constexpr int KIT_BLEND_ADD = 2;    // dst = dst + src*a, saturating
+constexpr int KIT_BLEND_SUB = 3;    // dst = dst - src*a, floored at 0
+constexpr int KIT_BLEND_MUL = 4;    // dst = dst * (src*a + 255*(1-a)) / 255
 
 // Image formats for SaveDrawScreen.
 constexpr int KIT_IMAGE_BMP = 0;
@@ -152,16 +152,16 @@ int SetDrawScreen(int screen);  // KIT_SCREEN_BACK or a drawable graph; resets t
 int GetDrawScreen();
 int SetDrawArea(int x1, int y1, int x2, int y2);  // clip, far corner exclusive
 int ClsDrawScreen();                              // current target to black
-int ScreenFlip();   // presents the back buffer; the buffer keeps its content
-int ScreenCopy();   // the same as ScreenFlip
+int ScreenFlip();  // presents the back buffer; the buffer keeps its content
+int ScreenCopy();  // the same as ScreenFlip
 int MakeDrawableGraph(int width, int height, int notUse3DFlag = 0);
 int MakeGraph(int width, int height);
 // Copies the rectangle of the current draw target into graph at (0, 0).
 int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int graph);
 // Saves the rectangle of the current draw target. BMP: 24-bit, bottom-up.
 int SaveDrawScreen(int x1, int y1, int x2, int y2, const char* fileName,
-                   int saveType = KIT_IMAGE_BMP, int jpegQuality = 80,
-                   int jpegSampling = 1, int pngCompression = -1);
+                   int saveType = KIT_IMAGE_BMP, int jpegQuality = 80, int jpegSampling = 1,
+                   int pngCompression = -1);
 
 // ------------------------------------------------------------------ graphs
 
@@ -176,22 +176,20 @@ int SetTransColor(int r, int g, int b);
 // --------------------------------------------------------------- drawing
 
 int DrawGraph(int x, int y, int graph, int transFlag);
-int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height,
-                  int graph, int transFlag, int turnFlag = 0);
+int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag,
+                  int turnFlag = 0);
 // The centre of the cell goes to (x, y); positive angles turn clockwise on
 // the screen; the mirror is applied to the cell before the rotation.
-int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width,
-                         int height, double scale, double angle, int graph,
-                         int transFlag, int turnFlag = 0);
-int DrawRotaGraph(int x, int y, double scale, double angle, int graph,
-                  int transFlag, int turnFlag = 0);
+int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height, double scale,
+                         double angle, int graph, int transFlag, int turnFlag = 0);
+int DrawRotaGraph(int x, int y, double scale, double angle, int graph, int transFlag,
+                  int turnFlag = 0);
 int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag);
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag);
 int DrawCircle(int x, int y, int r, unsigned int color, int fillFlag = 1);
-int DrawLine(int x1, int y1, int x2, int y2, unsigned int color,
-             int thickness = 1);
-int DrawQuadShape(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
-                  int y4, unsigned int color, int fillFlag);
+int DrawLine(int x1, int y1, int x2, int y2, unsigned int color, int thickness = 1);
+int DrawQuadShape(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                  unsigned int color, int fillFlag);
 int DrawPixel(int x, int y, unsigned int color);
 int SetDrawBlendMode(int mode, int param);
 int SetDrawBrightness(int r, int g, int b);  // tints graphs only, not shapes
@@ -205,16 +203,16 @@ int GetAllKeyStates(char keys[256]);  // 1 down, 0 up, by scan code
 int KitShiftHeldAtStart();
 
 int GetJoypadNum();
-int GetJoypadInputState(int pad);  // pads count from 1
-int GetJoypadHatState(int pad, int hat = 0);  // -1 centred, else 0..35999
+int GetJoypadInputState(int pad);              // pads count from 1
+int GetJoypadHatState(int pad, int hat = 0);   // -1 centred, else 0..35999
 int GetJoypadAnalog(int pad, int* x, int* y);  // left stick, -1000..1000
 struct KitJoypadRaw {
-    int X, Y, Z, Rx, Ry, Rz;  // -1000..1000, after the dead zone
-    unsigned int POV[4];      // hundredths of a degree, 0xFFFFFFFF centred
+    int X, Y, Z, Rx, Ry, Rz;    // -1000..1000, after the dead zone
+    unsigned int POV[4];        // hundredths of a degree, 0xFFFFFFFF centred
     unsigned char Buttons[32];  // 128 while pressed
 };
 int GetJoypadRawState(int pad, KitJoypadRaw* out);
-int SetJoypadDeadZoneRate(int pad, double rate);  // 0..1, applies to the sticks
+int SetJoypadDeadZoneRate(int pad, double rate);              // 0..1, applies to the sticks
 int StartJoypadRumble(int pad, int power, int milliseconds);  // power 0..1000
 int StopJoypadRumble(int pad);
 
@@ -248,16 +246,16 @@ int SRand(int seed);
 // Paths may use '\' and may differ in case from the names on disk.
 int FileOpenRead(const char* path);  // handle, or 0 on failure
 int FileClose(int file);
-int FileReadByte(int file);           // 0..255, or -1 at the end
+int FileReadByte(int file);                        // 0..255, or -1 at the end
 int FileReadBytes(void* buf, int size, int file);  // bytes read, -1 bad handle
-int FileAtEnd(int file);              // 1 at the end (or bad handle)
+int FileAtEnd(int file);                           // 1 at the end (or bad handle)
 long long FileSize(int file);
 long long FileTell(int file);
 int FileSeek(int file, long long offset);
 
 // Whole-file helpers for the games' own files (settings). Writes go to a
 // temporary file that is then renamed over the target, and are logged.
-int KitReadWholeFile(const char* path, void* buf, int capacity);  // bytes, -1
+int KitReadWholeFile(const char* path, void* buf, int capacity);      // bytes, -1
 int KitWriteWholeFile(const char* path, const void* data, int size);  // 0, -1
 // The path as found on disk ('\' turned to '/', case-insensitive lookup of
 // each component). A path not found comes back with only '\' turned to '/'.

@@ -28,21 +28,27 @@ int dxScreenCopy();
 int dxMakeDrawableGraph(int width, int height, int notUse3DFlag = 0);
 int dxMakeGraph(int width, int height);
 int dxGetDrawScreenGraph(int x1, int y1, int x2, int y2, int graph);
-int dxSaveDrawScreen(int x1, int y1, int x2, int y2, const char* fileName, int saveType = KIT_IMAGE_BMP, int jpegQuality = 80, int jpegSampling = 1, int pngCompression = -1);
+int dxSaveDrawScreen(int x1, int y1, int x2, int y2, const char* fileName,
+                     int saveType = KIT_IMAGE_BMP, int jpegQuality = 80, int jpegSampling = 1,
+                     int pngCompression = -1);
 int dxLoadGraph(const char* path, int notUse3DFlag = 0);
 int dxDeleteGraph(int graph, int logOutFlag = 0);
 int dxDeleteAllGraphs(int logOutFlag = 0);
 int dxGetGraphSize(int graph, int* width, int* height);
 int dxSetTransColor(int r, int g, int b);
 int dxDrawGraph(int x, int y, int graph, int transFlag);
-int dxDrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag, int turnFlag = 0);
-int dxDrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height, double scale, double angle, int graph, int transFlag, int turnFlag = 0);
-int dxDrawRotaGraph(int x, int y, double scale, double angle, int graph, int transFlag, int turnFlag = 0);
+int dxDrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph,
+                    int transFlag, int turnFlag = 0);
+int dxDrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height, double scale,
+                           double angle, int graph, int transFlag, int turnFlag = 0);
+int dxDrawRotaGraph(int x, int y, double scale, double angle, int graph, int transFlag,
+                    int turnFlag = 0);
 int dxDrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag);
 int dxDrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag);
 int dxDrawCircle(int x, int y, int r, unsigned int color, int fillFlag = 1);
 int dxDrawLine(int x1, int y1, int x2, int y2, unsigned int color, int thickness = 1);
-int dxDrawQuadShape(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, unsigned int color, int fillFlag);
+int dxDrawQuadShape(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                    unsigned int color, int fillFlag);
 int dxDrawPixel(int x, int y, unsigned int color);
 int dxSetDrawBlendMode(int mode, int param);
 int dxSetDrawBrightness(int r, int g, int b);

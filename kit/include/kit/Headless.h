@@ -24,23 +24,23 @@ constexpr int kKitScriptPhysButton = 100;
 struct KitScriptEvent {
     long long frame = 0;
     enum Kind { Key, Button, Hat, Axis, Close } kind = Key;
-    int pad = 1;      // Button, Hat, Axis
+    int pad = 1;  // Button, Hat, Axis
     // Key: scan code; Button: button number 0..31, or kKitScriptPhysButton +
     // a physical button (0 START .. 12 GUIDE, the StartFirst order) that the
     // layout in force numbers; Axis: 0..5 = x y z rx ry rz.
     int code = 0;
-    int value = 0;    // Key/Button: 1 down 0 up; Hat: -1 or 0..35999; Axis: -1000..1000
+    int value = 0;  // Key/Button: 1 down 0 up; Hat: -1 or 0..35999; Axis: -1000..1000
 };
 
 struct KitRunOptions {
     bool headless = false;
-    long long frameLimit = -1;              // stop after this many frames
-    std::vector<KitScriptEvent> script;     // sorted by frame
-    std::string shotDir;                    // PNGs of the presented picture
-    int shotEvery = 0;                      // every K-th frame (0: off)
-    std::vector<long long> shotAt;          // these frames
-    std::string logFile;                    // one line per observable call
-    bool logTasks = false;                  // also log what the games create
+    long long frameLimit = -1;           // stop after this many frames
+    std::vector<KitScriptEvent> script;  // sorted by frame
+    std::string shotDir;                 // PNGs of the presented picture
+    int shotEvery = 0;                   // every K-th frame (0: off)
+    std::vector<long long> shotAt;       // these frames
+    std::string logFile;                 // one line per observable call
+    bool logTasks = false;               // also log what the games create
     uint32_t seed = 1;
     bool dateSet = false;
     KitDateTime date{2026, 1, 1, 12, 0, 0};
@@ -71,8 +71,7 @@ const KitRunOptions& KitOptions();
 // 0..1000). Events of frame F are in force from the ProcessMessage call that
 // starts frame F (frame 0: from DxLib_Init). Returns false with a message
 // naming the line on a bad line.
-bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out,
-                    std::string* error);
+bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, std::string* error);
 
 // Headless: adds events to the end of the running script, for a program
 // that chooses its input as it goes (an in-process test). They take effect

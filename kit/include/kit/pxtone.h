@@ -9,11 +9,11 @@
 // the output buffer length in seconds. The last two values are accepted and
 // ignored. Returns false (and plays nothing) for rates or channel counts it
 // cannot use.
-bool pxtone_Ready(KitWindow window, int channels, int sampleRate, int bits,
-                  float bufferSeconds, int directSound, void* sampleProc);
+bool pxtone_Ready(KitWindow window, int channels, int sampleRate, int bits, float bufferSeconds,
+                  int directSound, void* sampleProc);
 // The same with new values; the current tune keeps playing at the new rate.
-bool pxtone_Reset(KitWindow window, int channels, int sampleRate, int bits,
-                  float bufferSeconds, int directSound, void* sampleProc);
+bool pxtone_Reset(KitWindow window, int channels, int sampleRate, int bits, float bufferSeconds,
+                  int directSound, void* sampleProc);
 void pxtone_Release();
 
 // Makes the file the current tune (replacing any). A file that cannot be
@@ -22,7 +22,7 @@ bool pxtone_Tune_Load(void* module, const char* type, const char* path);
 bool pxtone_Tune_Start(int startSample, int fadeInMilliseconds);
 int pxtone_Tune_Stop();  // silent; returns the sample position reached
 bool pxtone_Tune_Release();
-void pxtone_Tune_SetLoop(bool loop);      // applies to the next start
+void pxtone_Tune_SetLoop(bool loop);       // applies to the next start
 void pxtone_Tune_SetVolume(float volume);  // 1.0 full; now and later tunes
 bool pxtone_Tune_Fadeout(int milliseconds);
 bool pxtone_Tune_IsStreaming();  // a tune is playing and has not ended

@@ -67,15 +67,19 @@ std::vector<Fold> FoldWeights(int channels) {
     constexpr float kC = 0.70710678f;  // -3 dB
     constexpr float kB = 0.5f;         // -6 dB
     switch (channels) {
-    case 1: return {{1, 1}};
-    case 2: return {{1, 0}, {0, 1}};
-    case 3: return {{1, 0}, {kC, kC}, {0, 1}};                                 // L C R
-    case 4: return {{1, 0}, {0, 1}, {kC, 0}, {0, kC}};                         // FL FR RL RR
-    case 5: return {{1, 0}, {kC, kC}, {0, 1}, {kC, 0}, {0, kC}};               // FL C FR RL RR
-    case 6: return {{1, 0}, {kC, kC}, {0, 1}, {kC, 0}, {0, kC}, {0, 0}};       // ... LFE
-    case 7: return {{1, 0}, {kC, kC}, {0, 1}, {kC, 0}, {0, kC}, {kB, kB}, {0, 0}};  // FL C FR SL SR RC LFE
-    case 8: return {{1, 0}, {kC, kC}, {0, 1}, {kC, 0}, {0, kC}, {kC, 0}, {0, kC}, {0, 0}};  // FL C FR SL SR RL RR LFE
-    default: return std::vector<Fold>(static_cast<size_t>(channels), Fold{1, 1});
+        case 1: return {{1, 1}};
+        case 2: return {{1, 0}, {0, 1}};
+        case 3: return {{1, 0}, {kC, kC}, {0, 1}};                            // L C R
+        case 4: return {{1, 0}, {0, 1}, {kC, 0}, {0, kC}};                    // FL FR RL RR
+        case 5: return {{1, 0}, {kC, kC}, {0, 1}, {kC, 0}, {0, kC}};          // FL C FR RL RR
+        case 6: return {{1, 0}, {kC, kC}, {0, 1}, {kC, 0}, {0, kC}, {0, 0}};  // ... LFE
+        case 7:
+            return {{1, 0},  {kC, kC}, {0, 1}, {kC, 0},
+                    {0, kC}, {kB, kB}, {0, 0}};  // FL C FR SL SR RC LFE
+        case 8:
+            return {{1, 0},  {kC, kC}, {0, 1},  {kC, 0},
+                    {0, kC}, {kC, 0},  {0, kC}, {0, 0}};  // FL C FR SL SR RL RR LFE
+        default: return std::vector<Fold>(static_cast<size_t>(channels), Fold{1, 1});
     }
 }
 
@@ -218,7 +222,8 @@ bool DecodeOggFile(const std::string& path, Pcm* out) {
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     const bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (readError) return false;

@@ -56,7 +56,8 @@ Pcm Resample(const Pcm& in, int dstRate) {
         if (src_process(state, &d) != 0) break;
         read += d.input_frames_used;
         const int64_t keep = std::min<int64_t>(d.output_frames_gen, outFrames - written);
-        src_float_to_short_array(dst.data(), out.samples.data() + written * 2, static_cast<int>(keep * 2));
+        src_float_to_short_array(dst.data(), out.samples.data() + written * 2,
+                                 static_cast<int>(keep * 2));
         written += keep;
         // All input given and nothing more comes out: the rest stays silent.
         if (d.end_of_input && d.output_frames_gen == 0) break;

@@ -47,7 +47,8 @@ int64_t MsToFrames(int ms) { return static_cast<int64_t>(ms) * kMixRate / 1000; 
 
 bool Configure(const char* op, int channels, int sampleRate) {
     LogCall(op, "%d", sampleRate);
-    if (channels < 1 || channels > 2 || sampleRate < kMinLibraryRate || sampleRate > kMaxLibraryRate)
+    if (channels < 1 || channels > 2 || sampleRate < kMinLibraryRate ||
+        sampleRate > kMaxLibraryRate)
         return false;
     MusicLibrary& lib = Library();
     lib.ready = true;

@@ -47,8 +47,9 @@ public:
         const KitRunOptions& opt = run.opt;
         long long frame = KitCurrentFrame();
         if (!opt.shotDir.empty() && run.shotFrame != frame) {
-            bool wanted = (opt.shotEvery > 0 && frame % opt.shotEvery == 0) ||
-                          std::find(opt.shotAt.begin(), opt.shotAt.end(), frame) != opt.shotAt.end();
+            bool wanted =
+                (opt.shotEvery > 0 && frame % opt.shotEvery == 0) ||
+                std::find(opt.shotAt.begin(), opt.shotAt.end(), frame) != opt.shotAt.end();
             if (wanted) {
                 run.shotFrame = frame;
                 char name[32];
@@ -87,7 +88,8 @@ private:
         PadState& p = in.pads[e.pad - 1];
         switch (e.kind) {
             case KitScriptEvent::Button:
-                if (e.code >= 0 && e.code < 32) p.numbered[e.code] = e.value != 0;
+                if (e.code >= 0 && e.code < 32)
+                    p.numbered[e.code] = e.value != 0;
                 else if (e.code >= kScriptPhysBase && e.code < kScriptPhysBase + kPhysCount)
                     p.phys[e.code - kScriptPhysBase] = e.value != 0;
                 break;

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <mutex>
@@ -50,11 +50,16 @@ const struct {
     PhysButton phys;
     SDL_GameControllerButton sdl;
 } kControllerButtons[] = {
-    {kPhysStart, SDL_CONTROLLER_BUTTON_START}, {kPhysA, SDL_CONTROLLER_BUTTON_A},
-    {kPhysB, SDL_CONTROLLER_BUTTON_B}, {kPhysX, SDL_CONTROLLER_BUTTON_X},
-    {kPhysY, SDL_CONTROLLER_BUTTON_Y}, {kPhysBack, SDL_CONTROLLER_BUTTON_BACK},
-    {kPhysLB, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {kPhysRB, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-    {kPhysL3, SDL_CONTROLLER_BUTTON_LEFTSTICK}, {kPhysR3, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {kPhysStart, SDL_CONTROLLER_BUTTON_START},
+    {kPhysA, SDL_CONTROLLER_BUTTON_A},
+    {kPhysB, SDL_CONTROLLER_BUTTON_B},
+    {kPhysX, SDL_CONTROLLER_BUTTON_X},
+    {kPhysY, SDL_CONTROLLER_BUTTON_Y},
+    {kPhysBack, SDL_CONTROLLER_BUTTON_BACK},
+    {kPhysLB, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {kPhysRB, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {kPhysL3, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {kPhysR3, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
     {kPhysGuide, SDL_CONTROLLER_BUTTON_GUIDE},
 };
 // The d-pad in PadState::dpad order: down left right up.
@@ -82,8 +87,8 @@ public:
         inited_ = SDL_INIT_VIDEO;
         const RunState& run = Run();
         Uint32 flags = run.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   WindowW(w), WindowH(h), flags);
+        window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, WindowW(w), WindowH(h), flags);
         if (!window_ && flags)
             window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, WindowW(w), WindowH(h), 0);
@@ -143,7 +148,9 @@ public:
                     if (sc >= 0 && sc < SDL_NUM_SCANCODES) keyPressed_[sc] = true;
                     break;
                 }
-                case SDL_CONTROLLERBUTTONDOWN: NoteControllerPress(e.cbutton.which, e.cbutton.button); break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                    NoteControllerPress(e.cbutton.which, e.cbutton.button);
+                    break;
                 case SDL_JOYBUTTONDOWN: NoteJoystickPress(e.jbutton.which, e.jbutton.button); break;
                 default: break;
             }
@@ -162,8 +169,8 @@ public:
             if (texture_) SDL_DestroyTexture(texture_);
             // The picture is opaque, as in the headless shots: its alpha byte
             // is ignored (no blending on the way to the window).
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                         image.w, image.h);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, image.w, image.h);
             texW_ = image.w;
             texH_ = image.h;
             SetLogicalSize(image.w, image.h);
@@ -193,7 +200,8 @@ public:
 
     bool SetFullScreen(bool on) override {
         if (!window_) return false;
-        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            return false;
         fullScreen_ = on;
         SetLogicalSize(Run().screenW, Run().screenH);
         return true;
@@ -203,8 +211,10 @@ public:
         if (pad < 1 || pad > static_cast<int>(devices_.size())) return false;
         Uint16 strength = static_cast<Uint16>(power * 65535 / 1000);
         const Device& d = devices_[pad - 1];
-        int r = d.controller ? SDL_GameControllerRumble(d.controller, strength, strength, static_cast<Uint32>(ms))
-                             : SDL_JoystickRumble(d.joystick, strength, strength, static_cast<Uint32>(ms));
+        int r = d.controller
+                    ? SDL_GameControllerRumble(d.controller, strength, strength,
+                                               static_cast<Uint32>(ms))
+                    : SDL_JoystickRumble(d.joystick, strength, strength, static_cast<Uint32>(ms));
         return r == 0;
     }
 
@@ -221,7 +231,8 @@ private:
         SDL_RenderGetViewport(renderer_, &view);
         float sx = 1, sy = 1;
         SDL_RenderGetScale(renderer_, &sx, &sy);
-        return view.x == 0 && view.y == 0 && std::lround(view.w * sx) >= ow && std::lround(view.h * sy) >= oh;
+        return view.x == 0 && view.y == 0 && std::lround(view.w * sx) >= ow &&
+               std::lround(view.h * sy) >= oh;
     }
 
     // The picture fills the window; in full screen it is letterboxed and
@@ -303,8 +314,10 @@ private:
     }
 
     static void Close(Device& d) {
-        if (d.controller) SDL_GameControllerClose(d.controller);
-        else if (d.joystick) SDL_JoystickClose(d.joystick);
+        if (d.controller)
+            SDL_GameControllerClose(d.controller);
+        else if (d.joystick)
+            SDL_JoystickClose(d.joystick);
         d.controller = nullptr;
         d.joystick = nullptr;
     }
@@ -321,8 +334,10 @@ private:
         for (size_t i = 0; i < devices_.size(); ++i) {
             PadState p;
             Device& d = devices_[i];
-            if (d.controller) ReadController(d.controller, &p);
-            else ReadJoystick(d.joystick, &p);
+            if (d.controller)
+                ReadController(d.controller, &p);
+            else
+                ReadJoystick(d.joystick, &p);
             for (int b = 0; b < kPhysCount; ++b) p.phys[b] = p.phys[b] || d.pressed.phys[b];
             for (int b = 0; b < 32; ++b) p.numbered[b] = p.numbered[b] || d.pressed.numbered[b];
             for (int b = 0; b < 4; ++b) p.dpad[b] = p.dpad[b] || d.pressed.dpad[b];
@@ -334,11 +349,14 @@ private:
 
     static void ReadController(SDL_GameController* c, PadState* p) {
         static const SDL_GameControllerAxis axes[6] = {
-            SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
-            SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_CONTROLLER_AXIS_RIGHTY};
+            SDL_CONTROLLER_AXIS_LEFTX,        SDL_CONTROLLER_AXIS_LEFTY,
+            SDL_CONTROLLER_AXIS_RIGHTX,       SDL_CONTROLLER_AXIS_TRIGGERLEFT,
+            SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_CONTROLLER_AXIS_RIGHTY};
         for (int a = 0; a < 6; ++a) p->axes[a] = AxisTo1000(SDL_GameControllerGetAxis(c, axes[a]));
-        for (const auto& b : kControllerButtons) p->phys[b.phys] = SDL_GameControllerGetButton(c, b.sdl) != 0;
-        for (int i = 0; i < 4; ++i) p->dpad[i] = SDL_GameControllerGetButton(c, kDpadButtons[i]) != 0;
+        for (const auto& b : kControllerButtons)
+            p->phys[b.phys] = SDL_GameControllerGetButton(c, b.sdl) != 0;
+        for (int i = 0; i < 4; ++i)
+            p->dpad[i] = SDL_GameControllerGetButton(c, kDpadButtons[i]) != 0;
     }
 
     // Pads without a mapping: buttons keep their device index as number,

@@ -37,13 +37,15 @@ std::atomic<long long> gReadsInARow{0};
 std::atomic<long long> gLastRead{0};
 std::atomic<long long> gLastWaitEnd{0};
 double gWakeLateMicros = 100;  // how late wake-ups come, a running average
-double gNextFlip = 0;  // next 1/60 s deadline, microseconds
+double gNextFlip = 0;          // next 1/60 s deadline, microseconds
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
 
 long long RealNow() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now() - gEpoch).count() + kVirtualStart;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 gEpoch)
+               .count() +
+           kVirtualStart;
 }
 
 // How long before a deadline to wake up.
@@ -159,9 +161,7 @@ void WaitNextFlipDeadline() {
 
 long long GetNowHiPerformanceCount() { return kit::platform::ClockNow(); }
 
-int GetNowCount() {
-    return static_cast<int>((kit::platform::ClockNow() / 1000) & 0x7fffffff);
-}
+int GetNowCount() { return static_cast<int>((kit::platform::ClockNow() / 1000) & 0x7fffffff); }
 
 int WaitTimer(int milliseconds) {
     kit::platform::ClockAdvance(static_cast<long long>(milliseconds) * 1000);
@@ -178,6 +178,7 @@ int GetLocalDateTime(KitDateTime* out) {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     if (!localtime_r(&t, &tm)) return -1;
-    *out = KitDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    *out =
+        KitDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
     return 0;
 }

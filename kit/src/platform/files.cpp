@@ -126,13 +126,15 @@ void RemoveStaleTemporaries(const std::string& target) {
     while (dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
         // mkstemp's names: the prefix and six letters or digits.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
         if (std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
                         [](unsigned char c) { return std::isalnum(c) != 0; }))
             stale.push_back(name);
     }
     ::closedir(d);
-    for (const std::string& name : stale) ::unlink((slash == std::string::npos ? name : dir + name).c_str());
+    for (const std::string& name : stale)
+        ::unlink((slash == std::string::npos ? name : dir + name).c_str());
 }
 }  // namespace
 
@@ -174,9 +176,7 @@ int FileOpenRead(const char* path) {
     return h;
 }
 
-int FileClose(int file) {
-    return kit::gFiles.erase(file) ? 0 : -1;
-}
+int FileClose(int file) { return kit::gFiles.erase(file) ? 0 : -1; }
 
 int FileReadByte(int file) {
     kit::OpenFile* f = Find(file);
@@ -227,7 +227,8 @@ int KitReadWholeFile(const char* path, void* buf, int capacity) {
         // No settings file yet is normal (defaults apply); anything else is
         // worth a line.
         struct stat st;
-        if (::stat(resolved.c_str(), &st) == 0 || errno != ENOENT) kit::ReportLoadFailure(resolved, nullptr);
+        if (::stat(resolved.c_str(), &st) == 0 || errno != ENOENT)
+            kit::ReportLoadFailure(resolved, nullptr);
         return -1;
     }
     size_t n = std::min(data.size(), static_cast<size_t>(capacity));

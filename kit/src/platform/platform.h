@@ -15,8 +15,20 @@ constexpr long long kFrameMicros = 16667;  // one 1/60 s frame, for run limits
 
 // Physical controller buttons; KitPadLayout maps them to button numbers.
 enum PhysButton {
-    kPhysStart, kPhysA, kPhysB, kPhysX, kPhysY, kPhysBack, kPhysLB, kPhysRB,
-    kPhysL3, kPhysR3, kPhysLT, kPhysRT, kPhysGuide, kPhysCount
+    kPhysStart,
+    kPhysA,
+    kPhysB,
+    kPhysX,
+    kPhysY,
+    kPhysBack,
+    kPhysLB,
+    kPhysRB,
+    kPhysL3,
+    kPhysR3,
+    kPhysLT,
+    kPhysRT,
+    kPhysGuide,
+    kPhysCount
 };
 // Script button events name a physical button as this base + PhysButton.
 constexpr int kScriptPhysBase = kKitScriptPhysButton;
@@ -27,10 +39,10 @@ int ButtonNumber(KitPadLayout layout, PhysButton b);
 // One pad as the backend last saw it (before the dead zone).
 struct PadState {
     int axes[6] = {0, 0, 0, 0, 0, 0};  // X Y Z Rx Ry Rz, -1000..1000 (triggers 0..1000)
-    bool phys[kPhysCount] = {};         // controller buttons, numbered by the layout
-    bool numbered[32] = {};             // buttons already numbered (raw pads, scripts)
-    bool dpad[4] = {};                  // down left right up
-    int hat = -1;                       // raw hat, -1 centred
+    bool phys[kPhysCount] = {};        // controller buttons, numbered by the layout
+    bool numbered[32] = {};            // buttons already numbered (raw pads, scripts)
+    bool dpad[4] = {};                 // down left right up
+    int hat = -1;                      // raw hat, -1 centred
 };
 
 struct InputState {
@@ -49,9 +61,9 @@ struct RunState {
     bool running = false;        // between DxLib_Init and DxLib_End
     bool closed = false;         // window closed or script "close"
     bool limitHit = false;
-    long long limitTime = 0;     // clock when the frame limit was reached
-    long long limitCalls = 0;    // ProcessMessage calls when it was reached
-    long long shotFrame = -1;    // frame whose shot was written
+    long long limitTime = 0;   // clock when the frame limit was reached
+    long long limitCalls = 0;  // ProcessMessage calls when it was reached
+    long long shotFrame = -1;  // frame whose shot was written
     // Screen and window settings (SetGraphMode, ChangeWindowMode, ...).
     int screenW = 320, screenH = 240;
     bool windowed = true;
@@ -86,9 +98,9 @@ bool SdlShiftHeld();  // Shift on the keyboard now, before any window
 // Virtual (headless) or real microseconds. Reading it in a headless run moves
 // the virtual clock forward a little so that busy-waits end.
 long long ClockNow();
-long long ClockPeek();             // current time without advancing
-void ClockAdvance(long long us);   // headless: jump forward; window: sleep
-void ClockActivity();              // a kit call between polls: next poll steps 1 us
+long long ClockPeek();            // current time without advancing
+void ClockAdvance(long long us);  // headless: jump forward; window: sleep
+void ClockActivity();             // a kit call between polls: next poll steps 1 us
 void ResetClock();
 uint64_t ClockWallSeed();  // a varying value for seeding window runs
 // Waits (window) or jumps (headless) to the next 1/60 s deadline.

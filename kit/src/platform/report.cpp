@@ -28,11 +28,16 @@ std::string LoadProblem(const std::string& path, const char* what) {
     if (fd < 0) return std::strerror(errno);
     struct stat st;
     std::string why;
-    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
-    else if (S_ISDIR(st.st_mode)) why = "it is a folder";
-    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
-    else if (what) why = std::string("not a valid ") + what;
-    else why = "it could not be read";
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = "it is a folder";
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else if (what)
+        why = std::string("not a valid ") + what;
+    else
+        why = "it could not be read";
     ::close(fd);
     return why;
 }
@@ -56,7 +61,8 @@ void ReportLoadFailure(const std::string& resolvedPath, const char* what) {
         std::lock_guard<std::mutex> lock(gReportMutex);
         if (!gReportedPaths.insert(resolvedPath).second) return;
     }
-    ReportError("cannot load %s: %s", resolvedPath.c_str(), LoadProblem(resolvedPath, what).c_str());
+    ReportError("cannot load %s: %s", resolvedPath.c_str(),
+                LoadProblem(resolvedPath, what).c_str());
 }
 
 void ReportWriteFailure(const std::string& path, int err) {

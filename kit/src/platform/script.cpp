@@ -9,8 +9,8 @@
 
 namespace kit::platform {
 
-const char* const kPhysButtonNames[kPhysCount] = {
-    "START", "A", "B", "X", "Y", "BACK", "LB", "RB", "L3", "R3", "LT", "RT", "GUIDE"};
+const char* const kPhysButtonNames[kPhysCount] = {"START", "A",  "B",  "X",  "Y",  "BACK", "LB",
+                                                  "RB",    "L3", "R3", "LT", "RT", "GUIDE"};
 
 }  // namespace kit::platform
 
@@ -34,9 +34,12 @@ bool ParseInt(const std::string& s, long long lo, long long hi, long long* out) 
 
 bool ParseUpDown(const std::string& s, int* value) {
     std::string u = Upper(s);
-    if (u == "DOWN") *value = 1;
-    else if (u == "UP") *value = 0;
-    else return false;
+    if (u == "DOWN")
+        *value = 1;
+    else if (u == "UP")
+        *value = 0;
+    else
+        return false;
     return true;
 }
 
@@ -63,7 +66,8 @@ std::string ParseEvent(const std::vector<std::string>& t, KitScriptEvent* ev) {
         ev->kind = KitScriptEvent::Close;
         return "";
     }
-    if (kind != "BUTTON" && kind != "HAT" && kind != "AXIS") return "unknown event kind '" + t[1] + "'";
+    if (kind != "BUTTON" && kind != "HAT" && kind != "AXIS")
+        return "unknown event kind '" + t[1] + "'";
     if (t.size() < 3 || !ParseInt(t[2], 1, kMaxPads, &v))
         return "bad pad number (1.." + std::to_string(kMaxPads) + ")";
     ev->pad = static_cast<int>(v);
@@ -75,7 +79,8 @@ std::string ParseEvent(const std::vector<std::string>& t, KitScriptEvent* ev) {
         } else {
             std::string name = Upper(t[3]);
             auto it = std::find(kPhysButtonNames, kPhysButtonNames + kPhysCount, name);
-            if (it == kPhysButtonNames + kPhysCount) return "bad button '" + t[3] + "' (0..31 or a name)";
+            if (it == kPhysButtonNames + kPhysCount)
+                return "bad button '" + t[3] + "' (0..31 or a name)";
             ev->code = kScriptPhysBase + static_cast<int>(it - kPhysButtonNames);
         }
         if (!ParseUpDown(t[4], &ev->value)) return "expected down or up, got '" + t[4] + "'";
@@ -123,8 +128,9 @@ bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, s
         }
         events.push_back(ev);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const KitScriptEvent& a, const KitScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const KitScriptEvent& a, const KitScriptEvent& b) { return a.frame < b.frame; });
     if (out) *out = std::move(events);
     if (error) error->clear();
     return true;

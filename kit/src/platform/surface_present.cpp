@@ -32,8 +32,9 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
     const Uint32 format = s->format->format;
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
         // Any other layout: SDL converts (the picture is opaque, 0x00RRGGBB).
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.px.data()), image.w,
-                                                              image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.px.data()), image.w,
+                                               image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGB888);
         if (!src) return false;
         SDL_BlitScaled(src, nullptr, s, &area);
         SDL_FreeSurface(src);
@@ -50,7 +51,8 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
     for (int y = 0; y < dh; ++y) {
         const long long sy = (2LL * y + 1) * image.h / (2LL * dh);
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
-                                                static_cast<size_t>(area.y + y) * s->pitch) + area.x;
+                                                static_cast<size_t>(area.y + y) * s->pitch) +
+                    area.x;
         if (sy == lastSource) {
             std::memcpy(row, lastRow, static_cast<size_t>(dw) * 4);
         } else {

@@ -7,8 +7,8 @@
 
 using namespace kit::render;
 
-int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph,
-                  int transFlag, int turnFlag) {
+int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag,
+                  int turnFlag) {
     GraphDraw d;
     if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
     const Image& src = d.graph->img;

@@ -17,8 +17,8 @@ using namespace kit::render;
 
 namespace {
 
-constexpr int kFracBits = 16;   // matrix precision
-constexpr int kPosShift = 17;   // positions are doubled: pixel centres at +1/2
+constexpr int kFracBits = 16;  // matrix precision
+constexpr int kPosShift = 17;  // positions are doubled: pixel centres at +1/2
 
 long long FloorDiv(long long a, long long b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -30,7 +30,10 @@ long long FloorDiv(long long a, long long b) {  // b > 0
 class SteppedQuotient {
 public:
     SteppedQuotient(long long num, long long div, long long step)
-        : div_(div), q_(FloorDiv(num, div)), r_(num - q_ * div), dq_(FloorDiv(step, div)),
+        : div_(div),
+          q_(FloorDiv(num, div)),
+          r_(num - q_ * div),
+          dq_(FloorDiv(step, div)),
           dr_(step - dq_ * div) {}
     long long value() const { return q_; }
     void Next() {
@@ -51,8 +54,14 @@ private:
 class AxisLimits {
 public:
     AxisLimits(long long a, long long b, long long loV, long long hiV, long long da)
-        : a_(a), b_(b), loV_(loV), hiV_(hiV), da_(da), div_(b == 0 ? 1 : std::llabs(b)),
-          fromLo_(a - loV, div_, da), fromHi_(a - hiV, div_, da) {}
+        : a_(a),
+          b_(b),
+          loV_(loV),
+          hiV_(hiV),
+          da_(da),
+          div_(b == 0 ? 1 : std::llabs(b)),
+          fromLo_(a - loV, div_, da),
+          fromHi_(a - hiV, div_, da) {}
 
     // Narrows [lo, hi) to this row's pixels.
     void Narrow(long long& lo, long long& hi) const {
@@ -83,9 +92,8 @@ private:
 
 }  // namespace
 
-int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height,
-                         double scale, double angle, int graph, int transFlag,
-                         int turnFlag) {
+int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height, double scale,
+                         double angle, int graph, int transFlag, int turnFlag) {
     GraphDraw d;
     if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
     if (!std::isfinite(scale) || !std::isfinite(angle) || std::fabs(scale) < 1.0 / 1024 ||
@@ -163,6 +171,6 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int graph, int trans
                   int turnFlag) {
     const Graph* g = FindGraph(graph);
     if (!g) return -1;
-    return DrawRectGraphRotated(x, y, 0, 0, g->img.w, g->img.h, scale, angle, graph,
-                                transFlag, turnFlag);
+    return DrawRectGraphRotated(x, y, 0, 0, g->img.w, g->img.h, scale, angle, graph, transFlag,
+                                turnFlag);
 }

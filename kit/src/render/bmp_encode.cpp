@@ -24,15 +24,16 @@ std::vector<uint8_t> EncodeBmp(const Image& img, Rect r) {
     Put32(b, 10, 54);            // pixel data offset
     Put32(b, 14, 40);            // info header size
     Put32(b, 18, w);
-    Put32(b, 22, h);             // positive: bottom-up
-    Put16(b, 26, 1);             // planes
-    Put16(b, 28, 24);            // bits per pixel
-    Put32(b, 30, 0);             // BI_RGB
+    Put32(b, 22, h);   // positive: bottom-up
+    Put16(b, 26, 1);   // planes
+    Put16(b, 28, 24);  // bits per pixel
+    Put32(b, 30, 0);   // BI_RGB
     Put32(b, 34, dataSize);
-    Put32(b, 38, 2835);          // 72 dpi
+    Put32(b, 38, 2835);  // 72 dpi
     Put32(b, 42, 2835);
     for (uint32_t row = 0; row < h; ++row) {
-        const uint32_t* src = img.px.data() + size_t(r.y2 - 1 - int(row)) * size_t(img.w) + size_t(r.x1);
+        const uint32_t* src =
+            img.px.data() + size_t(r.y2 - 1 - int(row)) * size_t(img.w) + size_t(r.x1);
         uint8_t* out = b.data() + 54 + size_t(row) * stride;
         for (uint32_t x = 0; x < w; ++x) {
             out[3 * x] = uint8_t(src[x]);

@@ -21,7 +21,8 @@ inline int Lane(long long v) { return int(uint32_t(uint64_t(v))); }
 
 template <int Dir>
 KIT_AVX2 inline __m256i Indices(__m256i base, __m256i stride, __m256i u, __m256i v, __m128i shift) {
-    const __m256i row = _mm256_add_epi32(base, _mm256_mullo_epi32(_mm256_srl_epi32(v, shift), stride));
+    const __m256i row =
+        _mm256_add_epi32(base, _mm256_mullo_epi32(_mm256_srl_epi32(v, shift), stride));
     const __m256i col = _mm256_srl_epi32(u, shift);
     return Dir > 0 ? _mm256_add_epi32(row, col) : _mm256_sub_epi32(row, col);
 }
@@ -29,16 +30,20 @@ KIT_AVX2 inline __m256i Indices(__m256i base, __m256i stride, __m256i u, __m256i
 template <int Dir>
 KIT_AVX2 void Gather(uint32_t* out, int n, const CellWalk& w) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i base = _mm256_set1_epi32(Lane(w.base)), stride = _mm256_set1_epi32(Lane(w.stride));
+    const __m256i base = _mm256_set1_epi32(Lane(w.base)),
+                  stride = _mm256_set1_epi32(Lane(w.stride));
     const __m128i shift = _mm_cvtsi32_si128(w.shift);
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(Lane(w.u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(Lane(w.du))));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(Lane(w.v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(Lane(w.dv))));
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(Lane(w.u)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(Lane(w.du))));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(Lane(w.v)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(Lane(w.dv))));
     const __m256i du8 = _mm256_set1_epi32(Lane(w.du * 8)), dv8 = _mm256_set1_epi32(Lane(w.dv * 8));
     const int* px = reinterpret_cast<const int*>(w.px);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i idx = Indices<Dir>(base, stride, u, v, shift);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(px, idx, 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(px, idx, 4));
         u = _mm256_add_epi32(u, du8);
         v = _mm256_add_epi32(v, dv8);
     }

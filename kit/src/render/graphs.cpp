@@ -20,8 +20,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
     if (!f) return false;
     // Only regular files of a sane size (a directory opens fine here).
     struct stat info {};
-    bool ok = fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) &&
-              info.st_size <= kMaxFileBytes;
+    bool ok =
+        fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileBytes;
     const long long size = ok ? info.st_size : 0;
     if (ok) {
         out->resize(size_t(size));

@@ -66,7 +66,7 @@ bool Decode(Reader* reader, std::vector<uint32_t>* pixels, int* w, int* h) {
         png_set_gray_to_rgb(png);
     }
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);  // no-op when alpha exists
-    png_set_bgr(png);  // B G R A in memory = 0xAARRGGBB on little-endian
+    png_set_bgr(png);                             // B G R A in memory = 0xAARRGGBB on little-endian
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected layout");

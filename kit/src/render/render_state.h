@@ -16,8 +16,8 @@ using kit::Image;
 // A graph: its pixels plus the colour key captured when it was made.
 struct Graph {
     Image img;
-    bool keyed = false;    // a transparent colour was set when it was made
-    uint32_t key = 0;      // 0x00RRGGBB
+    bool keyed = false;  // a transparent colour was set when it was made
+    uint32_t key = 0;    // 0x00RRGGBB
 };
 
 struct Rect {
@@ -26,15 +26,15 @@ struct Rect {
 };
 
 struct State {
-    Image back;                 // the back buffer
+    Image back;  // the back buffer
     std::unordered_map<int, std::unique_ptr<Graph>> graphs;
-    int nextHandle = 1;         // never 0, never reused within a run
+    int nextHandle = 1;                  // never 0, never reused within a run
     int targetHandle = KIT_SCREEN_BACK;  // KIT_SCREEN_BACK or a graph
-    Rect clip;                  // always inside the target
+    Rect clip;                           // always inside the target
     int blendMode = 0;
     int blendParam = 255;
     int brightR = 255, brightG = 255, brightB = 255;
-    bool transSet = false;      // no colour key until SetTransColor
+    bool transSet = false;  // no colour key until SetTransColor
     uint32_t transColor = 0;
 };
 

@@ -86,8 +86,10 @@ void Line(const Painter& p, long long x1, long long y1, long long x2, long long 
         const long long major = major0 + i * smaj;
         const long long off = (2 * i * minorLen + n) / (2 * n);
         const long long minor = minor0 + sminor * off;
-        if (xMajor) p.Pixel(major, minor);
-        else p.Pixel(minor, major);
+        if (xMajor)
+            p.Pixel(major, minor);
+        else
+            p.Pixel(minor, major);
     }
 }
 
@@ -118,7 +120,8 @@ void FillPolygon(const Painter& p, const Pt (&pts)[4]) {
             // First pixel whose centre is at or right of the crossing:
             // ceil(crossing - 1/2), exactly, with 128-bit intermediates.
             const __int128 dy = b.y - a.y;
-            const __int128 num = (__int128)2 * a.x * dy + (__int128)(2 * py + 1 - 2 * a.y) * (b.x - a.x) - dy;
+            const __int128 num =
+                (__int128)2 * a.x * dy + (__int128)(2 * py + 1 - 2 * a.y) * (b.x - a.x) - dy;
             const __int128 den = 2 * dy;
             __int128 q = num / den;
             if (num % den != 0 && num > 0) ++q;  // ceil for positive values
@@ -140,7 +143,8 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
     long long t = std::min(y1, y2), b = std::max(y1, y2);
     if (l == r || t == b) return 0;
     if (fillFlag) {
-        for (long long y = std::max<long long>(t, p.clip.y1); y < std::min<long long>(b, p.clip.y2); ++y) {
+        for (long long y = std::max<long long>(t, p.clip.y1); y < std::min<long long>(b, p.clip.y2);
+             ++y) {
             p.Span(l, r, y);
         }
         return 0;
@@ -148,7 +152,8 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
     // One pixel inside the box, each pixel once (blends must not double).
     p.Span(l, r, t);
     if (b - t > 1) p.Span(l, r, b - 1);
-    for (long long y = std::max<long long>(t + 1, p.clip.y1); y < std::min<long long>(b - 1, p.clip.y2); ++y) {
+    for (long long y = std::max<long long>(t + 1, p.clip.y1);
+         y < std::min<long long>(b - 1, p.clip.y2); ++y) {
         p.Pixel(l, y);
         if (r - l > 1) p.Pixel(r - 1, y);
     }
@@ -188,8 +193,10 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int color, int thickness) 
     const long long t = std::max(1, std::min(thickness, 64));
     const bool xMajor = std::llabs((long long)x2 - x1) >= std::llabs((long long)y2 - y1);
     for (long long k = -(t / 2); k < t - t / 2; ++k) {
-        if (xMajor) Line(p, x1, y1 + k, x2, y2 + k);
-        else Line(p, x1 + k, y1, x2 + k, y2);
+        if (xMajor)
+            Line(p, x1, y1 + k, x2, y2 + k);
+        else
+            Line(p, x1 + k, y1, x2 + k, y2);
     }
     return 0;
 }
@@ -202,7 +209,8 @@ int DrawQuadShape(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     if (fillFlag) {
         FillPolygon(p, pts);
     } else {
-        for (int i = 0; i < 4; ++i) Line(p, pts[i].x, pts[i].y, pts[(i + 1) % 4].x, pts[(i + 1) % 4].y);
+        for (int i = 0; i < 4; ++i)
+            Line(p, pts[i].x, pts[i].y, pts[(i + 1) % 4].x, pts[(i + 1) % 4].y);
     }
     return 0;
 }

@@ -37,9 +37,9 @@ BlockFn PickBlock(int mode, uint32_t param, bool trans, bool bright) {
     // plain kernels have a select-only path for opaque art.
     if (mode == KIT_BLEND_ALPHA && param == 255) mode = KIT_BLEND_NONE;
     switch (Current()) {
-    case KernelSet::kAvx2: return PickAvx2(mode, trans, bright);
-    case KernelSet::kSse2: return PickSse2(mode, trans, bright);
-    default: return PickScalar(mode, trans, bright);
+        case KernelSet::kAvx2: return PickAvx2(mode, trans, bright);
+        case KernelSet::kSse2: return PickSse2(mode, trans, bright);
+        default: return PickScalar(mode, trans, bright);
     }
 }
 

@@ -10,8 +10,8 @@
 namespace kit::render {
 
 struct SpanParams {
-    uint32_t key = 0xFFFFFFFFu;  // 0x00RRGGBB keyed out, or never-matching
-    uint32_t param = 255;        // blend parameter 0..255
+    uint32_t key = 0xFFFFFFFFu;             // 0x00RRGGBB keyed out, or never-matching
+    uint32_t param = 255;                   // blend parameter 0..255
     uint32_t br = 255, bg = 255, bb = 255;  // brightness
 };
 

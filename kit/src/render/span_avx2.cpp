@@ -31,7 +31,8 @@ template <int Mode>
 KIT_AVX2 inline __m256i Combine16(__m256i d, __m256i s, __m256i a) {
     const __m256i k255 = _mm256_set1_epi16(255);
     if (Mode == KIT_BLEND_MUL) {
-        const __m256i f = _mm256_sub_epi16(k255, Div255x16(_mm256_mullo_epi16(_mm256_sub_epi16(k255, s), a)));
+        const __m256i f =
+            _mm256_sub_epi16(k255, Div255x16(_mm256_mullo_epi16(_mm256_sub_epi16(k255, s), a)));
         return Div255Floorx16(_mm256_mullo_epi16(d, f));
     }
     return Div255x16(_mm256_mullo_epi16(s, a));  // scaled source for add / sub
@@ -43,7 +44,8 @@ KIT_AVX2 inline __m256i Combine16(__m256i d, __m256i s, __m256i a) {
 // 128*255, which always fits in 16 bits, and adding 32768 (a flip of the
 // top bit) turns it into the x + 128 that Div255x16 would add itself.
 KIT_AVX2 inline __m256i AlphaHalf(__m256i weights, __m256i pixels) {
-    const __m256i sum = _mm256_xor_si256(_mm256_maddubs_epi16(weights, pixels), _mm256_set1_epi16(-32768));
+    const __m256i sum =
+        _mm256_xor_si256(_mm256_maddubs_epi16(weights, pixels), _mm256_set1_epi16(-32768));
     return _mm256_mulhi_epu16(sum, _mm256_set1_epi16(257));
 }
 
@@ -61,12 +63,12 @@ struct Avx2Kernel {
         all255 = _mm256_set1_epi32(255);
         param = _mm256_set1_epi32(int(p.param));
         param16 = _mm256_set1_epi16(short(p.param));
-        bright = _mm256_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br), short(p.bg),
-                                  short(p.bb), 255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br),
-                                  short(p.bg), short(p.bb));
+        bright = _mm256_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br),
+                                  short(p.bg), short(p.bb), 255, short(p.br), short(p.bg),
+                                  short(p.bb), 255, short(p.br), short(p.bg), short(p.bb));
         // Byte 0 of each pixel copied to its four bytes.
-        spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4, 4, 4, 8,
-                                  8, 8, 8, 12, 12, 12, 12);
+        spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4,
+                                  4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
         flip = _mm256_set1_epi8(-128);
         uniformW = _mm256_set1_epi16(short(p.param | (255 - p.param) << 8));
     }
@@ -78,7 +80,8 @@ struct Avx2Kernel {
         // Effective alpha per pixel (32-bit lanes, 0..255).
         __m256i a = all255;
         if (Trans) {
-            a = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(s, rgb), key), _mm256_srli_epi32(s, 24));
+            a = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(s, rgb), key),
+                                    _mm256_srli_epi32(s, 24));
         }
         if (Mode != KIT_BLEND_NONE) a = Trans ? Div255x16(_mm256_mullo_epi16(a, param)) : param;
         if (Bright) {
@@ -115,7 +118,8 @@ struct Avx2Kernel {
             const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
             r = _mm256_packus_epi16(Combine16<Mode>(dlo, slo, alo), Combine16<Mode>(dhi, shi, ahi));
         } else {
-            r = _mm256_packus_epi16(Combine16<Mode>(zero, slo, alo), Combine16<Mode>(zero, shi, ahi));
+            r = _mm256_packus_epi16(Combine16<Mode>(zero, slo, alo),
+                                    Combine16<Mode>(zero, shi, ahi));
             r = Mode == KIT_BLEND_ADD ? _mm256_adds_epu8(d, r) : _mm256_subs_epu8(d, r);
         }
         return _mm256_or_si256(r, opaque);
@@ -139,9 +143,11 @@ struct Avx2Kernel {
         // The last 1..7 pixels: loaded through a mask (the other lanes
         // clear), blended, and stored through the mask.
         const int k = n - i;
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i mask =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         int* at = reinterpret_cast<int*>(dst + i);
-        _mm256_maskstore_epi32(at, mask, Blend8(_mm256_maskload_epi32(at, mask), LoadPart(src, step, k, mask)));
+        _mm256_maskstore_epi32(
+            at, mask, Blend8(_mm256_maskload_epi32(at, mask), LoadPart(src, step, k, mask)));
     }
 
     // src[0], src[step], ... src[(k-1)*step] in the lanes that mask selects.
@@ -157,14 +163,16 @@ struct Avx2Kernel {
     KIT_AVX2 static void Run(const SpanBlock& b, const SpanParams& p) {
         if (b.step < -1 || b.step > 1) {
             for (int r = 0; r < b.rows; ++r) {
-                ScalarRow<Mode, Trans, Bright>(b.dst + r * b.dstStride, b.src + r * b.srcStride, b.n, b.step, p);
+                ScalarRow<Mode, Trans, Bright>(b.dst + r * b.dstStride, b.src + r * b.srcStride,
+                                               b.n, b.step, p);
             }
             return;
         }
         const Avx2Kernel k(p);
         uint32_t* dst = b.dst;
         const uint32_t* src = b.src;
-        for (int r = 0; r < b.rows; ++r, dst += b.dstStride, src += b.srcStride) k.RunRow(dst, src, b.n, b.step);
+        for (int r = 0; r < b.rows; ++r, dst += b.dstStride, src += b.srcStride)
+            k.RunRow(dst, src, b.n, b.step);
     }
 };
 

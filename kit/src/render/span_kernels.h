@@ -47,11 +47,11 @@ BlockFn PickFlags(bool trans, bool bright) {
 template <template <int, bool, bool> class K>
 BlockFn PickKernel(int mode, bool trans, bool bright) {
     switch (mode) {
-    case KIT_BLEND_ALPHA: return PickFlags<K, KIT_BLEND_ALPHA>(trans, bright);
-    case KIT_BLEND_ADD: return PickFlags<K, KIT_BLEND_ADD>(trans, bright);
-    case KIT_BLEND_SUB: return PickFlags<K, KIT_BLEND_SUB>(trans, bright);
-    case KIT_BLEND_MUL: return PickFlags<K, KIT_BLEND_MUL>(trans, bright);
-    default: return PickFlags<K, KIT_BLEND_NONE>(trans, bright);
+        case KIT_BLEND_ALPHA: return PickFlags<K, KIT_BLEND_ALPHA>(trans, bright);
+        case KIT_BLEND_ADD: return PickFlags<K, KIT_BLEND_ADD>(trans, bright);
+        case KIT_BLEND_SUB: return PickFlags<K, KIT_BLEND_SUB>(trans, bright);
+        case KIT_BLEND_MUL: return PickFlags<K, KIT_BLEND_MUL>(trans, bright);
+        default: return PickFlags<K, KIT_BLEND_NONE>(trans, bright);
     }
 }
 

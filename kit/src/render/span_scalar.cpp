@@ -18,6 +18,8 @@ struct ScalarKernel {
 
 }  // namespace
 
-BlockFn PickScalar(int mode, bool trans, bool bright) { return PickKernel<ScalarKernel>(mode, trans, bright); }
+BlockFn PickScalar(int mode, bool trans, bool bright) {
+    return PickKernel<ScalarKernel>(mode, trans, bright);
+}
 
 }  // namespace kit::render

@@ -34,10 +34,12 @@ template <int Mode>
 inline __m128i Combine16(__m128i d, __m128i s, __m128i a) {
     const __m128i k255 = _mm_set1_epi16(255);
     if (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA) {
-        return Div255x16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(k255, a))));
+        return Div255x16(
+            _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(k255, a))));
     }
     if (Mode == KIT_BLEND_MUL) {
-        const __m128i f = _mm_sub_epi16(k255, Div255x16(_mm_mullo_epi16(_mm_sub_epi16(k255, s), a)));
+        const __m128i f =
+            _mm_sub_epi16(k255, Div255x16(_mm_mullo_epi16(_mm_sub_epi16(k255, s), a)));
         return Div255Floorx16(_mm_mullo_epi16(d, f));
     }
     return Div255x16(_mm_mullo_epi16(s, a));  // scaled source for add / sub
@@ -52,15 +54,16 @@ void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& 
     const __m128i all255 = _mm_set1_epi32(255);
     const __m128i param = _mm_set1_epi32(int(p.param));
     const __m128i param16 = _mm_set1_epi16(short(p.param));
-    const __m128i bright = _mm_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br),
-                                         short(p.bg), short(p.bb));
+    const __m128i bright = _mm_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255,
+                                         short(p.br), short(p.bg), short(p.bb));
     int i = 0;
     for (; i + 4 <= n; i += 4, src += 4 * step) {
         __m128i s = Load4(src, step);
         // Effective alpha per pixel (32-bit lanes, 0..255).
         __m128i a = all255;
         if (Trans) {
-            a = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(s, rgb), key), _mm_srli_epi32(s, 24));
+            a = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(s, rgb), key),
+                                 _mm_srli_epi32(s, 24));
         }
         if (Mode != KIT_BLEND_NONE) {
             a = Trans ? Div255x16(_mm_mullo_epi16(a, param)) : param;
@@ -89,7 +92,8 @@ void Row(uint32_t* dst, const uint32_t* src, int n, int step, const SpanParams& 
             alo = _mm_unpacklo_epi8(a, zero);
             ahi = _mm_unpackhi_epi8(a, zero);
         }
-        __m128i r = _mm_packus_epi16(Combine16<Mode>(dlo, slo, alo), Combine16<Mode>(dhi, shi, ahi));
+        __m128i r =
+            _mm_packus_epi16(Combine16<Mode>(dlo, slo, alo), Combine16<Mode>(dhi, shi, ahi));
         if (Mode == KIT_BLEND_ADD) r = _mm_adds_epu8(d, r);
         if (Mode == KIT_BLEND_SUB) r = _mm_subs_epu8(d, r);
         _mm_storeu_si128(out, _mm_or_si128(r, opaque));
@@ -114,7 +118,9 @@ struct Sse2Kernel {
 
 }  // namespace
 
-BlockFn PickSse2(int mode, bool trans, bool bright) { return PickKernel<Sse2Kernel>(mode, trans, bright); }
+BlockFn PickSse2(int mode, bool trans, bool bright) {
+    return PickKernel<Sse2Kernel>(mode, trans, bright);
+}
 
 #else
 

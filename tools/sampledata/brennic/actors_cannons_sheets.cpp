@@ -46,7 +46,8 @@ bool WriteCanons(const std::string& path) {
 // bouncer: 64 x 64 frames at x 0, 64, 128, 192.
 bool WriteBouncer(const std::string& path) {
     Canvas c(256, 64, kKeyGreen);
-    for (int i = 0; i < 4; ++i) c.Cell(i * 64, 0, 64, 64, Palette(133 + i), "B" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        c.Cell(i * 64, 0, 64, 64, Palette(133 + i), "B" + std::to_string(i));
     return c.SavePng(path);
 }
 
@@ -78,8 +79,9 @@ bool WriteTracer(const std::string& path) {
 
 bool WriteCannonSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
-    return WriteGuarder(g + "guarder.png") && WriteBeamer(g + "beamer.png") && WriteCanons(g + "canons.png") &&
-           WriteBouncer(g + "bouncer.png") && WriteElecBar(g + "elecbar.png") && WriteTracer(g + "tracer.png");
+    return WriteGuarder(g + "guarder.png") && WriteBeamer(g + "beamer.png") &&
+           WriteCanons(g + "canons.png") && WriteBouncer(g + "bouncer.png") &&
+           WriteElecBar(g + "elecbar.png") && WriteTracer(g + "tracer.png");
 }
 
 }  // namespace

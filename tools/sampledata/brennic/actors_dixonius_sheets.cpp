@@ -21,7 +21,8 @@ using sampledata::Palette;
 bool WriteDixonius(const std::string& path) {
     Canvas c(256, 176, kKeyGreen);
     c.Cell(0, 5, 128, 70, Palette(120), "SHELL");
-    for (int i = 0; i < 8; ++i) c.Cell(i * 32, 80, 32, 32, Palette(121 + i), "C" + std::to_string(i));
+    for (int i = 0; i < 8; ++i)
+        c.Cell(i * 32, 80, 32, 32, Palette(121 + i), "C" + std::to_string(i));
     c.Cell(80, 144, 32, 32, Palette(129), "CB");
     c.Cell(0, 118, 64, 52, Palette(130), "P0");
     c.Cell(80, 116, 32, 24, Palette(131), "P2");
@@ -34,7 +35,9 @@ bool WriteDixonius(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteDixoniusSheets(const std::string& dir) { return WriteDixonius(dir + "/data/graphics/dixonius.png"); }
+bool WriteDixoniusSheets(const std::string& dir) {
+    return WriteDixonius(dir + "/data/graphics/dixonius.png");
+}
 
 }  // namespace
 

@@ -32,7 +32,8 @@ bool WriteElevator(const std::string& path) {
 bool WriteElev2(const std::string& path) {
     Canvas c(48, 64, kKeyGreen);
     c.Cell(0, 0, 16, 16, Palette(50), "S");
-    for (int k = 1; k <= 3; ++k) c.Cell(0, 16 * k, 16, 16, Palette(50 + k), "L" + std::to_string(k));
+    for (int k = 1; k <= 3; ++k)
+        c.Cell(0, 16 * k, 16, 16, Palette(50 + k), "L" + std::to_string(k));
     c.Cell(16, 0, 32, 25, Palette(54), "DECK");
     c.Cell(16, 32, 32, 6, Palette(55), "OFF");
     c.Cell(16, 38, 32, 6, Palette(56), "ON");
@@ -48,10 +49,12 @@ bool WriteElev3(const std::string& path) {
     Canvas c(256, 72, kKeyGreen);
     c.Cell(0, 0, 256, 24, Palette(60), "ELEVATOR 3");
     for (int col = 0; col < 3; ++col) {
-        for (int row = 0; row < 3; ++row) c.Cell(112 + 8 * col, 56 + 2 * row, 8, 1, Palette(61 + col + 3 * row), "");
+        for (int row = 0; row < 3; ++row)
+            c.Cell(112 + 8 * col, 56 + 2 * row, 8, 1, Palette(61 + col + 3 * row), "");
     }
     c.Cell(144, 56, 21, 4, Palette(70), "");
-    for (int i = 0; i < 4; ++i) c.Cell(16 * i, 56, 16, 16, Palette(72 + i), "G" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        c.Cell(16 * i, 56, 16, 16, Palette(72 + i), "G" + std::to_string(i));
     return c.SavePng(path);
 }
 
@@ -64,8 +67,8 @@ bool WriteCloud(const std::string& path) {
 
 bool WriteElevatorSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
-    return WriteElevator(g + "elevator.png") && WriteElev2(g + "elev2.png") && WriteElev3(g + "elev3.png") &&
-           WriteCloud(g + "cloud.png");
+    return WriteElevator(g + "elevator.png") && WriteElev2(g + "elev2.png") &&
+           WriteElev3(g + "elev3.png") && WriteCloud(g + "cloud.png");
 }
 
 }  // namespace

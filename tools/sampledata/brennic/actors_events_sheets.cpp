@@ -19,7 +19,9 @@ bool WriteLeaves(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteEventSheets(const std::string& dir) { return WriteLeaves(dir + "/data/graphics/leaves.png"); }
+bool WriteEventSheets(const std::string& dir) {
+    return WriteLeaves(dir + "/data/graphics/leaves.png");
+}
 
 }  // namespace
 

@@ -35,11 +35,13 @@ bool WriteHomerGate(const std::string& path) {
     Canvas c(128, 128, kKeyGreen);
     for (int r = 0; r < 2; ++r) {
         for (int i = 0; i < 4; ++i) {
-            c.Cell(i * 32, r * 64, 32, 32, Palette(114 + r * 4 + i), (r ? "V" : "W") + std::to_string(i));
+            c.Cell(i * 32, r * 64, 32, 32, Palette(114 + r * 4 + i),
+                   (r ? "V" : "W") + std::to_string(i));
         }
     }
     c.Cell(0, 32, 32, 32, Palette(87), "H");
-    for (int i = 0; i < 4; ++i) c.Cell(i * 32, 96, 32, 32, Palette(88 + i), "O" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        c.Cell(i * 32, 96, 32, 32, Palette(88 + i), "O" + std::to_string(i));
     return c.SavePng(path);
 }
 
@@ -66,7 +68,9 @@ bool WriteManta(const std::string& path) {
 bool WriteNautilus(const std::string& path) {
     Canvas c(64, 64, kKeyGreen);
     for (int r = 0; r < 2; ++r) {
-        for (int q = 0; q < 2; ++q) c.Cell(q * 32, r * 32, 32, 32, Palette(99 + r * 2 + q), "N" + std::to_string(r * 2 + q));
+        for (int q = 0; q < 2; ++q)
+            c.Cell(q * 32, r * 32, 32, 32, Palette(99 + r * 2 + q),
+                   "N" + std::to_string(r * 2 + q));
     }
     return c.SavePng(path);
 }
@@ -74,7 +78,8 @@ bool WriteNautilus(const std::string& path) {
 // swirler: 64 x 32 bar cells, folded (y 0), opening (y 32), open (y 64).
 bool WriteSwirler(const std::string& path) {
     Canvas c(64, 96, kKeyGreen);
-    for (int r = 0; r < 3; ++r) c.Cell(0, r * 32, 64, 32, Palette(103 + r), "W" + std::to_string(r));
+    for (int r = 0; r < 3; ++r)
+        c.Cell(0, r * 32, 64, 32, Palette(103 + r), "W" + std::to_string(r));
     return c.SavePng(path);
 }
 
@@ -84,15 +89,17 @@ bool WriteSpray(const std::string& path) {
     Canvas c(48, 40, kKeyGreen);
     for (int i = 0; i < 4; ++i) c.Cell(i * 4, 0, 4, 4, Palette(106 + i), "");
     for (int r = 0; r < 2; ++r) {
-        for (int i = 0; i < 3; ++i) c.Cell(i * 16, 8 + r * 16, 16, 16, Palette(110 + r * 3 + i), std::to_string(i));
+        for (int i = 0; i < 3; ++i)
+            c.Cell(i * 16, 8 + r * 16, 16, 16, Palette(110 + r * 3 + i), std::to_string(i));
     }
     return c.SavePng(path);
 }
 
 bool WriteFlyerSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
-    return WriteFlyer(g + "flyer.png") && WriteHomerGate(g + "wchrgate.png") && WriteJetHomer(g + "jethomer.png") &&
-           WriteManta(g + "manta.png") && WriteNautilus(g + "nautilus.png") && WriteSwirler(g + "swirler.png") &&
+    return WriteFlyer(g + "flyer.png") && WriteHomerGate(g + "wchrgate.png") &&
+           WriteJetHomer(g + "jethomer.png") && WriteManta(g + "manta.png") &&
+           WriteNautilus(g + "nautilus.png") && WriteSwirler(g + "swirler.png") &&
            WriteSpray(g + "spray.png");
 }
 

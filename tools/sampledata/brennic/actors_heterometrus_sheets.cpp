@@ -26,7 +26,8 @@ bool WriteBody(const std::string& path) {
     c.Cell(128, 80, 18, 18, Palette(143), "L");
     c.Cell(24, 52, 64, 12, Palette(144), "");
     c.Cell(0, 64, 112, 48, Palette(145), "BODY");
-    for (int i = 0; i < 3; ++i) c.Cell(0, 112 + 16 * i, 96, 16, Palette(146 + i), "T" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        c.Cell(0, 112 + 16 * i, 96, 16, Palette(146 + i), "T" + std::to_string(i));
     c.Cell(96, 128, 51, 32, Palette(149), "CORE");
     for (int i = 0; i < 4; ++i) c.Cell(96 + 14 * i, 112, 14, 14, Palette(150 + i), "");
     return c.SavePng(path);
@@ -42,7 +43,8 @@ bool WriteClaw(const std::string& path) {
     c.Cell(0, 48, 96, 48, Palette(155), "C1");
     c.Cell(0, 96, 96, 64, Palette(156), "C2");
     c.Cell(0, 166, 96, 68, Palette(157), "SHUT");
-    for (int i = 0; i < 5; ++i) c.Cell(96, 32 + 32 * i, 32, 32, Palette(158 + i), "S" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        c.Cell(96, 32 + 32 * i, 32, 32, Palette(158 + i), "S" + std::to_string(i));
     return c.SavePng(path);
 }
 

@@ -18,7 +18,9 @@ bool WriteUpLift(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteLiftSheets(const std::string& dir) { return WriteUpLift(dir + "/data/graphics/uplift.png"); }
+bool WriteLiftSheets(const std::string& dir) {
+    return WriteUpLift(dir + "/data/graphics/uplift.png");
+}
 
 }  // namespace
 

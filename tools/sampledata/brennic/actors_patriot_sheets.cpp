@@ -16,14 +16,17 @@ using sampledata::Palette;
 // (64, 16) and the 24 x 24 pod at (64, 56).
 bool WritePatriot(const std::string& path) {
     Canvas c(128, 80, kKeyGreen);
-    for (int i = 0; i < 5; ++i) c.Cell(0, i * 16, 64, 16, Palette(186 + i), "H" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        c.Cell(0, i * 16, 64, 16, Palette(186 + i), "H" + std::to_string(i));
     c.Cell(64, 0, 64, 16, Palette(191), "BACK");
     c.Cell(64, 16, 64, 40, Palette(192), "BODY");
     c.Cell(64, 56, 24, 24, Palette(193), "P");
     return c.SavePng(path);
 }
 
-bool WritePatriotSheets(const std::string& dir) { return WritePatriot(dir + "/data/graphics/patriot.png"); }
+bool WritePatriotSheets(const std::string& dir) {
+    return WritePatriot(dir + "/data/graphics/patriot.png");
+}
 
 }  // namespace
 

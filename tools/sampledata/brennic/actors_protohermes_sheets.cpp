@@ -22,8 +22,8 @@ void Heading(Canvas& c, int x, int y, int w, int h, int degrees) {
     const int cy = y + h / 2;
     const double a = degrees * kPi / 180.0;
     const int len = (h < w ? h : w) / 2 - 3;
-    c.Line(cx, cy, cx + static_cast<int>(len * std::sin(a)), cy - static_cast<int>(len * std::cos(a)),
-           Rgba{255, 255, 255, 255});
+    c.Line(cx, cy, cx + static_cast<int>(len * std::sin(a)),
+           cy - static_cast<int>(len * std::cos(a)), Rgba{255, 255, 255, 255});
 }
 
 // hermes: head cells 64 x 64 at (64 k, 0) facing 0, 45, 90, 135 degrees;
@@ -42,13 +42,17 @@ bool WriteHermes(const std::string& path) {
         Heading(c, 48 * k, 96, 48, 32, 45 * k);
     }
     c.Cell(192, 64, 64, 64, Palette(152), "EYE");
-    for (int k = 0; k < 3; ++k) c.Cell(16 * k, 128, 16, 24, Palette(153 + k), "M" + std::to_string(k));
-    for (int k = 0; k < 3; ++k) c.Cell(64 + 48 * k, 128, 48, 48, Palette(156 + k), "G" + std::to_string(k));
+    for (int k = 0; k < 3; ++k)
+        c.Cell(16 * k, 128, 16, 24, Palette(153 + k), "M" + std::to_string(k));
+    for (int k = 0; k < 3; ++k)
+        c.Cell(64 + 48 * k, 128, 48, 48, Palette(156 + k), "G" + std::to_string(k));
     c.Cell(208, 128, 48, 48, Palette(159), "BALL");
     return c.SavePng(path);
 }
 
-bool WriteProtohermesSheets(const std::string& dir) { return WriteHermes(dir + "/data/graphics/hermes.png"); }
+bool WriteProtohermesSheets(const std::string& dir) {
+    return WriteHermes(dir + "/data/graphics/hermes.png");
+}
 
 }  // namespace
 

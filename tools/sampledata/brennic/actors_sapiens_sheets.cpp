@@ -44,8 +44,10 @@ bool WriteSapiens(const std::string& path) {
     c.Cell(320, 320, 26, 16, Palette(246), "FI");
     c.Cell(352, 320, 26, 16, Palette(247), "FI");
     c.Cell(32, 352, 32, 32, Palette(248), "WB");
-    for (int k = 0; k < 3; ++k) c.Cell(416 + 32 * k, 336, 32, 32, Palette(250 + k), "BB" + std::to_string(k));
-    for (int k = 0; k < 6; ++k) c.Cell(416, 368 + 24 * k, 64, 24, Palette(254 + k), "FLAME" + std::to_string(k));
+    for (int k = 0; k < 3; ++k)
+        c.Cell(416 + 32 * k, 336, 32, 32, Palette(250 + k), "BB" + std::to_string(k));
+    for (int k = 0; k < 6; ++k)
+        c.Cell(416, 368 + 24 * k, 64, 24, Palette(254 + k), "FLAME" + std::to_string(k));
     for (int k = 0; k < 3; ++k) {
         c.Cell(24 * k, 304, 24, 24, Palette(262 + k), "FB" + std::to_string(k));
         c.Cell(24 * k, 328, 24, 24, Palette(266 + k), "FL" + std::to_string(k));
@@ -53,7 +55,9 @@ bool WriteSapiens(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteSapiensSheets(const std::string& dir) { return WriteSapiens(dir + "/data/graphics/sapiens.png"); }
+bool WriteSapiensSheets(const std::string& dir) {
+    return WriteSapiens(dir + "/data/graphics/sapiens.png");
+}
 
 }  // namespace
 

@@ -21,7 +21,9 @@ bool WriteScrofa(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteScrofaSheets(const std::string& dir) { return WriteScrofa(dir + "/data/graphics/scrofa.png"); }
+bool WriteScrofaSheets(const std::string& dir) {
+    return WriteScrofa(dir + "/data/graphics/scrofa.png");
+}
 
 }  // namespace
 

@@ -48,7 +48,8 @@ bool WriteActorSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
     // The bullets sheet, with the explosive ball's row, is written with the
     // enemy shots' sheets.
-    return WriteGamma(g + "gamma.png") && WriteChrome(g + "chrome.png") && WriteGate(g + "sldrgate.png");
+    return WriteGamma(g + "gamma.png") && WriteChrome(g + "chrome.png") &&
+           WriteGate(g + "sldrgate.png");
 }
 
 }  // namespace

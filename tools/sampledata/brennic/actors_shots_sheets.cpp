@@ -31,7 +31,8 @@ bool WriteBullets(const std::string& path) {
     c.Cell(0, 6, 10, 10, Palette(44), "S");
     for (int i = 0; i < 4; ++i) c.Cell(10 + i * 6, 6, 6, 18, Palette(45 + i), std::to_string(i));
     c.Cell(40, 6, 16, 16, Palette(49), "R");
-    for (int i = 0; i < 3; ++i) c.Cell(i * 20, 24, 20, 20, Palette(26 + i), "B" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        c.Cell(i * 20, 24, 20, 20, Palette(26 + i), "B" + std::to_string(i));
     for (int r = 0; r < 2; ++r) {
         for (int i = 0; i < 4; ++i) {
             c.Cell(i * 14, 44 + r * 14, 14, 14, Palette(50 + r * 4 + i), "F" + std::to_string(i));
@@ -46,7 +47,8 @@ bool WriteFireRing(const std::string& path) {
     Canvas c(96, 48, kKeyGreen);
     for (int r = 0; r < 2; ++r) {
         for (int i = 0; i < 4; ++i) {
-            c.Cell(i * 24, r * 24, 24, 24, Palette(60 + r * 4 + i), (r ? "B" : "R") + std::to_string(i));
+            c.Cell(i * 24, r * 24, 24, 24, Palette(60 + r * 4 + i),
+                   (r ? "B" : "R") + std::to_string(i));
         }
     }
     return c.SavePng(path);

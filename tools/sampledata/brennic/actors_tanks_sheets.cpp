@@ -18,9 +18,12 @@ using sampledata::Palette;
 bool WriteSyncerus(const std::string& path) {
     Canvas c(128, 112, kKeyGreen);
     c.Cell(0, 0, 96, 48, Palette(211), "SYNCERUS");
-    for (int i = 0; i < 3; ++i) c.Cell(96, 16 * i, 16, 16, Palette(212 + i), "W" + std::to_string(i));
-    for (int i = 0; i < 2; ++i) c.Cell(112, 16 * i, 16, 16, Palette(215 + i), "M" + std::to_string(i));
-    for (int i = 0; i < 3; ++i) c.Cell(16, 64 + 16 * i, 112, 16, Palette(217 + i), "BEAM" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        c.Cell(96, 16 * i, 16, 16, Palette(212 + i), "W" + std::to_string(i));
+    for (int i = 0; i < 2; ++i)
+        c.Cell(112, 16 * i, 16, 16, Palette(215 + i), "M" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        c.Cell(16, 64 + 16 * i, 112, 16, Palette(217 + i), "BEAM" + std::to_string(i));
     return c.SavePng(path);
 }
 
@@ -52,7 +55,8 @@ bool WriteWallTank(const std::string& path) {
 
 bool WriteTankSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
-    return WriteSyncerus(g + "syncerus.png") && WriteTolypeutes(g + "tolypeut.png") && WriteWallTank(g + "walltank.png");
+    return WriteSyncerus(g + "syncerus.png") && WriteTolypeutes(g + "tolypeut.png") &&
+           WriteWallTank(g + "walltank.png");
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ bool WriteVespa(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteVespaSheets(const std::string& dir) { return WriteVespa(dir + "/data/graphics/vespa.png"); }
+bool WriteVespaSheets(const std::string& dir) {
+    return WriteVespa(dir + "/data/graphics/vespa.png");
+}
 
 }  // namespace
 

@@ -24,7 +24,9 @@ bool WriteWatcherLord(const std::string& path) {
     return c.SavePng(path);
 }
 
-bool WriteWatcherLordSheets(const std::string& dir) { return WriteWatcherLord(dir + "/data/graphics/wchrlord.png"); }
+bool WriteWatcherLordSheets(const std::string& dir) {
+    return WriteWatcherLord(dir + "/data/graphics/wchrlord.png");
+}
 
 }  // namespace
 

@@ -16,7 +16,8 @@ using sampledata::Palette;
 bool WriteWatcher(const std::string& path) {
     Canvas c(128, 64, kKeyGreen);
     for (int r = 0; r < 2; ++r) {
-        for (int i = 0; i < 4; ++i) c.Cell(i * 32, r * 32, 32, 32, Palette(150 + 4 * r + i), "W" + std::to_string(i));
+        for (int i = 0; i < 4; ++i)
+            c.Cell(i * 32, r * 32, 32, 32, Palette(150 + 4 * r + i), "W" + std::to_string(i));
     }
     return c.SavePng(path);
 }
@@ -62,8 +63,8 @@ bool WriteMonitor(const std::string& path) {
 
 bool WriteWatcherSheets(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
-    return WriteWatcher(g + "watcher.png") && WriteRock(g + "rock.png") && WriteSpringer(g + "springer.png") &&
-           WriteMonitor(g + "monitor.png");
+    return WriteWatcher(g + "watcher.png") && WriteRock(g + "rock.png") &&
+           WriteSpringer(g + "springer.png") && WriteMonitor(g + "monitor.png");
 }
 
 }  // namespace

@@ -31,18 +31,20 @@ std::string BaseName(const std::string& path) {
 
 Role RoleOf(const std::string& path) {
     const std::string name = BaseName(path);
-    if (path.find("/data/map/") != std::string::npos) return name == "endtiles" ? Role::Keep : Role::Scenery;
+    if (path.find("/data/map/") != std::string::npos)
+        return name == "endtiles" ? Role::Keep : Role::Scenery;
     if (path.find("/data/graphics/") == std::string::npos) return Role::Keep;
-    static const char* const kKeep[] = {"font", "font_big", "font_2bite", "title", "opening", "gamepad",
-                                        "ending", "strtdemo", "gauge"};
+    static const char* const kKeep[] = {"font",    "font_big", "font_2bite", "title", "opening",
+                                        "gamepad", "ending",   "strtdemo",   "gauge"};
     for (const char* k : kKeep)
         if (name == k) return Role::Keep;
     if (name == "player") return Role::Player;
     if (name == "bullets" || name == "firering") return Role::EnemyShot;
     if (name == "explode" || name == "spray") return Role::Effect;
     if (name == "smoke") return Role::Smoke;
-    static const char* const kMachines[] = {"elevator", "elev2", "elev3", "uplift", "cloud", "leaves",
-                                            "door", "sldrgate", "wchrgate", "monitor", "elecbar"};
+    static const char* const kMachines[] = {"elevator", "elev2",   "elev3",  "uplift",
+                                            "cloud",    "leaves",  "door",   "sldrgate",
+                                            "wchrgate", "monitor", "elecbar"};
     for (const char* k : kMachines)
         if (name == k) return Role::Machine;
     return Role::Enemy;
@@ -58,7 +60,9 @@ double Lightness(Rgba c) { return (0.3 * c.r + 0.59 * c.g + 0.11 * c.b) / 255.0;
 
 Rgba Mix(Rgba a, Rgba b, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    auto m = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(x + (y - x) * t));
+    };
     return Rgba{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
 }
 
@@ -68,10 +72,10 @@ bool IsKey(Rgba c) { return c.r == kKeyGreen.r && c.g == kKeyGreen.g && c.b == k
 bool Inside(int shape, int px, int py, int w, int h) {
     const double u = (px + 0.5) / w * 2 - 1, v = (py + 0.5) / h * 2 - 1;  // -1..1
     switch (shape % 5) {
-        case 0: return u * u + v * v <= 1.0;                                  // round body
-        case 1: return std::abs(u) + std::abs(v) <= 1.05;                     // diamond
+        case 0: return u * u + v * v <= 1.0;                                        // round body
+        case 1: return std::abs(u) + std::abs(v) <= 1.05;                           // diamond
         case 2: return std::pow(std::abs(u), 4) + std::pow(std::abs(v), 4) <= 1.0;  // rounded block
-        case 3: return v >= -0.9 && std::abs(u) <= (v + 1.0) * 0.55;          // wedge, wide below
+        case 3: return v >= -0.9 && std::abs(u) <= (v + 1.0) * 0.55;  // wedge, wide below
         default: return u * u * 0.7 + v * v <= 1.0 && !(v < -0.3 && std::abs(u) < 0.25);  // horned
     }
 }
@@ -86,8 +90,9 @@ void Silhouette(Canvas& c, const Canvas::CellRect& r, int shape, Rgba body, Rgba
     for (int py = 0; py < r.h; ++py) {
         for (int px = 0; px < r.w; ++px) {
             if (!Inside(shape, px, py, r.w, r.h)) continue;
-            const bool edge = !Inside(shape, px - 1, py, r.w, r.h) || !Inside(shape, px + 1, py, r.w, r.h) ||
-                              !Inside(shape, px, py - 1, r.w, r.h) || !Inside(shape, px, py + 1, r.w, r.h);
+            const bool edge =
+                !Inside(shape, px - 1, py, r.w, r.h) || !Inside(shape, px + 1, py, r.w, r.h) ||
+                !Inside(shape, px, py - 1, r.w, r.h) || !Inside(shape, px, py + 1, r.w, r.h);
             const Rgba shade = Mix(body, Rgba{0, 0, 0, 255}, 0.35 * py / r.h);
             c.Set(r.x + px, r.y + py, edge ? rim : shade);
         }
@@ -161,13 +166,17 @@ void Mute(Canvas& c) {
 void Tile(Canvas& c, const Canvas::CellRect& r, uint32_t seed) {
     const Rgba base = r.fill;
     c.Fill(r.x, r.y, r.w, r.h, base);
-    const Rgba dark = Mix(base, Rgba{0, 0, 0, 255}, 0.25), light = Mix(base, Rgba{255, 255, 255, 255}, 0.12);
+    const Rgba dark = Mix(base, Rgba{0, 0, 0, 255}, 0.25),
+               light = Mix(base, Rgba{255, 255, 255, 255}, 0.12);
     for (int py = 0; py < r.h; ++py) {
         for (int px = 0; px < r.w; ++px) {
-            const uint32_t n =
-                (static_cast<uint32_t>(px) * 73856093u ^ static_cast<uint32_t>(py) * 19349663u ^ seed) % 11;
-            if (n == 0) c.Set(r.x + px, r.y + py, dark);
-            else if (n == 1) c.Set(r.x + px, r.y + py, light);
+            const uint32_t n = (static_cast<uint32_t>(px) * 73856093u ^
+                                static_cast<uint32_t>(py) * 19349663u ^ seed) %
+                               11;
+            if (n == 0)
+                c.Set(r.x + px, r.y + py, dark);
+            else if (n == 1)
+                c.Set(r.x + px, r.y + py, light);
         }
     }
     if (r.h >= 8) c.Fill(r.x, r.y, r.w, 1, light);
@@ -182,7 +191,8 @@ void Player(Canvas& c, const Canvas::CellRect& r) {
         return;
     }
     Silhouette(c, r, 2, suit, rim, false);
-    if (r.w >= 12 && r.h >= 12 && r.y == 0) c.Fill(r.x + r.w / 4, r.y + r.h / 4, r.w / 2, 3, rim);  // visor
+    if (r.w >= 12 && r.h >= 12 && r.y == 0)
+        c.Fill(r.x + r.w / 4, r.y + r.h / 4, r.w / 2, 3, rim);  // visor
 }
 
 void Restyle(Canvas& c, const std::vector<Canvas::CellRect>& cells, const std::string& path) {
@@ -208,14 +218,21 @@ void Restyle(Canvas& c, const std::vector<Canvas::CellRect>& cells, const std::s
         switch (role) {
             case Role::Player: Player(c, r); break;
             case Role::Enemy: {
-                const Rgba body = Mix(Rgba{120, 20, 50, 255}, (seed & 1) ? Rgba{235, 70, 90, 255}
-                                                                          : Rgba{215, 70, 170, 255}, 0.35 + l * 0.65);
+                const Rgba body = Mix(Rgba{120, 20, 50, 255},
+                                      (seed & 1) ? Rgba{235, 70, 90, 255} : Rgba{215, 70, 170, 255},
+                                      0.35 + l * 0.65);
                 Silhouette(c, r, shape, body, Rgba{40, 8, 20, 255}, true);
                 break;
             }
-            case Role::EnemyShot: Glow(c, r, (l > 0.5) ? Rgba{255, 80, 170, 255} : Rgba{255, 140, 30, 255}); break;
-            case Role::Effect: Burst(c, r, Rgba{255, 250, 200, 255}, Rgba{240, 110, 30, 255}, seed); break;
-            case Role::Smoke: Burst(c, r, Rgba{200, 200, 200, 255}, Rgba{110, 110, 115, 255}, seed); break;
+            case Role::EnemyShot:
+                Glow(c, r, (l > 0.5) ? Rgba{255, 80, 170, 255} : Rgba{255, 140, 30, 255});
+                break;
+            case Role::Effect:
+                Burst(c, r, Rgba{255, 250, 200, 255}, Rgba{240, 110, 30, 255}, seed);
+                break;
+            case Role::Smoke:
+                Burst(c, r, Rgba{200, 200, 200, 255}, Rgba{110, 110, 115, 255}, seed);
+                break;
             case Role::Machine: Panel(c, r, r.fill); break;
             default: break;
         }

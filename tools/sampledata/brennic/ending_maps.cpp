@@ -32,7 +32,8 @@ std::vector<uint8_t> BackTiles() {
         const int top = 7 + (col * 5 + col / 4) % 4;
         for (int row = 0; row < kHeightTiles; ++row) {
             int tile = row < 3 ? kSkyHigh : row < 6 ? kSkyMid : row < 9 ? kSkyLow : kDawn;
-            if ((col % 5 != 2) && row >= top) tile = row == top ? kRuinTop : ((row + col) % 3 == 0 ? kRuinWindow : kRuin);
+            if ((col % 5 != 2) && row >= top)
+                tile = row == top ? kRuinTop : ((row + col) % 3 == 0 ? kRuinWindow : kRuin);
             t[row * kWidthTiles + col] = static_cast<uint8_t>(tile);
         }
     }
@@ -92,7 +93,8 @@ bool WriteEndingArea(const std::string& dir) {
     const std::string map = dir + "/data/map/";
     return sampledata::WriteFile(map + "end1.dat", PropertyFile()) &&
            sampledata::WriteFile(map + "end1a.lyr", GroundTiles()) &&
-           sampledata::WriteFile(map + "end1b.lyr", BackTiles()) && WriteTileGraphic(map + "endtiles.png");
+           sampledata::WriteFile(map + "end1b.lyr", BackTiles()) &&
+           WriteTileGraphic(map + "endtiles.png");
 }
 
 }  // namespace

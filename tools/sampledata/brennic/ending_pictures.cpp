@@ -29,10 +29,10 @@ void Figure(Canvas& c, int left, int facing) {
         c.Set(cx - 2, 7, sampledata::kBlack);
         c.Set(cx + 2, 7, sampledata::kBlack);
     }
-    c.Fill(cx - 7, 14, 15, 16, kSuit);           // torso
-    c.Fill(cx - 10, 15, 3, 14, kSuitDark);       // arms
+    c.Fill(cx - 7, 14, 15, 16, kSuit);      // torso
+    c.Fill(cx - 10, 15, 3, 14, kSuitDark);  // arms
     c.Fill(cx + 8, 15, 3, 14, kSuitDark);
-    c.Fill(cx - 6, 30, 5, 19, kSuitDark);        // legs
+    c.Fill(cx - 6, 30, 5, 19, kSuitDark);  // legs
     c.Fill(cx + 2, 30, 5, 19, kSuitDark);
     if (facing != 0) c.Fill(cx - 2, 18, 5, 3, Rgba{230, 60, 40, 255});  // chest mark
 }

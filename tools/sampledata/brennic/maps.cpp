@@ -37,7 +37,8 @@ struct Area {
 double GroundAt(const std::vector<Point>& g, double x) {
     for (size_t i = 1; i < g.size(); ++i) {
         if (g[i].x >= x) {
-            return g[i].y + (x - g[i].x) * double(g[i].y - g[i - 1].y) / double(g[i].x - g[i - 1].x);
+            return g[i].y +
+                   (x - g[i].x) * double(g[i].y - g[i - 1].y) / double(g[i].x - g[i - 1].x);
         }
     }
     return g.back().y;
@@ -52,7 +53,7 @@ Area FirstArea() {
     a.cameraX = 0;
     a.cameraY = 0;
     // The last screen is the boss arena: floor at 208, camera y 0.
-    a.ground = {{-64, 192}, {400, 192}, {464, 160}, {656, 160}, {720, 192},
+    a.ground = {{-64, 192},  {400, 192},  {464, 160},  {656, 160},  {720, 192},
                 {1088, 192}, {1152, 176}, {1216, 176}, {1248, 208}, {1664, 208}};
     a.sheets = {"soldier", "door", "explode", "smoke", "gamma", "chrome", "dixonius", "bullets"};
     a.platforms = {{240, 144, 96, 0, 6, 0}, {816, 128, 128, 0, 6, 0}};
@@ -63,17 +64,17 @@ Area FirstArea() {
                  {520, 120, 32, 40, 5, 0},
                  {760, 152, 32, 40, 5, 0},
                  a.platforms[1],
-                 {800, 0, 10, 10, 75, 500},  // time bonus
+                 {800, 0, 10, 10, 75, 500},    // time bonus
                  {1000, 128, 48, 64, 8, 200},  // soldier door
                  {1250, 136, 32, 40, 5, 2},
-                 {600, 118, 24, 42, 78, 0},   // advanced soldier, runs in from behind
-                 {700, 150, 1, 1, 7, 1000},   // soldier maker at the view edges
+                 {600, 118, 24, 42, 78, 0},  // advanced soldier, runs in from behind
+                 {700, 150, 1, 1, 7, 1000},  // soldier maker at the view edges
                  // chrome makers: a chain of three (x, x + 64, x + 128), each stopping
                  // once the camera passes it, so before the camera halts at 1280
                  {1100, 176, 32, 32, 15, 2},
                  {1400, 136, 32, 40, 5, 0},
                  {1280, 0, 48, 240, 72, 0}};  // boss entrance at the right end
-    a.backWidthTiles = 60;  // half-speed layer: (1280 / 2 + 320) / 16
+    a.backWidthTiles = 60;                    // half-speed layer: (1280 / 2 + 320) / 16
     return a;
 }
 
@@ -88,12 +89,8 @@ Area SecondArea() {
     a.ground = {{-64, 176}, {320, 176}, {384, 208}, {768, 208}, {832, 192}, {1344, 192}};
     a.sheets = {"soldier", "explode", "smoke"};
     a.platforms = {{560, 160, 112, 0, 6, 0}};
-    a.records = {{150, 240, 20, 20, 0, 0},
-                 {200, 136, 32, 40, 5, 0},
-                 a.platforms[0],
-                 {600, 168, 32, 40, 5, 2},
-                 {900, 152, 32, 40, 5, 0},
-                 {1100, 152, 32, 40, 5, 1}};
+    a.records = {{150, 240, 20, 20, 0, 0}, {200, 136, 32, 40, 5, 0}, a.platforms[0],
+                 {600, 168, 32, 40, 5, 2}, {900, 152, 32, 40, 5, 0}, {1100, 152, 32, 40, 5, 1}};
     a.backWidthTiles = 50;
     return a;
 }
@@ -102,11 +99,13 @@ std::vector<uint8_t> GroundLayerTiles(const Area& a) {
     const int w = a.widthTiles;
     std::vector<uint8_t> t(static_cast<size_t>(w) * kHeightTiles, 0);
     auto set = [&](int col, int row, int tile) {
-        if (col >= 0 && col < w && row >= 0 && row < kHeightTiles) t[row * w + col] = static_cast<uint8_t>(tile);
+        if (col >= 0 && col < w && row >= 0 && row < kHeightTiles)
+            t[row * w + col] = static_cast<uint8_t>(tile);
     };
     for (int col = 0; col < w; ++col) {
         const int top = static_cast<int>(GroundAt(a.ground, col * 16 + 8)) / 16;
-        for (int row = top; row < kHeightTiles; ++row) set(col, row, row == top ? kGroundTop : kGroundFill);
+        for (int row = top; row < kHeightTiles; ++row)
+            set(col, row, row == top ? kGroundTop : kGroundFill);
         // A lamp post every 12 columns, its lamp animated.
         if (col % 12 == 6 && top >= 4) {
             set(col, top - 1, kPole);
@@ -129,8 +128,10 @@ std::vector<uint8_t> BackLayerTiles(const Area& a) {
         const int towerTop = 6 + (col * 7 + col / 3) % 5;
         for (int row = 0; row < kHeightTiles; ++row) {
             int tile;
-            if (row >= towerTop) tile = (row + col) % 3 == 0 ? kTowerWindow : kTower;
-            else tile = row < 3 ? kSkyHigh : (row < 6 ? kSkyMid : kSkyLow);
+            if (row >= towerTop)
+                tile = (row + col) % 3 == 0 ? kTowerWindow : kTower;
+            else
+                tile = row < 3 ? kSkyHigh : (row < 6 ? kSkyMid : kSkyLow);
             t[row * w + col] = static_cast<uint8_t>(tile);
         }
     }
@@ -146,7 +147,8 @@ std::vector<uint8_t> PropertyFile(const Area& a) {
     b.u8(static_cast<int>(a.sheets.size()));
     for (const std::string& s : a.sheets) b.str(s);
     b.u8(static_cast<int>(a.records.size()));
-    for (const Record& r : a.records) b.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
+    for (const Record& r : a.records)
+        b.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
     b.u8(2);
     // Far layer: behind everything, at half the camera speed.
     b.str("st1back").str(a.name + "b").u8(28).i32(a.backWidthTiles).i32(kHeightTiles);

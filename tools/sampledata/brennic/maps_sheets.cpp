@@ -28,9 +28,10 @@ bool WriteGroundTiles(const std::string& dir) {
     c.Cell(kPlatform * kTile, 0, kTile, kTile / 2, Rgba{150, 150, 160, 255}, "3");
     c.Fill(kPole * kTile + 6, 0, 4, kTile, Rgba{90, 90, 100, 255});
     TileCell(c, kCrate, Rgba{170, 120, 60, 255}, "5");
-    const Rgba lamp[kLampFrames] = {{255, 240, 80, 255}, {255, 160, 40, 255},
-                                    {230, 60, 40, 255}, {255, 160, 40, 255}};
-    for (int k = 0; k < kLampFrames; ++k) TileCell(c, kLampFirst + k, lamp[k], "L" + std::to_string(k));
+    const Rgba lamp[kLampFrames] = {
+        {255, 240, 80, 255}, {255, 160, 40, 255}, {230, 60, 40, 255}, {255, 160, 40, 255}};
+    for (int k = 0; k < kLampFrames; ++k)
+        TileCell(c, kLampFirst + k, lamp[k], "L" + std::to_string(k));
     return c.SavePng(dir + "/data/map/st1tiles.png");
 }
 

@@ -64,7 +64,9 @@ bool WriteGaugeSheet(const std::string& dir) {
     return c.SavePng(dir + "/data/graphics/gauge.png");
 }
 
-bool WritePlayerSheets(const std::string& dir) { return WritePlayerSheet(dir) && WriteGaugeSheet(dir); }
+bool WritePlayerSheets(const std::string& dir) {
+    return WritePlayerSheet(dir) && WriteGaugeSheet(dir);
+}
 
 }  // namespace
 

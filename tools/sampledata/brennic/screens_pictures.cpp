@@ -37,7 +37,8 @@ bool WriteOpening(const std::string& g) {
     c.Cell(0, 96, 64, 68, Rgba{150, 60, 60, 255}, "EYE");
     c.Disc(32, 130, 10, Rgba{240, 240, 240, 255});
     c.Disc(32, 130, 4, Rgba{20, 20, 20, 255});
-    for (int k = 0; k < 4; ++k) c.Cell(48 * k, 168, 48, 48, Palette(20 + k), "M" + std::to_string(k));
+    for (int k = 0; k < 4; ++k)
+        c.Cell(48 * k, 168, 48, 48, Palette(20 + k), "M" + std::to_string(k));
     return c.SavePng(g + "opening.png");
 }
 
@@ -71,8 +72,8 @@ bool WriteGamepad(const std::string& g) {
     c.Line(19, 54, 19, 60, kKeyGreen);
     c.Fill(16, 61, 8, 8, Rgba{255, 255, 255, 255});  // right arrow
     c.Line(17, 64, 23, 64, kKeyGreen);
-    c.Fill(24, 53, 14, 3, Rgba{255, 220, 0, 255});   // shoulder highlight
-    c.Fill(24, 56, 6, 6, Rgba{255, 220, 0, 255});    // START highlight
+    c.Fill(24, 53, 14, 3, Rgba{255, 220, 0, 255});  // shoulder highlight
+    c.Fill(24, 56, 6, 6, Rgba{255, 220, 0, 255});   // START highlight
     return c.SavePng(g + "gamepad.png");
 }
 

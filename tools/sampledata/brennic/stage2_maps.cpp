@@ -21,22 +21,22 @@ Area Street() {
     a.ground = {{-64, 192}, {560, 192}, {1900, 192}, {1952, 192}, {2000, 192}, {2400, 192}};
     a.sheets = AllSheets();
     a.records = {
-        {240, 150, 64, 0, 3, 0},         // a lift sliding to and fro
-        {400, 152, 32, 40, 5, 0},        // soldier
-        {480, 128, 48, 64, 8, 160},      // door: a soldier maker once open
-        {700, 100, 32, 32, 37, 0},       // homer gate (row 32)
-        {900, 40, 64, 48, 8, 200},       // gate releasing nautiluses
-        {1000, 150, 32, 40, 78, 0},      // advanced soldier
-        {1100, 60, 1, 96, 71, 900},      // rapid bullet maker, bullets fall to y 900
-        {1200, 176, 16, 16, 79, 0},      // explosive ball maker
-        {1300, 100, 16, 16, 77, 0},      // nautilus maker
-        {1400, 40, 32, 32, 1, 0},        // watcher
-        {1500, 150, 32, 40, 5, 2},       // soldier
-        {1600, 100, 32, 32, 43, -1},     // rock rolling left
-        {1700, 80, 32, 32, 4, 200},      // watcher gate
-        {1800, 170, 16, 16, 33, 6},      // explosions rising from a wreck
-        {1936, 144, 32, 48, 18, 0},      // the end wall; its tanks end the area
-        {1000, 0, 10, 10, 75, 800},      // time bonus
+        {240, 150, 64, 0, 3, 0},      // a lift sliding to and fro
+        {400, 152, 32, 40, 5, 0},     // soldier
+        {480, 128, 48, 64, 8, 160},   // door: a soldier maker once open
+        {700, 100, 32, 32, 37, 0},    // homer gate (row 32)
+        {900, 40, 64, 48, 8, 200},    // gate releasing nautiluses
+        {1000, 150, 32, 40, 78, 0},   // advanced soldier
+        {1100, 60, 1, 96, 71, 900},   // rapid bullet maker, bullets fall to y 900
+        {1200, 176, 16, 16, 79, 0},   // explosive ball maker
+        {1300, 100, 16, 16, 77, 0},   // nautilus maker
+        {1400, 40, 32, 32, 1, 0},     // watcher
+        {1500, 150, 32, 40, 5, 2},    // soldier
+        {1600, 100, 32, 32, 43, -1},  // rock rolling left
+        {1700, 80, 32, 32, 4, 200},   // watcher gate
+        {1800, 170, 16, 16, 33, 6},   // explosions rising from a wreck
+        {1936, 144, 32, 48, 18, 0},   // the end wall; its tanks end the area
+        {1000, 0, 10, 10, 75, 800},   // time bonus
     };
     a.layers = {GroundLayer(a), FarLayer(a)};
     return a;
@@ -50,7 +50,7 @@ Area WatcherArena() {
     a.width = 140;
     a.height = 15;
     // Points 5 and 8 are the tops of the two towers.
-    a.ground = {{-64, 192}, {500, 192}, {1000, 192}, {1500, 192}, {1900, 192},
+    a.ground = {{-64, 192},  {500, 192},  {1000, 192}, {1500, 192}, {1900, 192},
                 {1968, 192}, {2100, 192}, {2150, 192}, {2192, 192}, {4000, 192}};
     a.sheets = AllSheets();
     a.records = {
@@ -59,9 +59,8 @@ Area WatcherArena() {
         {900, 80, 32, 38, 35, 280},   // springer in the bushes
         {1250, 60, 32, 32, 4, 1200},  // gate of row 64
         {1960, 20, 32, 32, 11, 1},    // wall monitors beside the eye
-        {1990, 20, 32, 32, 11, 2},
-        {2140, 20, 32, 32, 11, 3},
-        {2016, 0, 128, 72, 10, 0},    // the WatcherLord (drawn at the top of the screen)
+        {1990, 20, 32, 32, 11, 2},   {2140, 20, 32, 32, 11, 3},
+        {2016, 0, 128, 72, 10, 0},  // the WatcherLord (drawn at the top of the screen)
         {600, 0, 10, 10, 75, 600},
     };
     a.layers = {GroundLayer(a), FarLayer(a)};
@@ -83,7 +82,8 @@ Area Waterfall() {
 }
 
 bool WriteStage2(const std::string& dir) {
-    return WriteArea(dir, Street()) && WriteArea(dir, WatcherArena()) && WriteArea(dir, Waterfall());
+    return WriteArea(dir, Street()) && WriteArea(dir, WatcherArena()) &&
+           WriteArea(dir, Waterfall());
 }
 
 }  // namespace

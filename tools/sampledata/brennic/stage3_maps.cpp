@@ -28,7 +28,8 @@ Area LiftShaft() {
     a.ground = {{-64, floor}, {144, floor}, {160, floor}, {240, floor}, {256, floor}, {400, floor}};
     a.sheets = AllSheets();
     a.records = {{320, a.cameraY, 16, 240, 61, 0}};  // the lift event
-    Layer mid = GroundLayer(a, {{0, 0, 48, a.height * 16, 0, 0}, {272, 0, 48, a.height * 16, 0, 0}});
+    Layer mid =
+        GroundLayer(a, {{0, 0, 48, a.height * 16, 0, 0}, {272, 0, 48, a.height * 16, 0, 0}});
     mid.name = a.name + "c";
     mid.drawLayer = 24;
     mid.red = mid.green = mid.blue = 0;  // the lift event brightens layers 2 and 3 from black
@@ -52,15 +53,13 @@ Area ElecStreet() {
     a.ground = {{-64, 192}, {4000, 192}};
     a.sheets = AllSheets();
     a.records = {
-        {0, 0, 320, 240, 55, 0},        // the area event: swirler columns, then Tolypeutes
-        {400, 140, 32, 16, 58, 0},      // twin cannon
-        {640, 24, 16, 64, 56, 0},       // electric bar
-        {820, 120, 32, 32, 94, 0},      // flash cannon
-        {1300, 24, 16, 64, 56, 0},
-        {1500, 152, 48, 40, 80, 0},     // beam cannon
-        {1800, 152, 96, 48, 67, 0},     // Syncerus
-        {2300, 140, 32, 16, 58, 0},
-        {3700, 150, 64, 48, 81, 0},     // three-way cannon: ends the area
+        {0, 0, 320, 240, 55, 0},    // the area event: swirler columns, then Tolypeutes
+        {400, 140, 32, 16, 58, 0},  // twin cannon
+        {640, 24, 16, 64, 56, 0},   // electric bar
+        {820, 120, 32, 32, 94, 0},  // flash cannon
+        {1300, 24, 16, 64, 56, 0},  {1500, 152, 48, 40, 80, 0},  // beam cannon
+        {1800, 152, 96, 48, 67, 0},                              // Syncerus
+        {2300, 140, 32, 16, 58, 0}, {3700, 150, 64, 48, 81, 0},  // three-way cannon: ends the area
         {900, 0, 10, 10, 75, 800},
     };
     a.layers = {GroundLayer(a), FarLayer(a)};
@@ -91,13 +90,15 @@ Area CityStreet() {
     Layer blocks = GroundLayer(a);
     blocks.name = a.name + "c";
     blocks.drawLayer = 22;
-    for (size_t i = 0; i < blocks.tiles.size(); ++i) blocks.tiles[i] = (i / a.width) % 6 == 0 && (i % 7) < 3 ? 5 : 0;
+    for (size_t i = 0; i < blocks.tiles.size(); ++i)
+        blocks.tiles[i] = (i / a.width) % 6 == 0 && (i % 7) < 3 ? 5 : 0;
     a.layers = {GroundLayer(a), FarLayer(a), blocks};
     return a;
 }
 
 bool WriteStage3(const std::string& dir) {
-    return WriteArea(dir, LiftShaft()) && WriteArea(dir, ElecStreet()) && WriteArea(dir, CityStreet());
+    return WriteArea(dir, LiftShaft()) && WriteArea(dir, ElecStreet()) &&
+           WriteArea(dir, CityStreet());
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ Area Sky() {
     a.ground = {{-64, 192}, {880, 192}, {896, 768}, {1200, 768}};
     a.sheets = AllSheets();
     a.records = {
-        {0, 0, 320, 240, 38, 0},       // the sky and its director
-        {200, 0, 96, 64, 39, 0},       // foreground leaves
-        {260, 100, 160, 48, 49, 0},    // a wrecked boar in the background
-        {420, 150, 32, 40, 5, 0},      // soldier
-        {600, 60, 32, 38, 35, 300},    // springer
-        {700, 100, 48, 32, 42, 0},     // an aimed laser from above
+        {0, 0, 320, 240, 38, 0},     // the sky and its director
+        {200, 0, 96, 64, 39, 0},     // foreground leaves
+        {260, 100, 160, 48, 49, 0},  // a wrecked boar in the background
+        {420, 150, 32, 40, 5, 0},    // soldier
+        {600, 60, 32, 38, 35, 300},  // springer
+        {700, 100, 48, 32, 42, 0},   // an aimed laser from above
         {800, 0, 10, 10, 75, 600},
     };
     a.layers = {GroundLayer(a), FarLayer(a)};
@@ -44,12 +44,12 @@ Area PatriotArena() {
     a.ground = {{-64, 192}, {1000, 192}};
     a.sheets = AllSheets();
     a.records = {
-        {320, 152, 96, 48, 67, 0},   // Syncerus drives in from the right
-        {360, 100, 16, 16, 26, 0},   // a bouncing fire ring
-        {420, 60, 12, 12, 50, 0},    // a fire ball
-        {440, 70, 16, 16, 19, 0},    // a small bullet
-        {600, 20, 8, 120, 70, 0},    // a rapid bullet
-        {480, 0, 64, 64, 91, 0},     // the Patriot
+        {320, 152, 96, 48, 67, 0},  // Syncerus drives in from the right
+        {360, 100, 16, 16, 26, 0},  // a bouncing fire ring
+        {420, 60, 12, 12, 50, 0},   // a fire ball
+        {440, 70, 16, 16, 19, 0},   // a small bullet
+        {600, 20, 8, 120, 70, 0},   // a rapid bullet
+        {480, 0, 64, 64, 91, 0},    // the Patriot
         {100, 0, 10, 10, 75, 600},
     };
     a.layers = {GroundLayer(a), FarLayer(a)};
@@ -70,8 +70,9 @@ Area Elevator() {
     a.ground = {{-64, floor}, {16, floor}, {32, floor}, {288, floor}, {304, floor}, {400, floor}};
     a.sheets = AllSheets();
     a.records = {{32, floor, 256, 24, 20, 0}};
-    a.layers = {GroundLayer(a, {{0, 0, 32, a.height * 16, 0, 0}, {288, 0, 32, a.height * 16, 0, 0}}),
-                FarLayer(a)};
+    a.layers = {
+        GroundLayer(a, {{0, 0, 32, a.height * 16, 0, 0}, {288, 0, 32, a.height * 16, 0, 0}}),
+        FarLayer(a)};
     return a;
 }
 

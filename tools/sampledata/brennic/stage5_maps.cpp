@@ -20,18 +20,20 @@ Area DownElevator() {
     a.height = 80;  // the platform stops at (80 - 2) x 16, just below the heavy tracers
     // Point 9 becomes the wall behind the shutter; points 10 and 11 are the
     // platform's floor.
-    a.ground = {{-64, 192}, {100, 192}, {200, 192}, {300, 192}, {400, 192}, {500, 192}, {600, 192},
-                {700, 192}, {760, 192}, {790, 192}, {800, 192}, {1056, 192}, {1072, 192}, {1400, 192}};
+    a.ground = {{-64, 192}, {100, 192},  {200, 192},  {300, 192}, {400, 192},
+                {500, 192}, {600, 192},  {700, 192},  {760, 192}, {790, 192},
+                {800, 192}, {1056, 192}, {1072, 192}, {1400, 192}};
     a.sheets = AllSheets();
     a.records = {
         {300, 150, 32, 40, 5, 0},
-        {500, 80, 32, 32, 1, 0},       // watcher
-        {800, 192, 256, 25, 82, 0},    // the elevator
+        {500, 80, 32, 32, 1, 0},     // watcher
+        {800, 192, 256, 25, 82, 0},  // the elevator
         {200, 0, 10, 10, 75, 600},
     };
     // The first layer is what the tracers feel: the shaft's walls, open
     // between them down to the bottom.
-    Layer walls = GroundLayer(a, {{0, 208, 800, a.height * 16, 0, 0}, {1056, 208, 32, a.height * 16, 0, 0}});
+    Layer walls =
+        GroundLayer(a, {{0, 208, 800, a.height * 16, 0, 0}, {1056, 208, 32, a.height * 16, 0, 0}});
     for (int row = 12; row < a.height - 1; ++row)
         for (int col = 800 / 16; col < 1056 / 16; ++col) walls.tiles[row * a.width + col] = 0;
     a.layers = {walls, FarLayer(a)};
@@ -52,15 +54,13 @@ Area HeadsCorridor() {
     a.ground.push_back({3200, 192});
     a.sheets = AllSheets();
     a.records = {
-        {400, 152, 32, 40, 5, 0},
-        {700, 60, 32, 38, 35, 200},     // springer
-        {1000, 60, 1, 96, 71, 900},     // rapid bullets
-        {1300, 100, 64, 32, 57, 5},     // swirler
-        {1700, 40, 32, 32, 37, 0},      // homer gate
-        {2728, 128, 21, 64, 92, 0},     // the last shutter
-        {2860, 60, 64, 64, 46, 0},      // the two heads, spawning together
-        {2860, 60, 64, 64, 46, 1},
-        {600, 0, 10, 10, 75, 800},
+        {400, 152, 32, 40, 5, 0},   {700, 60, 32, 38, 35, 200},  // springer
+        {1000, 60, 1, 96, 71, 900},                              // rapid bullets
+        {1300, 100, 64, 32, 57, 5},                              // swirler
+        {1700, 40, 32, 32, 37, 0},                               // homer gate
+        {2728, 128, 21, 64, 92, 0},                              // the last shutter
+        {2860, 60, 64, 64, 46, 0},                               // the two heads, spawning together
+        {2860, 60, 64, 64, 46, 1},  {600, 0, 10, 10, 75, 800},
     };
     a.layers = {GroundLayer(a), FarLayer(a)};
     return a;
@@ -78,17 +78,19 @@ Area UpElevator() {
     a.ground = {{-64, floor}, {16, floor}, {32, floor}, {288, floor}, {304, floor}, {400, floor}};
     a.sheets = AllSheets();
     a.records = {
-        {32, floor, 256, 24, 93, 0},     // the elevator that carries the fight
+        {32, floor, 256, 24, 93, 0},       // the elevator that carries the fight
         {16, floor - 120, 16, 16, 94, 1},  // wall guns that wait for the boss's signal
         {288, floor - 120, 16, 16, 94, 1},
     };
-    a.layers = {GroundLayer(a, {{0, 0, 32, a.height * 16, 0, 0}, {288, 0, 32, a.height * 16, 0, 0}}),
-                FarLayer(a)};
+    a.layers = {
+        GroundLayer(a, {{0, 0, 32, a.height * 16, 0, 0}, {288, 0, 32, a.height * 16, 0, 0}}),
+        FarLayer(a)};
     return a;
 }
 
 bool WriteStage5(const std::string& dir) {
-    return WriteArea(dir, DownElevator()) && WriteArea(dir, HeadsCorridor()) && WriteArea(dir, UpElevator());
+    return WriteArea(dir, DownElevator()) && WriteArea(dir, HeadsCorridor()) &&
+           WriteArea(dir, UpElevator());
 }
 
 }  // namespace

@@ -11,12 +11,13 @@ namespace brennic_areas {
 using sampledata::Bytes;
 
 std::vector<std::string> AllSheets() {
-    return {"soldier", "door",    "explode",  "smoke",    "bullets",  "firering", "gamma",    "chrome",
-            "flyer",   "wchrgate", "jethomer", "manta",   "nautilus", "swirler",  "spray",    "guarder",
-            "beamer",  "canons",  "bouncer",  "elecbar",  "tracer",   "elevator", "elev2",    "elev3",
-            "cloud",   "uplift",  "leaves",   "wchrlord", "patriot",  "scrofa",   "syncerus", "tolypeut",
-            "walltank", "hermes", "hmetrus",  "hmclaw",   "vespa",    "watcher",  "rock",     "springer",
-            "monitor", "sapiens", "sldrgate", "font_2bite"};
+    return {"soldier",  "door",      "explode",  "smoke",    "bullets",  "firering", "gamma",
+            "chrome",   "flyer",     "wchrgate", "jethomer", "manta",    "nautilus", "swirler",
+            "spray",    "guarder",   "beamer",   "canons",   "bouncer",  "elecbar",  "tracer",
+            "elevator", "elev2",     "elev3",    "cloud",    "uplift",   "leaves",   "wchrlord",
+            "patriot",  "scrofa",    "syncerus", "tolypeut", "walltank", "hermes",   "hmetrus",
+            "hmclaw",   "vespa",     "watcher",  "rock",     "springer", "monitor",  "sapiens",
+            "sldrgate", "font_2bite"};
 }
 
 double GroundAt(const std::vector<Point>& g, double x) {
@@ -25,7 +26,8 @@ double GroundAt(const std::vector<Point>& g, double x) {
     for (size_t i = 1; i < g.size(); ++i) {
         if (g[i].x >= x) {
             if (g[i].x == g[i - 1].x) return g[i].y;
-            return g[i].y + (x - g[i].x) * double(g[i].y - g[i - 1].y) / double(g[i].x - g[i - 1].x);
+            return g[i].y +
+                   (x - g[i].x) * double(g[i].y - g[i - 1].y) / double(g[i].x - g[i - 1].x);
         }
     }
     return g.back().y;
@@ -36,11 +38,13 @@ Layer GroundLayer(const Area& a, const std::vector<Record>& solid) {
     Layer l{"st1tiles", a.name + "a", 20, a.width, a.height, 12, 255, 255, 255, 255, {}};
     l.tiles.assign(static_cast<size_t>(a.width) * a.height, 0);
     auto set = [&](int col, int row, int tile) {
-        if (col >= 0 && col < a.width && row >= 0 && row < a.height) l.tiles[row * a.width + col] = uint8_t(tile);
+        if (col >= 0 && col < a.width && row >= 0 && row < a.height)
+            l.tiles[row * a.width + col] = uint8_t(tile);
     };
     for (int col = 0; col < a.width; ++col) {
         const int top = static_cast<int>(GroundAt(a.ground, col * 16 + 8)) / 16;
-        for (int row = std::max(top, 0); row < a.height; ++row) set(col, row, row == top ? kGroundTop : kGroundFill);
+        for (int row = std::max(top, 0); row < a.height; ++row)
+            set(col, row, row == top ? kGroundTop : kGroundFill);
         if (col % 12 == 6 && top >= 4 && top < a.height) {
             set(col, top - 1, kPole);
             set(col, top - 2, kPole);
@@ -64,8 +68,10 @@ Layer FarLayer(const Area& a) {
         const int towerTop = h - 9 + (col * 7 + col / 3) % 5;
         for (int row = 0; row < h; ++row) {
             int tile;
-            if (row >= towerTop) tile = (row + col) % 3 == 0 ? kTowerWindow : kTower;
-            else tile = row < 3 ? kSkyHigh : (row < 6 ? kSkyMid : kSkyLow);
+            if (row >= towerTop)
+                tile = (row + col) % 3 == 0 ? kTowerWindow : kTower;
+            else
+                tile = row < 3 ? kSkyHigh : (row < 6 ? kSkyMid : kSkyLow);
             l.tiles[row * w + col] = static_cast<uint8_t>(tile);
         }
     }
@@ -83,7 +89,8 @@ std::vector<uint8_t> PropertyFile(const Area& a) {
     b.u8(static_cast<int>(a.sheets.size()));
     for (const std::string& s : a.sheets) b.str(s);
     b.u8(static_cast<int>(a.records.size()));
-    for (const Record& r : a.records) b.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
+    for (const Record& r : a.records)
+        b.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
     b.u8(static_cast<int>(a.layers.size()));
     for (const Layer& l : a.layers) {
         b.str(l.graphic).str(l.name).u8(l.drawLayer).i32(l.width).i32(l.height);

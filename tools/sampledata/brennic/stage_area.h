@@ -21,8 +21,8 @@ struct Layer {
     std::string graphic;  // tile graphic name ("./data/map/" + name + ".png")
     std::string name;     // tile map name ("./data/map/" + name + ".lyr")
     int drawLayer;
-    int width, height;    // tiles
-    int parallax;         // twelfths of the camera movement
+    int width, height;  // tiles
+    int parallax;       // twelfths of the camera movement
     int alpha, red, green, blue;
     std::vector<uint8_t> tiles;  // width x height, row-major
 };

@@ -16,8 +16,8 @@ constexpr int kRate = 22050;
 
 struct Tune {
     const char* name;
-    int root;          // MIDI note of the key
-    double beat;       // seconds per eighth note
+    int root;     // MIDI note of the key
+    double beat;  // seconds per eighth note
     bool minor;
     const char* lead;  // scale steps per eighth note: '0'..'9', '-' a rest
     const char* bass;  // scale steps per quarter note

@@ -61,7 +61,8 @@ const Glyph* FindGlyph(char c) {
 
 }  // namespace
 
-Canvas::Canvas(int w, int h, Rgba fill) : w_(std::max(w, 1)), h_(std::max(h, 1)), px_(static_cast<size_t>(w_) * h_, fill) {}
+Canvas::Canvas(int w, int h, Rgba fill)
+    : w_(std::max(w, 1)), h_(std::max(h, 1)), px_(static_cast<size_t>(w_) * h_, fill) {}
 
 void Canvas::Set(int x, int y, Rgba c) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
@@ -104,8 +105,14 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Rgba c) {
         Set(x0, y0, c);
         if (x0 == x1 && y0 == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -115,7 +122,8 @@ void Canvas::Text(int x, int y, const std::string& text, Rgba c, int scale) {
         const Glyph* g = FindGlyph(ch);
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col) {
-                bool on = g ? g->rows[row][col] == '#' : (row == 0 || row == 4 || col == 0 || col == 2);
+                bool on =
+                    g ? g->rows[row][col] == '#' : (row == 0 || row == 4 || col == 0 || col == 2);
                 if (on) Fill(pen + col * scale, y + row * scale, scale, scale, c);
             }
         pen += 4 * scale;
@@ -144,7 +152,8 @@ void Canvas::Grid(int x, int y, int cellW, int cellH, int cols, int rows, Rgba f
                   const std::string& prefix) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            Cell(x + c * cellW, y + r * cellH, cellW, cellH, fill, prefix + std::to_string(r * cols + c));
+            Cell(x + c * cellW, y + r * cellH, cellW, cellH, fill,
+                 prefix + std::to_string(r * cols + c));
 }
 
 std::vector<uint8_t> Canvas::EncodePng() const {
@@ -166,8 +175,8 @@ std::vector<uint8_t> Canvas::EncodePng() const {
             v->insert(v->end(), data, data + len);
         },
         nullptr);
-    png_set_IHDR(png, info, w_, h_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w_, h_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<uint8_t> row(static_cast<size_t>(w_) * 4);
     for (int y = 0; y < h_; ++y) {
@@ -197,7 +206,7 @@ bool Canvas::SavePng(const std::string& path) const {
 
 Rgba Palette(int i) {
     static const Rgba kColours[] = {
-        {200, 60, 60, 255},  {60, 120, 200, 255}, {220, 180, 40, 255}, {150, 70, 190, 255},
+        {200, 60, 60, 255},  {60, 120, 200, 255}, {220, 180, 40, 255},  {150, 70, 190, 255},
         {40, 170, 170, 255}, {230, 120, 40, 255}, {110, 110, 110, 255}, {190, 90, 140, 255},
         {90, 160, 60, 255},  {70, 70, 160, 255},  {170, 140, 100, 255}, {230, 230, 230, 255},
     };

@@ -47,7 +47,8 @@ public:
         int x, y, w, h;
         Rgba fill;
     };
-    using SaveHook = void (*)(Canvas& picture, const std::vector<CellRect>& cells, const std::string& path);
+    using SaveHook = void (*)(Canvas& picture, const std::vector<CellRect>& cells,
+                              const std::string& path);
     static void SetSaveHook(SaveHook hook);
 
 private:

@@ -18,4 +18,5 @@ bool RunAllWriters(const std::string& dataDir);
 }  // namespace sampledata
 
 // Registers `fn` under `name` (a unique identifier) at start-up.
-#define SAMPLEDATA_WRITER(name, fn) static ::sampledata::Registrar sampledata_registrar_##name(#name, fn)
+#define SAMPLEDATA_WRITER(name, fn) \
+    static ::sampledata::Registrar sampledata_registrar_##name(#name, fn)

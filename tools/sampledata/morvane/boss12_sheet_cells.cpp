@@ -17,7 +17,7 @@ void DrawBoss12Cells(Canvas& c) {
         const int y = 144 + 13 * k;
         c.Fill(110, y + 1, 25, 11, Rgba{180, 170, 200, 255});
         c.Outline(109, y, 27, 13, edge);
-        c.Fill(113 + 4 * k, y + 9, 20, 2, spider);  // legs shift between frames
+        c.Fill(113 + 4 * k, y + 9, 20, 2, spider);       // legs shift between frames
         c.Disc(122, y + 6, 3, Rgba{255, 230, 60, 255});  // the dropper's eye
     }
     c.Fill(97, 145, 11, 26, Rgba{180, 170, 200, 255});

@@ -25,10 +25,10 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 bool WriteBoss3(const std::string& dir) {
     Canvas c(208, 139, kWhite);
     Figure(c, 0, 0, 104, 139, Rgba{70, 150, 160, 255}, "LEAP");
-    c.Disc(30, 24, 6, Rgba{250, 240, 120, 255});                 // eye
-    c.Fill(20, 44, 60, 6, Rgba{160, 40, 50, 255});               // mouth
+    c.Disc(30, 24, 6, Rgba{250, 240, 120, 255});    // eye
+    c.Fill(20, 44, 60, 6, Rgba{160, 40, 50, 255});  // mouth
     Figure(c, 104, 0, 104, 76, Rgba{90, 170, 150, 255}, "SPIT");
-    c.Disc(190, 22, 8, Rgba{160, 40, 50, 255});                  // open mouth
+    c.Disc(190, 22, 8, Rgba{160, 40, 50, 255});  // open mouth
     Figure(c, 96, 80, 104, 16, Rgba{40, 110, 140, 255}, "FIN");
     return c.SavePng(dir + "/graphics/boss3.png");
 }

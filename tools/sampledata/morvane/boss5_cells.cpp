@@ -19,7 +19,8 @@ using morvane_sample::Role;
 
 const Rgba kLine{40, 20, 20, 255};
 
-void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label, Role role = Role::Enemy) {
+void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label,
+         Role role = Role::Enemy) {
     Figure(c, x, y, w, h, role, body, label);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 Rgba Mix(Rgba a, Rgba b, int wa, int wb) {
     const int t = wa + wb;
-    return Rgba{static_cast<uint8_t>((a.r * wa + b.r * wb) / t), static_cast<uint8_t>((a.g * wa + b.g * wb) / t),
+    return Rgba{static_cast<uint8_t>((a.r * wa + b.r * wb) / t),
+                static_cast<uint8_t>((a.g * wa + b.g * wb) / t),
                 static_cast<uint8_t>((a.b * wa + b.b * wb) / t), 255};
 }
 
@@ -57,20 +58,26 @@ void Enemy(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& 
         const int head = std::max(2, std::min(w, h) / 3);
         c.Disc(x + w / 2, y + head, head, skin);
         c.Fill(x + w / 4, y + head * 2, w / 2, h * 5 / 10, skin);
-        c.Fill(x + w / 4, y + head * 2 + h * 5 / 10, std::max(1, w / 6), h - head * 2 - h * 5 / 10, dark);
+        c.Fill(x + w / 4, y + head * 2 + h * 5 / 10, std::max(1, w / 6), h - head * 2 - h * 5 / 10,
+               dark);
         c.Fill(x + w * 3 / 4 - std::max(1, w / 6), y + head * 2 + h * 5 / 10, std::max(1, w / 6),
                h - head * 2 - h * 5 / 10, dark);
         c.Line(x + w / 4, y + head * 2 + 1, x + (form % 2 ? 0 : 1), y + head * 2 + h / 3, dark);
-        c.Line(x + w * 3 / 4, y + head * 2 + 1, x + w - 1, y + head * 2 + (form % 2 ? 2 : h / 3), dark);
+        c.Line(x + w * 3 / 4, y + head * 2 + 1, x + w - 1, y + head * 2 + (form % 2 ? 2 : h / 3),
+               dark);
         Eyes(c, x, y + head - eye, w, eye);
-        if (form == 2) c.Line(x + w / 2 - head, y, x + w / 2 - head / 2, y + head / 2, dark);  // a horn
+        if (form == 2)
+            c.Line(x + w / 2 - head, y, x + w / 2 - head / 2, y + head / 2, dark);  // a horn
         return;
     }
     if (w * 10 >= h * 16) {
         // Long and low: a shell with legs, or a coiled body.
         Ellipse(c, x, y, w, h - std::max(1, h / 5), skin);
-        for (int lx = x + w / 6; lx < x + w - 2; lx += std::max(3, w / 5)) c.Fill(lx, y + h * 4 / 5, 2, h / 5, dark);
-        if (form % 2) for (int sx = x + w / 5; sx < x + w - 3; sx += 6) c.Line(sx, y + 2, sx + 2, y + h / 2, dark);
+        for (int lx = x + w / 6; lx < x + w - 2; lx += std::max(3, w / 5))
+            c.Fill(lx, y + h * 4 / 5, 2, h / 5, dark);
+        if (form % 2)
+            for (int sx = x + w / 5; sx < x + w - 3; sx += 6)
+                c.Line(sx, y + 2, sx + 2, y + h / 2, dark);
         Eyes(c, x + w / 4, y + h / 4, w / 2, eye);
         return;
     }
@@ -85,14 +92,16 @@ void Enemy(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& 
             c.Disc(cx, cy, r * 3 / 4, skin);
             for (int k = 0; k < 8; ++k) {
                 const double a = k * 3.14159265 / 4;
-                c.Line(cx, cy, cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a)), dark);
+                c.Line(cx, cy, cx + static_cast<int>(r * std::cos(a)),
+                       cy + static_cast<int>(r * std::sin(a)), dark);
             }
             break;
         case 2:  // winged
             c.Disc(cx, cy, r / 2, skin);
             for (int t = 0; t < std::max(2, h / 6); ++t) {
                 c.Line(cx - r / 2, cy + t - 1, x, y + t + (name.size() % 2 ? 0 : h / 3), dark);
-                c.Line(cx + r / 2, cy + t - 1, x + w - 1, y + t + (name.size() % 2 ? 0 : h / 3), dark);
+                c.Line(cx + r / 2, cy + t - 1, x + w - 1, y + t + (name.size() % 2 ? 0 : h / 3),
+                       dark);
             }
             break;
         default:  // horned
@@ -108,7 +117,8 @@ void Shot(Canvas& c, int x, int y, int w, int h, Rgba body) {
     const Rgba rim = Opaque(Mix(body, Rgba{255, 60, 200, 255}, 1, 2));
     const Rgba core{255, 240, 90, 255};
     Ellipse(c, x, y, w, h, rim);
-    if (w > 2 && h > 2) Ellipse(c, x + w / 4, y + h / 4, std::max(1, w / 2), std::max(1, h / 2), core);
+    if (w > 2 && h > 2)
+        Ellipse(c, x + w / 4, y + h / 4, std::max(1, w / 2), std::max(1, h / 2), core);
 }
 
 void Item(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& name) {
@@ -131,7 +141,8 @@ void Item(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& n
         c.Fill(x + 1, y + h / 2, w - 2, 2, edge);
         c.Outline(x + 1, y + h / 4, w - 2, h * 3 / 4 - 1, edge);
     }
-    c.Fill(x + w / 3, y + h / 3, std::max(1, w / 8), std::max(1, h / 8), Rgba{250, 250, 230, 255});  // shine
+    c.Fill(x + w / 3, y + h / 3, std::max(1, w / 8), std::max(1, h / 8),
+           Rgba{250, 250, 230, 255});  // shine
 }
 
 void Effect(Canvas& c, int x, int y, int w, int h, Rgba body) {
@@ -152,7 +163,8 @@ void Weapon(Canvas& c, int x, int y, int w, int h, Rgba body) {
         c.Fill(x, y + h / 2 - std::max(1, h / 4), std::max(2, w / 5), std::max(2, h / 2), grip);
     } else {
         c.Fill(x + w / 2 - std::max(1, w / 6), y, std::max(2, w / 3), h, steel);
-        c.Fill(x + w / 2 - std::max(1, w / 4), y + h - std::max(2, h / 5), std::max(2, w / 2), std::max(2, h / 5), grip);
+        c.Fill(x + w / 2 - std::max(1, w / 4), y + h - std::max(2, h / 5), std::max(2, w / 2),
+               std::max(2, h / 5), grip);
     }
 }
 
@@ -162,7 +174,8 @@ void Scenery(Canvas& c, int x, int y, int w, int h, Rgba body) {
     c.Fill(x, y, w, h, base);
     for (int j = 0; j < h; j += 8) c.Fill(x, y + j, w, 1, line);
     for (int j = 0; j < h; j += 8)
-        for (int i = (j / 8) % 2 ? 4 : 0; i < w; i += 8) c.Fill(x + i, y + j, 1, std::min(8, h - j), line);
+        for (int i = (j / 8) % 2 ? 4 : 0; i < w; i += 8)
+            c.Fill(x + i, y + j, 1, std::min(8, h - j), line);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 bool WriteFaceAndBody(const std::string& dir) {
     Canvas c(248, 224, kWhite);
     Figure(c, 0, 0, 158, 184, Rgba{150, 120, 100, 255}, "FACE");
-    c.Disc(50, 70, 12, kEdge);   // eyes
+    c.Disc(50, 70, 12, kEdge);  // eyes
     c.Disc(108, 70, 12, kEdge);
     c.Fill(55, 120, 48, 10, Rgba{120, 30, 40, 255});  // the mouth that spits seeds
     Figure(c, 160, 0, 88, 112, Rgba{110, 70, 110, 255}, "BODY");

@@ -24,10 +24,10 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 
 void DrawEffects(Canvas& c) {
     const Rgba rock{120, 100, 80, 255};
-    c.Fill(144, 80, 4, 4, rock);  // debris, upper pieces
-    c.Fill(145, 86, 4, 3, rock);  // lower pieces
-    c.Disc(152, 83, 2, Rgba{230, 230, 210, 255});   // puff
-    c.Disc(152, 89, 3, Rgba{230, 40, 40, 255});     // enemy shot
+    c.Fill(144, 80, 4, 4, rock);                   // debris, upper pieces
+    c.Fill(145, 86, 4, 3, rock);                   // lower pieces
+    c.Disc(152, 83, 2, Rgba{230, 230, 210, 255});  // puff
+    c.Disc(152, 89, 3, Rgba{230, 40, 40, 255});    // enemy shot
 }
 
 void DrawSmallEnemies(Canvas& c) {
@@ -50,7 +50,8 @@ void DrawSmallEnemies(Canvas& c) {
 void DrawLargeEnemies(Canvas& c) {
     // Zombie walk: 29 x 46 at x 96, 125, 154.
     const char* zombie[] = {"Z0", "Z1", "Z2"};
-    for (int k = 0; k < 3; ++k) Figure(c, 96 + 29 * k, 98, 29, 46, Rgba{110, 160, 100, 255}, zombie[k]);
+    for (int k = 0; k < 3; ++k)
+        Figure(c, 96 + 29 * k, 98, 29, 46, Rgba{110, 160, 100, 255}, zombie[k]);
     // Pop-up gunner: shut, half open, open (24 x 24).
     for (int k = 0; k < 3; ++k) {
         Figure(c, 136 + 24 * k, 144, 24, 24, Rgba{150, 150, 150, 255}, "");

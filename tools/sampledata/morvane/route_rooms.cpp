@@ -56,7 +56,12 @@ bool LeadsDown(int stage) {
 
 // The solid ground tiles of an area (the first rows of the tile block).
 int GroundCode(int stage) {
-    int area = stage <= 7 ? 1 : stage <= 15 ? 2 : stage <= 22 ? 3 : stage <= 30 ? 4 : stage <= 37 ? 5 : 6;
+    int area = stage <= 7    ? 1
+               : stage <= 15 ? 2
+               : stage <= 22 ? 3
+               : stage <= 30 ? 4
+               : stage <= 37 ? 5
+                             : 6;
     return 20 + area;
 }
 
@@ -68,33 +73,35 @@ std::vector<Entry> Residents(int stage, int floorY) {
     if (stage % 7 != 1 && stage < 30 && stage != 22)
         e.push_back({13, 72, floorY - 16, 88, floorY});  // weapon box
     switch (stage) {
-        case 2: e.push_back({37, 200, floorY - 16, 216, floorY}); break;        // wall crawler
-        case 3: e.push_back({56, 144, 104, 208, 120}); break;                   // fast crusher over the shelf
-        case 4: e.push_back({38, 230, floorY - 24, 254, floorY}); break;        // hopper
-        case 5: e.push_back({55, 220, floorY - 48, 260, floorY}); break;        // brute
+        case 2: e.push_back({37, 200, floorY - 16, 216, floorY}); break;  // wall crawler
+        case 3: e.push_back({56, 144, 104, 208, 120}); break;  // fast crusher over the shelf
+        case 4: e.push_back({38, 230, floorY - 24, 254, floorY}); break;  // hopper
+        case 5: e.push_back({55, 220, floorY - 48, 260, floorY}); break;  // brute
         case 9: e.push_back({37, 240, floorY - 16, 256, floorY}); break;
         case 10: e.push_back({38, 200, floorY - 24, 224, floorY}); break;
-        case 16: e.push_back({67, 200, 192, 232, 192}); break;                  // lurkers from the water
-        case 17: e.push_back({64, 40, 98, 89, 128}); break;                     // left swooper
-        case 18: e.push_back({70, 100, 100, 140, floorY}); break;               // lurker ambush
-        case 19: e.push_back({69, 128, floorY - 1, 176, floorY + 7}); break;    // crumbling ledge
-        case 23: e.push_back({75, 200, floorY - 16, 216, floorY}); break;       // riser source
-        case 24: e.push_back({76, 200, 120, 224, 144}); break;                  // turret
-        case 25: e.push_back({78, 0, 60, 16, 76}); break;                       // flyer source
-        case 31: e.push_back({84, 296, 120, 312, 130}); break;                  // flame jet, from the right wall
-        case 32: e.push_back({85, 16, 150, 28, 160}); break;                    // flame jet, from the left wall
-        case 33: e.push_back({87, 100, 0, 116, 16}); break;                     // jumper trigger
+        case 16: e.push_back({67, 200, 192, 232, 192}); break;     // lurkers from the water
+        case 17: e.push_back({64, 40, 98, 89, 128}); break;        // left swooper
+        case 18: e.push_back({70, 100, 100, 140, floorY}); break;  // lurker ambush
+        case 19: e.push_back({69, 128, floorY - 1, 176, floorY + 7}); break;  // crumbling ledge
+        case 23: e.push_back({75, 200, floorY - 16, 216, floorY}); break;     // riser source
+        case 24: e.push_back({76, 200, 120, 224, 144}); break;                // turret
+        case 25: e.push_back({78, 0, 60, 16, 76}); break;                     // flyer source
+        case 31: e.push_back({84, 296, 120, 312, 130}); break;  // flame jet, from the right wall
+        case 32: e.push_back({85, 16, 150, 28, 160}); break;    // flame jet, from the left wall
+        case 33: e.push_back({87, 100, 0, 116, 16}); break;     // jumper trigger
         case 34:
-            e.push_back({88, 120, 0, 136, 16});                                 // high jumper trigger
-            e.push_back({90, 200, 0, 216, 16});                                 // left jumper trigger
+            e.push_back({88, 120, 0, 136, 16});  // high jumper trigger
+            e.push_back({90, 200, 0, 216, 16});  // left jumper trigger
             break;
         case 35:
-            e.push_back({89, 200, 150, 216, 166});                              // jumper dropper
-            e.push_back({91, 160, 100, 176, 116});                              // bouncing ball
+            e.push_back({89, 200, 150, 216, 166});  // jumper dropper
+            e.push_back({91, 160, 100, 176, 116});  // bouncing ball
             break;
-        case 36: e.push_back({92, 280, 100, 296, 116}); break;                  // ball source
-        case 38: e.push_back({113, 200, floorY - 24, 224, floorY}); break;      // pop-up thrower in the floor
-        case 39: e.push_back({114, 40, 100, 64, 124}); break;                   // three jumpers
+        case 36: e.push_back({92, 280, 100, 296, 116}); break;  // ball source
+        case 38:
+            e.push_back({113, 200, floorY - 24, 224, floorY});
+            break;                                             // pop-up thrower in the floor
+        case 39: e.push_back({114, 40, 100, 64, 124}); break;  // three jumpers
         default: break;
     }
     return e;
@@ -162,7 +169,8 @@ bool WriteRouteRooms(const std::string& dir) {
     for (int stage = 2; stage <= 47; ++stage) {
         if (stage == 7 || stage == 15 || stage == 37) continue;  // written with their bosses
         Room r = stage == 22 ? Boss3Room() : stage == 30 ? Boss4Room() : Passage(stage);
-        if (!sampledata::WriteFile(data + std::to_string(stage) + ".dat", Encode(stage, r))) return false;
+        if (!sampledata::WriteFile(data + std::to_string(stage) + ".dat", Encode(stage, r)))
+            return false;
     }
     return true;
 }

@@ -9,15 +9,15 @@
 #include "registry.h"
 
 namespace morvane_sample {
-void DrawWeaponCells(sampledata::Canvas& c);  // player_weapons.cpp
-void DrawKindCells(sampledata::Canvas& c);    // kinds_cells.cpp
-void DrawBoss12Cells(sampledata::Canvas& c);  // boss12_sheet_cells.cpp
-void DrawHeldWeaponCells(sampledata::Canvas& c);       // kinds2_cells.cpp
+void DrawWeaponCells(sampledata::Canvas& c);      // player_weapons.cpp
+void DrawKindCells(sampledata::Canvas& c);        // kinds_cells.cpp
+void DrawBoss12Cells(sampledata::Canvas& c);      // boss12_sheet_cells.cpp
+void DrawHeldWeaponCells(sampledata::Canvas& c);  // kinds2_cells.cpp
 void DrawItemAndAirEnemyCells(sampledata::Canvas& c);
 void DrawWaterAndRiserCells(sampledata::Canvas& c);  // boss34_cells.cpp
-void DrawJetAndBoss5Cells(sampledata::Canvas& c);  // boss5_cells.cpp
-void DrawFinalBossCells(sampledata::Canvas& c);     // final_cells.cpp
-}
+void DrawJetAndBoss5Cells(sampledata::Canvas& c);    // boss5_cells.cpp
+void DrawFinalBossCells(sampledata::Canvas& c);      // final_cells.cpp
+}  // namespace morvane_sample
 
 namespace {
 
@@ -44,7 +44,8 @@ void DrawIconsAndArrow(Canvas& c) {
     // boomerang, bottle, burst, bouncer.
     const Rgba steel{170, 200, 240, 255}, grip{50, 70, 140, 255}, glass{90, 200, 130, 255};
     auto at = [](int w) { return 144 + 16 * w; };
-    for (int w = 1; w <= 7; ++w) c.Fill(at(w), 48, 16, 16, Rgba{55, 60, 85, 255});  // the icon's plate
+    for (int w = 1; w <= 7; ++w)
+        c.Fill(at(w), 48, 16, 16, Rgba{55, 60, 85, 255});  // the icon's plate
     c.Line(at(1) + 3, 60, at(1) + 13, 50, steel);
     c.Line(at(1) + 4, 60, at(1) + 14, 50, steel);
     c.Fill(at(1) + 2, 58, 4, 4, grip);
@@ -75,7 +76,8 @@ void DrawIconsAndArrow(Canvas& c) {
 // A solid tile: muted stone of the area's tone, in courses of brick.
 void SolidTile(Canvas& c, int x, int y, int code, int shine) {
     const int tone = code / 10;
-    const Rgba base{static_cast<uint8_t>(80 + 9 * (tone % 4)), static_cast<uint8_t>(78 + 6 * (tone % 3)),
+    const Rgba base{static_cast<uint8_t>(80 + 9 * (tone % 4)),
+                    static_cast<uint8_t>(78 + 6 * (tone % 3)),
                     static_cast<uint8_t>(90 - 5 * (tone % 5)), 255};
     const Rgba mortar{50, 48, 58, 255}, top{130, 128, 135, 255};
     c.Fill(x, y, 16, 16, base);
@@ -84,7 +86,8 @@ void SolidTile(Canvas& c, int x, int y, int code, int shine) {
     c.Fill(x + (code % 2 ? 5 : 11), y, 1, 7, mortar);
     c.Fill(x + (code % 2 ? 11 : 5), y + 8, 1, 7, mortar);
     c.Fill(x, y, 16, 1, top);
-    if (shine >= 0) c.Fill(x + 2 * shine, y + 2, 3, 12, Rgba{150, 120, 90, 255});  // a glint that moves
+    if (shine >= 0)
+        c.Fill(x + 2 * shine, y + 2, 3, 12, Rgba{150, 120, 90, 255});  // a glint that moves
 }
 
 // An open tile: a muted plant or mark on the see-through ground.
@@ -99,7 +102,8 @@ void OpenTile(Canvas& c, int x, int y, int code, int sway) {
     switch (code % 4) {
         case 0: c.Fill(x + 6, y + 12, 4, 4, Rgba{110, 100, 90, 255}); break;  // a pebble
         case 1:
-            for (int i = 0; i < 5; ++i) c.Line(x + 3 + 2 * i, y + 15, x + 3 + 2 * i + sway, y + 10 + i % 2 * 2, leaf);
+            for (int i = 0; i < 5; ++i)
+                c.Line(x + 3 + 2 * i, y + 15, x + 3 + 2 * i + sway, y + 10 + i % 2 * 2, leaf);
             break;
         case 2:
             c.Line(x + 8, y + 15, x + 8 + sway, y + 8, leaf);

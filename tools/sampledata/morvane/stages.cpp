@@ -32,7 +32,9 @@ std::vector<uint8_t> Encode(const Stage& s) {
     return b.data;
 }
 
-void Put(Stage& s, int col, int row, int code) { s.tiles[row * s.width + col] = static_cast<uint8_t>(code); }
+void Put(Stage& s, int col, int row, int code) {
+    s.tiles[row * s.width + col] = static_cast<uint8_t>(code);
+}
 
 Stage FirstStage() {
     Stage s{40, 15, 0, 0, 0, 16, 128, {}, {}};
@@ -41,11 +43,11 @@ Stage FirstStage() {
         Put(s, col, 13, 20 + col % 3);
         Put(s, col, 14, 23);
     }
-    for (int col = 10; col <= 14; ++col) Put(s, col, 9, 24);   // a platform
+    for (int col = 10; col <= 14; ++col) Put(s, col, 9, 24);  // a platform
     for (int col = 22; col <= 25; ++col) Put(s, col, 7, 25);
-    for (int row = 10; row <= 12; ++row) Put(s, 30, row, 26);  // a low wall
+    for (int row = 10; row <= 12; ++row) Put(s, 30, row, 26);            // a low wall
     for (int col = 5; col < 40; col += 7) Put(s, col, 12, 1 + col % 5);  // grass
-    Put(s, 17, 12, 9);   // animated, open
+    Put(s, 17, 12, 9);                                                   // animated, open
     Put(s, 18, 12, 19);
     // Only the open codes animate here: the frames of the solid animated
     // codes (29 to 79) share the sheet with the fifth boss, the jumpers, the
@@ -54,17 +56,16 @@ Stage FirstStage() {
     // Walkers stand a pixel above the ground: their wall probes reach down
     // to their bottom edge.
     s.entries = {
-        {14, 200, 176, 216, 192},   // treasure box
-        {30, 420, 199, 436, 207},   // walker
-        {30, 520, 199, 536, 207},
-        {62, 180, 128, 196, 144},   // pacer on the first platform
-        {36, 364, 88, 388, 112},    // pop-up gunner on the high platform
-        {33, 560, 200, 576, 208},   // zombie spawner: mounds on the ground
-        {13, 264, 192, 280, 208},   // weapon box on the ground
-        {42, 470, 165, 502, 208},   // fire-breather
-        {39, 580, 100, 621, 155},   // leaper, dropping to the ground
-        {27, 624, 0, 640, 208},     // stage exit at the right edge
-        {30, 300, 199, 316, 207},   // round 2 only
+        {14, 200, 176, 216, 192},                            // treasure box
+        {30, 420, 199, 436, 207},                            // walker
+        {30, 520, 199, 536, 207}, {62, 180, 128, 196, 144},  // pacer on the first platform
+        {36, 364, 88, 388, 112},                             // pop-up gunner on the high platform
+        {33, 560, 200, 576, 208},                            // zombie spawner: mounds on the ground
+        {13, 264, 192, 280, 208},                            // weapon box on the ground
+        {42, 470, 165, 502, 208},                            // fire-breather
+        {39, 580, 100, 621, 155},                            // leaper, dropping to the ground
+        {27, 624, 0, 640, 208},                              // stage exit at the right edge
+        {30, 300, 199, 316, 207},                            // round 2 only
     };
     return s;
 }
@@ -85,15 +86,14 @@ Stage SecondStage() {
     Put(s, 4, 5, 7);
     Put(s, 18, 5, 7);
     s.entries = {
-        {30, 200, 199, 216, 207},
-        {48, 160, 81, 224, 89},     // lift between the marks
-        {52, 240, 32, 304, 48},     // crusher over the ground
-        {54, 120, 192, 136, 208},   // late pop-up thrower, rises once passed
-        {50, 290, 192, 306, 208},   // pop-up thrower
-        {49, 230, 24, 246, 40},     // diver under the top edge
-        {63, 96, 98, 145, 128},     // swooper perched on the platform
-        {28, 296, 112, 320, 208},   // door to stage 2 at the right edge
-        {30, 260, 199, 276, 207},   // round 2 only
+        {30, 200, 199, 216, 207}, {48, 160, 81, 224, 89},  // lift between the marks
+        {52, 240, 32, 304, 48},                            // crusher over the ground
+        {54, 120, 192, 136, 208},                          // late pop-up thrower, rises once passed
+        {50, 290, 192, 306, 208},                          // pop-up thrower
+        {49, 230, 24, 246, 40},                            // diver under the top edge
+        {63, 96, 98, 145, 128},                            // swooper perched on the platform
+        {28, 296, 112, 320, 208},                          // door to stage 2 at the right edge
+        {30, 260, 199, 276, 207},                          // round 2 only
     };
     return s;
 }

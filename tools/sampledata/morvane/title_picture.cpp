@@ -31,8 +31,8 @@ bool WriteTitle(const std::string& dir) {
                 for (int row = 0; row < 7; ++row)
                     for (int col = 0; col < 5; ++col)
                         if (g.rows[row][col] == '#')
-                            c.Fill(left + static_cast<int>(i) * advance + col * scale, 28 + row * scale, scale,
-                                   scale, Rgba{220, 60, 40, 255});
+                            c.Fill(left + static_cast<int>(i) * advance + col * scale,
+                                   28 + row * scale, scale, scale, Rgba{220, 60, 40, 255});
     c.Outline(0, 0, 296, 100, Rgba{200, 200, 220, 255});
     return c.SavePng(dir + "/graphics/title.png");
 }

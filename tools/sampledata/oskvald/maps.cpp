@@ -78,14 +78,16 @@ std::vector<uint8_t> ForegroundTiles(const Area& a) {
             top = right / 16;
             code = 6;
         }
-        for (int r = std::max(top, 0); r < a.height; ++r) tiles[r * a.width + c] = r == top ? code : 2;
+        for (int r = std::max(top, 0); r < a.height; ++r)
+            tiles[r * a.width + c] = r == top ? code : 2;
     }
     // A row of animated flowers (tile 16) on the ground now and then.
     for (int c = 3; c < a.width; c += 9) {
         int top = (GroundAt(points, c * 16 + 8) + 8) / 16;
         // Only on flat grass: a slope's tile lies in the row above its
         // middle.
-        if (top > 0 && top < a.height && tiles[top * a.width + c] == 1 && tiles[(top - 1) * a.width + c] == 0)
+        if (top > 0 && top < a.height && tiles[top * a.width + c] == 1 &&
+            tiles[(top - 1) * a.width + c] == 0)
             tiles[(top - 1) * a.width + c] = 16;
     }
     return tiles;
@@ -116,7 +118,8 @@ std::vector<uint8_t> AreaFile(const Area& a) {
     b.u8(static_cast<int>(points.size()));
     for (const auto& p : points) b.i32(p.first).i32(p.second);
     b.u8(static_cast<int>(a.objects.size()));
-    for (const Object& o : a.objects) b.i32(o.x).i32(o.y).i32(o.w).i32(o.h).i32(o.type).i32(o.param);
+    for (const Object& o : a.objects)
+        b.i32(o.x).i32(o.y).i32(o.w).i32(o.h).i32(o.type).i32(o.param);
     const std::string name = a.name;
     b.u8(2);
     b.str("tiles").str(name + "b").u8(20).i32(a.width).i32(BackgroundHeight(a)).u8(6);
@@ -161,7 +164,13 @@ std::vector<uint8_t> TileGraphic() {
 bool WriteMaps(const std::string& dir) {
     const std::string map = dir + "/data/map/";
     const std::vector<Area> areas = {
-        {"map1_1", "stage1", "map1_2", 130, 40, 100, {{40, 11}, {52, 12}, {90, 10}, {100, 12}},
+        {"map1_1",
+         "stage1",
+         "map1_2",
+         130,
+         40,
+         100,
+         {{40, 11}, {52, 12}, {90, 10}, {100, 12}},
          {{400, 144, 32, 48, 15, 0},
           {700, 0, 32, 48, 17, 1400},
           {1100, 136, 32, 56, 16, 80},
@@ -174,7 +183,13 @@ bool WriteMaps(const std::string& dir) {
         // y 176. Past the ledge a cliff rises to a plateau at y 96 that the hero cannot climb: the
         // moving floor over the ledge (between y 80 and 176) carries him up.
         // Goblins and skeletons on the way, the second ambush on the plateau.
-        {"map1_2", "stage1", "map1_3", 140, 40, 100, {},
+        {"map1_2",
+         "stage1",
+         "map1_3",
+         140,
+         40,
+         100,
+         {},
          {{300, 144, 1, 48, 20, 100},
           {1000, 360, 32, 56, 16, 80},
           {1150, 368, 32, 48, 15, 0},
@@ -183,7 +198,13 @@ bool WriteMaps(const std::string& dir) {
           {2000, 40, 32, 56, 16, 80},
           {2100, 0, 16, 16, 18, 0}},
          30,
-         {{-64, 192}, {480, 192}, {704, 416}, {1296, 416}, {1536, 176}, {1840, 176}, {1840, 96},
+         {{-64, 192},
+          {480, 192},
+          {704, 416},
+          {1296, 416},
+          {1536, 176},
+          {1840, 176},
+          {1840, 96},
           {2304, 96}}},
         // The boss arena: one screen wide from map x 0, so the big bird's
         // bounces between x 0 and 320 - its width keep it in view.

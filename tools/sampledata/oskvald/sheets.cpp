@@ -13,7 +13,8 @@ namespace {
 using namespace sampledata;
 
 // The hero.
-constexpr Rgba kHeroDark{30, 50, 120, 255}, kHero{60, 110, 220, 255}, kHeroLight{150, 190, 255, 255};
+constexpr Rgba kHeroDark{30, 50, 120, 255}, kHero{60, 110, 220, 255},
+    kHeroLight{150, 190, 255, 255};
 constexpr Rgba kSkin{240, 210, 170, 255}, kBlade{235, 240, 255, 255};
 // Enemies.
 constexpr Rgba kFoeDark{90, 25, 25, 255}, kFoe{170, 55, 40, 255}, kFoeLight{230, 130, 90, 255};
@@ -21,14 +22,16 @@ constexpr Rgba kBone{225, 205, 170, 255}, kEye{255, 240, 60, 255};
 // Shots.
 constexpr Rgba kShot{255, 235, 60, 255}, kShotEdge{255, 80, 200, 255};
 // Effects.
-constexpr Rgba kFlame{255, 140, 20, 255}, kFlameCore{255, 235, 140, 255}, kFeather{200, 170, 140, 255};
+constexpr Rgba kFlame{255, 140, 20, 255}, kFlameCore{255, 235, 140, 255},
+    kFeather{200, 170, 140, 255};
 
 void Glyph(Canvas& c, int x, int y, char ch, Rgba ink, int scale = 1) {
     for (const auto& g : brennic_data::kGlyphs5x7)
         if (g.code == ch)
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
-                    if (g.rows[row][col] == '#') c.Fill(x + col * scale, y + row * scale, scale, scale, ink);
+                    if (g.rows[row][col] == '#')
+                        c.Fill(x + col * scale, y + row * scale, scale, scale, ink);
 }
 
 // Characters 33 to 96, eight 8 x 8 cells per row, in 5 x 7 letters.
@@ -50,7 +53,8 @@ Canvas Title() {
         c.Fill(x, 128 - h, 1, h, Rgba{45, 60, 50, 255});
     }
     const std::string name = "TARVELLIN";
-    for (size_t i = 0; i < name.size(); ++i) Glyph(c, 14 + static_cast<int>(i) * 20, 44, name[i], kFoeLight, 3);
+    for (size_t i = 0; i < name.size(); ++i)
+        Glyph(c, 14 + static_cast<int>(i) * 20, 44, name[i], kFoeLight, 3);
     c.Outline(0, 0, 208, 128, Rgba{200, 200, 220, 255});
     return c;
 }
@@ -62,12 +66,12 @@ void Hero(Canvas& c, int x, int y, int legs, Blade blade) {
     const int bx = x + 40, by = y + 40;
     c.Fill(bx + 6 - legs, by + 24, 4, 16, kHeroDark);  // legs, down to the feet
     c.Fill(bx + 6 + legs, by + 24, 4, 16, kHeroDark);
-    c.Fill(bx + 2, by + 10, 12, 15, kHero);             // tunic
-    c.Fill(bx + 2, by + 22, 12, 3, kHeroDark);          // belt
-    c.Disc(bx + 8, by + 5, 5, kSkin);                    // head
-    c.Fill(bx + 3, by - 1, 11, 3, kHeroLight);           // cap
-    c.Set(bx + 11, by + 4, kHeroDark);                   // eye, facing right
-    const int hx = bx + 14, hy = by + 14;                // the sword hand
+    c.Fill(bx + 2, by + 10, 12, 15, kHero);     // tunic
+    c.Fill(bx + 2, by + 22, 12, 3, kHeroDark);  // belt
+    c.Disc(bx + 8, by + 5, 5, kSkin);           // head
+    c.Fill(bx + 3, by - 1, 11, 3, kHeroLight);  // cap
+    c.Set(bx + 11, by + 4, kHeroDark);          // eye, facing right
+    const int hx = bx + 14, hy = by + 14;       // the sword hand
     c.Fill(hx - 2, hy - 1, 4, 3, kSkin);
     switch (blade) {
         case kSheathed: c.Line(bx + 1, by + 12, bx - 5, by + 28, kBlade); break;
@@ -118,7 +122,8 @@ Canvas Player() {
     for (int col = 0; col < 5; ++col) {
         Hero(c, col * 96, 0, col == 4 ? 1 : 0, attack[col]);
         Hero(c, col * 96, 80, 0, turning[col]);
-        Hero(c, col * 96, 160, stride[col] * (col % 2 ? 1 : -1) / 2 + (col == 2 ? 3 : 0), kSheathed);
+        Hero(c, col * 96, 160, stride[col] * (col % 2 ? 1 : -1) / 2 + (col == 2 ? 3 : 0),
+             kSheathed);
         FallenHero(c, col * 96, 240, col < 3 ? col : 2);
     }
     // The jump cell (384, 0): knees drawn up.
@@ -224,7 +229,8 @@ void SkeletonFigure(Canvas& c, int x, int y, int step, int rise, bool throwing) 
     for (int j = 56 - shown; j < 56; ++j)
         for (int i = 0; i < 32; ++i) {
             Rgba p = fig.Get(i, j - (56 - shown));
-            if (p.r != kKeyGreen.r || p.g != kKeyGreen.g || p.b != kKeyGreen.b) c.Set(x + i, y + j, p);
+            if (p.r != kKeyGreen.r || p.g != kKeyGreen.g || p.b != kKeyGreen.b)
+                c.Set(x + i, y + j, p);
         }
     if (rise < 4) c.Fill(x + 2, y + 50, 28, 6, Rgba{100, 70, 50, 255});  // the earth it breaks
 }

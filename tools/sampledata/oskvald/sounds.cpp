@@ -26,18 +26,31 @@ bool WriteSounds(const std::string& dir) {
         std::function<std::vector<float>()> make;
     };
     const Effect effects[] = {
-        {"swing_1", [] { return Noise(0.12, kRate, 11, {0.005, 0.05, 0.3, 0.05}); }},
-        {"swing_2", [] { return Noise(0.10, kRate, 12, {0.002, 0.04, 0.3, 0.04}); }},
+        {"swing_1",
+         [] {
+             return Noise(0.12, kRate, 11, {0.005, 0.05, 0.3, 0.05});
+         }},
+        {"swing_2",
+         [] {
+             return Noise(0.10, kRate, 12, {0.002, 0.04, 0.3, 0.04});
+         }},
         {"damage", [] { return Sweep(600, 150, 0.2, kRate, Wave::Square); }},
         {"beat", [] { return Sweep(300, 60, 0.25, kRate, Wave::Saw); }},
         {"reflect", [] { return Tone(1400, 0.08, kRate, Wave::Triangle); }},
-        {"wing", [] { return Noise(0.2, kRate, 13, {0.05, 0.05, 0.4, 0.1}, 0.3f); }},
+        {"wing",
+         [] {
+             return Noise(0.2, kRate, 13, {0.05, 0.05, 0.4, 0.1}, 0.3f);
+         }},
         {"feather", [] { return Sweep(900, 1500, 0.12, kRate); }},
-        {"fire", [] { return Noise(0.35, kRate, 14, {0.01, 0.1, 0.5, 0.2}); }},
+        {"fire",
+         [] {
+             return Noise(0.35, kRate, 14, {0.01, 0.1, 0.5, 0.2});
+         }},
         {"hit", [] { return Tone(220, 0.1, kRate, Wave::Square); }},
     };
     for (const Effect& e : effects)
-        if (!sampledata::WriteFile(dir + "/data/se/" + e.name + ".ogg", EncodeOggVorbis(e.make(), kRate)))
+        if (!sampledata::WriteFile(dir + "/data/se/" + e.name + ".ogg",
+                                   EncodeOggVorbis(e.make(), kRate)))
             return false;
 
     struct Song {

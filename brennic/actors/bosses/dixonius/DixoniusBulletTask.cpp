@@ -41,7 +41,8 @@ void DixoniusBulletTask::Aim() {
 void DixoniusBulletTask::Update() {
     x += value;
     y += speedX;
-    if (x + 16 >= CameraX + 272 || x + 16 <= CameraX + 48 || y + 16 <= 32 || y + 16 >= 208 || BossDefeated) {
+    if (x + 16 >= CameraX + 272 || x + 16 <= CameraX + 48 || y + 16 <= 32 || y + 16 >= 208 ||
+        BossDefeated) {
         life = 0;
     }
     if (life <= 0) {
@@ -59,8 +60,8 @@ void DixoniusBulletTask::Update() {
 
 void DixoniusBulletTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ADD, 6 * width);
-    DrawRectGraphRotated(TruncToInt(x) + 12 - CameraX, TruncToInt(y) + 12 - CameraY, 192, 48, 24, 24,
-                         (24 - width) / 20.0 + 1.0, 0.0, graph, 1, 0);
+    DrawRectGraphRotated(TruncToInt(x) + 12 - CameraX, TruncToInt(y) + 12 - CameraY, 192, 48, 24,
+                         24, (24 - width) / 20.0 + 1.0, 0.0, graph, 1, 0);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 

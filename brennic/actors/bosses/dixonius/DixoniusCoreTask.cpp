@@ -177,7 +177,8 @@ void DixoniusCoreTask::Glow() {
 }
 
 void DixoniusCoreTask::PlaceHitParts() {
-    static const int kShell[4][4] = {{-50, -12, -18, -24}, {50, -12, 18, -24}, {-50, 12, -18, 24}, {50, 12, 18, 24}};
+    static const int kShell[4][4] = {
+        {-50, -12, -18, -24}, {50, -12, 18, -24}, {-50, 12, -18, 24}, {50, 12, 18, 24}};
     for (int i = 0; i < 4; ++i) {
         if (shellParts[i] == nullptr) continue;
         double p[2], q[2];
@@ -205,21 +206,21 @@ void DixoniusCoreTask::PlaceHitParts() {
 
 void DixoniusCoreTask::Update() {
     switch (state) {
-    case 0: Entrance(); break;
-    case 2: Cartwheel(); break;
-    case 3: Roll(); break;
-    case 4: FirstPhase(); break;
-    case 5: FirstDamage(); break;
-    case 6: SecondPhase(); break;
-    case 7: SecondDamage(); break;
-    case 8: OpenSideCannon(); break;
-    case 9: Climb(); break;
-    case 10: Swing(); break;
-    case 11: BeamPhase(); break;
-    case 12: Collapse(); break;
-    case 13: Thrown(); break;
-    case 14: End(); break;
-    default: break;
+        case 0: Entrance(); break;
+        case 2: Cartwheel(); break;
+        case 3: Roll(); break;
+        case 4: FirstPhase(); break;
+        case 5: FirstDamage(); break;
+        case 6: SecondPhase(); break;
+        case 7: SecondDamage(); break;
+        case 8: OpenSideCannon(); break;
+        case 9: Climb(); break;
+        case 10: Swing(); break;
+        case 11: BeamPhase(); break;
+        case 12: Collapse(); break;
+        case 13: Thrown(); break;
+        case 14: End(); break;
+        default: break;
     }
 
     for (const auto& leg : legs) {
@@ -234,7 +235,8 @@ void DixoniusCoreTask::Update() {
     if (legs[0] != nullptr && legs[1] != nullptr && !HasShellPieces()) {
         x = (legs[0]->hip[0] + legs[1]->hip[0]) / 2;
         y = (legs[0]->hip[1] + legs[1]->hip[1]) / 2;
-        shellAngle = GetVectorAngle(100.0, 0.0, legs[1]->hip[0] - legs[0]->hip[0], legs[1]->hip[1] - legs[0]->hip[1]);
+        shellAngle = GetVectorAngle(100.0, 0.0, legs[1]->hip[0] - legs[0]->hip[0],
+                                    legs[1]->hip[1] - legs[0]->hip[1]);
     }
 
     if (life < 1) {
@@ -245,7 +247,8 @@ void DixoniusCoreTask::Update() {
         if (frame % 8 == 0 && !HasShellPieces()) {
             PlaySE(kSEDestroy);
             for (int i = 0; i < 4; ++i) {
-                Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(32) - 32, TruncToInt(y) + GetRandom(32) - 32);
+                Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(32) - 32,
+                          TruncToInt(y) + GetRandom(32) - 32);
             }
         }
         if (previousLife > 0) {
@@ -346,7 +349,8 @@ void DixoniusCoreTask::FirstPhase() {
 void DixoniusCoreTask::FirstDamage() {
     if (frame % 8 == 0) {
         PlaySE(kSEDestroy);
-        Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(96) - 64, TruncToInt(y) + GetRandom(48) - 40);
+        Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(96) - 64,
+                  TruncToInt(y) + GetRandom(48) - 40);
     }
     if (frame == 80) {
         fireMode = 0;
@@ -425,7 +429,8 @@ void DixoniusCoreTask::SecondPhase() {
             CreateMapObjectTask(map, laserRecord);
             laserRecord = Record(kTypeAimLaser, 204, x0, iy + 9, x0 + dx, iy + 309);
             CreateMapObjectTask(map, laserRecord);
-            const int32_t lx = cellX == 64 ? TruncToInt(x) + (right ? 4 : 8) : TruncToInt(x) + (right ? -16 : -12);
+            const int32_t lx =
+                cellX == 64 ? TruncToInt(x) + (right ? 4 : 8) : TruncToInt(x) + (right ? -16 : -12);
             laserRecord = Record(kTypeVLLaser, right ? -204 : 204, lx, iy - 3, 40, 6);
             CreateMapObjectTask(map, laserRecord);
             for (uint8_t& g : muzzleGlow) g = 0;
@@ -464,7 +469,8 @@ void DixoniusCoreTask::SecondPhase() {
 void DixoniusCoreTask::SecondDamage() {
     if (frame % 8 == 0) {
         PlaySE(kSEDestroy);
-        Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(48) - 40, TruncToInt(y) + GetRandom(96) - 64);
+        Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(48) - 40,
+                  TruncToInt(y) + GetRandom(96) - 64);
     }
     if (frame == 120) ChangeState(8);
 }
@@ -482,8 +488,8 @@ void DixoniusCoreTask::OpenSideCannon() {
             offset = 32;
         }
         sideCannon[i] = 1;
-        CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect, TruncToInt(x) + offset,
-                   TruncToInt(y));
+        CreateTask(static_cast<int32_t>(GetColor(231, 165, 99)), map, kTypeCircleChargeEffect,
+                   TruncToInt(x) + offset, TruncToInt(y));
         PlaySE(kSEAccumulate2);
     }
     if (frame == 40) {
@@ -626,21 +632,22 @@ void DixoniusCoreTask::BreakUp() {
         const double mirror[2] = {2 * x - p[0], 2 * y - p[1]};
         if (shellPieces[slot] == nullptr) {
             const double spin = Spin();
-            shellPieces[slot].reset(
-                new FallingObjectTask(graph, TruncToInt(p[0]), TruncToInt(p[1]), cx, cy, w, h, drawLayer,
-                                      (p[0] - x) / 12, (p[1] - y) / 12 - 2, shellAngle, spin));
+            shellPieces[slot].reset(new FallingObjectTask(graph, TruncToInt(p[0]), TruncToInt(p[1]),
+                                                          cx, cy, w, h, drawLayer, (p[0] - x) / 12,
+                                                          (p[1] - y) / 12 - 2, shellAngle, spin));
         }
         if (shellPieces[slot + 1] == nullptr) {
             const double spin = Spin();
-            shellPieces[slot + 1].reset(
-                new FallingObjectTask(graph, TruncToInt(mirror[0]), TruncToInt(mirror[1]), cx, cy, w, h, drawLayer,
-                                      (x - p[0]) / 12, (y - p[1]) / 12 - 2, shellAngle + kPi, spin));
+            shellPieces[slot + 1].reset(new FallingObjectTask(
+                graph, TruncToInt(mirror[0]), TruncToInt(mirror[1]), cx, cy, w, h, drawLayer,
+                (x - p[0]) / 12, (y - p[1]) / 12 - 2, shellAngle + kPi, spin));
         }
     };
     pair(0, -32, 0, 0, 118, 64, 52);
     pair(2, 0, -24, 80, 116, 32, 24);
     PlaySE(kSEExplode);
-    CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, TruncToInt(x), TruncToInt(y));
+    CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, TruncToInt(x),
+               TruncToInt(y));
     ChangeState(13);
     speedX = x < c ? -1.5 : 1.5;
     cellX = 80;
@@ -676,13 +683,15 @@ void DixoniusCoreTask::End() {
     if (frame < 60 && frame % 4 == 0) {
         PlaySE(kSEDestroy);
         for (int i = 0; i < 2; ++i) {
-            Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(31) - 32, TruncToInt(y) + GetRandom(31) - 32);
+            Explosion(map, drawLayer - 1, TruncToInt(x) + GetRandom(31) - 32,
+                      TruncToInt(y) + GetRandom(31) - 32);
         }
     }
     if (frame == 60) PlaySE(kSEExplode);
     if (frame >= 61 && frame <= 70 && frame % 3 == 1) {
         drawLayer = 0;  // never drawn
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, TruncToInt(x), TruncToInt(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect,
+                   TruncToInt(x), TruncToInt(y));
     }
     if (frame == 120) {
         dead = 1;
@@ -697,7 +706,8 @@ void DixoniusCoreTask::Draw() {
         if (leg != nullptr) leg->Draw();
     }
     const int sx = TruncToInt(x) - CameraX, sy = TruncToInt(y) - CameraY;
-    if (!HasShellPieces()) DrawRectGraphRotated(sx, sy, 0, 5, 128, 70, 1.0, shellAngle, graph, 1, 0);
+    if (!HasShellPieces())
+        DrawRectGraphRotated(sx, sy, 0, 5, 128, 70, 1.0, shellAngle, graph, 1, 0);
     const uint8_t flash = damageFlash > 0 ? static_cast<uint8_t>(damageFlash) : 0;
     BeginHitTint(flash);
     DrawRectGraphRotated(sx, sy, cellX, cellY, 32, 32, 1.0, coreAngle, graph, 1, 0);
@@ -709,17 +719,21 @@ void DixoniusCoreTask::Draw() {
     static const int kGlow0[3][2] = {{-9, -6}, {9, -6}, {0, 10}};
     static const int kGlow64[3][2] = {{-6, -9}, {-6, 9}, {10, 0}};
     static const int kGlow192[3][2] = {{6, -9}, {6, 9}, {-10, 0}};
-    const int(*spots)[2] = cellX == 0 ? kGlow0 : cellX == 64 ? kGlow64 : cellX == 192 ? kGlow192 : nullptr;
+    const int(*spots)[2] = cellX == 0     ? kGlow0
+                           : cellX == 64  ? kGlow64
+                           : cellX == 192 ? kGlow192
+                                          : nullptr;
     for (int i = 0; i < 3 && spots != nullptr; ++i) {
         if (!muzzleGlow[i]) continue;
-        DrawCircle(TruncToInt(x + spots[i][0]) - CameraX, TruncToInt(y + spots[i][1]) - CameraY, glowRadius, glow, 1);
+        DrawCircle(TruncToInt(x + spots[i][0]) - CameraX, TruncToInt(y + spots[i][1]) - CameraY,
+                   glowRadius, glow, 1);
     }
     for (int i = 0; i < 2; ++i) {
         if (sideCannon[i] == 0) continue;
         double p[2];
         Offset(p, x, y, shellAngle, 0, 64 * i - 32);
-        DrawCircle(TruncToInt(p[0]) - CameraX, TruncToInt(p[1]) - CameraY, 2 * (i + 2) * ((t / 2) % 2 + 1),
-                   GetColor(231, 165, 99), 1);
+        DrawCircle(TruncToInt(p[0]) - CameraX, TruncToInt(p[1]) - CameraY,
+                   2 * (i + 2) * ((t / 2) % 2 + 1), GetColor(231, 165, 99), 1);
     }
     DrawBeam();
 }

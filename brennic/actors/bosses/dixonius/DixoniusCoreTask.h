@@ -41,8 +41,8 @@ public:
     int8_t activeLeg = 0;      // the pivot leg
     int8_t stepDirection = 0;  // -1, 0, 1
     uint8_t nextState = 0;
-    uint8_t fireMode = 0;      // 0 none, 1 fireball spray, 2 fireball fans
-    int8_t sideCannon[2] = {}; // 0 shut, 1 opening, 2 firing
+    uint8_t fireMode = 0;       // 0 none, 1 fireball spray, 2 fireball fans
+    int8_t sideCannon[2] = {};  // 0 shut, 1 opening, 2 firing
     int32_t volleyCounter = 0;
     int32_t volleyCount = 0;
     MapObject fireballRecord;
@@ -50,9 +50,9 @@ public:
     int32_t glowColor[3] = {231, 99, 165};
     uint8_t muzzleGlow[3] = {};
     double beamTargetX = 0.0;
-    uint8_t beamMode = 0;      // 0 off, 1 aiming, 2 charging, 3 firing
-    double shellAngle = 0.0;   // radians
-    double coreAngle = 0.0;    // radians; turns only after the break-up
+    uint8_t beamMode = 0;     // 0 off, 1 aiming, 2 charging, 3 firing
+    double shellAngle = 0.0;  // radians
+    double coreAngle = 0.0;   // radians; turns only after the break-up
     std::unique_ptr<OnlyCollisionTask> shellParts[4];
     std::unique_ptr<OnlyCollisionTask> shellBalls[2];
     std::unique_ptr<OnlyCollisionTask> beamParts[3];

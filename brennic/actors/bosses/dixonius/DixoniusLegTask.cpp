@@ -1,8 +1,8 @@
 #include "actors/bosses/dixonius/DixoniusLegTask.h"
 
 #include <cmath>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 
 #include "actors/ActorHelpers.h"
 #include "actors/effects/FallingObjectTask.h"
@@ -52,7 +52,8 @@ double Spin() {
 
 }  // namespace
 
-DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_) : Character(Record(kTypePart, 0, x_, -148, 0, 0)) {
+DixoniusLegTask::DixoniusLegTask(MapData* map_, int32_t x_)
+    : Character(Record(kTypePart, 0, x_, -148, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "dixonius");
     life = 1;
@@ -139,12 +140,12 @@ void DixoniusLegTask::BreakUp() {
         PlaySE(kSEExplode);
         CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect,
                    TruncToInt(joint[0]), TruncToInt(joint[1]));
-        auto piece = [&](int slot, const double* at, int cx, int cy, int w, int h, double vx, double vy,
-                         double angle) {
+        auto piece = [&](int slot, const double* at, int cx, int cy, int w, int h, double vx,
+                         double vy, double angle) {
             if (pieces[slot] != nullptr) return;
             const double spin = Spin();
-            pieces[slot].reset(new FallingObjectTask(graph, TruncToInt(at[0]), TruncToInt(at[1]), cx, cy, w, h, 12, vx,
-                                                     vy, angle, spin));
+            pieces[slot].reset(new FallingObjectTask(graph, TruncToInt(at[0]), TruncToInt(at[1]),
+                                                     cx, cy, w, h, 12, vx, vy, angle, spin));
         };
         piece(0, joint, 160, 0, 32, 34, 0.0, -1.0, shinAngle1);
         const double* knees[2] = {knee1, knee2};
@@ -152,7 +153,8 @@ void DixoniusLegTask::BreakUp() {
         const double shins[2] = {shinAngle1, shinAngle2};
         for (int b = 0; b < 2; ++b) {
             const double mid[2] = {(knees[b][0] + joint[0]) / 2, (knees[b][1] + joint[1]) / 2};
-            piece(1 + 2 * b, mid, 208, 0, 10, 32, (mid[0] - joint[0]) / 8, (mid[1] - joint[1]) / 8 - 1, thighs[b]);
+            piece(1 + 2 * b, mid, 208, 0, 10, 32, (mid[0] - joint[0]) / 8,
+                  (mid[1] - joint[1]) / 8 - 1, thighs[b]);
             piece(2 + 2 * b, knees[b], 134, 0, 20, 48, (knees[b][0] - joint[0]) / 8,
                   (knees[b][1] - joint[1]) / 8 - 1, shins[b]);
         }
@@ -224,19 +226,15 @@ void DixoniusLegTask::PlaceHitParts() {
 
 void DixoniusLegTask::Update() {
     switch (mode) {
-    case kRest:
-        if (hitParts[0] == nullptr) CreateHitParts();
-        frame = 0;
-        break;
-    case kFlexLower:
-    case kFlexHigher:
-        FlexStep();
-        break;
-    case kBreakUp:
-        BreakUp();
-        break;
-    default:  // carried: the core moves the hip and turns the joints
-        break;
+        case kRest:
+            if (hitParts[0] == nullptr) CreateHitParts();
+            frame = 0;
+            break;
+        case kFlexLower:
+        case kFlexHigher: FlexStep(); break;
+        case kBreakUp: BreakUp(); break;
+        default:  // carried: the core moves the hip and turns the joints
+            break;
     }
     ShapeFromAnchor();
     if (mode == kRest || mode == kFlexLower || mode == kFlexHigher) KeepInsideArena();
@@ -248,8 +246,8 @@ void DixoniusLegTask::Update() {
 void DixoniusLegTask::Draw() {
     if (HasPieces()) return;
     auto cell = [&](double cx, double cy, int sx, int sy, int w, int h, double angle) {
-        DrawRectGraphRotated(TruncToInt(cx) - CameraX, TruncToInt(cy) - CameraY, sx, sy, w, h, 1.0, angle, graph, 1,
-                             0);
+        DrawRectGraphRotated(TruncToInt(cx) - CameraX, TruncToInt(cy) - CameraY, sx, sy, w, h, 1.0,
+                             angle, graph, 1, 0);
     };
     cell((knee1[0] + joint[0]) / 2, (knee1[1] + joint[1]) / 2, 208, 0, 10, 32, thighAngle1);
     cell(knee1[0], knee1[1], 134, 0, 20, 48, shinAngle1);

@@ -10,8 +10,7 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
 HMSmallBulletTask::HMSmallBulletTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;

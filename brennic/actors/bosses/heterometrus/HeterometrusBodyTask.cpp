@@ -49,7 +49,8 @@ unsigned int BlastColor() { return GetColor(222, 115, 57); }
 
 }  // namespace
 
-HeterometrusBodyTask::HeterometrusBodyTask(const MapObject& record, MapData* map_) : Character(record) {
+HeterometrusBodyTask::HeterometrusBodyTask(const MapObject& record, MapData* map_)
+    : Character(record) {
     map = map_;
     graph = SheetOf(map, "hmetrus");
     value = 6.0;
@@ -80,23 +81,23 @@ void HeterometrusBodyTask::Update() {
 
     const int32_t t = frame;
     switch (state) {
-    case 0: Entrance(); break;
-    case 1: CoreFight(t); break;
-    case 2: Unfold(t); break;
-    case 3: Choose(t); break;
-    case 4: Grab(t); break;
-    case 5: BackOff(t); break;
-    case 6: WindUp(); break;
-    case 7: Slam(t); break;
-    case 8: Recover(); break;
-    case 12: ReturnHome(t); break;
-    case 13: HeadDestroyed(t); break;
-    case 14: Sag(t); break;
-    case 15: SecondBlast(t); break;
-    case 16: ChainsBurst(t); break;
-    case 17: Collapse(t); break;
-    case 18: End(t); break;
-    default: break;
+        case 0: Entrance(); break;
+        case 1: CoreFight(t); break;
+        case 2: Unfold(t); break;
+        case 3: Choose(t); break;
+        case 4: Grab(t); break;
+        case 5: BackOff(t); break;
+        case 6: WindUp(); break;
+        case 7: Slam(t); break;
+        case 8: Recover(); break;
+        case 12: ReturnHome(t); break;
+        case 13: HeadDestroyed(t); break;
+        case 14: Sag(t); break;
+        case 15: SecondBlast(t); break;
+        case 16: ChainsBurst(t); break;
+        case 17: Collapse(t); break;
+        case 18: End(t); break;
+        default: break;
     }
 
     AimFrontClaw();
@@ -205,7 +206,8 @@ void HeterometrusBodyTask::Entrance() {
     }
     if (head == nullptr) head.reset(new (std::nothrow) HeterometrusHeadTask(map));
     if (backClaw.hand == nullptr) backClaw.hand.reset(new (std::nothrow) HeterometrusHandTask(map));
-    if (frontClaw.hand == nullptr) frontClaw.hand.reset(new (std::nothrow) HeterometrusHandTask(map));
+    if (frontClaw.hand == nullptr)
+        frontClaw.hand.reset(new (std::nothrow) HeterometrusHandTask(map));
     if (value > 0) {
         value -= 0.12;
     } else {
@@ -216,7 +218,8 @@ void HeterometrusBodyTask::Entrance() {
 
 void HeterometrusBodyTask::CoreFight(int32_t t) {
     if (t % 100 == 0) {
-        CreateMapObjectTask(map, Record(kTypeHeterometrusLaser, 0, TruncToInt(x) + 110, TruncToInt(y) + 27, 32, 6));
+        CreateMapObjectTask(
+            map, Record(kTypeHeterometrusLaser, 0, TruncToInt(x) + 110, TruncToInt(y) + 27, 32, 6));
     }
     if (life > 0) {
         frontClawAiming = 1;
@@ -389,7 +392,8 @@ void HeterometrusBodyTask::WindUp() {
     f.vx = value + value / 1.2;
     if (value >= 0) {
         Toward(f.vy, 0.0, 0.2);
-        if (f.x > CameraX + 240) f.angle = f.angle - Deg(18) < kWoundUp ? kWoundUp : f.angle - Deg(18);
+        if (f.x > CameraX + 240)
+            f.angle = f.angle - Deg(18) < kWoundUp ? kWoundUp : f.angle - Deg(18);
     }
     if (value <= 0 && f.angle == kWoundUp) {
         frame = 0;
@@ -433,8 +437,10 @@ void HeterometrusBodyTask::Slam(int32_t t) {
     }
     if (f.vx < -0.6 && t % 6 == 0) {
         // Dust from the claw dragged along the street.
-        CreateTask(GetRandom(8) + 2, map, kTypeSmallSmoke, TruncToInt(f.x) + 1, TruncToInt(f.y) + 43);
-        CreateTask(GetRandom(8) + 2, map, kTypeSmallSmoke, TruncToInt(f.x) - 11, TruncToInt(f.y) + 43);
+        CreateTask(GetRandom(8) + 2, map, kTypeSmallSmoke, TruncToInt(f.x) + 1,
+                   TruncToInt(f.y) + 43);
+        CreateTask(GetRandom(8) + 2, map, kTypeSmallSmoke, TruncToInt(f.x) - 11,
+                   TruncToInt(f.y) + 43);
     }
     if (backClaw.hand != nullptr) {
         HeterometrusHandTask* back = backClaw.hand.get();
@@ -513,8 +519,8 @@ void HeterometrusBodyTask::HeadDestroyed(int32_t t) {
         pxtone_Tune_Release();
         if (head != nullptr) head->mode = HeterometrusHeadTask::kBlast;
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(BlastColor()), map, kTypeCircleEffect, TruncToInt(neckTip[0]),
-                   TruncToInt(neckTip[1]));
+        CreateTask(static_cast<int32_t>(BlastColor()), map, kTypeCircleEffect,
+                   TruncToInt(neckTip[0]), TruncToInt(neckTip[1]));
         CountBossDefeat(10000);
     }
     // The neck curls as the turn rate runs out.
@@ -555,8 +561,8 @@ void HeterometrusBodyTask::SecondBlast(int32_t t) {
         speedY = Deg(-6);
         PlaySE(kSEExplode);
         if (head != nullptr) head->mode = HeterometrusHeadTask::kEmbers;
-        CreateTask(static_cast<int32_t>(BlastColor()), map, kTypeCircleEffect, TruncToInt(neckTip[0]),
-                   TruncToInt(neckTip[1]));
+        CreateTask(static_cast<int32_t>(BlastColor()), map, kTypeCircleEffect,
+                   TruncToInt(neckTip[0]), TruncToInt(neckTip[1]));
         frontClaw.vx = -6;
         frontClaw.vy = -1;
         backClaw.vx = -3;
@@ -576,7 +582,8 @@ void HeterometrusBodyTask::SecondBlast(int32_t t) {
 }
 
 // The chain of a claw breaks into explosions, one per link.
-void HeterometrusBodyTask::BurstChain(const HeterometrusClaw& claw, int8_t& links, int32_t parameter) {
+void HeterometrusBodyTask::BurstChain(const HeterometrusClaw& claw, int8_t& links,
+                                      int32_t parameter) {
     for (int i = 0; i < links; ++i) {
         const double px = armAnchor[0] + i * (claw.x - armAnchor[0]) / links - 16;
         const double py = armAnchor[1] + i * (claw.y - armAnchor[1]) / links - 16;
@@ -636,7 +643,8 @@ void HeterometrusBodyTask::End(int32_t t) {
         const int32_t ty = TruncToInt(neckTip[1]);
         CreateTask(static_cast<int32_t>(BlastColor()), map, kTypeCircleEffect, tx + 24, ty);
         for (int r = 0; r <= 3; ++r) {
-            for (int i = 0; i <= 2; ++i) Explosion(map, 435 + 360 * i + 10 * r, tx - 8 + 16 * i, ty - 32 + 16 * r);
+            for (int i = 0; i <= 2; ++i)
+                Explosion(map, 435 + 360 * i + 10 * r, tx - 8 + 16 * i, ty - 32 + 16 * r);
         }
     }
     if (t == 110) CreateTask(0, map, kTypeStageResult, 0, 0);
@@ -650,7 +658,8 @@ void HeterometrusBodyTask::DrawChain(const HeterometrusClaw& claw, int8_t links,
         const int n = fromLast ? links - k : k;
         const double px = armAnchor[0] + n * (claw.x - armAnchor[0]) / links - 9;
         const double py = armAnchor[1] + n * (claw.y - armAnchor[1]) / links - 9;
-        DrawRectGraph(TruncToInt(px) - CameraX, TruncToInt(py) - CameraY, 128, 80, 18, 18, graph, 1, turn);
+        DrawRectGraph(TruncToInt(px) - CameraX, TruncToInt(py) - CameraY, 128, 80, 18, 18, graph, 1,
+                      turn);
     }
 }
 

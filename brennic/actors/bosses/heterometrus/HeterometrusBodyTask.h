@@ -54,7 +54,7 @@ public:
     double neckTip[2] = {};
     double headAngle = 0.0;
     std::unique_ptr<HeterometrusHeadTask> head;
-    HeterometrusClaw backClaw;   // drawn behind the neck, darkened
+    HeterometrusClaw backClaw;  // drawn behind the neck, darkened
     HeterometrusClaw frontClaw;
     uint8_t frontClawAiming = 0;
     double armAnchor[2] = {};

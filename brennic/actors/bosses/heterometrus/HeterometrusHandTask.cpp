@@ -31,16 +31,17 @@ void Offset(double* out, double cx, double cy, double a, double dx, double dy) {
 
 int32_t HeightOfCell(int32_t cellY) {
     switch (cellY) {
-    case 48: return 48;
-    case 96: return 64;
-    case 166: return 68;
-    default: return 36;
+        case 48: return 48;
+        case 96: return 64;
+        case 166: return 68;
+        default: return 36;
     }
 }
 
 }  // namespace
 
-HeterometrusHandTask::HeterometrusHandTask(MapData* map_) : Character(Record(kTypePart, 0, 0, 0, 96, 36)) {
+HeterometrusHandTask::HeterometrusHandTask(MapData* map_)
+    : Character(Record(kTypePart, 0, 0, 0, 96, 36)) {
     map = map_;
     graph = SheetOf(map, "hmclaw");
     drawLayer = 13;
@@ -88,8 +89,9 @@ void HeterometrusHandTask::Update() {
         }
     } else if (mode == kFire) {
         // The spreader flies along the claw: its angle counts from straight up.
-        CreateMapObjectTask(map, Record(kTypeHeterometrusSpreader, TruncToInt((angle + kPi / 2) * 1000),
-                                        TruncToInt(speedX), TruncToInt(speedY), 1, firstForm ? -1 : 1));
+        CreateMapObjectTask(map,
+                            Record(kTypeHeterometrusSpreader, TruncToInt((angle + kPi / 2) * 1000),
+                                   TruncToInt(speedX), TruncToInt(speedY), 1, firstForm ? -1 : 1));
         PlaySE(kSEMissile);
         mode = kIdle;
     }
@@ -97,9 +99,9 @@ void HeterometrusHandTask::Update() {
 
     for (int i = 0; i < 5; ++i) {
         if (hitParts[i] != nullptr) continue;
-        hitParts[i].reset(new (std::nothrow)
-            OnlyCollisionTask(i == 4 ? Record(kTypeHitBox, kHitCircle, 0, 0, 12, 12)
-                                     : Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
+        hitParts[i].reset(new (std::nothrow) OnlyCollisionTask(
+            i == 4 ? Record(kTypeHitBox, kHitCircle, 0, 0, 12, 12)
+                   : Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
         if (hitParts[i] != nullptr) hitParts[i]->shotProof = 1;
     }
     if (!BossDefeated) {
@@ -115,11 +117,11 @@ void HeterometrusHandTask::Update() {
 }
 
 void HeterometrusHandTask::Draw() {
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, 96, height, 1.0, angle,
-                         graph, 1, turn);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, 96, height,
+                         1.0, angle, graph, 1, turn);
     if (mode == kCharge) {
-        DrawRectGraphRotated(TruncToInt(speedX) - CameraX, TruncToInt(speedY) - CameraY, 96, glowCellY, 32, 32, 1.0,
-                             0.0, graph, 1, 0);
+        DrawRectGraphRotated(TruncToInt(speedX) - CameraX, TruncToInt(speedY) - CameraY, 96,
+                             glowCellY, 32, 32, 1.0, 0.0, graph, 1, 0);
     }
 }
 

@@ -23,7 +23,8 @@ struct PartSpan {
     double px, py, qx, qy;
 };
 constexpr PartSpan kParts[5] = {
-    {-33, -11, -12, 20}, {-10, 20, 31, 2}, {2, -19, 31, 0}, {-33, -12, -20, -20}, {-19, -20, 1, -20},
+    {-33, -11, -12, 20},  {-10, 20, 31, 2},   {2, -19, 31, 0},
+    {-33, -12, -20, -20}, {-19, -20, 1, -20},
 };
 
 // (cx, cy) + R(a)(dx, dy).
@@ -33,7 +34,8 @@ void Offset(double* out, double cx, double cy, double a, double dx, double dy) {
 
 }  // namespace
 
-HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_) : Character(Record(kTypePart, 0, 0, 0, 70, 44)) {
+HeterometrusHeadTask::HeterometrusHeadTask(MapData* map_)
+    : Character(Record(kTypePart, 0, 0, 0, 70, 44)) {
     map = map_;
     graph = SheetOf(map, "hmetrus");
     drawLayer = 13;
@@ -63,43 +65,42 @@ void HeterometrusHeadTask::RunMode() {
         Explosion(map, drawLayer - 1, ex, ey);
     };
     switch (mode) {
-    case kCharge:
-        if (frame % 4 == 0) {
-            const int i = GetRandom(2);
-            std::swap(glowColor[i], glowColor[(i + 1) % 3]);
-        }
-        break;
-    case kFire:
-        CreateMapObjectTask(map, Record(kTypeVLLaser, 204, ix + 34, iy + 3, 32, 6));
-        PlaySE(kSELaser);
-        mode = kIdle;
-        break;
-    case kBlast:
-        if (frame % 4 == 0) {
-            blast(64, 48);
-            blast(64, 48);
-        }
-        if (frame % 8 == 0) PlaySE(kSEDestroy);
-        break;
-    case kEmbers:
-        if (frame % 8 == 0) blast(64, 48);
-        break;
-    case kBurst:
-        if (frame % 4 == 0) {
-            PlaySE(kSEDestroy);
-            for (int i = 0; i < 3; ++i) blast(48, 32);
-        }
-        break;
-    case kWreck:
-        if (cellX == 0) cellX = 80;
-        if (frame % 4 == 0) {
-            const int32_t sx = ix + GetRandom(48) - 32;
-            const int32_t sy = iy + GetRandom(64) - 48;
-            CreateTask(15, map, kTypeSmallSmoke, sx, sy);
-        }
-        break;
-    default:
-        break;
+        case kCharge:
+            if (frame % 4 == 0) {
+                const int i = GetRandom(2);
+                std::swap(glowColor[i], glowColor[(i + 1) % 3]);
+            }
+            break;
+        case kFire:
+            CreateMapObjectTask(map, Record(kTypeVLLaser, 204, ix + 34, iy + 3, 32, 6));
+            PlaySE(kSELaser);
+            mode = kIdle;
+            break;
+        case kBlast:
+            if (frame % 4 == 0) {
+                blast(64, 48);
+                blast(64, 48);
+            }
+            if (frame % 8 == 0) PlaySE(kSEDestroy);
+            break;
+        case kEmbers:
+            if (frame % 8 == 0) blast(64, 48);
+            break;
+        case kBurst:
+            if (frame % 4 == 0) {
+                PlaySE(kSEDestroy);
+                for (int i = 0; i < 3; ++i) blast(48, 32);
+            }
+            break;
+        case kWreck:
+            if (cellX == 0) cellX = 80;
+            if (frame % 4 == 0) {
+                const int32_t sx = ix + GetRandom(48) - 32;
+                const int32_t sy = iy + GetRandom(64) - 48;
+                CreateTask(15, map, kTypeSmallSmoke, sx, sy);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -126,7 +127,8 @@ void HeterometrusHeadTask::Update() {
     RunMode();
     for (std::unique_ptr<OnlyCollisionTask>& part : hitParts) {
         if (part == nullptr)
-            part.reset(new (std::nothrow) OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
+            part.reset(new (std::nothrow)
+                           OnlyCollisionTask(Record(kTypeHitBox, kHitSegment, 0, 0, 0, 0)));
     }
     if (angle > 0 && life > 0) vulnerable = 1;
     if (vulnerable && life > 0) PlaceHitParts();
@@ -140,12 +142,13 @@ void HeterometrusHeadTask::Update() {
 
 void HeterometrusHeadTask::Draw() {
     if (damageFlash > 0 && life > 0) BeginHitTint(static_cast<uint8_t>(damageFlash));
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, 70, 44, 1.0, angle, graph, 1,
-                         turn);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, 70, 44,
+                         1.0, angle, graph, 1, turn);
     if (damageFlash > 0) SetDrawBrightness(255, 255, 255);
     if (mode == kCharge) {
-        DrawCircle(TruncToInt(muzzle[0]) - CameraX, TruncToInt(muzzle[1]) - CameraY, 6 + 3 * ((frame / 2) % 2),
-                   GetColor(glowColor[0], glowColor[1], glowColor[2]), 1);
+        DrawCircle(TruncToInt(muzzle[0]) - CameraX, TruncToInt(muzzle[1]) - CameraY,
+                   6 + 3 * ((frame / 2) % 2), GetColor(glowColor[0], glowColor[1], glowColor[2]),
+                   1);
     }
 }
 

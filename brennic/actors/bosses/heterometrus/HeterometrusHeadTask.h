@@ -29,7 +29,15 @@ public:
 
     // Modes written by the body: 0 idle, 1 charge, 2 fire (back to 0 by
     // itself), 3 to 6 the stages of the death.
-    enum : uint8_t { kIdle = 0, kCharge = 1, kFire = 2, kBlast = 3, kEmbers = 4, kBurst = 5, kWreck = 6 };
+    enum : uint8_t {
+        kIdle = 0,
+        kCharge = 1,
+        kFire = 2,
+        kBlast = 3,
+        kEmbers = 4,
+        kBurst = 5,
+        kWreck = 6
+    };
 
     double angle = 0.0;
     double muzzle[2] = {};

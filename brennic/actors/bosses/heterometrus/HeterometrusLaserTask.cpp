@@ -16,7 +16,8 @@ constexpr int kChargeFrames = 40;
 constexpr double kGrowth = 0.9;
 }  // namespace
 
-HeterometrusLaserTask::HeterometrusLaserTask(const MapObject& record, MapData* map_) : Character(record) {
+HeterometrusLaserTask::HeterometrusLaserTask(const MapObject& record, MapData* map_)
+    : Character(record) {
     map = map_;
     graph = SheetOf(map, "bullets");
     drawLayer = 7;
@@ -76,7 +77,8 @@ void HeterometrusLaserTask::Draw() {
         if (length > 8) DrawRectGraph(sx + width - 4, sy - 3, cellX + 12, cellY, 4, 6, graph, 1, 0);
     }
     if (state == 0 || length < 8) {
-        DrawCircle(sx, sy, 3 + 3 * ((frame / 2) % 2), GetColor(glowColor[0], glowColor[1], glowColor[2]), 1);
+        DrawCircle(sx, sy, 3 + 3 * ((frame / 2) % 2),
+                   GetColor(glowColor[0], glowColor[1], glowColor[2]), 1);
     }
 }
 

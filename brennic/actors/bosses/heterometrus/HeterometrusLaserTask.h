@@ -20,8 +20,8 @@ public:
     void Update() override;
     void Draw() override;
 
-    uint8_t state = 0;      // 0 charging, 1 firing
-    double screenX = 0.0;   // x relative to CameraX
+    uint8_t state = 0;     // 0 charging, 1 firing
+    double screenX = 0.0;  // x relative to CameraX
     double length = 0.0;
     int32_t glowColor[3] = {231, 99, 165};
 };

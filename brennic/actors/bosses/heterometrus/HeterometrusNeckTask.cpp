@@ -29,8 +29,8 @@ HeterometrusNeckTask::HeterometrusNeckTask(MapData* map_, double x_, double y_, 
 
 HeterometrusNeckTask::~HeterometrusNeckTask() = default;
 
-void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAngle, double stepAngle,
-                                double linkLength) {
+void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAngle,
+                                double stepAngle, double linkLength) {
     linkAngle = baseAngle + index * stepAngle;
     x = bx + linkLength * std::sin(linkAngle);
     y = by - linkLength * std::cos(linkAngle);
@@ -44,15 +44,16 @@ void HeterometrusNeckTask::Pose(double* tip, double bx, double by, double baseAn
 
 void HeterometrusNeckTask::Update() {
     if (next == nullptr && index < kLastIndex) {
-        next.reset(new (std::nothrow) HeterometrusNeckTask(map, x, y, static_cast<int8_t>(index + 1)));
+        next.reset(new (std::nothrow)
+                       HeterometrusNeckTask(map, x, y, static_cast<int8_t>(index + 1)));
     }
     if (next != nullptr) next->Update();
 }
 
 void HeterometrusNeckTask::Draw() {
     if (next != nullptr) next->Draw();
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width, height, 1.0,
-                         linkAngle, graph, 1, turn);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width,
+                         height, 1.0, linkAngle, graph, 1, turn);
 }
 
 }  // namespace brennic

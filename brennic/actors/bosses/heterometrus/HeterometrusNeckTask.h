@@ -22,7 +22,8 @@ public:
     // Places this link and the rest from the base (bx, by); link i turns by
     // baseAngle + i x stepAngle (radians) and stands linkLength from its
     // base. The last link's position goes to tip[0], tip[1].
-    void Pose(double* tip, double bx, double by, double baseAngle, double stepAngle, double linkLength);
+    void Pose(double* tip, double bx, double by, double baseAngle, double stepAngle,
+              double linkLength);
     // Builds the next link when it is missing, then updates it.
     void Update() override;
     // The links from the tip back to this one, so the first is on top.

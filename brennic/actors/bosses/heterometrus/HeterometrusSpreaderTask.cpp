@@ -17,7 +17,8 @@ constexpr double kSpeed = 8.0;
 constexpr double kBrake = 1.14;
 }  // namespace
 
-HeterometrusSpreaderTask::HeterometrusSpreaderTask(const MapObject& record, MapData* map_) : Character(record) {
+HeterometrusSpreaderTask::HeterometrusSpreaderTask(const MapObject& record, MapData* map_)
+    : Character(record) {
     map = map_;
     graph = SheetOf(map, "hmclaw");
     drawLayer = 10;
@@ -42,8 +43,8 @@ void HeterometrusSpreaderTask::Burst() {
         double t[2];
         RotatePoint(t, PlayerPosition.x + 10, PlayerPosition.y, x, y, k * kPi / 9);
         const int32_t ty = TruncToInt(t[1]);
-        MapObject r = Record(kTypeHMSmallBullet, 18, TruncToInt(x) - 7, TruncToInt(y) - 7, TruncToInt(t[0]) - 7,
-                             height < 0 ? 7 - ty : ty - 7);
+        MapObject r = Record(kTypeHMSmallBullet, 18, TruncToInt(x) - 7, TruncToInt(y) - 7,
+                             TruncToInt(t[0]) - 7, height < 0 ? 7 - ty : ty - 7);
         CreateMapObjectTask(map, r);
         r.parameter = 10;
         CreateMapObjectTask(map, r);
@@ -82,7 +83,8 @@ void HeterometrusSpreaderTask::Update() {
 
 void HeterometrusSpreaderTask::Draw() {
     auto cell = [this](double px, double py, int cy) {
-        DrawRectGraphRotated(TruncToInt(px) - CameraX, TruncToInt(py) - CameraY, 96, cy, 32, 32, 1.0, 0.0, graph, 1, 0);
+        DrawRectGraphRotated(TruncToInt(px) - CameraX, TruncToInt(py) - CameraY, 96, cy, 32, 32,
+                             1.0, 0.0, graph, 1, 0);
     };
     cell(trailX[4], trailY[4], cellY - 64);
     cell(trailX[2], trailY[2], cellY - 32);

@@ -20,7 +20,8 @@ constexpr double kSnapHigh = 1.6022122533307945;
 }  // namespace
 
 PatriotOptionTask::PatriotOptionTask(MapData* map_, double cx, double cy, uint8_t side_)
-    : Character(Record(kTypePart, 0, static_cast<int32_t>(cx) - 12, static_cast<int32_t>(cy) - 12, 24, 24)),
+    : Character(Record(kTypePart, 0, static_cast<int32_t>(cx) - 12, static_cast<int32_t>(cy) - 12,
+                       24, 24)),
       side(side_),
       centreX(cx),
       centreY(cy),
@@ -59,14 +60,11 @@ void PatriotOptionTask::Update() {
             speedY = 0.0;
             frame = 0;
             break;
-        case kSpinRight:
-            speedY = kSpinTurn;
-            break;
-        case kSpinLeft:
-            speedY = -kSpinTurn;
-            break;
+        case kSpinRight: speedY = kSpinTurn; break;
+        case kSpinLeft: speedY = -kSpinTurn; break;
         case kStopUpright:
-            if ((angle > kSnapLow && angle < kSnapHigh) || (angle > -kSnapHigh && angle < -kSnapLow)) {
+            if ((angle > kSnapLow && angle < kSnapHigh) ||
+                (angle > -kSnapHigh && angle < -kSnapLow)) {
                 angle = kPi / 2;
                 speedY = 0.0;
                 mode = kIdle;
@@ -77,7 +75,8 @@ void PatriotOptionTask::Update() {
                 const int32_t ix = static_cast<int32_t>(x);
                 const int32_t iy = static_cast<int32_t>(y);
                 const int32_t aimX = ix + GetRandom(96) - 43;
-                CreateMapObjectTask(map, Record(kTypeSmallFireBall, 15, ix + 5, iy + 18, aimX, iy + 100));
+                CreateMapObjectTask(
+                    map, Record(kTypeSmallFireBall, 15, ix + 5, iy + 18, aimX, iy + 100));
             }
             frame += 1;
             break;
@@ -90,8 +89,7 @@ void PatriotOptionTask::Update() {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
 
     angle += speedY;

@@ -16,13 +16,13 @@ class MapData;
 class PatriotOptionTask : public Character {
 public:
     enum Mode : uint8_t {
-        kIdle = 0,      // arm out, not turning
-        kExtend = 1,    // arm growing to its full length
+        kIdle = 0,    // arm out, not turning
+        kExtend = 1,  // arm growing to its full length
         kSpinRight = 2,
         kSpinLeft = 3,
         kStopUpright = 4,
         kFire = 5,
-        kBurst = 6,     // the boss has died
+        kBurst = 6,  // the boss has died
     };
 
     PatriotOptionTask(MapData* map, double centreX, double centreY, uint8_t side);

@@ -98,9 +98,11 @@ void PatriotTask::Descend() {
             const double cy = static_cast<int32_t>(y) + 28;
             leftPod.reset(new PatriotOptionTask(map, cx, cy, 0));
             rightPod.reset(new PatriotOptionTask(map, cx, cy, 1));
-            hatch.reset(new PatriotHatchBackTask(map, static_cast<int32_t>(x), static_cast<int32_t>(y)));
+            hatch.reset(
+                new PatriotHatchBackTask(map, static_cast<int32_t>(x), static_cast<int32_t>(y)));
         }
-        if (leftPod->mode == PatriotOptionTask::kIdle && rightPod->mode == PatriotOptionTask::kIdle) {
+        if (leftPod->mode == PatriotOptionTask::kIdle &&
+            rightPod->mode == PatriotOptionTask::kIdle) {
             StartMove(GetRandom(1) == 1 ? 0 : 256, 96, 30, 3);
         }
     }
@@ -121,7 +123,8 @@ void PatriotTask::Move() {
 
 void PatriotTask::SpinAndOpen() {
     if (frame == 1) {
-        SetPodModes(x - CameraX < 160 ? PatriotOptionTask::kSpinRight : PatriotOptionTask::kSpinLeft);
+        SetPodModes(x - CameraX < 160 ? PatriotOptionTask::kSpinRight
+                                      : PatriotOptionTask::kSpinLeft);
     } else if (frame > 1) {
         if (frame % 4 == 0 && cellY < kHatchOpen) cellY += 16;
         if (frame > 59 && cellY == kHatchOpen) {
@@ -203,7 +206,8 @@ void PatriotTask::Draw() {
     const int sx = static_cast<int>(x) - CameraX;
     const int sy = static_cast<int>(y) - CameraY;
     BeginHitTint(flash);
-    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y + 16) - CameraY, 64, 16, 64, 40, graph, 1, 0);
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y + 16) - CameraY, 64, 16, 64, 40,
+                  graph, 1, 0);
     DrawRectGraph(sx, sy, 0, cellY, 64, 16, graph, 1, 0);
     EndHitTint(flash);
 }

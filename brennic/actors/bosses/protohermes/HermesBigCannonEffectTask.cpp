@@ -13,7 +13,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-HermesBigCannonEffectTask::HermesBigCannonEffectTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
+HermesBigCannonEffectTask::HermesBigCannonEffectTask(int32_t p, MapData* map_, int32_t x_,
+                                                     int32_t y_)
     : Character(Record(kTypeHermesBigCannonEffect, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 10;
@@ -34,7 +35,8 @@ void HermesBigCannonEffectTask::Update() {
 
 void HermesBigCannonEffectTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ADD, alpha);
-    DrawCircle(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, radius, GetColor(231, 165, 99), 1);
+    DrawCircle(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, radius,
+               GetColor(231, 165, 99), 1);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 

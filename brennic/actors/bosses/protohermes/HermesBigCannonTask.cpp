@@ -57,8 +57,8 @@ void HermesBigCannonTask::Update() {
 
 void HermesBigCannonTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ADD, 144);
-    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width, height, graph, 1,
-                  turn);
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, width,
+                  height, graph, 1, turn);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 

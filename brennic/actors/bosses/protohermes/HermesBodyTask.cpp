@@ -57,7 +57,8 @@ void HermesBodyTask::SetY() { y = screenY + CameraY; }
 
 void HermesBodyTask::Splash() {
     if (y - 8 < kWaterY && kWaterY <= y + 8) {
-        for (int i = 0; i < 10; ++i) CreateTask(0, map, kTypeSpray, static_cast<int32_t>(x) - 20 + 4 * i, 1886);
+        for (int i = 0; i < 10; ++i)
+            CreateTask(0, map, kTypeSpray, static_cast<int32_t>(x) - 20 + 4 * i, 1886);
     }
 }
 
@@ -102,8 +103,7 @@ void HermesBodyTask::Move(int mode, double px, double py, double vx, double vy) 
             screenY += speedX;
             if (screenY > 480) dead = 1;
             break;
-        default:
-            break;
+        default: break;
     }
     SetY();
     if (mode != 2) Splash();
@@ -128,7 +128,8 @@ void HermesBodyTask::Align() {
 }
 
 void HermesBodyTask::SpreadBrightness() {
-    for (HermesBodyTask* s = next.get(); s != nullptr; s = s->next.get()) s->brightness = brightness;
+    for (HermesBodyTask* s = next.get(); s != nullptr; s = s->next.get())
+        s->brightness = brightness;
 }
 
 void HermesBodyTask::SetAngle(double angle, int segmentIndex) {
@@ -170,7 +171,8 @@ void HermesBodyTask::Fire() {
         }
     } else {
         if (fireCounter == 40) {
-            CreateTask(0, map, kTypeHermesSpreader, static_cast<int32_t>(x) - 10, static_cast<int32_t>(y) - 16);
+            CreateTask(0, map, kTypeHermesSpreader, static_cast<int32_t>(x) - 10,
+                       static_cast<int32_t>(y) - 16);
             PlaySE(kSEMissile);
             fireCounter = 0;
         } else {
@@ -181,8 +183,8 @@ void HermesBodyTask::Fire() {
 
 void HermesBodyTask::Update() {
     if (index < kLastIndex && next == nullptr) {
-        next.reset(
-            new HermesBodyTask(map, static_cast<int32_t>(x), static_cast<int32_t>(screenY) - spacing, index + 1));
+        next.reset(new HermesBodyTask(map, static_cast<int32_t>(x),
+                                      static_cast<int32_t>(screenY) - spacing, index + 1));
     }
 
     const HermesSector sector = SectorOf(speedY);
@@ -216,7 +218,8 @@ void HermesBodyTask::Draw() {
         if (fireKind == 0) {
             double m[2];
             RotatePoint(m, x, screenY - 3.0, x, screenY, speedY);
-            DrawCircle(static_cast<int>(m[0]) - CameraX, static_cast<int>(m[1]), r, GetColor(231, 99, 165), 1);
+            DrawCircle(static_cast<int>(m[0]) - CameraX, static_cast<int>(m[1]), r,
+                       GetColor(231, 99, 165), 1);
         } else {
             DrawCircle(sx - 2, sy - 8, r, GetColor(231, 99, 165), 1);
         }

@@ -35,8 +35,8 @@ void HermesEyeTask::Update() {
 
 void HermesEyeTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ADD, alpha);
-    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(screenY), cellX, cellY, width, height, graph, 1,
-                  turn);
+    DrawRectGraph(static_cast<int>(x) - CameraX, static_cast<int>(screenY), cellX, cellY, width,
+                  height, graph, 1, turn);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 

@@ -249,7 +249,8 @@ void HermesHeadTask::Dying() {
     }
     if (frame == 128) {
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x), Trunc(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x),
+                   Trunc(y));
         state = 23;
     }
 }
@@ -273,7 +274,8 @@ void HermesHeadTask::Sinking() {
 
 void HermesHeadTask::Sunk() {
     if (frame < 40 && frame % 3 == 0) {
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x), Trunc(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x),
+                   Trunc(y));
     }
     if (frame == 60) {
         dead = 1;
@@ -326,7 +328,8 @@ void HermesHeadTask::TurnDown() {
     if (frame % 4 == 0) {
         // From the mouth, 24 px ahead along the angle.
         const double a = angle();
-        BigCannon(Trunc(a / kDeg), Trunc(x + 24 * std::sin(a) - 24), Trunc(y - 24 * std::cos(a) - 24));
+        BigCannon(Trunc(a / kDeg), Trunc(x + 24 * std::sin(a) - 24),
+                  Trunc(y - 24 * std::cos(a) - 24));
     }
 }
 
@@ -518,7 +521,8 @@ void HermesHeadTask::Dying5() {
     }
     if (frame == 80) {
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x), Trunc(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, Trunc(x),
+                   Trunc(y));
         dead = 1;
     }
 }
@@ -652,7 +656,8 @@ void HermesHeadTask::Update() {
 
     Water();
     const bool turning = (state < -2 || state > 2) && state < 13;
-    if (turning && (Trunc(vx()) != 0 || Trunc(vy()) != 0)) angle() = GetVectorAngle(0.0, -22.0, vx(), vy());
+    if (turning && (Trunc(vx()) != 0 || Trunc(vy()) != 0))
+        angle() = GetVectorAngle(0.0, -22.0, vx(), vy());
     Sprite();
     DriveBody();
 

@@ -18,11 +18,11 @@ public:
     void Update() override;
     void Draw() override;
 
-    uint8_t state = 0;       // 0 wait, 1 run, 2 burn, 3 narrow
+    uint8_t state = 0;  // 0 wait, 1 run, 2 burn, 3 narrow
     double beamX = 0.0;
     double beamSpeed = 0.0;
     int32_t beamWidth = 2;
-    double groundY = 0.0;    // ground under the middle of the arena
+    double groundY = 0.0;  // ground under the middle of the arena
     int32_t beamAlpha = 128;
     unsigned int beamColor = 0;
 };

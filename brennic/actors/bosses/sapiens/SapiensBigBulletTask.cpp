@@ -69,8 +69,8 @@ void SapiensBigBulletTask::Update() {
 void SapiensBigBulletTask::Draw() {
     if (dead) return;
     BeginHitTint(damage);
-    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY, 32, 32,
-                         scale, 0.0, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x) - CameraX, static_cast<int>(y) - CameraY, cellX, cellY,
+                         32, 32, scale, 0.0, graph, 1, turn);
     EndHitTint(damage);
 }
 

@@ -19,9 +19,9 @@ public:
     void Draw() override;
 
     int32_t previousLife = 50;
-    uint8_t damage = 0;   // life lost since the previous update
+    uint8_t damage = 0;  // life lost since the previous update
     double scale = 0.0;
-    uint8_t launched = 0; // aimed at the player once
+    uint8_t launched = 0;  // aimed at the player once
 };
 
 }  // namespace brennic

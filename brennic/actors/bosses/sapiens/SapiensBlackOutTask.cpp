@@ -36,7 +36,8 @@ void SapiensBlackOutTask::Update() {
                 if (frame < kEndFrames) {
                     frame += 1;
                 } else {
-                    StageNumber = static_cast<int8_t>((map != nullptr ? map->stageNumber : StageNumber) + 1);
+                    StageNumber =
+                        static_cast<int8_t>((map != nullptr ? map->stageNumber : StageNumber) + 1);
                     ExitReason = kExitNextStage;
                 }
             } else {

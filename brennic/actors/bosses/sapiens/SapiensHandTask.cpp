@@ -20,8 +20,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 
-constexpr double kTopY = 96.0;        // a rising hand stops here
-constexpr double kSlamBottom = 288.0; // a slam stops here
+constexpr double kTopY = 96.0;         // a rising hand stops here
+constexpr double kSlamBottom = 288.0;  // a slam stops here
 constexpr int32_t kCrackLife = 1600;
 constexpr int32_t kDeathFrames = 100;
 constexpr int32_t kCrackFrames = 80;
@@ -59,7 +59,9 @@ SapiensHandTask::SapiensHandTask(MapData* map_, int32_t x_, int32_t y_)
 
 SapiensHandTask::~SapiensHandTask() = default;
 
-double SapiensHandTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
+double SapiensHandTask::GroundAt(double gx) const {
+    return map != nullptr ? map->GetGroundHeight(gx) : 240.0;
+}
 
 double SapiensHandTask::FingerTarget() const { return kTargets[side][fingerStep % 5]; }
 
@@ -223,8 +225,9 @@ void SapiensHandTask::BreakUp() {
         const double vx = i == 0 ? (side ? 48 / 18.0 : -48 / 21.6) : (p.px - x) / 14.4;
         const double vy = (i == 0 ? 0.0 : (p.py - y) / 14.4) - 2.0;
         const double spin = kPi / (45 + GetRandom(30));
-        pieces[i].reset(new FallingObjectTask(graph, TruncToInt(p.px), TruncToInt(p.py), p.cellX, p.cellY, p.w, p.h,
-                                              p.layer, vx, vy, angle, vx < 0 ? -spin : spin));
+        pieces[i].reset(new FallingObjectTask(graph, TruncToInt(p.px), TruncToInt(p.py), p.cellX,
+                                              p.cellY, p.w, p.h, p.layer, vx, vy, angle,
+                                              vx < 0 ? -spin : spin));
     }
 }
 
@@ -244,8 +247,8 @@ void SapiensHandTask::Destruction() {
         Toward(angle, side ? kPi / 2 : -kPi / 2, kDegree);
     } else if (counter == kDeathFrames) {
         PlaySE(kSEExplode);
-        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect, TruncToInt(x),
-                   TruncToInt(y));
+        CreateTask(static_cast<int32_t>(GetColor(222, 115, 57)), map, kTypeCircleEffect,
+                   TruncToInt(x), TruncToInt(y));
         handState = kHandDestroyed;
         drawLayer = 0;
         BreakUp();
@@ -256,7 +259,8 @@ void SapiensHandTask::PlaceBoxes() {
     if (Alive() && boxes[0] == nullptr) {
         const int32_t radii[3] = {16, 16, 8};
         for (int i = 0; i < 3; ++i)
-            boxes[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitCircle, 0, 0, radii[i], radii[i])));
+            boxes[i].reset(
+                new OnlyCollisionTask(Record(kTypeHitBox, kHitCircle, 0, 0, radii[i], radii[i])));
     }
     if (!armed || boxes[0] == nullptr) return;
     const double offsets[3][2] = {{-16, 24}, {16, 24}, {side ? -38.0 : 37.0, 28}};
@@ -325,15 +329,17 @@ void SapiensHandTask::Draw() {
     } else {
         BeginHitTint(damage);
     }
-    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width, height, 1.0, angle,
-                         graph, 1, side == 0 ? 1 : 0);
+    DrawRectGraphRotated(TruncToInt(x) - CameraX, TruncToInt(y) - CameraY, cellX, cellY, width,
+                         height, 1.0, angle, graph, 1, side == 0 ? 1 : 0);
     SetDrawBrightness(255, 255, 255);
     if (targetsShown && cellX == 112) {
         const int r = (counter / 4) % 2 ? 8 : 4;
-        const unsigned int color = (counter / 2) % 2 ? GetColor(222, 57, 115) : GetColor(115, 222, 57);
+        const unsigned int color =
+            (counter / 2) % 2 ? GetColor(222, 57, 115) : GetColor(115, 222, 57);
         SetDrawBlendMode(KIT_BLEND_ADD, 144);
         for (int i = 0; i < 4; ++i) {
-            DrawCircle(TruncToInt(pivotX + 16 * i - 24) - CameraX, TruncToInt(pivotY + 36) - CameraY, r, color, 1);
+            DrawCircle(TruncToInt(pivotX + 16 * i - 24) - CameraX,
+                       TruncToInt(pivotY + 36) - CameraY, r, color, 1);
         }
         SetDrawBlendMode(KIT_BLEND_NONE, 0);
     }

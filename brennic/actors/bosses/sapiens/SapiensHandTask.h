@@ -55,7 +55,7 @@ public:
     uint8_t fingerStep = 0;  // 0..4 running to a column, 5..9 firing there
     uint8_t targetsShown = 0;
     uint8_t damage = 0;
-    int32_t counter = 0;     // crack and destruction animations
+    int32_t counter = 0;  // crack and destruction animations
     std::unique_ptr<OnlyCollisionTask> boxes[3];
     std::unique_ptr<FallingObjectTask> pieces[6];
 

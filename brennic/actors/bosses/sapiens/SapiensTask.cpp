@@ -14,7 +14,6 @@
 #include "engine/Sound.h"
 #include "engine/SoundSlot.h"
 #include "engine/TypeIds.h"
-#include "actors/effects/JapMessageTask.h"
 #include "kit/DxLib.h"
 #include "kit/pxtone.h"
 
@@ -27,11 +26,8 @@ constexpr double kFloorLine = 240.0;  // the elevator's resting height
 
 // The dialogue after the defeat, in the glyph code of the message font.
 constexpr const char* kDialogue[9] = {
-    "SO IT ENDS...",       "HERE.",
-    "YOU CAME SO FAR",     "TO REACH THIS?",
-    "THEN GO.",            "TAKE",
-    "IT ALL.",             "THE SHAFT FALLS",
-    "AND SO DO I.",
+    "SO IT ENDS...", "HERE.",   "YOU CAME SO FAR", "TO REACH THIS?", "THEN GO.",
+    "TAKE",          "IT ALL.", "THE SHAFT FALLS", "AND SO DO I.",
 };
 
 const char* DialogueText(int i) {
@@ -79,7 +75,9 @@ void SapiensTask::SetState(int8_t s) {
     frame = 0;
 }
 
-double SapiensTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : kFloorLine; }
+double SapiensTask::GroundAt(double gx) const {
+    return map != nullptr ? map->GetGroundHeight(gx) : kFloorLine;
+}
 
 // The slams have pushed the elevator below its resting height.
 bool SapiensTask::FloorDown() const { return GroundAt(160) > kFloorLine; }
@@ -94,7 +92,8 @@ bool SapiensTask::PullFloor() {
 int8_t SapiensTask::RandomSide() const { return GetRandom(1) == 0 ? -1 : 1; }
 
 void SapiensTask::MouthEffect(int32_t parameter) {
-    CreateTask(parameter, map, kTypeSapiensWhiteBulletEffect, TruncToInt(x) + 128, TruncToInt(y) + 66);
+    CreateTask(parameter, map, kTypeSapiensWhiteBulletEffect, TruncToInt(x) + 128,
+               TruncToInt(y) + 66);
 }
 
 void SapiensTask::Wait() {
@@ -450,7 +449,8 @@ void SapiensTask::EyeFire() {
     // A fan of five, the middle one aimed at the player.
     for (int j = 0; j < 5; ++j) {
         double p[2];
-        RotatePoint(p, PlayerPosition.x + 10, PlayerPosition.y, ex, ey, -(20 * j - 40) * kPi / 180.0);
+        RotatePoint(p, PlayerPosition.x + 10, PlayerPosition.y, ex, ey,
+                    -(20 * j - 40) * kPi / 180.0);
         shot.w = TruncToInt(p[0] - 7);
         shot.h = TruncToInt(p[1] - 7);
         CreateMapObjectTask(map, shot);

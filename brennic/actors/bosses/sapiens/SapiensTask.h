@@ -29,22 +29,22 @@ public:
     void Update() override;
     void Draw() override;
 
-    int8_t state = 0;          // 0..15
+    int8_t state = 0;  // 0..15
     int32_t previousLife = 800;
-    uint8_t damage = 0;        // life lost since the previous update
+    uint8_t damage = 0;  // life lost since the previous update
     int32_t brightness = 128;
     int32_t faceX = 80, faceY = 304;  // face cell, 48 x 48
-    int32_t faceMode = 0;      // 0 still, 1 opening sweep, 2 sweeping back
+    int32_t faceMode = 0;             // 0 still, 1 opening sweep, 2 sweeping back
     uint8_t vulnerable = 0;
-    uint8_t flash = 0;         // grey level of a full-screen flash
-    uint8_t eyeFire = 0;       // 2: fans of eye shots
+    uint8_t flash = 0;    // grey level of a full-screen flash
+    uint8_t eyeFire = 0;  // 2: fans of eye shots
     MapObject eyeRecords[2];
-    uint8_t chosenHand = 0;    // index into hands
-    int32_t bars = 0;          // dark bands of the dialogue
+    uint8_t chosenHand = 0;  // index into hands
+    int32_t bars = 0;        // dark bands of the dialogue
     double explosionTime = 140.0;
     double explosionInterval = 120.0;
     double escapeSpeed = 0.0;
-    int32_t shakeX = 0;        // the collapse's shake, added to the drawn x
+    int32_t shakeX = 0;                         // the collapse's shake, added to the drawn x
     std::unique_ptr<SapiensHandTask> hands[2];  // left, right
     std::unique_ptr<JapMessageTask> messages[10];
 

@@ -19,7 +19,8 @@ constexpr double kSweepStep = 0.2;
 unsigned int Glow() { return GetColor(231, 165, 99); }
 }  // namespace
 
-SapiensWhiteBulletEffectTask::SapiensWhiteBulletEffectTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
+SapiensWhiteBulletEffectTask::SapiensWhiteBulletEffectTask(int32_t p, MapData* map_, int32_t x_,
+                                                           int32_t y_)
     : Character(Record(kTypeSapiensWhiteBulletEffect, p, x_, y_, 0, 0)) {
     map = map_;
     drawLayer = 9;
@@ -40,12 +41,15 @@ void SapiensWhiteBulletEffectTask::Stream() {
     if (frame > 120) {
         // How far the stream is past the player, both measured clockwise
         // from straight down.
-        const double g = (angle - 180.0) - GetVectorAngle(0.0, 100.0, px - x, PlayerPosition.y - y) * 180.0 / kPi;
+        const double g = (angle - 180.0) -
+                         GetVectorAngle(0.0, 100.0, px - x, PlayerPosition.y - y) * 180.0 / kPi;
         if (sweepSide == 255) {
-            sweepSpeed = sweepSpeed + kSweepStep >= kMaxSweep - 1e-9 ? kMaxSweep : sweepSpeed + kSweepStep;
+            sweepSpeed =
+                sweepSpeed + kSweepStep >= kMaxSweep - 1e-9 ? kMaxSweep : sweepSpeed + kSweepStep;
             if (sweepSpeed >= kMaxSweep && g > 20) sweepSide = 1;
         } else if (sweepSide == 1) {
-            sweepSpeed = sweepSpeed - kSweepStep <= -kMaxSweep + 1e-9 ? -kMaxSweep : sweepSpeed - kSweepStep;
+            sweepSpeed =
+                sweepSpeed - kSweepStep <= -kMaxSweep + 1e-9 ? -kMaxSweep : sweepSpeed - kSweepStep;
             if (sweepSpeed <= -kMaxSweep && g < -20) sweepSide = 255;
         }
     }
@@ -58,11 +62,13 @@ void SapiensWhiteBulletEffectTask::Update() {
         return;
     }
     if (mode == 2) {
-        if (frame % 18 == 0) CreateTask(0, map, kTypeSapiensBigBullet, TruncToInt(x), TruncToInt(y));
+        if (frame % 18 == 0)
+            CreateTask(0, map, kTypeSapiensBigBullet, TruncToInt(x), TruncToInt(y));
     }
     if (mode == 0) {
         if (frame == 0) {
-            CreateTask(static_cast<int32_t>(Glow()), map, kTypeCircleChargeEffect, TruncToInt(x), TruncToInt(y));
+            CreateTask(static_cast<int32_t>(Glow()), map, kTypeCircleChargeEffect, TruncToInt(x),
+                       TruncToInt(y));
             PlaySE(kSEAccumulate2);
         }
         if (frame >= 40) mode = 1;

@@ -60,8 +60,8 @@ void SapiensWhiteBulletTask::Update() {
 
 void SapiensWhiteBulletTask::Draw() {
     SetDrawBlendMode(KIT_BLEND_ADD, static_cast<int>((2.0 - scale) * 144));
-    DrawRectGraphRotated(static_cast<int>(x + 16) - CameraX, static_cast<int>(y + 16) - CameraY, cellX, cellY,
-                         width, height, scale, 0.0, graph, 1, turn);
+    DrawRectGraphRotated(static_cast<int>(x + 16) - CameraX, static_cast<int>(y + 16) - CameraY,
+                         cellX, cellY, width, height, scale, 0.0, graph, 1, turn);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 

@@ -7,10 +7,11 @@
 
 namespace brennic {
 
-namespace {
-}
+namespace {}
 
-BrokenScrofaTask::BrokenScrofaTask(const MapObject& record, MapData* map_) : Character(record) { Init(map_); }
+BrokenScrofaTask::BrokenScrofaTask(const MapObject& record, MapData* map_) : Character(record) {
+    Init(map_);
+}
 
 BrokenScrofaTask::BrokenScrofaTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeBrokenScrofa, parameter, x_, y_, 380, 168)) {

@@ -50,7 +50,8 @@ ScrofaTask::~ScrofaTask() = default;
 void ScrofaTask::BuildTurrets(int32_t y0, int32_t xOffset) {
     for (int i = 0; i < kTurretCount; ++i) {
         if (turrets[i] != nullptr) continue;
-        turrets[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, 4, Int(x) + 83 * i + xOffset, y0, 22, 24)));
+        turrets[i].reset(
+            new OnlyCollisionTask(Record(kTypeHitBox, 4, Int(x) + 83 * i + xOffset, y0, 22, 24)));
         turrets[i]->map = map;
     }
 }
@@ -250,12 +251,8 @@ void ScrofaTask::UpdateTurrets() {
 
 void ScrofaTask::Update() {
     switch (state) {
-        case 0:
-            RunFar();
-            break;
-        case 1:
-            Rise();
-            break;
+        case 0: RunFar(); break;
+        case 1: Rise(); break;
         case 2:
             if (y + height / 2 < 80) {
                 y += 1.5;
@@ -264,9 +261,7 @@ void ScrofaTask::Update() {
                 state = 3;
             }
             break;
-        case 3:
-            Fight();
-            break;
+        case 3: Fight(); break;
         case 4:
             if (x < CameraX + 288) {
                 if (speedX < 0) {
@@ -281,17 +276,10 @@ void ScrofaTask::Update() {
                 frame = 96;
             }
             break;
-        case 5:
-            Flee();
-            break;
-        case 6:
-            Sink();
-            break;
-        case 7:
-            FallIntoWater();
-            break;
-        default:
-            break;
+        case 5: Flee(); break;
+        case 6: Sink(); break;
+        case 7: FallIntoWater(); break;
+        default: break;
     }
 
     x += speedX;
@@ -318,12 +306,14 @@ void ScrofaTask::Draw() {
         if (turretBroken[i]) continue;
         if (turretFlash[i] > 0) BeginHitTint(turretFlash[i]);
         DrawRectGraphRotated(Int(x - scale * turretOffset + 83 * i * scale) - CameraX,
-                             Int(y + 57 * scale) - CameraY, 208, 176, 26, 38, scale, 0.0, graph, 1, 0);
+                             Int(y + 57 * scale) - CameraY, 208, 176, 26, 38, scale, 0.0, graph, 1,
+                             0);
         if (turretFlash[i] > 0) SetDrawBrightness(grey, grey, grey);
         if (charging[i]) {
             const int radius = ((frame / 2) % 2) * 3 + 3;
-            DrawCircle(Int(x - scale * chargeOffset + 83 * i * scale) - CameraX, Int(y + 75 * scale) - CameraY,
-                       radius, GetColor(chargeColor[0], chargeColor[1], chargeColor[2]), 1);
+            DrawCircle(Int(x - scale * chargeOffset + 83 * i * scale) - CameraX,
+                       Int(y + 75 * scale) - CameraY, radius,
+                       GetColor(chargeColor[0], chargeColor[1], chargeColor[2]), 1);
         }
     }
     SetDrawBrightness(255, 255, 255);

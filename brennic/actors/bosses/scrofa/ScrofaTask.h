@@ -42,7 +42,7 @@ public:
     uint8_t charging[kTurretCount] = {};
     MapObject laserRecord;
     uint8_t turretFlash[kTurretCount] = {};  // damage taken this frame, for the tint
-    uint8_t splashed = 0;  // the water landing has run (it must run only once)
+    uint8_t splashed = 0;                    // the water landing has run (it must run only once)
 
 private:
     bool FacingLeft() const { return turn != 0; }

@@ -15,7 +15,7 @@ namespace brennic {
 namespace {
 constexpr int32_t kBarThickness = 6;
 constexpr int32_t kStartLength = 8;
-}
+}  // namespace
 
 VLLaserTask::VLLaserTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
@@ -118,7 +118,8 @@ void VLLaserTask::Fly() {
     }
     pos += param;
     if (!turning) return;
-    const bool reached = horizontal_ ? x + length > PlayerPosition.x + 10 : y + length + 8 > PlayerPosition.y;
+    const bool reached =
+        horizontal_ ? x + length > PlayerPosition.x + 10 : y + length + 8 > PlayerPosition.y;
     if (turned || reached) {
         if (!turned) Turn();
         length -= step;  // the front end stays where the turn is
@@ -167,12 +168,14 @@ void VLLaserTask::Draw() {
     if (horizontal_) {
         const int h = height;
         DrawRectGraph(sx, sy, cellX, cellY, 8, h, graph, 1, 0);
-        for (int at = 8; at + 8 < length; at += 8) DrawRectGraph(sx + at, sy, cellX + 2, cellY, 8, h, graph, 1, 0);
+        for (int at = 8; at + 8 < length; at += 8)
+            DrawRectGraph(sx + at, sy, cellX + 2, cellY, 8, h, graph, 1, 0);
         if (length > 8) DrawRectGraph(sx + length - 8, sy, cellX + 10, cellY, 8, h, graph, 1, 0);
     } else {
         const int w = width;
         DrawRectGraph(sx, sy, cellX, cellY, w, 8, graph, 1, 0);
-        for (int at = 8; at + 8 < length; at += 8) DrawRectGraph(sx, sy + at, cellX, cellY + 2, w, 8, graph, 1, 0);
+        for (int at = 8; at + 8 < length; at += 8)
+            DrawRectGraph(sx, sy + at, cellX, cellY + 2, w, 8, graph, 1, 0);
         if (length > 8) DrawRectGraph(sx, sy + length - 8, cellX, cellY + 10, w, 8, graph, 1, 0);
     }
     if (turned) {
@@ -186,7 +189,8 @@ void VLLaserTask::Draw() {
         } else {
             cy = sy + 3;
         }
-        DrawCircle(cx, cy, ((frame / 2) % 2) * 3 + 3, GetColor(chargeColor[0], chargeColor[1], chargeColor[2]), 1);
+        DrawCircle(cx, cy, ((frame / 2) % 2) * 3 + 3,
+                   GetColor(chargeColor[0], chargeColor[1], chargeColor[2]), 1);
     }
 }
 

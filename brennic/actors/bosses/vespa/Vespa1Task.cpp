@@ -31,8 +31,7 @@ int RotorRow(int32_t t) { return 108 + 34 * (((t % 4) + 4) % 4); }
 }  // namespace
 
 Vespa1Task::Vespa1Task(const MapObject& record, MapData* map_)
-    : Character(record),
-      fireRecord(Record(kTypeBoundFire, 20, 0, 0, 0, 0)) {
+    : Character(record), fireRecord(Record(kTypeBoundFire, 20, 0, 0, 0, 0)) {
     map = map_;
     graph = SheetOf(map, "vespa");
     drawLayer = 17;
@@ -136,7 +135,8 @@ void Vespa1Task::BuildHitParts() {
     for (int i = 0; i < 3; ++i) {
         if (hitParts[i] != nullptr) continue;
         const PartPlace& p = kParts[i];
-        hitParts[i].reset(new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, ix + p.dx, iy + p.dy, p.w, p.h)));
+        hitParts[i].reset(
+            new OnlyCollisionTask(Record(kTypeHitBox, kHitRect, ix + p.dx, iy + p.dy, p.w, p.h)));
         hitParts[i]->shotProof = p.shotProof;
     }
 }

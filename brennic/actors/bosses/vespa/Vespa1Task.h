@@ -27,7 +27,7 @@ public:
     void Update() override;
     void Draw() override;
 
-    uint8_t state = 0;          // 0 rise, 1 approach, 2 descend, 3 cruise, 4 dash, 5 retreat
+    uint8_t state = 0;  // 0 rise, 1 approach, 2 descend, 3 cruise, 4 dash, 5 retreat
     int32_t previousLife = 2500;
     double resumeSpeedY = 0.0;  // vertical speed saved when a dash starts
     int8_t damageFlash = 0;     // previous life minus life

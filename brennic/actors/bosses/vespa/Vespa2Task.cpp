@@ -161,7 +161,8 @@ void Vespa2Task::Crouch() {
         if (thighAngle2 > D(110)) thighAngle2 -= D(9);
         if (shinAngle2 < D(250)) shinAngle2 += D(9);
     }
-    if (thighAngle2 <= D(110) && shinAngle2 >= D(250) && thighAngle1 <= D(110) && shinAngle1 >= D(250)) {
+    if (thighAngle2 <= D(110) && shinAngle2 >= D(250) && thighAngle1 <= D(110) &&
+        shinAngle1 >= D(250)) {
         state = Vespa2State::Rise;
         frame = 0;
     }
@@ -175,7 +176,9 @@ void Vespa2Task::Rise() {
         if (thighAngle2 < D(135)) thighAngle2 += D(0.5);
         if (shinAngle2 > D(225)) shinAngle2 -= D(0.75);
     }
-    if (!(thighAngle1 >= D(135) && shinAngle1 <= D(235) && thighAngle2 >= D(135) && shinAngle2 <= D(225))) return;
+    if (!(thighAngle1 >= D(135) && shinAngle1 <= D(235) && thighAngle2 >= D(135) &&
+          shinAngle2 <= D(225)))
+        return;
     frame = 0;
     const double p = PlayerPosition.x + 10;
     if (life < 1) {
@@ -297,7 +300,8 @@ void Vespa2Task::TakePosition() {
     }
     if (frame >= 50) {
         frame = 0;
-        state = life < 1 ? Vespa2State::Collapse : (x > kMiddleX ? Vespa2State::Swing : Vespa2State::Laser);
+        state = life < 1 ? Vespa2State::Collapse
+                         : (x > kMiddleX ? Vespa2State::Swing : Vespa2State::Laser);
     }
 }
 
@@ -610,8 +614,8 @@ void Vespa2Task::BreakUp() {
         const double r = sign * kPi / slowTurn;
         const int32_t px = TruncToInt((p.a[0] + p.b[0]) / 2);
         const int32_t py = TruncToInt((p.a[1] + p.b[1]) / 2);
-        pieces[i].reset(new FallingObjectTask(graph, px, py, p.cellX, p.cellY, p.w, p.h, drawLayer, p.vx, p.vy,
-                                              p.angle, p.turns ? r : 0.0));
+        pieces[i].reset(new FallingObjectTask(graph, px, py, p.cellX, p.cellY, p.w, p.h, drawLayer,
+                                              p.vx, p.vy, p.angle, p.turns ? r : 0.0));
     }
 }
 
@@ -671,10 +675,14 @@ void Vespa2Task::PlaceHitParts() {
             Record(kTypeHitBox, kHitSegment, ix + 46, iy - 22, 15, 15),
             Record(kTypeHitBox, kHitSegment, ix + 59, iy - 4, 10, 35),
             Record(kTypeHitBox, kHitCircle, ix + 61, iy + 39, 9, 0),
-            Record(kTypeHitBox, kHitSegment, TruncToInt(foot1[0]) - 16, TruncToInt(foot1[1]) + 8, 24, -9),
-            Record(kTypeHitBox, kHitSegment, TruncToInt(foot2[0]) - 16, TruncToInt(foot2[1]) + 8, 24, -9),
-            Record(kTypeHitBox, kHitSegment, TruncToInt(knee1[0]) - 4, TruncToInt(knee1[1]), 0, -48),
-            Record(kTypeHitBox, kHitSegment, TruncToInt(knee2[0]) - 4, TruncToInt(knee2[1]), 0, -48),
+            Record(kTypeHitBox, kHitSegment, TruncToInt(foot1[0]) - 16, TruncToInt(foot1[1]) + 8,
+                   24, -9),
+            Record(kTypeHitBox, kHitSegment, TruncToInt(foot2[0]) - 16, TruncToInt(foot2[1]) + 8,
+                   24, -9),
+            Record(kTypeHitBox, kHitSegment, TruncToInt(knee1[0]) - 4, TruncToInt(knee1[1]), 0,
+                   -48),
+            Record(kTypeHitBox, kHitSegment, TruncToInt(knee2[0]) - 4, TruncToInt(knee2[1]), 0,
+                   -48),
         };
         for (int i = 0; i < 8; ++i) {
             hitParts[i].reset(new OnlyCollisionTask(records[i]));

@@ -20,7 +20,7 @@ class MapData;
 // What the second form does; Update runs the state's step each frame. From
 // FallAway on the figure is in pieces and the legs are no longer solved.
 enum class Vespa2State : uint8_t {
-    Fall,          // the first fall onto the floor line
+    Fall,  // the first fall onto the floor line
     Crouch,
     Rise,
     WalkRight,
@@ -55,17 +55,17 @@ public:
     void Draw() override;
 
     Vespa2State state = Vespa2State::Fall;
-    uint8_t phase = 0;           // small per-state counter
+    uint8_t phase = 0;  // small per-state counter
     int32_t previousLife = 0;
     MapObject fireRecord;
     MapObject laserRecord;
     uint8_t volleyCount = 0;
-    uint8_t fireMode = 0;        // 0 none, 1 aimed rings, 2 bouncing rings, 3 spin spray
+    uint8_t fireMode = 0;  // 0 none, 1 aimed rings, 2 bouncing rings, 3 spin spray
     int8_t damageFlash = 0;
-    uint8_t grounded = 0;        // the lower foot holds the figure in place
-    uint8_t charging = 0;        // the muzzle glow is drawn
+    uint8_t grounded = 0;  // the lower foot holds the figure in place
+    uint8_t charging = 0;  // the muzzle glow is drawn
     int32_t glowColor[3] = {231, 99, 165};
-    uint8_t stanceLeg = 2;       // the planted leg while walking
+    uint8_t stanceLeg = 2;  // the planted leg while walking
     double lastFootX[2] = {};
     std::unique_ptr<OnlyCollisionTask> hitParts[8];
     std::unique_ptr<FallingObjectTask> pieces[8];

@@ -15,7 +15,8 @@ constexpr double kTopY = 48;
 }  // namespace
 
 GateTowerTask::GateTowerTask(MapData* map_, int32_t x_, uint8_t point)
-    : Character(Record(kTypePart, 0, x_, static_cast<int32_t>(kBottomY), 48, 208)), groundPoint(point) {
+    : Character(Record(kTypePart, 0, x_, static_cast<int32_t>(kBottomY), 48, 208)),
+      groundPoint(point) {
     map = map_;
     graph = SheetOf(map, "wchrlord");
     drawLayer = 16;
@@ -42,7 +43,8 @@ void GateTowerTask::Update() {
             } else {
                 state = 1;
                 for (int i = 0; i < kGateCount; ++i) {
-                    if (gates[i] == nullptr) gates[i].reset(new WatcherGateTask(gateRecords[i], map));
+                    if (gates[i] == nullptr)
+                        gates[i].reset(new WatcherGateTask(gateRecords[i], map));
                 }
             }
             break;
@@ -68,8 +70,7 @@ void GateTowerTask::Update() {
                 state = 4;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     frame += 1;
     AddToDrawList(*this);
@@ -79,7 +80,8 @@ void GateTowerTask::Draw() {
     const int sx = static_cast<int>(x) - CameraX;
     const int sy = static_cast<int>(y) - CameraY;
     DrawRectGraph(sx, sy, 64, 112, 48, 16, graph, 1, 0);
-    for (int i = 0; i < kGateCount; ++i) DrawRectGraph(sx, sy + 16 + 48 * i, 64, 128, 48, 48, graph, 1, 0);
+    for (int i = 0; i < kGateCount; ++i)
+        DrawRectGraph(sx, sy + 16 + 48 * i, 64, 128, 48, 48, graph, 1, 0);
     if (state == 1 || state == 2) {
         for (const auto& gate : gates) {
             if (gate != nullptr) gate->Draw();

@@ -34,7 +34,9 @@ WatcherLordTask::WatcherLordTask(const MapObject& record, MapData* map_) : Chara
 
 WatcherLordTask::~WatcherLordTask() = default;
 
-double WatcherLordTask::GroundAt(double gx) const { return map != nullptr ? map->GetGroundHeight(gx) : 240.0; }
+double WatcherLordTask::GroundAt(double gx) const {
+    return map != nullptr ? map->GetGroundHeight(gx) : 240.0;
+}
 
 void WatcherLordTask::Update() {
     switch (state) {
@@ -75,8 +77,7 @@ void WatcherLordTask::Update() {
                 dead = 1;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 
     if (CameraX > kTowersAwakeCameraX && leftTower != nullptr) {
