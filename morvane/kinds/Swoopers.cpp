@@ -84,7 +84,7 @@ void Hover(GameObject& s) {
     if (s.params[kSpeedY] > 4) s.params[kSpeedY] = 4;
     if (s.params[kSpeedY] < -4) s.params[kSpeedY] = -4;
     s.params[kWingCount] += 1;
-    s.cellX = I16(kWingsOpenCell + 49 * ((s.params[kWingCount] / 4) % 2));
+    s.cellX = I16((s.params[kWingCount] / 4) % 2 != 0 ? kWingsClosedCell : kWingsOpenCell);
     // The two wing pictures differ in width; x moves so the body stays put.
     const int shift = s.facing == 1 ? 5 : 9;
     if (s.cellX != s.params[kLastCell]) {
