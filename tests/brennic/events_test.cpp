@@ -118,8 +118,9 @@ TEST_F(ElecBarTest, HandlesHangAsSegmentsBesideThePivotAndAreHittable) {
     Tick(*bar_);
     ASSERT_NE(bar_->leftHandle, nullptr);
     ASSERT_NE(bar_->rightHandle, nullptr);
-    for (auto [handle, hx] : {std::pair<OnlyCollisionTask*, double>{bar_->leftHandle, 194},
-                              std::pair<OnlyCollisionTask*, double>{bar_->rightHandle, 206}}) {
+    for (auto [handle, hx] :
+         {std::pair<OnlyCollisionTask*, double>{bar_->leftHandle.get(), 194},
+          std::pair<OnlyCollisionTask*, double>{bar_->rightHandle.get(), 206}}) {
         EXPECT_EQ(handle->hitShape, 2);
         EXPECT_DOUBLE_EQ(handle->x, hx);
         EXPECT_DOUBLE_EQ(handle->y, 52);

@@ -25,10 +25,7 @@ ElecBarTask::ElecBarTask(const MapObject& record, MapData* map_)
     drawLayer = 18;
 }
 
-ElecBarTask::~ElecBarTask() {
-    delete leftHandle;
-    delete rightHandle;
-}
+ElecBarTask::~ElecBarTask() = default;
 
 // The player's line from the shot handle's centre reaching the other handle
 // tells from which side the shots came.
@@ -37,8 +34,8 @@ void ElecBarTask::TurnByShots() {
     const int right = rightHandle->damage;
     if (left == 0 && right == 0) return;
     const bool fromLeft = left >= right;
-    OnlyCollisionTask* shot = fromLeft ? leftHandle : rightHandle;
-    OnlyCollisionTask* other = fromLeft ? rightHandle : leftHandle;
+    OnlyCollisionTask* shot = fromLeft ? leftHandle.get() : rightHandle.get();
+    OnlyCollisionTask* other = fromLeft ? rightHandle.get() : leftHandle.get();
     const int damage = fromLeft ? left : right;
     const double px = PlayerPosition.x + 10;
     bool across = false;
@@ -105,9 +102,9 @@ void ElecBarTask::PlaceHandle(OnlyCollisionTask* handle, double dx) {
 void ElecBarTask::Update() {
     if (leftHandle == nullptr) {
         handleRecord.x = static_cast<int32_t>(x) - 6;
-        leftHandle = new OnlyCollisionTask(handleRecord);
+        leftHandle = std::make_unique<OnlyCollisionTask>(handleRecord);
         handleRecord.x = static_cast<int32_t>(x) + 6;
-        rightHandle = new OnlyCollisionTask(handleRecord);
+        rightHandle = std::make_unique<OnlyCollisionTask>(handleRecord);
     }
 
     // The handles report the hits they took since the last frame before the
@@ -117,8 +114,8 @@ void ElecBarTask::Update() {
     TurnByShots();
     PushByBoss();
     Swing();
-    PlaceHandle(leftHandle, -6);
-    PlaceHandle(rightHandle, 6);
+    PlaceHandle(leftHandle.get(), -6);
+    PlaceHandle(rightHandle.get(), 6);
 
     cellX = ((frame / 4) % 2) * 16;
     if (x + 80 < CameraX) dead = 1;

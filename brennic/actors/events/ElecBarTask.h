@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Character.h"
 #include "engine/MapObject.h"
@@ -27,9 +28,9 @@ public:
     void Draw() override;
 
     MapObject handleRecord;
-    double contactX = 0.0, contactY = 0.0;     // where the player's line met a handle
-    OnlyCollisionTask* leftHandle = nullptr;   // owned
-    OnlyCollisionTask* rightHandle = nullptr;  // owned
+    double contactX = 0.0, contactY = 0.0;  // where the player's line met a handle
+    std::unique_ptr<OnlyCollisionTask> leftHandle;
+    std::unique_ptr<OnlyCollisionTask> rightHandle;
 
 private:
     void TurnByShots();
