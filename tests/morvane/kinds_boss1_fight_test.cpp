@@ -7,6 +7,7 @@
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
+#include "palette.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;
@@ -73,7 +74,10 @@ TEST_F(BossFightTest, FirstBossRoom) {
     EXPECT_TRUE(Logged("LoadGraph graphics\\boss1.png")) << log_;
     EXPECT_TRUE(Logged("pxtone_Tune_Load sounds\\boss.ptcop")) << log_;
     // Any of the boss's frames: walking, spitting, hanging, climbing.
-    EXPECT_GT(Pixels(frame, {0x966EAA, 0x8C64A0, 0xAA5A96, 0x7878B4, 0x6E8CB4}), 800);
+    EXPECT_GT(Pixels(frame, {morvane_palette::kBoss1Walk, morvane_palette::kBoss1Step,
+                             morvane_palette::kBoss1Spit, morvane_palette::kBoss1Down,
+                             morvane_palette::kBoss1Up}),
+              800);
     EXPECT_EQ(frame.At(229, 6), 0xFFFF00u);  // the boss bar
     int droppers = 0;
     for (int i = 2; i < objectCount; ++i) droppers += objectList[i]->kind == kKindThreadDropper;
@@ -85,7 +89,7 @@ TEST_F(BossFightTest, SecondBossRoom) {
     ASSERT_FALSE(frame.Empty());
     EXPECT_TRUE(Logged("LoadGraph graphics\\boss2.png")) << log_;
     EXPECT_TRUE(Logged("pxtone_Tune_Load sounds\\boss.ptcop")) << log_;
-    EXPECT_GT(Pixels(frame, {0x46825A}), 2000);  // the body
+    EXPECT_GT(Pixels(frame, {morvane_palette::kBoss2Body}), 2000);
     EXPECT_EQ(frame.At(229, 6), 0xFFFF00u);
 }
 

@@ -3,6 +3,7 @@
 // wall breaks, and a frame of the crawl is kept with the boss bar.
 #include "kinds/Boss5.h"
 #include "kinds_boss3_fight_fixture.h"
+#include "palette.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;
@@ -53,9 +54,13 @@ TEST_F(Boss5FightTest, TallRoomClimbToTheCrawlerFight) {
     EXPECT_GE(FrameOf("pxtone_Tune_Load sounds\\boss.ptcop"), 0) << log_;
     for (int index : {194, 195, 214, 215, 234, 235, 254, 255})
         EXPECT_EQ(mapTiles[index], 0) << index;
-    EXPECT_GT(Pixels(pic, 0xB4463C), 400) << "the head";
-    EXPECT_GT(Pixels(pic, 0x965A46) + Pixels(pic, 0x8C503C), 400) << "the segments";
-    EXPECT_GT(Pixels(pic, 0xE65A1E, 0, 180, 320, 240), 3000) << "the fire at the bottom";
+    EXPECT_GT(Pixels(pic, morvane_palette::kBoss5Head), 400) << "the head";
+    EXPECT_GT(Pixels(pic, morvane_palette::kBoss5Segment) +
+                  Pixels(pic, morvane_palette::kBoss5SegmentStep),
+              400)
+        << "the segments";
+    EXPECT_GT(Pixels(pic, morvane_palette::kBoss5Fire, 0, 180, 320, 240), 3000)
+        << "the fire at the bottom";
     EXPECT_EQ(pic.At(229, 6), 0xFFFF00u) << "the boss bar";
 }
 

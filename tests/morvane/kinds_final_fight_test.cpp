@@ -6,9 +6,13 @@
 
 #include "kinds_boss3_fight_fixture.h"
 #include "objects/Kinds.h"
+#include "palette.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;
+using morvane_palette::kFinalFace;
+using morvane_palette::kFinalHand;
+using morvane_palette::kFinalWake;
 using morvane_test::Picture;
 
 namespace {
@@ -131,15 +135,15 @@ TEST_F(FinalFightTest, FromTheFlashThroughBothFormsAndTheEndingToRoundTwo) {
 
     // The face behind, the two hands (one mirrored) in front, the boss bar.
     ASSERT_FALSE(hands.Empty());
-    EXPECT_GT(Pixels(hands, 0x967864, 120, 20, 200, 70), 60 * 40);   // face
-    EXPECT_GT(Pixels(hands, 0xAA8C78, 9, 73, 104, 172), 80 * 60);    // left hand
-    EXPECT_GT(Pixels(hands, 0xAA8C78, 216, 73, 311, 172), 80 * 60);  // right hand
+    EXPECT_GT(Pixels(hands, kFinalFace, 120, 20, 200, 70), 60 * 40);
+    EXPECT_GT(Pixels(hands, kFinalHand, 9, 73, 104, 172), 80 * 60);
+    EXPECT_GT(Pixels(hands, kFinalHand, 216, 73, 311, 172), 80 * 60);
     EXPECT_EQ(hands.At(229, 6), 0xFFFF00u);
 
     // Awake: the body roams in its waking cell over the arena floor.
     ASSERT_FALSE(body.Empty());
-    EXPECT_GT(Pixels(body, 0x8C5078), 40 * 50);
-    EXPECT_EQ(Pixels(body, 0x967864), 0);  // the face is gone
+    EXPECT_GT(Pixels(body, kFinalWake), 40 * 50);
+    EXPECT_EQ(Pixels(body, kFinalFace), 0);  // the face is gone
     EXPECT_EQ(body.At(229, 6), 0xFFFF00u);
 }
 

@@ -15,6 +15,8 @@ using sampledata::Rgba;
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kEdge{40, 30, 30, 255};
 
+using morvane_sample::Hex;
+
 void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
     morvane_sample::Figure(c, x, y, w, h, morvane_sample::Role::Enemy, body, label);
 }
@@ -23,9 +25,9 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 // and climbing below them.
 bool WriteBoss1(const std::string& dir) {
     Canvas c(176, 104, kWhite);
-    const Rgba shell{150, 110, 170, 255};
+    const Rgba shell = Hex(morvane_palette::kBoss1Walk);
     Figure(c, 16, 0, 80, 35, shell, "WALK0");
-    Figure(c, 96, 0, 80, 35, Rgba{140, 100, 160, 255}, "WALK1");
+    Figure(c, 96, 0, 80, 35, Hex(morvane_palette::kBoss1Step), "WALK1");
     for (int k = 0; k < 2; ++k) {
         // Legs, so the two frames differ.
         for (int leg = 0; leg < 4; ++leg) {
@@ -33,10 +35,10 @@ bool WriteBoss1(const std::string& dir) {
             c.Fill(lx, 28, 3, 6, kEdge);
         }
     }
-    Figure(c, 0, 35, 80, 50, Rgba{170, 90, 150, 255}, "SPIT");
-    c.Disc(40, 70, 6, Rgba{90, 200, 90, 255});
-    Figure(c, 80, 35, 46, 67, Rgba{120, 120, 180, 255}, "DOWN");
-    Figure(c, 126, 35, 46, 67, Rgba{110, 140, 180, 255}, "UP");
+    Figure(c, 0, 35, 80, 50, Hex(morvane_palette::kBoss1Spit), "SPIT");
+    c.Disc(40, 70, 6, Hex(morvane_palette::kShot));
+    Figure(c, 80, 35, 46, 67, Hex(morvane_palette::kBoss1Down), "DOWN");
+    Figure(c, 126, 35, 46, 67, Hex(morvane_palette::kBoss1Up), "UP");
     return c.SavePng(dir + "/graphics/boss1.png");
 }
 
@@ -44,18 +46,19 @@ bool WriteBoss1(const std::string& dir) {
 // body, six neck pictures and the floor strip ending at x 160 on row 192.
 bool WriteBoss2(const std::string& dir) {
     Canvas c(160, 197, kWhite);
-    const Rgba scales{90, 160, 110, 255};
+    const Rgba scales = Hex(morvane_palette::kBoss2Head);
     const char* heads[] = {"H0", "H1", "H2"};
     for (int k = 0; k < 3; ++k) {
         Figure(c, 34 * k, 0, 34, 30, scales, heads[k]);
-        c.Fill(34 * k + 2, 20 - 3 * k, 14, 1 + 6 * k, Rgba{200, 40, 40, 255});  // mouth
+        c.Fill(34 * k + 2, 20 - 3 * k, 14, 1 + 6 * k, Hex(morvane_palette::kEnemyMouth));  // mouth
     }
-    Figure(c, 0, 40, 140, 70, Rgba{70, 130, 90, 255}, "BODY");
+    Figure(c, 0, 40, 140, 70, Hex(morvane_palette::kBoss2Body), "BODY");
     const char* tall[] = {"N6", "N7", "N5", "N4"};
-    for (int k = 0; k < 4; ++k) Figure(c, 24 * k, 112, 24, 80, Rgba{110, 170, 120, 255}, tall[k]);
-    Figure(c, 96, 112, 64, 40, Rgba{100, 160, 110, 255}, "N3");
-    Figure(c, 96, 152, 64, 40, Rgba{95, 150, 105, 255}, "N2");
-    Figure(c, 0, 192, 160, 5, Rgba{110, 170, 120, 255}, "");
+    for (int k = 0; k < 4; ++k)
+        Figure(c, 24 * k, 112, 24, 80, Hex(morvane_palette::kBoss2Neck), tall[k]);
+    Figure(c, 96, 112, 64, 40, Hex(morvane_palette::kBoss2NeckLow), "N3");
+    Figure(c, 96, 152, 64, 40, Hex(morvane_palette::kBoss2NeckBase), "N2");
+    Figure(c, 0, 192, 160, 5, Hex(morvane_palette::kBoss2Neck), "");
     return c.SavePng(dir + "/graphics/boss2.png");
 }
 

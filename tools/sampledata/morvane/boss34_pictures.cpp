@@ -15,6 +15,8 @@ using sampledata::Rgba;
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kEdge{20, 30, 60, 255};
 
+using morvane_sample::Hex;
+
 void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
     morvane_sample::Figure(c, x, y, w, h, morvane_sample::Role::Enemy, body, label);
 }
@@ -24,12 +26,12 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 // The fin's cell overlaps the leaping cell's right edge, below its head.
 bool WriteBoss3(const std::string& dir) {
     Canvas c(208, 139, kWhite);
-    Figure(c, 0, 0, 104, 139, Rgba{70, 150, 160, 255}, "LEAP");
-    c.Disc(30, 24, 6, Rgba{250, 240, 120, 255});    // eye
-    c.Fill(20, 44, 60, 6, Rgba{160, 40, 50, 255});  // mouth
-    Figure(c, 104, 0, 104, 76, Rgba{90, 170, 150, 255}, "SPIT");
-    c.Disc(190, 22, 8, Rgba{160, 40, 50, 255});  // open mouth
-    Figure(c, 96, 80, 104, 16, Rgba{40, 110, 140, 255}, "FIN");
+    Figure(c, 0, 0, 104, 139, Hex(morvane_palette::kBoss3Leap), "LEAP");
+    c.Disc(30, 24, 6, Hex(morvane_palette::kEnemyEye));        // eye
+    c.Fill(20, 44, 60, 6, Hex(morvane_palette::kEnemyMouth));  // mouth
+    Figure(c, 104, 0, 104, 76, Hex(morvane_palette::kBoss3Spit), "SPIT");
+    c.Disc(190, 22, 8, Hex(morvane_palette::kEnemyMouth));  // open mouth
+    Figure(c, 96, 80, 104, 16, Hex(morvane_palette::kBoss3Fin), "FIN");
     return c.SavePng(dir + "/graphics/boss3.png");
 }
 
@@ -37,11 +39,11 @@ bool WriteBoss3(const std::string& dir) {
 // flames (72 x 96).
 bool WriteBoss4(const std::string& dir) {
     Canvas c(160, 144, kWhite);
-    Figure(c, 0, 0, 88, 72, Rgba{170, 150, 210, 255}, "ORB");
-    c.Disc(10, 34, 6, Rgba{250, 120, 60, 255});
-    Figure(c, 0, 72, 88, 72, Rgba{150, 140, 200, 255}, "STAND");
-    Figure(c, 88, 0, 72, 96, Rgba{190, 130, 190, 255}, "FLAME");
-    c.Disc(100, 20, 6, Rgba{250, 150, 40, 255});
+    Figure(c, 0, 0, 88, 72, Hex(morvane_palette::kBoss4Orb), "ORB");
+    c.Disc(10, 34, 6, Hex(morvane_palette::kShotDeep));
+    Figure(c, 0, 72, 88, 72, Hex(morvane_palette::kBoss4Stand), "STAND");
+    Figure(c, 88, 0, 72, 96, Hex(morvane_palette::kBoss4Flame), "FLAME");
+    c.Disc(100, 20, 6, Hex(morvane_palette::kShotLight));
     return c.SavePng(dir + "/graphics/boss4.png");
 }
 

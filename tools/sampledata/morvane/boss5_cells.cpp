@@ -29,34 +29,35 @@ void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& la
 void DrawFlameJets(Canvas& c) {
     for (int f = 0; f < 2; ++f) {
         const int y = 440 + 8 * f;
-        c.Fill(200, y, 120, 8, Rgba{240, 120, 40, 255});
-        c.Fill(200, y + 2 + f, 120, 3, Rgba{250, 220, 90, 255});
+        c.Fill(200, y, 120, 8, Hex(morvane_palette::kFireDeep));
+        c.Fill(200, y + 2 + f, 120, 3, Hex(morvane_palette::kFireHot));
         c.Outline(200, y, 120, 8, kLine);
     }
 }
 
 void DrawJumpers(Canvas& c) {
-    const Rgba air{110, 170, 90, 255};
+    const Rgba air = Hex(morvane_palette::kJumper);
     Box(c, 64, 384, 24, 24, air, "J0");  // in the air, two frames
     Box(c, 64, 408, 24, 24, air, "J1");
     const char* stand[] = {"S0", "S1", "S2"};
-    for (int k = 0; k < 3; ++k) Box(c, 88 + 24 * k, 400, 24, 32, Rgba{90, 150, 70, 255}, stand[k]);
+    for (int k = 0; k < 3; ++k)
+        Box(c, 88 + 24 * k, 400, 24, 32, Hex(morvane_palette::kJumperStand), stand[k]);
 }
 
 void DrawBalls(Canvas& c) {
     for (int k = 0; k < 4; ++k) {
         const int x = 160 + 14 * k;
-        c.Disc(x + 7, 431, 6, Rgba{200, 60, 160, 255});
-        c.Fill(x + 3 + k, 428, 3, 3, Rgba{250, 200, 240, 255});  // a spot that turns
+        c.Disc(x + 7, 431, 6, Hex(morvane_palette::kBall));
+        c.Fill(x + 3 + k, 428, 3, 3, Hex(morvane_palette::kBallSpot));  // a spot that turns
     }
 }
 
 void DrawBoss5(Canvas& c) {
-    Box(c, 0, 384, 35, 40, Rgba{180, 70, 60, 255}, "B5");  // the head
-    c.Disc(9, 406, 4, Rgba{250, 230, 80, 255});
-    Box(c, 272, 416, 20, 22, Rgba{150, 90, 70, 255}, "s");  // segments, two frames
-    Box(c, 292, 416, 20, 22, Rgba{140, 80, 60, 255}, "s");
-    Box(c, 224, 456, 32, 8, Rgba{130, 110, 90, 255}, "", Role::Scenery);  // the arena's wall
+    Box(c, 0, 384, 35, 40, Hex(morvane_palette::kBoss5Head), "B5");  // the head
+    c.Disc(9, 406, 4, Hex(morvane_palette::kEnemyEye));
+    Box(c, 272, 416, 20, 22, Hex(morvane_palette::kBoss5Segment), "s");  // segments, two frames
+    Box(c, 292, 416, 20, 22, Hex(morvane_palette::kBoss5SegmentStep), "s");
+    Box(c, 224, 456, 32, 8, Hex(morvane_palette::kRubble), "", Role::Scenery);  // the arena's wall
 }
 
 }  // namespace

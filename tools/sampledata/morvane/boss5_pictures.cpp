@@ -4,6 +4,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "figures.h"
 #include "registry.h"
 
 namespace {
@@ -16,8 +17,8 @@ const Rgba kEdge{90, 20, 10, 255};
 
 // A wall of fire with tongues along its top; `phase` shifts the tongues.
 void Fire(Canvas& c, int y, int phase, const std::string& label) {
-    const Rgba body{230, 90, 30, 255};
-    const Rgba core{250, 200, 60, 255};
+    const Rgba body = morvane_sample::Hex(morvane_palette::kBoss5Fire);
+    const Rgba core = morvane_sample::Hex(morvane_palette::kBoss5FireCore);
     c.Fill(0, y + 16, 320, 48, body);
     for (int x = 0; x < 320; x += 20) {
         const int h = 6 + ((x / 20 + phase) % 3) * 5;

@@ -38,7 +38,7 @@ void Ellipse(Canvas& c, int x, int y, int w, int h, Rgba col) {
 }
 
 void Eyes(Canvas& c, int x, int y, int w, int size) {
-    const Rgba eye{255, 230, 60, 255}, pupil{40, 10, 20, 255};
+    const Rgba eye = Hex(morvane_palette::kEnemyEye), pupil = Hex(morvane_palette::kEnemyDark);
     for (int k : {0, 1}) {
         const int ex = x + w / 2 + (k == 0 ? -size - 1 : 1);
         c.Fill(ex, y, size, size, eye);
@@ -47,10 +47,11 @@ void Eyes(Canvas& c, int x, int y, int w, int size) {
 }
 
 void Enemy(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& name) {
-    // Each enemy keeps its own body colour (the tests find the bosses by
-    // it); the enemies share the dark outline parts and the yellow eyes.
+    // The body colour is the kind's own shade of the enemy family (the
+    // tests find the bosses by it); the dark parts lean to the shared dark
+    // and the eyes are the shared yellow.
     const Rgba skin = Opaque(body);
-    const Rgba dark = Mix(skin, Rgba{40, 10, 20, 255}, 1, 2);
+    const Rgba dark = Mix(skin, Hex(morvane_palette::kEnemyDark), 1, 2);
     const unsigned form = Hash(name) % 4;
     const int eye = std::max(1, std::min(w, h) / 8);
     if (h * 10 >= w * 13) {
@@ -114,16 +115,16 @@ void Enemy(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& 
 }
 
 void Shot(Canvas& c, int x, int y, int w, int h, Rgba body) {
-    const Rgba rim = Opaque(Mix(body, Rgba{255, 60, 200, 255}, 1, 2));
-    const Rgba core{255, 240, 90, 255};
+    const Rgba rim = Opaque(body);
+    const Rgba core = Hex(morvane_palette::kShotCore);
     Ellipse(c, x, y, w, h, rim);
     if (w > 2 && h > 2)
         Ellipse(c, x + w / 4, y + h / 4, std::max(1, w / 2), std::max(1, h / 2), core);
 }
 
 void Item(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& name) {
-    const Rgba gem = Opaque(Mix(body, Rgba{60, 210, 160, 255}, 1, 1));
-    const Rgba edge{20, 70, 60, 255};
+    const Rgba gem = Opaque(body);
+    const Rgba edge = Hex(morvane_palette::kItemEdge);
     const unsigned form = Hash(name) % 3;
     if (form == 0) {
         // A gem.
@@ -146,8 +147,8 @@ void Item(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& n
 }
 
 void Effect(Canvas& c, int x, int y, int w, int h, Rgba body) {
-    const Rgba flame = Opaque(Mix(body, Rgba{250, 130, 30, 255}, 1, 2));
-    const Rgba core{255, 225, 120, 255};
+    const Rgba flame = Opaque(body);
+    const Rgba core = Hex(morvane_palette::kFireHot);
     for (int i = 0; i < w; ++i) {
         const int tongue = h / 3 + static_cast<int>((i * 7) % 5) * h / 12;
         c.Fill(x + i, y + h - std::min(h, tongue + h / 3), 1, std::min(h, tongue + h / 3), flame);

@@ -5,14 +5,23 @@
 #include <string>
 
 #include "canvas.h"
+#include "palette.h"
 
 namespace morvane_sample {
+
+// A colour of the palette (0xRRGGBB) for the canvas.
+constexpr sampledata::Rgba Hex(uint32_t rgb) {
+    return sampledata::Rgba{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                            static_cast<uint8_t>(rgb), 255};
+}
 
 enum class Role { Player, Enemy, Shot, Item, Effect, Scenery };
 
 // A figure filling the cell (x, y, w, h): its shape follows the cell's
-// proportions and `name` (so cells of one kind differ from another's), its
-// colours the role, tinted by `body`.
+// proportions and `name` (so cells of one kind differ from another's). An
+// enemy, shot, item or effect takes `body` (a colour of its role's family)
+// as its main colour, with the parts its role shares; the player's weapons
+// and scenery are tinted by it.
 void Figure(sampledata::Canvas& c, int x, int y, int w, int h, Role role, sampledata::Rgba body,
             const std::string& name);
 

@@ -15,6 +15,8 @@ using sampledata::Rgba;
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kEdge{50, 20, 40, 255};
 
+using morvane_sample::Hex;
+
 void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
     morvane_sample::Figure(c, x, y, w, h, morvane_sample::Role::Enemy, body, label);
 }
@@ -23,13 +25,13 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 // itself comes from the sprite sheet, over the body at (38, 20).
 bool WriteFaceAndBody(const std::string& dir) {
     Canvas c(248, 224, kWhite);
-    Figure(c, 0, 0, 158, 184, Rgba{150, 120, 100, 255}, "FACE");
+    Figure(c, 0, 0, 158, 184, Hex(morvane_palette::kFinalFace), "FACE");
     c.Disc(50, 70, 12, kEdge);  // eyes
     c.Disc(108, 70, 12, kEdge);
-    c.Fill(55, 120, 48, 10, Rgba{120, 30, 40, 255});  // the mouth that spits seeds
-    Figure(c, 160, 0, 88, 112, Rgba{110, 70, 110, 255}, "BODY");
-    Figure(c, 160, 112, 88, 112, Rgba{140, 80, 120, 255}, "WAKE");
-    c.Fill(160 + 30, 112 + 72, 28, 8, Rgba{220, 120, 40, 255});  // glowing mouth
+    c.Fill(55, 120, 48, 10, Hex(morvane_palette::kEnemyMouth));  // the mouth that spits seeds
+    Figure(c, 160, 0, 88, 112, Hex(morvane_palette::kFinalBody), "BODY");
+    Figure(c, 160, 112, 88, 112, Hex(morvane_palette::kFinalWake), "WAKE");
+    c.Fill(160 + 30, 112 + 72, 28, 8, Hex(morvane_palette::kFireHot));  // glowing mouth
     return c.SavePng(dir + "/graphics/boss6.png");
 }
 
@@ -37,8 +39,8 @@ bool WriteFaceAndBody(const std::string& dir) {
 // the outer side, where its hit box lies.
 bool WriteHand(const std::string& dir) {
     Canvas c(95, 99, kWhite);
-    Figure(c, 0, 0, 95, 99, Rgba{170, 140, 120, 255}, "HAND");
-    for (int f = 0; f < 4; ++f) c.Fill(34 + 14 * f, 8, 8, 28, Rgba{150, 120, 100, 255});
+    Figure(c, 0, 0, 95, 99, Hex(morvane_palette::kFinalHand), "HAND");
+    for (int f = 0; f < 4; ++f) c.Fill(34 + 14 * f, 8, 8, 28, Hex(morvane_palette::kFinalFingers));
     return c.SavePng(dir + "/graphics/boss6_2.png");
 }
 

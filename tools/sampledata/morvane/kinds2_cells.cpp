@@ -26,18 +26,19 @@ void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& la
 }
 
 void DrawHeldWeapons(Canvas& c) {
-    const Rgba steel{170, 175, 200, 255};
+    const Rgba steel = Hex(morvane_palette::kPlayerSteel);
     Box(c, 101, 56, 24, 24, steel, "", Role::Player);  // sword
-    c.Fill(103, 76, 20, 2, Rgba{120, 80, 40, 255});
+    c.Fill(103, 76, 20, 2, Hex(morvane_palette::kPlayerWood));
     Box(c, 125, 56, 13, 13, steel, "", Role::Player);  // knife
     for (int x : {160, 179})
-        Box(c, x, 64, 19, 19, Rgba{150, 110, 70, 255}, "",
-            Role::Player);                                               // axe, at rest and raised
-    Box(c, 198, 64, 10, 17, Rgba{190, 140, 60, 255}, "", Role::Player);  // boomerang
+        Box(c, x, 64, 19, 19, Hex(morvane_palette::kPlayerWood), "",
+            Role::Player);  // axe, at rest and raised
+    Box(c, 198, 64, 10, 17, Hex(morvane_palette::kPlayerBoomerang), "", Role::Player);  // boomerang
     for (int x : {208, 226})
-        Box(c, x, 64, 18, 16, Rgba{80, 170, 90, 255}, "", Role::Player);  // bottle, two flickers
+        Box(c, x, 64, 18, 16, Hex(morvane_palette::kPlayerGlass), "",
+            Role::Player);  // bottle, two flickers
     for (int x : {244, 262})
-        Box(c, x, 64, 18, 18, Rgba{90, 200, 220, 255}, "", Role::Player);  // bouncer
+        Box(c, x, 64, 18, 18, Hex(morvane_palette::kPlayerBouncer), "", Role::Player);  // bouncer
 }
 
 void DrawPickUps(Canvas& c) {
@@ -45,45 +46,50 @@ void DrawPickUps(Canvas& c) {
     c.Disc(102, 90, 5, Rgba{240, 210, 170, 255});
     c.Fill(108, 85, 20, 10, Rgba{60, 110, 220, 255});
     c.Fill(128, 86, 15, 8, Rgba{30, 50, 120, 255});
-    Box(c, 288, 64, 16, 16, Rgba{200, 160, 60, 255}, "W", Role::Item);   // weapon box
-    Box(c, 304, 64, 16, 16, Rgba{180, 120, 50, 255}, "T", Role::Item);   // treasure box
-    Box(c, 240, 48, 16, 16, Rgba{120, 220, 120, 255}, "1", Role::Item);  // extra life
-    Box(c, 272, 48, 16, 16, Rgba{240, 120, 160, 255}, "+", Role::Item);  // recovery
-    Box(c, 288, 48, 16, 16, Rgba{255, 230, 90, 255}, "G", Role::Item);   // stage goal, two frames
-    Box(c, 304, 48, 16, 16, Rgba{255, 250, 180, 255}, "G", Role::Item);
+    Box(c, 288, 64, 16, 16, Hex(morvane_palette::kItem), "W", Role::Item);       // weapon box
+    Box(c, 304, 64, 16, 16, Hex(morvane_palette::kItemDeep), "T", Role::Item);   // treasure box
+    Box(c, 240, 48, 16, 16, Hex(morvane_palette::kItemLight), "1", Role::Item);  // extra life
+    Box(c, 272, 48, 16, 16, Hex(morvane_palette::kItem), "+", Role::Item);       // recovery
+    Box(c, 288, 48, 16, 16, Hex(morvane_palette::kItemLight), "G",
+        Role::Item);  // stage goal, two frames
+    Box(c, 304, 48, 16, 16, Hex(morvane_palette::kItem), "G", Role::Item);
 }
 
 void DrawLeaper(Canvas& c) {
-    const Rgba body{170, 110, 200, 255};
-    Box(c, 160, 168, 36, 55, body, "LP");                   // parrying
-    Box(c, 196, 168, 36, 55, body, "L");                    // standing
-    Box(c, 232, 168, 41, 55, body, "LJ");                   // jumping
-    Box(c, 273, 168, 41, 55, body, "LA");                   // jumping to attack
-    Box(c, 183, 97, 15, 47, Rgba{230, 230, 250, 255}, "");  // guard
+    const Rgba body = Hex(morvane_palette::kLeaper);
+    Box(c, 160, 168, 36, 55, body, "LP");                             // parrying
+    Box(c, 196, 168, 36, 55, body, "L");                              // standing
+    Box(c, 232, 168, 41, 55, body, "LJ");                             // jumping
+    Box(c, 273, 168, 41, 55, body, "LA");                             // jumping to attack
+    Box(c, 183, 97, 15, 47, Hex(morvane_palette::kLeaperGuard), "");  // guard
     for (int k = 0; k < 4; ++k)
-        Box(c, 198, 101 + 10 * k, 10, 10, Rgba{200, 60, 200, 255}, "", Role::Shot);  // claw turns
+        Box(c, 198, 101 + 10 * k, 10, 10, Hex(morvane_palette::kShot), "",
+            Role::Shot);  // claw turns
 }
 
 void DrawBreatherDiverThrowerSwooper(Canvas& c) {
     const char* breath[] = {"F", "F1", "F2"};
     for (int k = 0; k < 3; ++k)
-        Box(c, 208 + 32 * k, 101, 32, 43, Rgba{210, 100, 60, 255}, breath[k]);
+        Box(c, 208 + 32 * k, 101, 32, 43, Hex(morvane_palette::kBreather), breath[k]);
     // Diver: perched, then two wing beats of 24 x 12.
-    Box(c, 232, 151, 16, 16, Rgba{90, 110, 170, 255}, "D");
-    Box(c, 240, 144, 24, 12, Rgba{90, 110, 170, 255}, "");
-    Box(c, 240, 156, 24, 12, Rgba{70, 90, 150, 255}, "");
+    Box(c, 232, 151, 16, 16, Hex(morvane_palette::kDiver), "D");
+    Box(c, 240, 144, 24, 12, Hex(morvane_palette::kDiver), "");
+    Box(c, 240, 156, 24, 12, Hex(morvane_palette::kDiverBeat), "");
     // Thrown shot, and the thrower rising, up and throwing.
-    Box(c, 222, 151, 10, 10, Rgba{120, 90, 60, 255}, "", Role::Shot);
-    for (int x : {160, 192}) Box(c, x, 224, 16, 32, Rgba{100, 150, 90, 255}, "");
+    Box(c, 222, 151, 10, 10, Hex(morvane_palette::kShotDeep), "", Role::Shot);
+    for (int x : {160, 192}) Box(c, x, 224, 16, 32, Hex(morvane_palette::kThrower), "");
     const char* up[] = {"T", "T1", "T2"};
-    for (int k = 0; k < 3; ++k) Box(c, 224 + 24 * k, 224, 24, 50, Rgba{100, 150, 90, 255}, up[k]);
+    for (int k = 0; k < 3; ++k)
+        Box(c, 224 + 24 * k, 224, 24, 50, Hex(morvane_palette::kThrower), up[k]);
     // Swooper: perched, wings open (49 wide) and closed (35 wide).
-    Box(c, 160, 322, 49, 30, Rgba{140, 140, 90, 255}, "S");
-    Box(c, 236, 274, 49, 30, Rgba{140, 140, 90, 255}, "SW");
-    Box(c, 285, 274, 35, 30, Rgba{120, 120, 80, 255}, "SC");
+    Box(c, 160, 322, 49, 30, Hex(morvane_palette::kSwooper), "S");
+    Box(c, 236, 274, 49, 30, Hex(morvane_palette::kSwooper), "SW");
+    Box(c, 285, 274, 35, 30, Hex(morvane_palette::kSwooperClosed), "SC");
     // Money: a coin.
     c.Fill(128, 336, 16, 16, Rgba{255, 255, 255, 255});
-    c.Disc(136, 344, 6, Rgba{240, 200, 40, 255});
+    c.Disc(136, 344, 6, Hex(morvane_palette::kItemEdge));
+    c.Disc(136, 344, 5, Hex(morvane_palette::kItem));
+    c.Set(134, 342, Hex(morvane_palette::kItemLight));
 }
 
 }  // namespace

@@ -23,50 +23,51 @@ void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string&
 }
 
 void DrawEffects(Canvas& c) {
-    const Rgba rock{120, 100, 80, 255};
-    c.Fill(144, 80, 4, 4, rock);                   // debris, upper pieces
-    c.Fill(145, 86, 4, 3, rock);                   // lower pieces
-    c.Disc(152, 83, 2, Rgba{230, 230, 210, 255});  // puff
-    c.Disc(152, 89, 3, Rgba{230, 40, 40, 255});    // enemy shot
+    const Rgba rock = Hex(morvane_palette::kRubble);
+    c.Fill(144, 80, 4, 4, rock);                       // debris, upper pieces
+    c.Fill(145, 86, 4, 3, rock);                       // lower pieces
+    c.Disc(152, 83, 2, Hex(morvane_palette::kSmoke));  // puff
+    c.Disc(152, 89, 3, Hex(morvane_palette::kShot));   // enemy shot
+    c.Set(152, 89, Hex(morvane_palette::kShotCore));
 }
 
 void DrawSmallEnemies(Canvas& c) {
     // Zombie mound, two frames.
     for (int k = 0; k < 2; ++k) {
-        c.Fill(2, 196 + 8 * k - k, 27, 4 + k, Rgba{110, 80, 50, 255});
-        c.Outline(0, 192 + 8 * k, 31, 8, Rgba{90, 60, 40, 255});
+        c.Fill(2, 196 + 8 * k - k, 27, 4 + k, Hex(morvane_palette::kMound));
+        c.Outline(0, 192 + 8 * k, 31, 8, Hex(morvane_palette::kMoundRim));
     }
     // Walker, two steps of 16 x 8.
-    Figure(c, 32, 192, 16, 8, Rgba{200, 90, 60, 255}, "");
-    Figure(c, 32, 200, 16, 8, Rgba{180, 80, 50, 255}, "");
+    Figure(c, 32, 192, 16, 8, Hex(morvane_palette::kWalker), "");
+    Figure(c, 32, 200, 16, 8, Hex(morvane_palette::kWalkerStep), "");
     // Wall crawler, two frames of 16 x 16.
-    Figure(c, 48, 192, 16, 16, Rgba{150, 60, 170, 255}, "C");
-    Figure(c, 64, 192, 16, 16, Rgba{130, 50, 150, 255}, "C");
+    Figure(c, 48, 192, 16, 16, Hex(morvane_palette::kWallCrawler), "C");
+    Figure(c, 64, 192, 16, 16, Hex(morvane_palette::kWallCrawlerTurn), "C");
     // Pacer, two steps of 16 x 16.
-    Figure(c, 296, 224, 16, 16, Rgba{60, 150, 200, 255}, "P");
-    Figure(c, 296, 240, 16, 16, Rgba{50, 130, 180, 255}, "P");
+    Figure(c, 296, 224, 16, 16, Hex(morvane_palette::kPacer), "P");
+    Figure(c, 296, 240, 16, 16, Hex(morvane_palette::kPacerStep), "P");
 }
 
 void DrawLargeEnemies(Canvas& c) {
     // Zombie walk: 29 x 46 at x 96, 125, 154.
     const char* zombie[] = {"Z0", "Z1", "Z2"};
     for (int k = 0; k < 3; ++k)
-        Figure(c, 96 + 29 * k, 98, 29, 46, Rgba{110, 160, 100, 255}, zombie[k]);
+        Figure(c, 96 + 29 * k, 98, 29, 46, Hex(morvane_palette::kZombie), zombie[k]);
     // Pop-up gunner: shut, half open, open (24 x 24).
     for (int k = 0; k < 3; ++k) {
-        Figure(c, 136 + 24 * k, 144, 24, 24, Rgba{150, 150, 150, 255}, "");
-        c.Fill(136 + 24 * k + 3, 144 + 8 - 4 * k, 18, 4 * k + 1, Rgba{220, 60, 60, 255});
+        Figure(c, 136 + 24 * k, 144, 24, 24, Hex(morvane_palette::kGunner), "");
+        c.Fill(136 + 24 * k + 3, 144 + 8 - 4 * k, 18, 4 * k + 1, Hex(morvane_palette::kEnemyEye));
     }
     // Hopper: rising and falling (32 x 30).
-    Figure(c, 96, 178, 32, 30, Rgba{220, 190, 60, 255}, "H");
-    Figure(c, 128, 178, 32, 30, Rgba{200, 170, 50, 255}, "H");
+    Figure(c, 96, 178, 32, 30, Hex(morvane_palette::kHopper), "H");
+    Figure(c, 128, 178, 32, 30, Hex(morvane_palette::kHopperFall), "H");
     // Brute: two steps of 38 x 46.
-    Figure(c, 160, 274, 38, 46, Rgba{160, 90, 70, 255}, "B0");
-    Figure(c, 198, 274, 38, 46, Rgba{150, 80, 60, 255}, "B1");
+    Figure(c, 160, 274, 38, 46, Hex(morvane_palette::kBrute), "B0");
+    Figure(c, 198, 274, 38, 46, Hex(morvane_palette::kBruteStep), "B1");
 }
 
 void DrawCrusher(Canvas& c) {
-    Figure(c, 160, 256, 64, 16, Rgba{100, 100, 120, 255}, "CRUSH");
+    Figure(c, 160, 256, 64, 16, Hex(morvane_palette::kCrusher), "CRUSH");
     // Chain links four pixels apart so that the cell rows 240 to 243 make it
     // crawl. They stop at the final boss's sparks (y 368), so a chain longer
     // than 124 pixels shows sparks at its foot.

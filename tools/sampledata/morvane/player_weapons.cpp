@@ -2,6 +2,7 @@
 // boomerang, fire bottle, fire bursts and bouncer. Drawn before the weapon
 // icons and the menu arrow, which share some of these cells.
 #include "canvas.h"
+#include "figures.h"
 
 namespace morvane_sample {
 
@@ -12,7 +13,7 @@ void DrawWeaponCells(Canvas& c) {
     const Rgba steel{150, 160, 190, 255};
     const Rgba edge{60, 60, 90, 255};
     const Rgba fire{240, 120, 20, 255};
-    const Rgba glass{80, 170, 90, 255};
+    const Rgba glass = Hex(morvane_palette::kPlayerGlass);
     // Slash: a pale arc.
     c.Fill(125, 69, 32, 11, Rgba{200, 230, 255, 255});
     c.Outline(125, 69, 32, 11, edge);
@@ -22,20 +23,20 @@ void DrawWeaponCells(Canvas& c) {
     // Axe turns: upright at x 196 and 210, lying at x 160 and 178.
     const int upright[] = {196, 210}, lying[] = {160, 178};
     for (int x : upright) {
-        c.Fill(x + 5, 83, 4, 18, Rgba{120, 80, 40, 255});
+        c.Fill(x + 5, 83, 4, 18, Hex(morvane_palette::kPlayerWood));
         c.Fill(x, 83, 14, 7, steel);
         c.Outline(x, 83, 14, 18, edge);
     }
     for (int x : lying) {
-        c.Fill(x, 88, 18, 4, Rgba{120, 80, 40, 255});
+        c.Fill(x, 88, 18, 4, Hex(morvane_palette::kPlayerWood));
         c.Fill(x, 83, 7, 14, steel);
         c.Outline(x, 83, 18, 14, edge);
     }
     // Boomerang: standing and lying.
-    c.Fill(212, 48, 9, 16, Rgba{190, 140, 60, 255});
+    c.Fill(212, 48, 9, 16, Hex(morvane_palette::kPlayerBoomerang));
     c.Outline(212, 48, 9, 16, edge);
-    c.Fill(224, 83, 16, 9, Rgba{190, 140, 60, 255});
-    c.Fill(224, 92, 16, 9, Rgba{170, 120, 50, 255});
+    c.Fill(224, 83, 16, 9, Hex(morvane_palette::kPlayerBoomerang));
+    c.Fill(224, 92, 16, 9, Hex(morvane_palette::kPlayerBoomerangBack));
     c.Outline(224, 83, 16, 9, edge);
     c.Outline(224, 92, 16, 9, edge);
     // Fire bottle, rising (x 240) and falling (x 256).
@@ -47,8 +48,8 @@ void DrawWeaponCells(Canvas& c) {
     c.Disc(310, 108, 6, fire);
     c.Disc(312, 125, 8, fire);
     // Bouncer: four spin pictures.
-    c.Disc(263, 56, 7, Rgba{90, 200, 220, 255});
-    for (int k = 0; k < 3; ++k) c.Disc(280 + 16 * k, 93, 7, Rgba{90, 200, 220, 255});
+    c.Disc(263, 56, 7, Hex(morvane_palette::kPlayerBouncer));
+    for (int k = 0; k < 3; ++k) c.Disc(280 + 16 * k, 93, 7, Hex(morvane_palette::kPlayerBouncer));
 }
 
 }  // namespace morvane_sample

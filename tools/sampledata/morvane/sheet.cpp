@@ -21,6 +21,7 @@ void DrawFinalBossCells(sampledata::Canvas& c);      // final_cells.cpp
 
 namespace {
 
+using morvane_sample::Hex;
 using sampledata::Canvas;
 using sampledata::Rgba;
 
@@ -42,7 +43,8 @@ void DrawPlayerCells(Canvas& c) {
 void DrawIconsAndArrow(Canvas& c) {
     // Weapon icons of kinds 1 to 7 at (144 + 16w, 48): sword, knife, axe,
     // boomerang, bottle, burst, bouncer.
-    const Rgba steel{170, 200, 240, 255}, grip{50, 70, 140, 255}, glass{90, 200, 130, 255};
+    const Rgba steel{170, 200, 240, 255}, grip{50, 70, 140, 255},
+        glass = Hex(morvane_palette::kPlayerGlass);
     auto at = [](int w) { return 144 + 16 * w; };
     for (int w = 1; w <= 7; ++w)
         c.Fill(at(w), 48, 16, 16, Rgba{55, 60, 85, 255});  // the icon's plate
@@ -61,7 +63,7 @@ void DrawIconsAndArrow(Canvas& c) {
     c.Fill(at(5) + 7, 50, 2, 4, glass);
     c.Disc(at(6) + 8, 56, 5, Rgba{250, 130, 30, 255});
     c.Disc(at(6) + 8, 57, 2, Rgba{255, 225, 120, 255});
-    c.Disc(at(7) + 8, 56, 5, Rgba{90, 200, 220, 255});
+    c.Disc(at(7) + 8, 56, 5, Hex(morvane_palette::kPlayerBouncer));
     c.Set(at(7) + 6, 54, Rgba{240, 250, 250, 255});
     // The menu arrow, two frames of 8 x 11.
     for (int k = 0; k < 2; ++k) {
