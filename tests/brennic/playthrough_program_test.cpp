@@ -83,12 +83,11 @@ const std::set<int> kTaskIds = {9,  13, 16, 28, 29,  31,  32,  33,  34,  41,  45
 // Ids the recorded play does not create, with the reason:
 // - run-time 49: no actor makes the wrecked boar at run time (only area
 //   records, map-object id 49, do);
-// - run-time 85: the second elevator builds its heavy-tracer controller
-//   itself instead of through the factory;
-// - run-time 107, 108: the long ending only (see above);
-// - run-time 68: a lift leaving over the top of the shaft; in the recorded
-//   ride up the lift shaft no lift passes the top before the area ends.
-const std::set<int> kNotCreated = {49, 68, 85, 107, 108};
+// - run-time 85: the second elevator owns its heavy-tracer controller and
+//   drives its updates, so it builds it itself (a factory-made task would
+//   join the task table, which drives and deletes its tasks itself);
+// - run-time 107, 108: the long ending only (see above).
+const std::set<int> kNotCreated = {49, 85, 107, 108};
 
 TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     if (kSanitized)

@@ -110,12 +110,15 @@ private:
         }
         sinceAreaStart_ = frame - areaFrame_;
 
-        Walk(p, area, losing);
+        Walk(p, area, losing, frame);
         // In the lift shaft the flyers and their shots are let through until
         // their split shots have broken a lift, and the bouncer that ends the
         // area is spared until the lifts have carried the player up.
         const bool shaft = area.datPath.find("map3b_1") != std::string::npos;
-        if (shaft && HasTask(kBrokenLiftType)) sawBrokenLift_ = true;
+        if (shaft && HasTask(kBrokenLiftType) && !sawBrokenLift_) {
+            sawBrokenLift_ = true;
+            brokenFrame_ = frame;
+        }
         spareShots_ = shaft && !sawBrokenLift_;
         spareType_ = shaft && PlayerPosition.y > 300 ? 69 : -100;
         if (!losing) Aim(p);
@@ -124,7 +127,7 @@ private:
 
     // Walks right until the camera stops at the area's right end, then keeps
     // the player at a spot of the screen that suits the area's fight.
-    void Walk(Pad& p, const AreaData& area, bool losing) {
+    void Walk(Pad& p, const AreaData& area, bool losing, long long frame) {
         const double sx = PlayerPosition.x + 10 - CameraX;
         const std::string& name = area.datPath;
         const int endX = (area.width - 20) * 16;
@@ -132,7 +135,14 @@ private:
         if (name.find("map3_1") != std::string::npos) hold = 290;  // over the cliff's edge
         // In the lift shaft: beside the pit until the first lift has gone
         // up, then onto the next one (so that a lift rises above the player).
-        if (name.find("map3b_1") != std::string::npos) hold = sinceAreaStart_ < 150 ? 114 : 195;
+        // After a lift has broken (the player falls back down), again beside
+        // the pit until a lift has gone by, so that the lift the player
+        // rides has another above it that leaves over the top of the shaft.
+        if (name.find("map3b_1") != std::string::npos) {
+            const bool letOnePass =
+                sinceAreaStart_ < 150 || (brokenFrame_ >= 0 && frame - brokenFrame_ < 300);
+            hold = letOnePass ? 114 : 195;
+        }
         if (name.find("map3b_3") != std::string::npos) hold = 230;  // ahead of the boss's push
         if (losing) hold = 250;
         const bool atEnd = area.width <= 20 || CameraX >= endX;
@@ -338,6 +348,7 @@ private:
     int spareType_ = -100;
     bool spareShots_ = false;
     bool sawBrokenLift_ = false;
+    long long brokenFrame_ = -1;
     std::string areaPath_;
     long long areaFrame_ = 0, sinceAreaStart_ = 0;
     Pad held_;
