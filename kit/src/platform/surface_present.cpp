@@ -1,11 +1,11 @@
 // Without a hardware renderer, SDL's software renderer copies each frame
 // into a texture, then scales it into the window's surface pixel by pixel.
-// Writing the scaled picture straight into the surface costs one pass, and
-// a repeated row (an enlarged picture) is one copy.
+// Writing the scaled picture straight into the surface costs one pass: each
+// row is streamed from the picture (same width) or from one scaled row made
+// in a small buffer, as often as the enlargement repeats it.
 #include "surface_present.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -91,16 +91,19 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
                                                 static_cast<size_t>(area.y + y) * s->pitch) +
                     area.x;
         const uint32_t* src = image.px.data() + sy * image.w;
-        if (sy == lastSource) {
-        } else if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
-            std::memcpy(line.data(), src, static_cast<size_t>(dw) * 4);
-        } else if (dw == image.w) {
-            for (int x = 0; x < dw; ++x) line[static_cast<size_t>(x)] = src[x] | alpha;
-        } else if (dw == 2 * image.w) {  // twice the width: each pixel twice
-            DoubleRow(line.data(), src, image.w, alpha);
-        } else {
-            for (int x = 0; x < dw; ++x)
-                line[static_cast<size_t>(x)] = src[cols[static_cast<size_t>(x)]] | alpha;
+        if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
+            StreamRow(row, src, dw);
+            continue;
+        }
+        if (sy != lastSource) {
+            if (dw == image.w) {
+                for (int x = 0; x < dw; ++x) line[static_cast<size_t>(x)] = src[x] | alpha;
+            } else if (dw == 2 * image.w) {  // twice the width: each pixel twice
+                DoubleRow(line.data(), src, image.w, alpha);
+            } else {
+                for (int x = 0; x < dw; ++x)
+                    line[static_cast<size_t>(x)] = src[cols[static_cast<size_t>(x)]] | alpha;
+            }
         }
         lastSource = sy;
         StreamRow(row, line.data(), dw);
