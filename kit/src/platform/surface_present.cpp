@@ -5,6 +5,8 @@
 // in a small buffer, as often as the enlargement repeats it.
 #include "surface_present.h"
 
+#include "stream_copy.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -27,19 +29,6 @@ void DoubleRow(uint32_t* __restrict out, const uint32_t* __restrict src, int n, 
     }
 #endif
     for (; x < n; ++x) out[2 * x] = out[2 * x + 1] = src[x] | alpha;
-}
-
-// The surface is written and not read back here: stores that bypass the
-// cache spare reading each line of it in first.
-void StreamRow(uint32_t* __restrict out, const uint32_t* __restrict src, int n) {
-    int x = 0;
-#if defined(__SSE2__)
-    for (; x < n && (reinterpret_cast<uintptr_t>(out + x) & 15) != 0; ++x) out[x] = src[x];
-    for (; x + 4 <= n; x += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)));
-#endif
-    for (; x < n; ++x) out[x] = src[x];
 }
 
 }  // namespace
@@ -92,7 +81,7 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
                     area.x;
         const uint32_t* src = image.px.data() + sy * image.w;
         if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
-            StreamRow(row, src, dw);
+            StreamCopy(row, src, dw);
             continue;
         }
         if (sy != lastSource) {
@@ -106,11 +95,9 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
             }
         }
         lastSource = sy;
-        StreamRow(row, line.data(), dw);
+        StreamCopy(row, line.data(), dw);
     }
-#if defined(__SSE2__)
-    _mm_sfence();  // the streamed stores are done before the surface is shown
-#endif
+    StreamCopyDone();
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return SDL_UpdateWindowSurface(window) == 0;
 }
