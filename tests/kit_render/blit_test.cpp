@@ -162,14 +162,14 @@ TEST_F(RenderTest, StretchAtTwiceTheWidthMatchesTheNearestPixelUnderClips) {
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 64; ++x) {
                 const int k = x - c.left, r = y - 2;
-                const bool in = x >= c.clipX1 && x < c.clipX2 && k >= 0 && k < dw && r >= 0 &&
-                                r < dh;
-                const uint32_t want =
-                    in ? px[size_t((2 * r + 1) * 5 / (2 * dh) * c.w + (2 * k + 1) * c.w / (2 * dw))] &
-                             0xFFFFFFu
-                       : 0u;
-                ASSERT_EQ(Px(x, y), want) << "w " << c.w << " left " << c.left << " at " << x
-                                          << "," << y;
+                const bool in =
+                    x >= c.clipX1 && x < c.clipX2 && k >= 0 && k < dw && r >= 0 && r < dh;
+                const uint32_t want = in ? px[size_t((2 * r + 1) * 5 / (2 * dh) * c.w +
+                                                     (2 * k + 1) * c.w / (2 * dw))] &
+                                               0xFFFFFFu
+                                         : 0u;
+                ASSERT_EQ(Px(x, y), want)
+                    << "w " << c.w << " left " << c.left << " at " << x << "," << y;
             }
         DeleteGraph(g);
     }

@@ -15,8 +15,7 @@ namespace {
 
 // out[i] = s[(first + i) / 2]: the columns of an exact 2x enlargement, read
 // without a table (what the general column formula gives at that ratio).
-void GatherDoubled(uint32_t* __restrict out, const uint32_t* __restrict s, long long first,
-                   int n) {
+void GatherDoubled(uint32_t* __restrict out, const uint32_t* __restrict s, long long first, int n) {
     int i = 0;
     if (first & 1) {
         out[i++] = s[first / 2];
@@ -29,8 +28,7 @@ void GatherDoubled(uint32_t* __restrict out, const uint32_t* __restrict s, long 
     for (; j + 4 <= pairs; j += 4) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j), _mm_unpacklo_epi32(v, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j + 4),
-                         _mm_unpackhi_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j + 4), _mm_unpackhi_epi32(v, v));
     }
 #endif
     for (; j < pairs; ++j) out[i + 2 * j] = out[i + 2 * j + 1] = s[j];
