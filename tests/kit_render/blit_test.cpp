@@ -135,3 +135,42 @@ TEST_F(RenderTest, StretchDoublesAWholeScreenExactly) {
         for (int x = 0; x < 64; ++x)
             ASSERT_EQ(Px(x, y), small[size_t(y / 2 * 32 + x / 2)] & 0xFFFFFFu) << x << "," << y;
 }
+
+// Twice the width takes a path of its own; every visible pixel must still be
+// the source pixel under its centre, whatever column the clip or the
+// picture's left edge starts the row at and however many pixels it holds.
+TEST_F(RenderTest, StretchAtTwiceTheWidthMatchesTheNearestPixelUnderClips) {
+    Reset(64, 24);
+    const struct {
+        int w, left, clipX1, clipX2;
+    } cases[] = {
+        {13, 0, 0, 64},   // odd source width: an odd pixel count per row
+        {13, -3, 0, 64},  // starts at an odd column of the enlarged picture
+        {20, 1, 5, 38},   // clipped on both sides, odd start
+        {20, 2, 6, 9},    // a few pixels, fewer than one vector
+        {31, -1, 0, 64},  // clipped by the screen's right edge
+    };
+    for (const auto& c : cases) {
+        SetDrawArea(0, 0, 64, 24);
+        FillBack(0);
+        SetDrawArea(c.clipX1, 0, c.clipX2, 24);
+        std::vector<uint32_t> px;  // every pixel different
+        for (int i = 0; i < c.w * 5; ++i) px.push_back(0xFF000000u | uint32_t(i * 2654435 + 1));
+        const int g = MakeImage(c.w, 5, px);
+        const int dw = 2 * c.w, dh = 20;
+        DrawStretchGraph(c.left, 2, c.left + dw, 2 + dh, g, 0);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int k = x - c.left, r = y - 2;
+                const bool in =
+                    x >= c.clipX1 && x < c.clipX2 && k >= 0 && k < dw && r >= 0 && r < dh;
+                const uint32_t want = in ? px[size_t((2 * r + 1) * 5 / (2 * dh) * c.w +
+                                                     (2 * k + 1) * c.w / (2 * dw))] &
+                                               0xFFFFFFu
+                                         : 0u;
+                ASSERT_EQ(Px(x, y), want)
+                    << "w " << c.w << " left " << c.left << " at " << x << "," << y;
+            }
+        DeleteGraph(g);
+    }
+}

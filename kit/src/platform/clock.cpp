@@ -1,8 +1,11 @@
 // Time: a real monotonic clock in window runs, a virtual one in headless
 // runs. The virtual clock moves only when read or waited on, so a headless
 // run gives the same times on every machine.
+#include <sys/prctl.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -23,7 +26,7 @@ constexpr long long kMaxPollStep = 256;
 // time too). A wait that outlasts the predicted deadline (or has none)
 // sleeps in short steps instead.
 constexpr long long kFramePeriodMicros = 16667;
-constexpr long long kMinGuardMicros = 50, kMaxGuardMicros = 1000;
+constexpr long long kMinGuardMicros = 30, kMaxGuardMicros = 1000;
 constexpr long long kMaxLateSample = 300;
 constexpr long long kWaitSlackMicros = 1000;  // past the deadline: no longer a frame wait
 constexpr long long kWaitStepMicros = 250;
@@ -54,9 +57,23 @@ long long Guard() {
                       kMaxGuardMicros);
 }
 
-// Sleeps until `wake` (window runs) and returns the time it woke.
+// Sleeps until `wake` (window runs) and returns the time it woke. The
+// sleep is to an absolute time on the clock RealNow reads (steady_clock is
+// CLOCK_MONOTONIC), so time spent before the call does not lengthen it, and
+// the thread's timer slack is cut from the default 50 us to 1 us, so the
+// wake-up comes when asked for and the spin after it stays short.
 long long SleepUntil(long long wake, long long now) {
-    std::this_thread::sleep_for(std::chrono::microseconds(wake - now));
+    thread_local bool slackSet = false;
+    if (!slackSet) {
+        prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
+        slackSet = true;
+    }
+    const long long epochNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(gEpoch.time_since_epoch()).count();
+    const long long at = epochNs + (wake - kVirtualStart) * 1000;
+    timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
+    if (wake > now)
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
     now = RealNow();
     // The typical lateness, not the rare long one of a busy system: waking
     // that early every time would spin away the savings.

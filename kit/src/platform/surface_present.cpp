@@ -1,14 +1,37 @@
 // Without a hardware renderer, SDL's software renderer copies each frame
 // into a texture, then scales it into the window's surface pixel by pixel.
-// Writing the scaled picture straight into the surface costs one pass, and
-// a repeated row (an enlarged picture) is one copy.
+// Writing the scaled picture straight into the surface costs one pass: each
+// row is streamed from the picture (same width) or from one scaled row made
+// in a small buffer, as often as the enlargement repeats it.
 #include "surface_present.h"
 
+#include "stream_copy.h"
+
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kit::platform {
+namespace {
+
+// Each source pixel twice, side by side (an exact 2x enlargement of a row).
+void DoubleRow(uint32_t* __restrict out, const uint32_t* __restrict src, int n, uint32_t alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi32(static_cast<int>(alpha));
+    for (; x + 4 <= n; x += 4) {
+        __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; x < n; ++x) out[2 * x] = out[2 * x + 1] = src[x] | alpha;
+}
+
+}  // namespace
 
 bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFactors) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
@@ -46,30 +69,35 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
     for (int x = 0; x < dw; ++x)  // the source pixel under each target pixel's centre
         cols[static_cast<size_t>(x)] = static_cast<int>((2LL * x + 1) * image.w / (2LL * dw));
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    const uint32_t* lastRow = nullptr;
+    // Each distinct row is made once in a small buffer that stays in cache,
+    // then streamed into the surface (as often as it repeats).
+    static std::vector<uint32_t> line;
+    line.resize(static_cast<size_t>(dw));
     long long lastSource = -1;
     for (int y = 0; y < dh; ++y) {
         const long long sy = (2LL * y + 1) * image.h / (2LL * dh);
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
                                                 static_cast<size_t>(area.y + y) * s->pitch) +
                     area.x;
-        if (sy == lastSource) {
-            std::memcpy(row, lastRow, static_cast<size_t>(dw) * 4);
-        } else {
-            const uint32_t* src = image.px.data() + sy * image.w;
-            if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
-                std::memcpy(row, src, static_cast<size_t>(dw) * 4);
-            } else if (dw == image.w) {
-                for (int x = 0; x < dw; ++x) row[x] = src[x] | alpha;
-            } else if (dw == 2 * image.w) {  // twice the width: each pixel twice
-                for (int x = 0; x < image.w; ++x) row[2 * x] = row[2 * x + 1] = src[x] | alpha;
-            } else {
-                for (int x = 0; x < dw; ++x) row[x] = src[cols[static_cast<size_t>(x)]] | alpha;
-            }
-            lastSource = sy;
+        const uint32_t* src = image.px.data() + sy * image.w;
+        if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
+            StreamCopy(row, src, dw);
+            continue;
         }
-        lastRow = row;
+        if (sy != lastSource) {
+            if (dw == image.w) {
+                for (int x = 0; x < dw; ++x) line[static_cast<size_t>(x)] = src[x] | alpha;
+            } else if (dw == 2 * image.w) {  // twice the width: each pixel twice
+                DoubleRow(line.data(), src, image.w, alpha);
+            } else {
+                for (int x = 0; x < dw; ++x)
+                    line[static_cast<size_t>(x)] = src[cols[static_cast<size_t>(x)]] | alpha;
+            }
+        }
+        lastSource = sy;
+        StreamCopy(row, line.data(), dw);
     }
+    StreamCopyDone();
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return SDL_UpdateWindowSurface(window) == 0;
 }

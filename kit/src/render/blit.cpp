@@ -2,10 +2,40 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "draw_setup.h"
 #include "kit/DxLib.h"
 
 using namespace kit::render;
+
+namespace {
+
+// out[i] = s[(first + i) / 2]: the columns of an exact 2x enlargement, read
+// without a table (what the general column formula gives at that ratio).
+void GatherDoubled(uint32_t* __restrict out, const uint32_t* __restrict s, long long first, int n) {
+    int i = 0;
+    if (first & 1) {
+        out[i++] = s[first / 2];
+        ++first;
+    }
+    s += first / 2;  // from here on out[i + 2j] = out[i + 2j + 1] = s[j]
+    const int pairs = (n - i) / 2;
+    int j = 0;
+#if defined(__SSE2__)
+    for (; j + 4 <= pairs; j += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; j < pairs; ++j) out[i + 2 * j] = out[i + 2 * j + 1] = s[j];
+    if ((n - i) & 1) out[n - 1] = s[pairs];
+}
+
+}  // namespace
 
 int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag,
                   int turnFlag) {
@@ -67,9 +97,12 @@ int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
     if (sx0 >= sx1 || sy0 >= sy1) return 0;
 
     const int n = int(sx1 - sx0);
+    // Twice the width, unmirrored (a whole screen enlarged, say): column
+    // (2k + 1) * w / (4w) is k / 2, no table needed.
+    const bool doubled = !flipX && dw == 2LL * src.w;
     static std::vector<int> cols;
-    cols.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
+    cols.resize(doubled ? 0 : size_t(n));
+    for (int i = 0; i < n && !doubled; ++i) {
         long long k = sx0 + i - left;
         if (flipX) k = dw - 1 - k;  // the unmirrored picture read backwards
         cols[size_t(i)] = int(((2 * k + 1) * src.w) / (2 * dw));
@@ -85,7 +118,10 @@ int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
         const long long v = ((2 * k + 1) * src.h) / (2 * dh);
         if (v != gatheredRow || !reuse) {
             const uint32_t* s = src.px.data() + v * src.w;
-            for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
+            if (doubled)
+                GatherDoubled(gathered, s, sx0 - left, n);
+            else
+                for (int i = 0; i < n; ++i) gathered[i] = s[cols[size_t(i)]];
             gatheredRow = v;
         }
         d.Row(d.dst->px.data() + sy * d.dst->w + sx0, gathered, n);
