@@ -117,10 +117,16 @@ void MixInto(std::vector<float>* dst, const std::vector<float>& src, size_t offs
 }
 
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& mono, int rate) {
+    return EncodeOggVorbis(std::vector<std::vector<float>>{mono}, rate, kStreamSerial, 0.3f);
+}
+
+std::vector<uint8_t> EncodeOggVorbis(const std::vector<std::vector<float>>& channels, int rate,
+                                     int serial, float quality) {
     std::vector<uint8_t> out;
+    const int count = static_cast<int>(channels.size());
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, rate, 0.3f) != 0) {
+    if (count == 0 || vorbis_encode_init_vbr(&vi, count, rate, quality) != 0) {
         vorbis_info_clear(&vi);
         return out;
     }
@@ -131,7 +137,7 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& mono, int rate) {
     vorbis_block vb;
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, kStreamSerial);
+    ogg_stream_init(&os, serial);
 
     ogg_packet header, comments, codebooks;
     vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
@@ -141,12 +147,16 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& mono, int rate) {
     AppendPages(&os, &out, true);  // audio starts on a fresh page
 
     constexpr size_t kChunk = 4096;
+    const size_t frames = channels[0].size();
     size_t done = 0;
     for (;;) {
-        const size_t n = std::min(kChunk, mono.size() - done);
+        const size_t n = std::min(kChunk, frames - done);
         if (n > 0) {
             float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-            for (size_t i = 0; i < n; ++i) buf[0][i] = std::clamp(mono[done + i], -1.0f, 1.0f);
+            for (int c = 0; c < count; ++c) {
+                for (size_t i = 0; i < n; ++i)
+                    buf[c][i] = std::clamp(channels[c][done + i], -1.0f, 1.0f);
+            }
             vorbis_analysis_wrote(&vd, static_cast<int>(n));
             done += n;
         } else {

@@ -51,5 +51,10 @@ void MixInto(std::vector<float>* dst, const std::vector<float>& src, size_t offs
 // A complete Ogg Vorbis file (mono, VBR quality 0.3). Same input, same
 // bytes. Empty input gives a valid stream with no samples.
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& mono, int rate);
+// The same for any number of channels (one buffer each, all the same length,
+// in Vorbis order), with a chosen stream serial number (files with distinct
+// serials chain into one) and VBR quality.
+std::vector<uint8_t> EncodeOggVorbis(const std::vector<std::vector<float>>& channels, int rate,
+                                     int serial, float quality);
 
 }  // namespace audio_synth
