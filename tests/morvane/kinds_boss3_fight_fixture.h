@@ -9,6 +9,7 @@
 #include "music_scene_fixture.h"
 #include "objects/Chance.h"
 #include "objects/Collision.h"
+#include "objects/ObjectLists.h"
 
 namespace morvane_test {
 
@@ -84,6 +85,14 @@ protected:
         return CreateObject(static_cast<int8_t>(kind), static_cast<int16_t>(x),
                             static_cast<int16_t>(y), kind == kKnife ? 15 : 16,
                             kind == kKnife ? 4 : 16);
+    }
+    // Whether an object of the kind is still in the list (a boss's record may
+    // be reused once it is gone, so it is looked up by kind).
+    static bool Listed(int kind) {
+        for (int i = 2; i < morvane::objectCount; ++i) {
+            if (morvane::objectList[i]->kind == kind) return true;
+        }
+        return false;
     }
     // The boss bars of the HUD: 3 pixels apart from x 228 at y 6.
     static int BossBars(const Picture& p) {

@@ -19,14 +19,6 @@ namespace {
 
 class Boss3FightTest : public morvane_test::DrawnBossTest {
 protected:
-    // Whether the boss is still in the list (its record may be reused once
-    // it is gone, so it is looked up by kind).
-    static bool BossListed() {
-        for (int i = 2; i < objectCount; ++i) {
-            if (objectList[i]->kind == kKindBoss3) return true;
-        }
-        return false;
-    }
     static int Made(int kind) {  // made in this frame's pass (updated once)
         int n = 0;
         for (int i = 2; i < objectCount; ++i)
@@ -58,7 +50,7 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
     auto next = [&](int f) { return (f / 2) % 2 == 0 ? kFireBottle : kKnife; };
     Play(1400, [&] {
         ++frame;
-        if (!BossListed()) {
+        if (!Listed(kKindBoss3)) {
             if (goneFrame < 0) goneFrame = frame;
             return;
         }

@@ -19,14 +19,6 @@ namespace {
 
 class Boss4FightTest : public morvane_test::DrawnBossTest {
 protected:
-    // Whether the boss is still in the list (its record may be reused once
-    // it is gone, so it is looked up by kind).
-    static bool BossListed() {
-        for (int i = 2; i < objectCount; ++i) {
-            if (objectList[i]->kind == kKindBoss4) return true;
-        }
-        return false;
-    }
     static int Live(int kind) {
         int n = 0;
         for (int i = 2; i < objectCount; ++i)
@@ -56,7 +48,7 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
     bool inWindow = false;
     Play(2400, [&] {
         ++frame;
-        if (!BossListed()) {
+        if (!Listed(kKindBoss4)) {
             if (goneFrame < 0) goneFrame = frame;
             return;
         }
