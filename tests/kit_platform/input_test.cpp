@@ -29,31 +29,6 @@ TEST_F(Input, KeysFollowTheScriptFrameByFrame) {
     EXPECT_EQ(GetAllKeyStates(nullptr), -1);
 }
 
-TEST_F(Input, EventsAppendedWhileRunningFollowTheQueuedOnes) {
-    Start("1 key LEFT down\n");
-    RunTo(0);
-    KitScriptEvent e;
-    e.kind = KitScriptEvent::Key;
-    e.code = KIT_KEY_SPACE;
-    e.value = 1;
-    e.frame = 3;
-    KitAppendScript({e});
-    RunTo(1);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 1);
-    RunTo(2);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 0);
-    RunTo(3);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 1);
-    // An event for a frame already begun comes at the next frame.
-    e.code = KIT_KEY_LEFT;
-    e.value = 0;
-    KitAppendScript({e});
-    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 1);
-    RunTo(4);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_LEFT), 0);
-    EXPECT_EQ(CheckHitKey(KIT_KEY_SPACE), 1);
-}
-
 TEST_F(Input, ButtonsAreNumberedByTheLayout) {
     const char* script = "0 button 1 START down\n0 button 1 a down\n0 button 1 5 down\n";
     struct Case {

@@ -57,6 +57,20 @@ protected:
         KitRunOptions options;
         options.headless = true;
         options.logFile = logPath_;
+        // Each kit frame starts with the keys the next Frame() asked for.
+        options.frameHook = [this](long long frame, std::vector<KitScriptEvent>* add) {
+            const int codes[3] = {oskvald::kKeyLeft, oskvald::kKeyRight, oskvald::kKeySpace};
+            for (int k = 0; k < 3; ++k) {
+                if (wanted_[k] == held_[k]) continue;
+                KitScriptEvent e;
+                e.frame = frame;
+                e.kind = KitScriptEvent::Key;
+                e.code = codes[k];
+                e.value = wanted_[k] ? 1 : 0;
+                add->push_back(e);
+                held_[k] = wanted_[k];
+            }
+        };
         KitConfigure(options);
         oskvald::ScreenMode = 3;
         oskvald::ApplyScreenMode();
@@ -76,21 +90,9 @@ protected:
     // (UpdateKeyState, which honours InputEnabled) and steps the play.
     void Frame(bool left = false, bool right = false, bool space = false) {
         using namespace oskvald;
-        const long long next = KitCurrentFrame() + 1;
-        std::vector<KitScriptEvent> events;
-        const bool wanted[3] = {left, right, space};
-        const int codes[3] = {kKeyLeft, kKeyRight, kKeySpace};
-        for (int k = 0; k < 3; ++k) {
-            if (wanted[k] == held_[k]) continue;
-            KitScriptEvent e;
-            e.frame = next;
-            e.kind = KitScriptEvent::Key;
-            e.code = codes[k];
-            e.value = wanted[k] ? 1 : 0;
-            events.push_back(e);
-            held_[k] = wanted[k];
-        }
-        KitAppendScript(events);
+        wanted_[0] = left;
+        wanted_[1] = right;
+        wanted_[2] = space;
         ProcessMessage();
         UpdatePlayFrame(map);
         DrawPlayFrame();
@@ -105,7 +107,8 @@ protected:
     }
 
     oskvald::MapData map;
-    bool held_[3] = {};  // Left, Right, Space as the kit has them
+    bool wanted_[3] = {};  // Left, Right, Space for the next frame
+    bool held_[3] = {};    // and as the kit has them
     std::filesystem::path oldDir_;
     std::string logPath_;
     bool started_ = false;

@@ -73,12 +73,6 @@ const KitRunOptions& KitOptions();
 // naming the line on a bad line.
 bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, std::string* error);
 
-// Headless: adds events to the end of the running script, for a program
-// that chooses its input as it goes (an in-process test). They take effect
-// like scripted ones, after the events already queued; an event whose frame
-// has begun takes effect at the next ProcessMessage.
-void KitAppendScript(const std::vector<KitScriptEvent>& events);
-
 // With logTasks and a log open, adds "FRAME OP ID" to the call log (a game
 // reports each object or task it creates: "CreateTask 12", "Spawn 40").
 // Does nothing otherwise, so a game may call it unconditionally.

@@ -35,11 +35,6 @@ void KitConfigure(const KitRunOptions& options) {
 
 const KitRunOptions& KitOptions() { return kit::platform::Run().opt; }
 
-void KitAppendScript(const std::vector<KitScriptEvent>& events) {
-    std::vector<KitScriptEvent>& script = kit::platform::Run().opt.script;
-    script.insert(script.end(), events.begin(), events.end());
-}
-
 long long KitCurrentFrame() {
     long long calls = kit::platform::Run().processCalls;
     return calls > 0 ? calls - 1 : 0;
