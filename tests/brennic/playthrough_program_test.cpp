@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,13 +40,6 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The frames of the log lines holding `text`, in order.
 std::vector<long long> FramesOf(const std::string& log, const std::string& text) {
@@ -93,15 +88,15 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     if (kSanitized)
         GTEST_SKIP() << "the whole playthrough replays in the Release suite (too slow here)";
     const std::string dir = std::string(TEST_SOURCE_DIR) + "/../playthroughs/";
-    const std::string script = ReadFile(dir + "brennic.txt");
+    const std::string script = test_common::ReadText(dir + "brennic.txt");
     ASSERT_FALSE(script.empty()) << "no recorded playthrough; run the brennic-playthrough target";
     const size_t at = script.find("# frames ");
     ASSERT_NE(at, std::string::npos);
     const long long frames = std::atoll(script.c_str() + at + 9);
     ASSERT_GT(frames, 0);
 
-    char tmpl[] = "/tmp/brennic_playthrough_XXXXXX";
-    const std::string root = ::mkdtemp(tmpl);
+    const test_common::TempDir work("brennic_playthrough");
+    const std::string root = work.path();
     std::string cmd;
     for (const char* run : {"a", "b"}) {
         const std::string data = root + "/" + run;
@@ -114,9 +109,9 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     }
     cmd += "wait";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const std::string log = ReadFile(root + "/a/log.txt");
-    ASSERT_FALSE(log.empty()) << ReadFile(root + "/a/out.txt");
-    EXPECT_TRUE(log == ReadFile(root + "/b/log.txt")) << "the two replays differ";
+    const std::string log = test_common::ReadText(root + "/a/log.txt");
+    ASSERT_FALSE(log.empty()) << test_common::ReadText(root + "/a/out.txt");
+    EXPECT_TRUE(log == test_common::ReadText(root + "/b/log.txt")) << "the two replays differ";
 
     // The first try of stage 1 is lost: two restarts, then CONTINUE (the
     // stage start comes again right after the game-over tune).

@@ -33,12 +33,8 @@ std::vector<uint8_t> ReadRgb(const std::string& path) {
 }
 
 TEST(TitleFadeRun, EveryBoxDarkensThePictureUntilItIsBlack) {
-    char tmpl[] = "/tmp/morvane_fade_XXXXXX";
-    const std::string root = ::mkdtemp(tmpl);
-    struct Cleanup {
-        std::string dir;
-        ~Cleanup() { fs::remove_all(dir); }
-    } cleanup{root};
+    const test_common::TempDir work("morvane_fade");
+    const std::string root = work.path();
     const std::string data = root + "/data";
     ASSERT_EQ(Shell(std::string(MORVANE_DATA_GENERATOR) + " '" + data + "'"), 0);
     std::ofstream(root + "/script.txt") << "0 key Z down\n1 key Z up\n";  // GAME START at once
