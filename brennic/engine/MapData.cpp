@@ -162,7 +162,10 @@ void MapData::LoadArea(const std::string& path) {
         LoadProperty(path, current);
         Current().loaded = true;
     }
-    Other().loaded = LoadProperty(Current().nextPath, (current + 1) % 2);
+    // A stage's last area names no next area: there is nothing to preload
+    // (and no file to look for).
+    const std::string& next = Current().nextPath;
+    Other().loaded = next != AreaFilePath("") && LoadProperty(next, (current + 1) % 2);
     cameraX = Current().startCameraX;
     cameraY = Current().startCameraY;
     LoadGraphics();

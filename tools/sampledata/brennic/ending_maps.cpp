@@ -94,7 +94,8 @@ bool WriteEndingArea(const std::string& dir) {
     return sampledata::WriteFile(map + "end1.dat", PropertyFile()) &&
            sampledata::WriteFile(map + "end1a.lyr", GroundTiles()) &&
            sampledata::WriteFile(map + "end1b.lyr", BackTiles()) &&
-           WriteTileGraphic(map + "endtiles.png");
+           WriteTileGraphic(map + "endtiles.png") &&
+           sampledata::WriteFile(map + "endtiles.anm", std::vector<uint8_t>{});  // nothing animates
 }
 
 }  // namespace

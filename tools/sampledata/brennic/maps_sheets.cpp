@@ -43,7 +43,10 @@ bool WriteBackTiles(const std::string& dir) {
     TileCell(c, kTower, Rgba{30, 30, 50, 255}, "5");
     TileCell(c, kTowerWindow, Rgba{50, 50, 70, 255}, "6");
     c.Fill(kTowerWindow * kTile + 5, 9, 6, 4, Rgba{250, 230, 120, 255});
-    return c.SavePng(dir + "/data/map/st1back.png");
+    // The sky and the towers do not animate: an empty animation table, so
+    // the game finds the file it looks for beside every layer graphic.
+    return c.SavePng(dir + "/data/map/st1back.png") &&
+           sampledata::WriteFile(dir + "/data/map/st1back.anm", std::vector<uint8_t>{});
 }
 
 // A row-major sheet of cols x rows cells, each filled, outlined and labelled
