@@ -51,6 +51,11 @@ void ReportWriteFailure(const std::string& path, int err);
 // Called by ScreenFlip after the renderer has finished the frame: shows it
 // (window) or writes the frame's shot (headless) and paces the flip.
 void PlatformPresent(const Image& backBuffer);
+// The same for a back buffer that is `half` enlarged 2x, not yet written
+// out: true when the window showed it from `half`; false when the back
+// buffer is needed (headless runs, hardware renderers), and nothing was
+// done.
+bool PlatformPresentDoubled(const Image& half);
 bool PlatformHeadless();
 
 }  // namespace kit

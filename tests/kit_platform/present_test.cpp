@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "internal.h"
+#include "platform/surface_present.h"
 #include "platform_fixture.h"
+#include "render/doubled_back.h"
 
 namespace {
 
@@ -123,6 +125,74 @@ TEST(WindowBackend, StartsPresentsAndEnds) {
     KitConfigure(opt);
     EXPECT_EQ(DxLib_Init(), -1);
     EXPECT_EQ(ProcessMessage(), -1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// A window shows a deferred whole-screen doubling from its source: every
+// window size, whole-factor or not, must get exactly the pixels the
+// enlarged picture gives.
+TEST(WindowBackend, ADoubledPictureShowsAsItsEnlargementWould) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    KitConfigure(KitRunOptions{});  // a window run
+    ASSERT_EQ(SetGraphMode(640, 480, 32, 60), 0);
+    ASSERT_EQ(DxLib_Init(), 0);
+    auto* window = static_cast<SDL_Window*>(GetMainWindowHandle());
+    ASSERT_NE(window, nullptr);
+    kit::Image half, full;
+    half.w = 320;
+    half.h = 240;
+    for (int i = 0; i < 320 * 240; ++i) half.px.push_back(uint32_t(i) * 2654435761u & 0xFFFFFFu);
+    full.w = 640;
+    full.h = 480;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) full.px.push_back(half.px[size_t(y / 2 * 320 + x / 2)]);
+    auto surface = [&] {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        std::vector<uint32_t> px;
+        for (int y = 0; s && y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+            for (int x = 0; x < s->w; ++x) px.push_back(row[x] & 0xFFFFFFu);
+        }
+        return px;
+    };
+    auto shown = [&](const kit::Image& image, int scale, bool whole) {
+        EXPECT_TRUE(kit::platform::PresentToWindowSurface(window, image, scale, whole));
+        return surface();
+    };
+    const struct {
+        int w, h;
+    } sizes[] = {{640, 480}, {1280, 960}, {1920, 1080}, {800, 600},
+                 {500, 333}, {320, 240},  {1366, 768}};
+    for (const auto& size : sizes) {
+        SDL_SetWindowSize(window, size.w, size.h);
+        for (bool whole : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) +
+                         (whole ? " whole" : ""));
+            const std::vector<uint32_t> want = shown(full, 1, whole);
+            ASSERT_EQ(want.size(), size_t(size.w) * size_t(size.h));
+            EXPECT_EQ(shown(half, 2, whole), want);
+        }
+    }
+    // Through the kit: a doubled back buffer and one drawn out show alike.
+    SDL_SetWindowSize(window, 640, 480);
+    const int g = MakeDrawableGraph(320, 240);
+    SetDrawScreen(g);
+    for (int i = 0; i < 240; ++i) DrawLine(0, i, 320, i, GetColor(i, 255 - i, i / 2), 1);
+    SetDrawScreen(KIT_SCREEN_BACK);
+    DrawStretchGraph(0, 0, 640, 480, g, 0);
+    ASSERT_NE(kit::render::DeferredBackSource(), nullptr);
+    ScreenFlip();
+    const std::vector<uint32_t> fromSource = surface();
+    DrawStretchGraph(0, 0, 640, 480, g, 0);
+    kit::RenderBackBuffer();  // written out
+    ASSERT_EQ(kit::render::DeferredBackSource(), nullptr);
+    ScreenFlip();
+    EXPECT_EQ(surface(), fromSource);
+    EXPECT_EQ(fromSource[size_t(479 * 640)], 0xEF1077u);  // row 239's colour
+    DxLib_End();
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("SDL_AUDIODRIVER");
 }

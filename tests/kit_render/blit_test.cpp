@@ -2,6 +2,7 @@
 // colour key.
 #include <climits>
 
+#include "render/doubled_back.h"
 #include "render/render_state.h"
 #include "render_fixture.h"
 
@@ -134,6 +135,75 @@ TEST_F(RenderTest, StretchDoublesAWholeScreenExactly) {
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
             ASSERT_EQ(Px(x, y), small[size_t(y / 2 * 32 + x / 2)] & 0xFFFFFFu) << x << "," << y;
+}
+
+// A whole-screen doubling is kept as its source until the back buffer is
+// needed. Whatever comes next must see exactly the enlargement as it was
+// drawn: later draws into the source graph don't show, a draw onto the back
+// buffer lands on top of it, a clear replaces it.
+TEST_F(RenderTest, DeferredDoublingReadsAsTheEnlargementItWas) {
+    Reset(64, 48);
+    const int off = MakeDrawableGraph(32, 24);
+    ASSERT_EQ(SetDrawScreen(off), 0);
+    for (int i = 0; i < 24; ++i) DrawLine(0, i, 32, i, GetColor(i * 10, 255 - i * 10, i), 1);
+    const std::vector<uint32_t> small = kit::render::FindGraph(off)->img.px;
+    auto enlarged = [&](int x, int y) { return small[size_t(y / 2 * 32 + x / 2)] & 0xFFFFFFu; };
+    enum class Next { Read, DrawIntoSource, DrawOnBack, Clear, StretchAgain };
+    for (Next next :
+         {Next::Read, Next::DrawIntoSource, Next::DrawOnBack, Next::Clear, Next::StretchAgain}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        SetDrawScreen(KIT_SCREEN_BACK);
+        FillBack(kBlue);
+        DrawStretchGraph(0, 0, 64, 48, off, 0);
+        ASSERT_NE(kit::render::DeferredBackSource(), nullptr);  // the fast form was taken
+        switch (next) {
+            case Next::Read: break;
+            case Next::DrawIntoSource:
+                SetDrawScreen(off);
+                DrawBox(0, 0, 32, 24, GetColor(255, 255, 255), 1);
+                SetDrawScreen(KIT_SCREEN_BACK);
+                break;
+            case Next::DrawOnBack: DrawBox(10, 10, 12, 12, GetColor(255, 255, 255), 1); break;
+            case Next::Clear: ClsDrawScreen(); break;
+            case Next::StretchAgain: DrawStretchGraph(0, 0, 64, 48, off, 0); break;
+        }
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                uint32_t want = enlarged(x, y);
+                if (next == Next::Clear) want = 0;
+                if (next == Next::DrawOnBack && x >= 10 && x < 12 && y >= 10 && y < 12)
+                    want = 0xFFFFFF;
+                ASSERT_EQ(Px(x, y), want) << x << "," << y;
+            }
+        kit::render::FindGraph(off)->img.px = small;  // the source as it was, for the next case
+    }
+}
+
+// Anything short of a plain, unclipped, exact whole-screen doubling is drawn
+// at once.
+TEST_F(RenderTest, OnlyAPlainWholeScreenDoublingIsDeferred) {
+    const struct {
+        const char* what;
+        void (*before)();
+        int x1, y1, x2, y2, graphW, trans;
+    } cases[] = {
+        {"plain (deferred)", [] {}, 0, 0, 64, 48, 32, 0},
+        {"colour key", [] {}, 0, 0, 64, 48, 32, 1},
+        {"mirrored", [] {}, 64, 0, 0, 48, 32, 0},
+        {"offset", [] {}, 1, 0, 65, 48, 32, 0},
+        {"not twice the width", [] {}, 0, 0, 64, 48, 31, 0},
+        {"clipped", [] { SetDrawArea(0, 0, 63, 48); }, 0, 0, 64, 48, 32, 0},
+        {"blended", [] { SetDrawBlendMode(KIT_BLEND_ALPHA, 128); }, 0, 0, 64, 48, 32, 0},
+        {"tinted", [] { SetDrawBrightness(255, 200, 255); }, 0, 0, 64, 48, 32, 0},
+        {"onto a graph", [] { SetDrawScreen(MakeDrawableGraph(64, 48)); }, 0, 0, 64, 48, 32, 0},
+    };
+    for (const auto& c : cases) {
+        Reset(64, 48);
+        const int g = MakePattern(c.graphW, 24);
+        c.before();
+        DrawStretchGraph(c.x1, c.y1, c.x2, c.y2, g, c.trans);
+        EXPECT_EQ(kit::render::DeferredBackSource() != nullptr, c.what[0] == 'p') << c.what;
+    }
 }
 
 // Twice the width takes a path of its own; every visible pixel must still be

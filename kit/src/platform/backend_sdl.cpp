@@ -162,7 +162,7 @@ public:
         if (Run().opt.flipWaits) WaitNextFlipDeadline();
         if (image.w <= 0 || image.h <= 0) return;
         if (!renderer_) {
-            if (window_) PresentToWindowSurface(window_, image, fullScreen_);
+            if (window_) PresentToWindowSurface(window_, image, 1, fullScreen_);
             return;
         }
         if (!texture_ || texW_ != image.w || texH_ != image.h) {
@@ -186,6 +186,14 @@ public:
         }
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+    }
+
+    bool PresentDoubled(const Image& half) override {
+        if (renderer_) return false;  // its texture takes the enlarged picture
+        if (Run().opt.flipWaits) WaitNextFlipDeadline();
+        if (window_ && half.w > 0 && half.h > 0)
+            PresentToWindowSurface(window_, half, 2, fullScreen_);
+        return true;
     }
 
     void SetTitle(const std::string& title) override {

@@ -80,6 +80,9 @@ public:
     virtual void Stop() = 0;
     virtual void Pump() = 0;  // events and input snapshot, once per frame
     virtual void Present(const Image& image) = 0;
+    // Shows `half` enlarged 2x, as Present shows that enlargement; false
+    // (having done nothing) when the backend needs the enlarged picture.
+    virtual bool PresentDoubled(const Image& /*half*/) { return false; }
     virtual void SetTitle(const std::string&) {}
     virtual void Resize(int, int) {}
     virtual bool SetFullScreen(bool) { return true; }

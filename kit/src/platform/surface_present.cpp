@@ -33,21 +33,23 @@ void DoubleRow(uint32_t* __restrict out, const uint32_t* __restrict src, int n, 
 
 }  // namespace
 
-bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFactors) {
+bool PresentToWindowSurface(SDL_Window* window, const Image& image, int scale, bool wholeFactors) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s || image.w <= 0 || image.h <= 0 || s->w <= 0 || s->h <= 0) return false;
+    if (!s || image.w <= 0 || image.h <= 0 || scale < 1 || s->w <= 0 || s->h <= 0) return false;
     const int sw = s->w, sh = s->h;
+    const long long pw = static_cast<long long>(image.w) * scale;  // the picture shown
+    const long long ph = static_cast<long long>(image.h) * scale;
     int dw = 0, dh = 0;
-    const int k = std::min(sw / image.w, sh / image.h);
+    const long long k = std::min(sw / pw, sh / ph);
     if (wholeFactors && k >= 1) {
-        dw = image.w * k;
-        dh = image.h * k;
-    } else if (static_cast<long long>(sw) * image.h <= static_cast<long long>(sh) * image.w) {
+        dw = static_cast<int>(pw * k);
+        dh = static_cast<int>(ph * k);
+    } else if (sw * ph <= sh * pw) {
         dw = sw;
-        dh = std::max(1, static_cast<int>(static_cast<long long>(sw) * image.h / image.w));
+        dh = std::max(1, static_cast<int>(sw * ph / pw));
     } else {
         dh = sh;
-        dw = std::max(1, static_cast<int>(static_cast<long long>(sh) * image.w / image.h));
+        dw = std::max(1, static_cast<int>(sh * pw / ph));
     }
     SDL_Rect area{(sw - dw) / 2, (sh - dh) / 2, dw, dh};
     if (dw < sw || dh < sh) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
@@ -64,10 +66,12 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
         return SDL_UpdateWindowSurface(window) == 0;
     }
     const uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+    // The pixel of the shown picture under each target pixel's centre, and
+    // the pixel of `image` that it enlarges.
     static std::vector<int> cols;
     cols.resize(static_cast<size_t>(dw));
-    for (int x = 0; x < dw; ++x)  // the source pixel under each target pixel's centre
-        cols[static_cast<size_t>(x)] = static_cast<int>((2LL * x + 1) * image.w / (2LL * dw));
+    for (int x = 0; x < dw; ++x)
+        cols[static_cast<size_t>(x)] = static_cast<int>((2LL * x + 1) * pw / (2LL * dw) / scale);
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     // Each distinct row is made once in a small buffer that stays in cache,
     // then streamed into the surface (as often as it repeats).
@@ -75,11 +79,12 @@ bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFa
     line.resize(static_cast<size_t>(dw));
     long long lastSource = -1;
     for (int y = 0; y < dh; ++y) {
-        const long long sy = (2LL * y + 1) * image.h / (2LL * dh);
+        const long long sy = (2LL * y + 1) * ph / (2LL * dh) / scale;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
                                                 static_cast<size_t>(area.y + y) * s->pitch) +
                     area.x;
         const uint32_t* src = image.px.data() + sy * image.w;
+        // The fast paths give what the column table gives at their widths.
         if (dw == image.w && alpha == 0) {  // same width and layout: a plain copy
             StreamCopy(row, src, dw);
             continue;

@@ -8,10 +8,11 @@
 
 namespace kit::platform {
 
-// Draws `image` into the window's surface, scaled by nearest neighbour to
-// fill it with its aspect kept (by whole factors when `wholeFactors`),
-// centred, with black around it, and shows the surface. False when the
-// window has no surface.
-bool PresentToWindowSurface(SDL_Window* window, const Image& image, bool wholeFactors);
+// Draws `image` enlarged `scale` times (the picture to show) into the
+// window's surface, scaled by nearest neighbour to fill it with its aspect
+// kept (by whole factors when `wholeFactors`), centred, with black around
+// it, and shows the surface. The pixels are those the enlarged picture
+// itself would give. False when the window has no surface.
+bool PresentToWindowSurface(SDL_Window* window, const Image& image, int scale, bool wholeFactors);
 
 }  // namespace kit::platform

@@ -51,6 +51,14 @@ void PlatformPresent(const Image& backBuffer) {
     if (platform::gBackend) platform::gBackend->Present(backBuffer);
     if (platform::gPresentObserver) platform::gPresentObserver();
 }
+
+bool PlatformPresentDoubled(const Image& half) {
+    if (!platform::gBackend) return false;
+    platform::ClockActivity();
+    if (!platform::gBackend->PresentDoubled(half)) return false;
+    if (platform::gPresentObserver) platform::gPresentObserver();
+    return true;
+}
 }  // namespace kit
 
 using namespace kit::platform;

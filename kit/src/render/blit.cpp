@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "doubled_back.h"
 #include "draw_setup.h"
 #include "kit/DxLib.h"
 
@@ -83,6 +84,7 @@ int DrawGraph(int x, int y, int graph, int transFlag) {
 // Nearest neighbour: destination pixel centre maps back into the source.
 // A corner pair given right-to-left or bottom-to-top mirrors the picture.
 int DrawStretchGraph(int x1, int y1, int x2, int y2, int graph, int transFlag) {
+    if (DeferDoubledDraw(x1, y1, x2, y2, graph, transFlag)) return 0;
     GraphDraw d;
     if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
     const Image& src = d.graph->img;

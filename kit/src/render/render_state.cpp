@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "doubled_back.h"
+
 namespace kit::render {
 
 State& S() {
@@ -16,7 +18,11 @@ Graph* FindGraph(int handle) {
     return it == graphs.end() ? nullptr : it->second.get();
 }
 
-Image& Target() {
+namespace {
+
+// The target as it stands (a deferred enlargement of the back buffer not
+// written out).
+Image& TargetAsIs() {
     State& st = S();
     if (st.targetHandle != KIT_SCREEN_BACK) {
         if (Graph* g = FindGraph(st.targetHandle)) return g->img;
@@ -24,7 +30,17 @@ Image& Target() {
     return st.back;
 }
 
-Rect ClipRect() { return Intersect(S().clip, FullRect(Target())); }
+}  // namespace
+
+Image& Target() {
+    Image& t = TargetAsIs();
+    if (&t == &S().back) SettleBack();
+    return t;
+}
+
+Rect TargetRect() { return FullRect(TargetAsIs()); }
+
+Rect ClipRect() { return Intersect(S().clip, TargetRect()); }
 
 Rect FullRect(const Image& img) { return Rect{0, 0, img.w, img.h}; }
 

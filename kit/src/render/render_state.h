@@ -42,6 +42,8 @@ State& S();
 
 // The image drawing goes to (back buffer or the target graph).
 Image& Target();
+// Its whole area (for clipping: leaves its pixels as they are).
+Rect TargetRect();
 // The graph for a handle, or nullptr for 0, -1, stale or foreign handles.
 Graph* FindGraph(int handle);
 // The clip rectangle, always inside the current target.

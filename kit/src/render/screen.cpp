@@ -2,6 +2,7 @@
 // lifecycle.
 #include <algorithm>
 
+#include "doubled_back.h"
 #include "kit/DxLib.h"
 #include "render_state.h"
 
@@ -18,6 +19,7 @@ namespace kit {
 void RenderResetScreen(int width, int height) {
     State& st = S();
     st.graphs.clear();  // a screen-mode change drops every graph
+    DropDeferredBack();
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     st.back.w = width;
@@ -27,11 +29,15 @@ void RenderResetScreen(int width, int height) {
     st.clip = FullRect(st.back);
 }
 
-const Image& RenderBackBuffer() { return S().back; }
+const Image& RenderBackBuffer() {
+    SettleBack();
+    return S().back;
+}
 
 void RenderShutdown() {
     State& st = S();
     st.graphs.clear();
+    DropDeferredBack();
     st.back = Image{};
     st.targetHandle = KIT_SCREEN_BACK;
     st.clip = Rect{};
@@ -53,7 +59,7 @@ int SetDrawScreen(int screen) {
     } else {
         return -1;
     }
-    st.clip = FullRect(Target());
+    st.clip = TargetRect();
     return 0;
 }
 
@@ -65,18 +71,24 @@ int GetDrawScreen() {
 
 int SetDrawArea(int x1, int y1, int x2, int y2) {
     State& st = S();
-    st.clip = Intersect(Rect{x1, y1, x2, y2}, FullRect(Target()));
+    st.clip = Intersect(Rect{x1, y1, x2, y2}, TargetRect());
     return 0;
 }
 
 int ClsDrawScreen() {
+    const State& st = S();
+    // The whole back buffer is overwritten: a deferred enlargement of it
+    // need not be written first.
+    if (st.targetHandle == KIT_SCREEN_BACK || !FindGraph(st.targetHandle)) DropDeferredBack();
     Image& t = Target();
     std::fill(t.px.begin(), t.px.end(), 0xFF000000u);
     return 0;
 }
 
 int ScreenFlip() {
-    kit::PlatformPresent(S().back);
+    const Image* half = DeferredBackSource();
+    if (half && kit::PlatformPresentDoubled(*half)) return 0;
+    kit::PlatformPresent(kit::RenderBackBuffer());
     return 0;
 }
 
