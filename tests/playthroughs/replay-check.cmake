@@ -3,7 +3,9 @@
 #   cmake -DGENERATOR=make-<game>-data -DHEADLESS=<game>-headless
 #         -DSCRIPT=<script> -DWORK=<dir> [-DSETTING=<setting.dat>]
 #         [-DORDERED=a|b|...] [-DPRESENT=a|b|...] -P replay-check.cmake
-# The logs (--log --log-tasks) must be identical; the ORDERED texts must
+# The runs must write nothing on stderr (the sample data is complete: no
+# file fails to load or save). The logs (--log --log-tasks) must be
+# identical; the ORDERED texts must
 # appear in the log in that order, and some line must end with each PRESENT
 # text (so "Spawn 1" is not found in "Spawn 13").
 foreach(var GENERATOR HEADLESS SCRIPT WORK)
@@ -23,9 +25,12 @@ foreach(run 1 2)
     file(COPY_FILE ${SETTING} ${data}/setting.dat)
   endif()
   execute_process(COMMAND ${HEADLESS} --input ${SCRIPT} --log ${WORK}/run${run}.log --log-tasks
-                  WORKING_DIRECTORY ${data} RESULT_VARIABLE rc)
+                  WORKING_DIRECTORY ${data} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "replay-check: run ${run} exited with ${rc}")
+    message(FATAL_ERROR "replay-check: run ${run} exited with ${rc}: ${err}")
+  endif()
+  if(NOT err STREQUAL "")
+    message(FATAL_ERROR "replay-check: run ${run} reported on stderr:\n${err}")
   endif()
 endforeach()
 
