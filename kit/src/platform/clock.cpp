@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <thread>
 
@@ -40,7 +41,7 @@ std::atomic<long long> gReadsInARow{0};
 std::atomic<long long> gLastRead{0};
 std::atomic<long long> gLastWaitEnd{0};
 double gWakeLateMicros = 100;  // how late wake-ups come, a running average
-double gNextFlip = 0;          // next 1/60 s deadline, microseconds
+double gNextFlip = 0;          // headless: the last 1/60 s deadline; window: the last flip (us)
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
 
@@ -158,16 +159,23 @@ void ClockAdvance(long long us) {
 void WaitNextFlipDeadline() {
     constexpr double kPeriod = 1000000.0 / 60.0;
     long long now = ClockPeek();
-    // Deadlines advance by the exact period, so pacing does not drift; a
-    // run that fell more than a period behind starts afresh from now.
-    if (gNextFlip != 0 && now > gNextFlip + kPeriod && !Run().opt.headless) {
-        // A window run shows a late frame at once and carries on from it:
-        // waiting a whole period would show the frame before twice, and a
-        // game that also paces itself (a frame after its last wait) would
-        // hit that every time its own schedule slipped past this one.
-        gNextFlip = static_cast<double>(now);
+    if (!Run().opt.headless) {
+        // A window run shows each flip one period after the one before it
+        // was shown, and a flip that comes later than that at once (waiting
+        // for a fixed deadline would show the frame before twice). Timing
+        // from the last flip, a flip the system wakes late delays only
+        // itself, where fixed deadlines would also cut the next interval
+        // short by as much; and a game that also paces itself (a frame
+        // after its last wait) keeps its own rhythm.
+        const double target = gNextFlip + kPeriod;
+        if (gNextFlip != 0 && target > static_cast<double>(now))
+            ClockAdvance(static_cast<long long>(std::ceil(target - static_cast<double>(now))));
+        gNextFlip = static_cast<double>(RealNow());
         return;
     }
+    // Headless deadlines advance by the exact period, so pacing does not
+    // drift; a run that fell more than a period behind starts afresh from
+    // now.
     if (gNextFlip == 0 || now > gNextFlip + kPeriod) gNextFlip = static_cast<double>(now);
     gNextFlip += kPeriod;
     long long target = static_cast<long long>(gNextFlip);
