@@ -14,10 +14,16 @@
 //
 // With --ending it plays with the default settings (VITALITY 5, two spare
 // lives) and never continues, so that the game gets the long ending; it
-// stops once the ending's cast has begun. There it looks ahead before it
-// walks: the game is deterministic, so at a decision frame it forks one
-// child per way of walking, each child plays on for a while and reports
-// the life it lost, and the way that lost least is taken.
+// stops once the ending's cast has begun. The game is deterministic, so it
+// plays by trial: every second it forks a checkpoint, a copy of the run
+// parked at that frame; when the player is hit, the playing line ends and
+// a checkpoint from before the hit plays on in its place with other,
+// random, walking (a checkpoint that has failed often hands over to the
+// one before it). Hits that leave life, and then deaths while a spare
+// life is left, are borne only after many tries at the same spot. The
+// first process only waits for the line that ends the game and adopts
+// the others (a subreaper); the run has no log or shots (replay the
+// script for those). AUTOPILOT_DEBUG=1 prints each try and what hit.
 //
 //   brennic-autopilot DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]
 //   brennic-autopilot --ending DATA_DIR SCRIPT_OUT [MAX_FRAMES]
@@ -39,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/bosses/dixonius/DixoniusCoreTask.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"
@@ -58,6 +65,8 @@ constexpr int kRightButton = 7;  // right shoulder: walk right
 constexpr int kGameOverState = 2;  // DeathState while the game-over screen runs
 constexpr int kStageResultType = 34;
 constexpr int kBrokenLiftType = 66;
+constexpr int kDixoniusCoreType = 73;
+constexpr int kHeterometrusLaserType = 88;
 constexpr int kEndingType = 106;
 constexpr int kEndingAdamType = 107;
 constexpr int kEndingCastType = 108;
@@ -81,11 +90,18 @@ struct Random {
 };
 
 // A checkpoint is a forked copy of the run, parked at a frame's start: the
-// playing line sends it a byte to play on from there ('g') or to end
-// ('q').
+// playing line tells it to play on from there ('g') or to end ('q').
 struct Checkpoint {
     long long frame;
     int fd;  // write end of its command pipe
+};
+
+// A command to a checkpoint. `pressure` counts the tries spent on the
+// furthest hit so far (at `frontier`, a measure of Progress()).
+struct Command {
+    int32_t what;
+    int32_t pressure;
+    int64_t frontier;
 };
 
 class Autopilot {
@@ -103,6 +119,7 @@ public:
     void Frame(long long frame, std::vector<KitScriptEvent>* add) {
         if (frame == 0) return;  // the recording starts with the first frame's events
         Watch(frame);
+        if (retry_) Progress(frame);  // notes when the area's fight starts
         if (retry_ && frame >= nextCheckpoint_ && endingFrame_ < 0) {
             nextCheckpoint_ = frame + kCheckpointEvery;
             MakeCheckpoint(frame);
@@ -140,14 +157,16 @@ private:
     // Past the long ending's tune (its frame 1426) and first cast member (2866).
     static constexpr long long kAfterLongEnding = 3000;
     static constexpr long long kCheckpointEvery = 60;
-    static constexpr size_t kKeptCheckpoints = 10;
+    static constexpr size_t kKeptCheckpoints = 6;
     // A retry starts at least this long before the hit it avoids.
     static constexpr long long kRetryMargin = 40;
-    // Tries from a checkpoint without a hit, then with hits borne that
-    // leave life (for a while), then the one before is tried; with none
-    // left, a death is borne while a spare life is left.
-    static constexpr int kTriesPerCheckpoint = 6;
-    static constexpr int kTriesBearingHits = 6;
+    // Tries from one checkpoint before the one before it is tried.
+    static constexpr int kTriesPerCheckpoint = 12;
+    // Tries at the furthest hit without a hit; then hits that leave life
+    // are borne for a while; after more, a death too while a spare life is
+    // left.
+    static constexpr int kTriesWithoutHits = 60;
+    static constexpr int kTriesWithoutDeath = 400;
     static constexpr long long kBearHitsFor = 240;
 
     // What the run has gone through; a hit in the long-ending run sends the
@@ -162,6 +181,18 @@ private:
         inResult_ = result;
         if (CurrentLife < lastLife_ && CurrentPlayer != nullptr) {
             // A death costs a spare life; a game over would cost the continue.
+            if (std::getenv("AUTOPILOT_DEBUG")) {
+                std::string near;
+                for (int i = 0; i < HitList.count; ++i) {
+                    const Character* c = HitList[i];
+                    if (std::abs(c->x + c->width / 2.0 - PlayerPosition.x - 10) < 60)
+                        near += " " + std::to_string(c->type) + "@" +
+                                std::to_string(static_cast<int>(c->x - PlayerPosition.x)) + "," +
+                                std::to_string(static_cast<int>(c->y - PlayerPosition.y));
+                }
+                std::fprintf(stderr, "hit %lld sx %.0f:%s\n", frame, PlayerPosition.x - CameraX,
+                             near.c_str());
+            }
             const bool bearable =
                 frame < allowHitUntil_ && (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0));
             if (retry_ && !bearable) Retry(frame);
@@ -192,7 +223,7 @@ private:
             ::close(fd[0]);
             checkpoints_.push_back({frame, fd[1]});
             if (checkpoints_.size() > kKeptCheckpoints) {
-                Send(checkpoints_.front().fd, 'q');
+                Send(checkpoints_.front().fd, Command{'q', 0, 0});
                 ::close(checkpoints_.front().fd);
                 checkpoints_.erase(checkpoints_.begin());
             }
@@ -213,15 +244,17 @@ private:
                 ::_exit(1);
             }
             if (fds[1].revents != 0) ::_exit(0);
-            char c = 0;
-            if (::read(commandRead, &c, 1) != 1 || c != 'g') ::_exit(0);
+            Command command{};
+            if (::read(commandRead, &command, sizeof command) != sizeof command ||
+                command.what != 'g')
+                ::_exit(0);
             ++tries;
-            if (tries > kTriesPerCheckpoint + kTriesBearingHits) {
+            if (tries > kTriesPerCheckpoint) {
                 // Further back: the newest older checkpoint still parked.
                 while (!checkpoints_.empty()) {
                     const Checkpoint back = checkpoints_.back();
                     checkpoints_.pop_back();
-                    if (Send(back.fd, 'g')) ::_exit(0);
+                    if (Send(back.fd, command)) ::_exit(0);
                 }
             }
             const pid_t pid = ::fork();
@@ -230,6 +263,8 @@ private:
                 ::close(commandRead);
                 // This checkpoint stays the newest one behind the new line.
                 checkpoints_.push_back({frame, commandWrite});
+                pressure_ = command.pressure;
+                frontier_ = command.frontier;
                 StartTry(frame, tries);
                 return;
             }
@@ -243,40 +278,49 @@ private:
         Random r{static_cast<uint64_t>(frame) * 7919u + static_cast<uint64_t>(tries) * 104729u};
         long long at = frame;
         tryMoves_.clear();
-        const long long span = 30 + 15 * std::min(tries, 6);
-        // While the area is still to be walked through, only pauses: walking
-        // back would just put the danger off.
+        const long long span = 30 + 20 * std::min(tries, 10);
+        // Shorter moves while the area is still to be walked through.
         bool walking = false;
         if (CurrentPlayer != nullptr && CurrentPlayer->map != nullptr) {
             const AreaData& area = CurrentPlayer->map->Current();
             walking = area.width > 20 && CameraX < (area.width - 20) * 16;
         }
         while (at < frame + span) {
-            const Move m = static_cast<Move>(r.Next(walking ? 3 : 5));
+            const Move m = static_cast<Move>(r.Next(5));
             const long long hold = 4 + r.Next(walking ? 12 : 24);
             tryMoves_.push_back({m, at + hold});
             at += hold;
         }
-        if (tries >= 2) holdShift_ = static_cast<int>(r.Next(121)) - 60;
-        allowHitUntil_ = tries > kTriesPerCheckpoint ? frame + kBearHitsFor : -1;
-        allowDeath_ = tries > kTriesPerCheckpoint + kTriesBearingHits;
-        Send(doneFd_, 'r');
+        if (tries >= 2) {
+            holdShift_ = static_cast<int>(r.Next(121)) - 60;
+            aimMode_ = static_cast<int>(r.Next(3));
+        }
+        allowHitUntil_ = pressure_ > kTriesWithoutHits ? frame + kBearHitsFor : -1;
+        allowDeath_ = pressure_ > kTriesWithoutDeath;
+        const char report = 'r';
+        if (::write(doneFd_, &report, 1) != 1) std::perror("autopilot: report");
         if (std::getenv("AUTOPILOT_DEBUG"))
             std::fprintf(stderr,
-                         "autopilot: try %d from frame %lld (stage %d, x %.0f, camera %d)\n", tries,
-                         frame, StageNumber, PlayerPosition.x, CameraX);
+                         "autopilot: try %d (pressure %d) from frame %lld (stage %d, x %.0f, "
+                         "camera %d)\n",
+                         tries, pressure_, frame, StageNumber, PlayerPosition.x, CameraX);
     }
 
     // Sends the play back to the newest checkpoint well before the hit;
     // the newer ones end. This line ends here.
     void Retry(long long frame) {
+        // A hit past the furthest one so far is a new trouble: its tries
+        // count from 1.
+        const int64_t at = Progress(frame);
+        const bool further = at > frontier_ + kRetryMargin;
+        const Command go{'g', further ? 1 : pressure_ + 1, std::max<int64_t>(frontier_, at)};
         while (!checkpoints_.empty()) {
             const Checkpoint c = checkpoints_.back();
             checkpoints_.pop_back();
             if (c.frame <= frame - kRetryMargin || checkpoints_.empty()) {
-                if (Send(c.fd, 'g')) ::_exit(0);
+                if (Send(c.fd, go)) ::_exit(0);
             } else {
-                Send(c.fd, 'q');
+                Send(c.fd, Command{'q', 0, 0});
             }
         }
         std::fprintf(stderr, "autopilot: hit at frame %lld with no checkpoint left\n", frame);
@@ -284,7 +328,28 @@ private:
         ::_exit(1);
     }
 
-    static bool Send(int fd, char c) { return ::write(fd, &c, 1) == 1; }
+    // How far the game has got: the stage, the area, then how far the
+    // camera has scrolled, or in the area's fight how long it has lasted.
+    // (Frames alone would count time spent hanging back as getting on.)
+    int64_t Progress(long long frame) {
+        const MapData* map = CurrentPlayer != nullptr ? CurrentPlayer->map : nullptr;
+        if (map == nullptr) return frontier_;
+        const AreaData& area = map->Current();
+        const int32_t endX = (area.width - 20) * 16;
+        if (map->areaNumber != progressArea_ || StageNumber != progressStage_) {
+            progressArea_ = map->areaNumber;
+            progressStage_ = StageNumber;
+            fightStart_ = -1;
+        }
+        const bool atEnd = area.width <= 20 || CameraX >= endX;
+        if (atEnd && fightStart_ < 0) fightStart_ = frame;
+        const int64_t within = atEnd ? 100000 + (frame - fightStart_) : std::max(0, CameraX);
+        return static_cast<int64_t>(StageNumber) * 100000000 + map->areaNumber * 10000000 + within;
+    }
+
+    static bool Send(int fd, const Command& c) {
+        return ::write(fd, &c, sizeof c) == static_cast<ssize_t>(sizeof c);
+    }
 
     Move TryMove(long long frame) const {
         for (const auto& m : tryMoves_)
@@ -325,6 +390,9 @@ private:
         if (area.datPath != areaPath_) {
             areaPath_ = area.datPath;
             areaFrame_ = frame;
+            holdShift_ = 0;  // a retry's changes hold for its area only
+            scrolledFight_ = false;
+            aimMode_ = 0;
         }
         sinceAreaStart_ = frame - areaFrame_;
 
@@ -363,7 +431,9 @@ private:
         }
         if (name.find("map3b_3") != std::string::npos) hold = 230;  // ahead of the boss's push
         if (losing) hold = 250;
-        hold += holdShift_;
+        const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
+                              name.find("map2_3") == std::string::npos;
+        if (mayDodge) hold += holdShift_;
         switch (TryMove(frame)) {
             case kPolicy: break;
             case kStay: return;
@@ -371,15 +441,33 @@ private:
             case kLeft: p.left = true; return;
             case kRight: p.right = true; return;
         }
-        const bool atEnd = area.width <= 20 || CameraX >= endX;
+        // (In the long-ending run, once the view has scrolled by itself the
+        // area's fight has begun.)
+        if (AutoScroll != 0) scrolledFight_ = true;
+        const bool atEnd =
+            area.width <= 20 || CameraX >= endX || (retry_ && mayDodge && scrolledFight_);
         if (!atEnd) {
             p.right = true;
             return;
         }
         // Holding the fight's spot: step away from a shot or an enemy closing
         // in; with nothing close, crouch (a smaller target) or walk back.
-        const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
-                              name.find("map2_3") == std::string::npos;
+        if (mayDodge && retry_) {
+            // The walking boss's beam follows the player's x a little slower
+            // than the player walks and fires where it got to when its charge
+            // ends: while it charges, run from it to the roomier side.
+            const DixoniusCoreTask* core = FindDixonius();
+            if (core != nullptr && core->beamMode == 2) {
+                if (beamRun_ == 0) beamRun_ = sx < 160 ? 1 : -1;
+                (beamRun_ > 0 ? p.right : p.left) = true;
+                return;
+            }
+            beamRun_ = 0;
+            if (LaserOut()) {
+                p.left = p.right = true;
+                return;
+            }
+        }
         if (mayDodge) {
             const int away = Threat(sx + CameraX);
             if (away != 0) {
@@ -394,6 +482,23 @@ private:
             p.left = true;
         else if (mayDodge)
             p.left = p.right = true;  // crouch
+    }
+
+    static const DixoniusCoreTask* FindDixonius() {
+        for (int i = 0; i < TaskList.count; ++i) {
+            const Character* c = TaskList[i];
+            if (c != nullptr && c->type == kDixoniusCoreType && !c->dead)
+                return static_cast<const DixoniusCoreTask*>(c);
+        }
+        return nullptr;
+    }
+
+    // The scorpion's laser, charging or sliding: it passes over a player
+    // who has crouched in time (crouching takes a few frames).
+    static bool LaserOut() {
+        for (int i = 0; i < HitList.count; ++i)
+            if (HitList[i]->type == kHeterometrusLaserType) return true;
+        return false;
     }
 
     static bool IsEnemyShot(int type) {
@@ -505,12 +610,13 @@ private:
             AimAxes(p, 2, 1, -0.2);
             return;
         }
-        // A boss takes both guns.
-        if (bestLife >= 200)
+        // A boss takes both guns (a retry may keep the left one on the
+        // nearest, or put both there).
+        if (bestLife >= 200 && aimMode_ == 0)
             AimAxes(p, 0, stx - gx, sty - gy);
         else
             AimAxes(p, 0, nx - gx, ny - gy);
-        if (strongest != nullptr)
+        if (strongest != nullptr && aimMode_ != 2)
             AimAxes(p, 2, stx - gx, sty - gy);
         else
             AimAxes(p, 2, nx - gx, ny - gy);
@@ -578,7 +684,14 @@ private:
     std::vector<Checkpoint> checkpoints_;
     std::vector<std::pair<Move, long long>> tryMoves_;
     int holdShift_ = 0;
+    int aimMode_ = 0;
+    int beamRun_ = 0;
+    bool scrolledFight_ = false;
     long long allowHitUntil_ = -1;
+    int pressure_ = 0;
+    int progressArea_ = -1, progressStage_ = -1;
+    long long fightStart_ = -1;
+    int64_t frontier_ = 0;
     bool allowDeath_ = false;
     long long retries_ = 0;
     int lastLife_ = 0;
