@@ -24,6 +24,9 @@
 // first process only waits for the line that ends the game and adopts
 // the others (a subreaper); the run has no log or shots (replay the
 // script for those). AUTOPILOT_DEBUG=1 prints each try and what hit.
+// On the sample data it clears stages 1 and 2 with a few hits borne, but
+// loses its spare lives in stage 3 (the rolling enemies of map3b_2 and the
+// scorpion's claws), so it ends with a game over and exit status 1.
 //
 //   brennic-autopilot DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]
 //   brennic-autopilot --ending DATA_DIR SCRIPT_OUT [MAX_FRAMES]
