@@ -132,6 +132,11 @@ public:
         Emit(frame, want, add);
         const long long after = retry_ ? kAfterLongEnding : kAfterEnding;
         if (endingFrame_ >= 0 && frame >= endingFrame_ + after) Close(frame, add);
+        if (retry_ && DeathState == kGameOverState && !closed_) {
+            std::fprintf(stderr, "autopilot: game over at frame %lld (stage %d)\n", frame,
+                         StageNumber);
+            Close(frame, add);
+        }
         if (frame >= maxFrames_ && !closed_) {
             std::fprintf(stderr, "autopilot: gave up at frame %lld (stage %d)\n", frame,
                          StageNumber);
@@ -196,8 +201,10 @@ private:
                 std::fprintf(stderr, "hit %lld sx %.0f:%s\n", frame, PlayerPosition.x - CameraX,
                              near.c_str());
             }
-            const bool bearable =
-                frame < allowHitUntil_ && (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0));
+            // With no spare life left, the run gives up after as many
+            // tries again: the death leads to the game over, which ends it.
+            const bool bearable = frame < allowHitUntil_ &&
+                                  (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_);
             if (retry_ && !bearable) Retry(frame);
             ++hits_;
             std::fprintf(stderr, "autopilot: hit at frame %lld (stage %d, life %d, stock %d)\n",
@@ -300,6 +307,7 @@ private:
         }
         allowHitUntil_ = pressure_ > kTriesWithoutHits ? frame + kBearHitsFor : -1;
         allowDeath_ = pressure_ > kTriesWithoutDeath;
+        giveUp_ = pressure_ > 2 * kTriesWithoutDeath;
         const char report = 'r';
         if (::write(doneFd_, &report, 1) != 1) std::perror("autopilot: report");
         if (std::getenv("AUTOPILOT_DEBUG"))
@@ -696,6 +704,7 @@ private:
     long long fightStart_ = -1;
     int64_t frontier_ = 0;
     bool allowDeath_ = false;
+    bool giveUp_ = false;
     long long retries_ = 0;
     int lastLife_ = 0;
     int hits_ = 0;
