@@ -9,14 +9,38 @@
 // reads the game's state and decides the pad: the shoulders walk, each
 // stick aims its gun at a target from the hit list. The first play of
 // stage 1 is lost on purpose (two restarts and a game over answered with
-// CONTINUE) so that the recording holds them too.
+// CONTINUE) so that the recording holds them too; that game, continued and
+// played at VITALITY 17, gets the short ending.
+//
+// With --ending it plays with the default settings (VITALITY 5, two spare
+// lives) and never continues, so that the game gets the long ending; it
+// stops once the ending's cast has begun. The game is deterministic, so it
+// plays by trial: every second it forks a checkpoint, a copy of the run
+// parked at that frame; when the player is hit, the playing line ends and
+// a checkpoint from before the hit plays on in its place with other,
+// random, walking (a checkpoint that has failed often hands over to the
+// one before it). Hits that leave life, and then deaths while a spare
+// life is left, are borne only after many tries at the same spot. The
+// first process only waits for the line that ends the game and adopts
+// the others (a subreaper); the run has no log or shots (replay the
+// script for those). AUTOPILOT_DEBUG=1 prints each try and what hit.
+// On the sample data it clears stages 1 and 2 with a few hits borne, but
+// loses its spare lives in stage 3 (the rolling enemies of map3b_2 and the
+// scorpion's claws), so it ends with a game over and exit status 1.
 //
 //   brennic-autopilot DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]
+//   brennic-autopilot --ending DATA_DIR SCRIPT_OUT [MAX_FRAMES]
 //
 // DATA_DIR is a freshly generated sample-data folder; the run writes its
-// "setting.dat" and a log there.
+// "setting.dat" there (and, without --ending, a log).
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/bosses/dixonius/DixoniusCoreTask.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"
@@ -43,7 +68,11 @@ constexpr int kRightButton = 7;  // right shoulder: walk right
 constexpr int kGameOverState = 2;  // DeathState while the game-over screen runs
 constexpr int kStageResultType = 34;
 constexpr int kBrokenLiftType = 66;
+constexpr int kDixoniusCoreType = 73;
+constexpr int kHeterometrusLaserType = 88;
 constexpr int kEndingType = 106;
+constexpr int kEndingAdamType = 107;
+constexpr int kEndingCastType = 108;
 
 // The pad as the autopilot holds it.
 struct Pad {
@@ -51,17 +80,64 @@ struct Pad {
     int axes[6] = {0, 0, 0, 0, 0, 0};  // x y z rx ry rz
 };
 
+// How the player walks for a while instead of by the policy.
+enum Move { kPolicy, kStay, kCrouch, kLeft, kRight };
+
+// A small deterministic generator for the retries' walking.
+struct Random {
+    uint64_t state;
+    uint32_t Next(uint32_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(state >> 33) % n;
+    }
+};
+
+// A checkpoint is a forked copy of the run, parked at a frame's start: the
+// playing line tells it to play on from there ('g') or to end ('q').
+struct Checkpoint {
+    long long frame;
+    int fd;  // write end of its command pipe
+};
+
+// A command to a checkpoint. `pressure` counts the tries spent on the
+// furthest hit so far (at `frontier`, a measure of Progress()).
+struct Command {
+    int32_t what;
+    int32_t pressure;
+    int64_t frontier;
+};
+
 class Autopilot {
 public:
-    explicit Autopilot(long long maxFrames) : maxFrames_(maxFrames) {}
+    Autopilot(long long maxFrames, bool longEnding)
+        : maxFrames_(maxFrames), loseFirstTry_(!longEnding), retry_(longEnding) {}
+
+    // The long-ending run: a pipe whose write end the first process holds
+    // (checkpoints end when it closes), and one to report the finish on.
+    void SetPipes(int aliveRead, int doneWrite) {
+        aliveFd_ = aliveRead;
+        doneFd_ = doneWrite;
+    }
 
     void Frame(long long frame, std::vector<KitScriptEvent>* add) {
         if (frame == 0) return;  // the recording starts with the first frame's events
+        Watch(frame);
+        if (retry_) Progress(frame);  // notes when the area's fight starts
+        if (retry_ && frame >= nextCheckpoint_ && endingFrame_ < 0) {
+            nextCheckpoint_ = frame + kCheckpointEvery;
+            MakeCheckpoint(frame);
+        }
         Pad want = Decide(frame);
         if (closed_) return;
         Emit(frame, want, add);
-        if (endingFrame_ >= 0 && frame >= endingFrame_ + kAfterEnding) Close(frame, add);
-        if (frame >= maxFrames_) {
+        const long long after = retry_ ? kAfterLongEnding : kAfterEnding;
+        if (endingFrame_ >= 0 && frame >= endingFrame_ + after) Close(frame, add);
+        if (retry_ && DeathState == kGameOverState && !closed_) {
+            std::fprintf(stderr, "autopilot: game over at frame %lld (stage %d)\n", frame,
+                         StageNumber);
+            Close(frame, add);
+        }
+        if (frame >= maxFrames_ && !closed_) {
             std::fprintf(stderr, "autopilot: gave up at frame %lld (stage %d)\n", frame,
                          StageNumber);
             Close(frame, add);
@@ -69,11 +145,228 @@ public:
     }
 
     const std::vector<std::string>& Lines() const { return lines_; }
-    bool Finished() const { return endingFrame_ >= 0; }
+    bool Finished() const {
+        return endingFrame_ >= 0 && (!retry_ || (sawAdam_ && sawCast_ && !sawGameOver_));
+    }
     long long LastFrame() const { return lastFrame_; }
+    const std::vector<long long>& ResultFrames() const { return resultFrames_; }
+    long long EndingFrame() const { return endingFrame_; }
+    int Hits() const { return hits_; }
+    long long Retries() const { return retries_; }
+
+    // The line that got to the end reports to the first process.
+    void ReportDone(bool ok) {
+        const char c = ok ? 'y' : 'n';
+        if (::write(doneFd_, &c, 1) != 1) std::perror("autopilot: report");
+    }
 
 private:
     static constexpr long long kAfterEnding = 1000;  // past the ending's tune at its frame 936
+    // Past the long ending's tune (its frame 1426) and first cast member (2866).
+    static constexpr long long kAfterLongEnding = 3000;
+    static constexpr long long kCheckpointEvery = 60;
+    static constexpr size_t kKeptCheckpoints = 6;
+    // A retry starts at least this long before the hit it avoids.
+    static constexpr long long kRetryMargin = 40;
+    // Tries from one checkpoint before the one before it is tried.
+    static constexpr int kTriesPerCheckpoint = 12;
+    // Tries at the furthest hit without a hit; then hits that leave life
+    // are borne for a while; after more, a death too while a spare life is
+    // left.
+    static constexpr int kTriesWithoutHits = 60;
+    static constexpr int kTriesWithoutDeath = 400;
+    static constexpr long long kBearHitsFor = 240;
+
+    // What the run has gone through; a hit in the long-ending run sends the
+    // play back to a checkpoint.
+    void Watch(long long frame) {
+        const bool result = HasTask(kStageResultType);
+        if (result && !inResult_) {
+            resultFrames_.push_back(frame);
+            std::fprintf(stderr, "autopilot: stage %d result at frame %lld (%lld retries)\n",
+                         StageNumber, frame, retries_);
+        }
+        inResult_ = result;
+        if (CurrentLife < lastLife_ && CurrentPlayer != nullptr) {
+            // A death costs a spare life; a game over would cost the continue.
+            if (std::getenv("AUTOPILOT_DEBUG")) {
+                std::string near;
+                for (int i = 0; i < HitList.count; ++i) {
+                    const Character* c = HitList[i];
+                    if (std::abs(c->x + c->width / 2.0 - PlayerPosition.x - 10) < 60)
+                        near += " " + std::to_string(c->type) + "@" +
+                                std::to_string(static_cast<int>(c->x - PlayerPosition.x)) + "," +
+                                std::to_string(static_cast<int>(c->y - PlayerPosition.y));
+                }
+                std::fprintf(stderr, "hit %lld sx %.0f:%s\n", frame, PlayerPosition.x - CameraX,
+                             near.c_str());
+            }
+            // With no spare life left, the run gives up after as many
+            // tries again: the death leads to the game over, which ends it.
+            const bool bearable = frame < allowHitUntil_ &&
+                                  (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_);
+            if (retry_ && !bearable) Retry(frame);
+            ++hits_;
+            std::fprintf(stderr, "autopilot: hit at frame %lld (stage %d, life %d, stock %d)\n",
+                         frame, StageNumber, CurrentLife, PlayerStock);
+        }
+        lastLife_ = CurrentLife;
+        if (HasTask(kEndingAdamType)) sawAdam_ = true;
+        if (HasTask(kEndingCastType)) sawCast_ = true;
+        if (DeathState == kGameOverState) sawGameOver_ = true;
+    }
+
+    // Parks a copy of the run here. In the copy this returns only when it
+    // is sent on, as a new playing line with other walking.
+    void MakeCheckpoint(long long frame) {
+        int fd[2];
+        if (::pipe(fd) != 0) {
+            std::perror("autopilot: pipe");
+            std::exit(1);
+        }
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            std::perror("autopilot: fork");
+            std::exit(1);
+        }
+        if (pid > 0) {  // the playing line goes on
+            ::close(fd[0]);
+            checkpoints_.push_back({frame, fd[1]});
+            if (checkpoints_.size() > kKeptCheckpoints) {
+                Send(checkpoints_.front().fd, Command{'q', 0, 0});
+                ::close(checkpoints_.front().fd);
+                checkpoints_.erase(checkpoints_.begin());
+            }
+            return;
+        }
+        Park(frame, fd[0], fd[1]);
+    }
+
+    // A checkpoint: waits for commands. 'g' forks the next try from here
+    // (after a few, the one before this checkpoint is tried instead); 'q' or
+    // the end of the run ends it.
+    void Park(long long frame, int commandRead, int commandWrite) {
+        int tries = 0;
+        for (;;) {
+            pollfd fds[2] = {{commandRead, POLLIN, 0}, {aliveFd_, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                ::_exit(1);
+            }
+            if (fds[1].revents != 0) ::_exit(0);
+            Command command{};
+            if (::read(commandRead, &command, sizeof command) != sizeof command ||
+                command.what != 'g')
+                ::_exit(0);
+            ++tries;
+            if (tries > kTriesPerCheckpoint) {
+                // Further back: the newest older checkpoint still parked.
+                while (!checkpoints_.empty()) {
+                    const Checkpoint back = checkpoints_.back();
+                    checkpoints_.pop_back();
+                    if (Send(back.fd, command)) ::_exit(0);
+                }
+            }
+            const pid_t pid = ::fork();
+            if (pid < 0) ::_exit(1);
+            if (pid == 0) {
+                ::close(commandRead);
+                // This checkpoint stays the newest one behind the new line.
+                checkpoints_.push_back({frame, commandWrite});
+                pressure_ = command.pressure;
+                frontier_ = command.frontier;
+                StartTry(frame, tries);
+                return;
+            }
+        }
+    }
+
+    // A new line from a checkpoint: a few random walking moves first, and
+    // from the second try on the fight's spot moved by a random amount.
+    void StartTry(long long frame, int tries) {
+        ++retries_;
+        Random r{static_cast<uint64_t>(frame) * 7919u + static_cast<uint64_t>(tries) * 104729u};
+        long long at = frame;
+        tryMoves_.clear();
+        const long long span = 30 + 20 * std::min(tries, 10);
+        // Shorter moves while the area is still to be walked through.
+        bool walking = false;
+        if (CurrentPlayer != nullptr && CurrentPlayer->map != nullptr) {
+            const AreaData& area = CurrentPlayer->map->Current();
+            walking = area.width > 20 && CameraX < (area.width - 20) * 16;
+        }
+        while (at < frame + span) {
+            const Move m = static_cast<Move>(r.Next(5));
+            const long long hold = 4 + r.Next(walking ? 12 : 24);
+            tryMoves_.push_back({m, at + hold});
+            at += hold;
+        }
+        if (tries >= 2) {
+            holdShift_ = static_cast<int>(r.Next(121)) - 60;
+            aimMode_ = static_cast<int>(r.Next(3));
+        }
+        allowHitUntil_ = pressure_ > kTriesWithoutHits ? frame + kBearHitsFor : -1;
+        allowDeath_ = pressure_ > kTriesWithoutDeath;
+        giveUp_ = pressure_ > 2 * kTriesWithoutDeath;
+        const char report = 'r';
+        if (::write(doneFd_, &report, 1) != 1) std::perror("autopilot: report");
+        if (std::getenv("AUTOPILOT_DEBUG"))
+            std::fprintf(stderr,
+                         "autopilot: try %d (pressure %d) from frame %lld (stage %d, x %.0f, "
+                         "camera %d)\n",
+                         tries, pressure_, frame, StageNumber, PlayerPosition.x, CameraX);
+    }
+
+    // Sends the play back to the newest checkpoint well before the hit;
+    // the newer ones end. This line ends here.
+    void Retry(long long frame) {
+        // A hit past the furthest one so far is a new trouble: its tries
+        // count from 1.
+        const int64_t at = Progress(frame);
+        const bool further = at > frontier_ + kRetryMargin;
+        const Command go{'g', further ? 1 : pressure_ + 1, std::max<int64_t>(frontier_, at)};
+        while (!checkpoints_.empty()) {
+            const Checkpoint c = checkpoints_.back();
+            checkpoints_.pop_back();
+            if (c.frame <= frame - kRetryMargin || checkpoints_.empty()) {
+                if (Send(c.fd, go)) ::_exit(0);
+            } else {
+                Send(c.fd, Command{'q', 0, 0});
+            }
+        }
+        std::fprintf(stderr, "autopilot: hit at frame %lld with no checkpoint left\n", frame);
+        ReportDone(false);
+        ::_exit(1);
+    }
+
+    // How far the game has got: the stage, the area, then how far the
+    // camera has scrolled, or in the area's fight how long it has lasted.
+    // (Frames alone would count time spent hanging back as getting on.)
+    int64_t Progress(long long frame) {
+        const MapData* map = CurrentPlayer != nullptr ? CurrentPlayer->map : nullptr;
+        if (map == nullptr) return frontier_;
+        const AreaData& area = map->Current();
+        const int32_t endX = (area.width - 20) * 16;
+        if (map->areaNumber != progressArea_ || StageNumber != progressStage_) {
+            progressArea_ = map->areaNumber;
+            progressStage_ = StageNumber;
+            fightStart_ = -1;
+        }
+        const bool atEnd = area.width <= 20 || CameraX >= endX;
+        if (atEnd && fightStart_ < 0) fightStart_ = frame;
+        const int64_t within = atEnd ? 100000 + (frame - fightStart_) : std::max(0, CameraX);
+        return static_cast<int64_t>(StageNumber) * 100000000 + map->areaNumber * 10000000 + within;
+    }
+
+    static bool Send(int fd, const Command& c) {
+        return ::write(fd, &c, sizeof c) == static_cast<ssize_t>(sizeof c);
+    }
+
+    Move TryMove(long long frame) const {
+        for (const auto& m : tryMoves_)
+            if (frame < m.second) return m.first;
+        return kPolicy;
+    }
 
     static bool HasTask(int type) {
         for (int i = 0; i < TaskList.count; ++i)
@@ -95,6 +388,7 @@ private:
         }
         if (DeathState == kGameOverState) {
             sawGameOver_ = true;
+            if (retry_) return p;
             p.start = Tap(frame, 24);  // CONTINUE is the first choice
             return p;
         }
@@ -103,10 +397,13 @@ private:
         if (player == nullptr || CurrentLife <= 0 || player->map == nullptr) return p;
         const MapData& map = *player->map;
         const AreaData& area = map.Current();
-        const bool losing = StageNumber == 1 && !sawGameOver_;
+        const bool losing = loseFirstTry_ && StageNumber == 1 && !sawGameOver_;
         if (area.datPath != areaPath_) {
             areaPath_ = area.datPath;
             areaFrame_ = frame;
+            holdShift_ = 0;  // a retry's changes hold for its area only
+            scrolledFight_ = false;
+            aimMode_ = 0;
         }
         sinceAreaStart_ = frame - areaFrame_;
 
@@ -145,15 +442,43 @@ private:
         }
         if (name.find("map3b_3") != std::string::npos) hold = 230;  // ahead of the boss's push
         if (losing) hold = 250;
-        const bool atEnd = area.width <= 20 || CameraX >= endX;
+        const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
+                              name.find("map2_3") == std::string::npos;
+        if (mayDodge) hold += holdShift_;
+        switch (TryMove(frame)) {
+            case kPolicy: break;
+            case kStay: return;
+            case kCrouch: p.left = p.right = true; return;
+            case kLeft: p.left = true; return;
+            case kRight: p.right = true; return;
+        }
+        // (In the long-ending run, once the view has scrolled by itself the
+        // area's fight has begun.)
+        if (AutoScroll != 0) scrolledFight_ = true;
+        const bool atEnd =
+            area.width <= 20 || CameraX >= endX || (retry_ && mayDodge && scrolledFight_);
         if (!atEnd) {
             p.right = true;
             return;
         }
         // Holding the fight's spot: step away from a shot or an enemy closing
         // in; with nothing close, crouch (a smaller target) or walk back.
-        const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
-                              name.find("map2_3") == std::string::npos;
+        if (mayDodge && retry_) {
+            // The walking boss's beam follows the player's x a little slower
+            // than the player walks and fires where it got to when its charge
+            // ends: while it charges, run from it to the roomier side.
+            const DixoniusCoreTask* core = FindDixonius();
+            if (core != nullptr && core->beamMode == 2) {
+                if (beamRun_ == 0) beamRun_ = sx < 160 ? 1 : -1;
+                (beamRun_ > 0 ? p.right : p.left) = true;
+                return;
+            }
+            beamRun_ = 0;
+            if (LaserOut()) {
+                p.left = p.right = true;
+                return;
+            }
+        }
         if (mayDodge) {
             const int away = Threat(sx + CameraX);
             if (away != 0) {
@@ -168,6 +493,23 @@ private:
             p.left = true;
         else if (mayDodge)
             p.left = p.right = true;  // crouch
+    }
+
+    static const DixoniusCoreTask* FindDixonius() {
+        for (int i = 0; i < TaskList.count; ++i) {
+            const Character* c = TaskList[i];
+            if (c != nullptr && c->type == kDixoniusCoreType && !c->dead)
+                return static_cast<const DixoniusCoreTask*>(c);
+        }
+        return nullptr;
+    }
+
+    // The scorpion's laser, charging or sliding: it passes over a player
+    // who has crouched in time (crouching takes a few frames).
+    static bool LaserOut() {
+        for (int i = 0; i < HitList.count; ++i)
+            if (HitList[i]->type == kHeterometrusLaserType) return true;
+        return false;
     }
 
     static bool IsEnemyShot(int type) {
@@ -279,12 +621,13 @@ private:
             AimAxes(p, 2, 1, -0.2);
             return;
         }
-        // A boss takes both guns.
-        if (bestLife >= 200)
+        // A boss takes both guns (a retry may keep the left one on the
+        // nearest, or put both there).
+        if (bestLife >= 200 && aimMode_ == 0)
             AimAxes(p, 0, stx - gx, sty - gy);
         else
             AimAxes(p, 0, nx - gx, ny - gy);
-        if (strongest != nullptr)
+        if (strongest != nullptr && aimMode_ != 2)
             AimAxes(p, 2, stx - gx, sty - gy);
         else
             AimAxes(p, 2, nx - gx, ny - gy);
@@ -345,6 +688,28 @@ private:
     }
 
     long long maxFrames_;
+    bool loseFirstTry_;
+    bool retry_;
+    int aliveFd_ = -1, doneFd_ = -1;
+    long long nextCheckpoint_ = 20;
+    std::vector<Checkpoint> checkpoints_;
+    std::vector<std::pair<Move, long long>> tryMoves_;
+    int holdShift_ = 0;
+    int aimMode_ = 0;
+    int beamRun_ = 0;
+    bool scrolledFight_ = false;
+    long long allowHitUntil_ = -1;
+    int pressure_ = 0;
+    int progressArea_ = -1, progressStage_ = -1;
+    long long fightStart_ = -1;
+    int64_t frontier_ = 0;
+    bool allowDeath_ = false;
+    bool giveUp_ = false;
+    long long retries_ = 0;
+    int lastLife_ = 0;
+    int hits_ = 0;
+    bool inResult_ = false, sawAdam_ = false, sawCast_ = false;
+    std::vector<long long> resultFrames_;
     int spareType_ = -100;
     bool spareShots_ = false;
     bool sawBrokenLift_ = false;
@@ -366,41 +731,26 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return static_cast<bool>(out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]\n", argv[0]);
-        return 2;
-    }
-    const std::string dataDir = argv[1], scriptOut = argv[2], settingOut = argv[3];
-    const long long maxFrames = argc > 4 ? std::atoll(argv[4]) : 150000;
-
-    // VITALITY 17, the most the option screen offers; nothing else changed.
-    brennic::ResetSettingDefaults();
-    brennic::SettingData::Vitality = 17;
-    const std::vector<uint8_t> setting = brennic::SettingBytes();
-    brennic::ResetSettingDefaults();
-    if (!WriteBytes(dataDir + "/setting.dat", setting) || !WriteBytes(settingOut, setting)) {
-        std::fprintf(stderr, "autopilot: cannot write the setting file\n");
-        return 1;
-    }
-    if (::chdir(dataDir.c_str()) != 0) {
-        std::fprintf(stderr, "autopilot: cannot enter %s\n", dataDir.c_str());
-        return 1;
-    }
-
-    Autopilot pilot(maxFrames);
+// Plays one run in this process and writes its script; in the long-ending
+// run this is a playing line, forked from the first process.
+int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int aliveFd,
+         int doneFd) {
+    Autopilot pilot(maxFrames, longEnding);
+    pilot.SetPipes(aliveFd, doneFd);
     KitRunOptions opt;
     opt.headless = true;
     opt.padLayout = KitPadLayout::StartFirst;
     opt.headlessPads = 1;
-    opt.logFile = "autopilot.log";
-    opt.logTasks = true;
-    // AUTOPILOT_SHOTS=DIR keeps a frame every second for looking at the run.
-    if (const char* shots = std::getenv("AUTOPILOT_SHOTS")) {
-        opt.shotDir = shots;
-        opt.shotEvery = 60;
+    // The long-ending run's lines and checkpoints would share a log and
+    // shots: it has neither (replay its script to look at it).
+    if (!longEnding) {
+        opt.logFile = "autopilot.log";
+        opt.logTasks = true;
+        // AUTOPILOT_SHOTS=DIR keeps a frame every second for looking at the run.
+        if (const char* shots = std::getenv("AUTOPILOT_SHOTS")) {
+            opt.shotDir = shots;
+            opt.shotEvery = 60;
+        }
     }
     opt.frameHook = [&pilot](long long frame, std::vector<KitScriptEvent>* add) {
         pilot.Frame(frame, add);
@@ -409,20 +759,122 @@ int main(int argc, char** argv) {
     brennic::WinMain();
 
     std::ofstream out(scriptOut);
-    out << "# Brennic played from program start to the ending on the sample data, made by\n"
-           "# brennic-autopilot (tools/autopilot/); regenerate with "
-           "tools/autopilot/record-brennic.sh.\n"
-           "# Replay: brennic-headless --input brennic.txt with brennic.setting.dat as "
-           "setting.dat.\n";
+    if (longEnding) {
+        out << "# Brennic played from program start to the long ending on the sample data with\n"
+               "# the default settings (no setting.dat) and no continue, made by\n"
+               "# brennic-autopilot --ending (tools/autopilot/); regenerate with\n"
+               "# tools/autopilot/record-brennic.sh.\n"
+               "# Replay: brennic-headless --input brennic-ending.txt with no setting.dat.\n";
+        out << "# stage results at frames";
+        for (long long f : pilot.ResultFrames()) out << " " << f;
+        out << "; ending at frame " << pilot.EndingFrame() << "\n";
+    } else {
+        out << "# Brennic played from program start to the ending on the sample data, made by\n"
+               "# brennic-autopilot (tools/autopilot/); regenerate with "
+               "tools/autopilot/record-brennic.sh.\n"
+               "# Replay: brennic-headless --input brennic.txt with brennic.setting.dat as "
+               "setting.dat.\n";
+    }
     out << "# frames " << pilot.LastFrame() + 1 << "\n";
     for (const std::string& line : pilot.Lines()) out << line << "\n";
+    out.close();
+    int rc = 0;
     if (!out) {
         std::fprintf(stderr, "autopilot: cannot write %s\n", scriptOut.c_str());
+        rc = 1;
+    } else if (!pilot.Finished()) {
+        std::fprintf(stderr, "autopilot: the %s was not reached\n",
+                     longEnding ? "long ending" : "ending");
+        rc = 1;
+    }
+    if (longEnding) {
+        std::fprintf(stderr, "autopilot: %lld frames, %d hits borne\n", pilot.LastFrame() + 1,
+                     pilot.Hits());
+        pilot.ReportDone(rc == 0);
+    }
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool longEnding = argc > 1 && std::string(argv[1]) == "--ending";
+    if (longEnding) {
+        --argc;
+        ++argv;
+    }
+    const int needed = longEnding ? 3 : 4;
+    if (argc < needed) {
+        std::fprintf(stderr,
+                     "usage: %s DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]\n"
+                     "       %s --ending DATA_DIR SCRIPT_OUT [MAX_FRAMES]\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    const std::string dataDir = argv[1], scriptOut = argv[2];
+    const long long maxFrames = argc > needed ? std::atoll(argv[needed]) : 150000;
+
+    if (longEnding) {
+        // The default settings (VITALITY 5, two spare lives): no setting file.
+        std::remove((dataDir + "/setting.dat").c_str());
+    } else {
+        // VITALITY 17, the most the option screen offers; nothing else changed.
+        brennic::ResetSettingDefaults();
+        brennic::SettingData::Vitality = 17;
+        const std::vector<uint8_t> setting = brennic::SettingBytes();
+        brennic::ResetSettingDefaults();
+        if (!WriteBytes(dataDir + "/setting.dat", setting) || !WriteBytes(argv[3], setting)) {
+            std::fprintf(stderr, "autopilot: cannot write the setting file\n");
+            return 1;
+        }
+    }
+    if (::chdir(dataDir.c_str()) != 0) {
+        std::fprintf(stderr, "autopilot: cannot enter %s\n", dataDir.c_str());
         return 1;
     }
-    if (!pilot.Finished()) {
-        std::fprintf(stderr, "autopilot: the ending was not reached\n");
+    if (!longEnding) return Play(maxFrames, false, scriptOut, -1, -1);
+
+    // The long-ending run: this process waits while the playing lines and
+    // checkpoints (all adopted by it) run; the line that ends the game
+    // reports here. Closing `alive` then ends the parked checkpoints.
+    ::signal(SIGPIPE, SIG_IGN);  // a checkpoint told to go may have ended
+    ::signal(SIGCHLD, SIG_IGN);  // ended lines and checkpoints need no reaping
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    int alive[2], done[2];
+    if (::pipe(alive) != 0 || ::pipe(done) != 0) {
+        std::perror("autopilot: pipe");
         return 1;
     }
-    return 0;
+    const pid_t first = ::fork();
+    if (first < 0) {
+        std::perror("autopilot: fork");
+        return 1;
+    }
+    if (first == 0) {
+        ::close(alive[1]);
+        ::close(done[0]);
+        const int rc = Play(maxFrames, true, scriptOut, alive[0], done[1]);
+        std::fflush(nullptr);
+        ::_exit(rc);
+    }
+    ::close(alive[0]);
+    ::close(done[1]);
+    long long retries = 0;
+    bool ok = false;
+    for (;;) {
+        char c = 0;
+        const ssize_t n = ::read(done[0], &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // every line has ended without reporting
+        if (c == 'r') {
+            ++retries;
+            continue;
+        }
+        ok = c == 'y';
+        break;
+    }
+    ::close(alive[1]);
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {}  // until all have ended
+    std::fprintf(stderr, "autopilot: %lld retries from checkpoints\n", retries);
+    return ok ? 0 : 1;
 }
