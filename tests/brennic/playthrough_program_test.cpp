@@ -112,6 +112,8 @@ TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
     const std::string log = test_common::ReadText(root + "/a/log.txt");
     ASSERT_FALSE(log.empty()) << test_common::ReadText(root + "/a/out.txt");
     EXPECT_TRUE(log == test_common::ReadText(root + "/b/log.txt")) << "the two replays differ";
+    // The sample data is complete: nothing fails to load or save.
+    EXPECT_EQ(test_common::ReadText(root + "/a/out.txt"), "");
 
     // The first try of stage 1 is lost: two restarts, then CONTINUE (the
     // stage start comes again right after the game-over tune).
