@@ -2,10 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "double_row.h"
 #include "doubled_back.h"
 #include "draw_setup.h"
 #include "kit/DxLib.h"
@@ -24,15 +21,7 @@ void GatherDoubled(uint32_t* __restrict out, const uint32_t* __restrict s, long 
     }
     s += first / 2;  // from here on out[i + 2j] = out[i + 2j + 1] = s[j]
     const int pairs = (n - i) / 2;
-    int j = 0;
-#if defined(__SSE2__)
-    for (; j + 4 <= pairs; j += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j), _mm_unpacklo_epi32(v, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * j + 4), _mm_unpackhi_epi32(v, v));
-    }
-#endif
-    for (; j < pairs; ++j) out[i + 2 * j] = out[i + 2 * j + 1] = s[j];
+    kit::DoubleRow(out + i, s, pairs, 0);
     if ((n - i) & 1) out[n - 1] = s[pairs];
 }
 

@@ -1,7 +1,8 @@
 #include "doubled_back.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "double_row.h"
 
 namespace kit::render {
 namespace {
@@ -35,12 +36,11 @@ void SettleBack() {
     if (!gDeferred) return;
     gDeferred = false;
     Image& back = S().back;
-    const int w = gSource.w;
     // What the draw itself writes: each pixel twice across and down, opaque.
     for (int y = 0; y < gSource.h; ++y) {
-        const uint32_t* s = gSource.px.data() + static_cast<size_t>(y) * w;
         uint32_t* row = back.px.data() + static_cast<size_t>(2 * y) * back.w;
-        for (int x = 0; x < w; ++x) row[2 * x] = row[2 * x + 1] = s[x] | 0xFF000000u;
+        DoubleRow(row, gSource.px.data() + static_cast<size_t>(y) * gSource.w, gSource.w,
+                  0xFF000000u);
         std::memcpy(row + back.w, row, static_cast<size_t>(back.w) * sizeof(uint32_t));
     }
 }

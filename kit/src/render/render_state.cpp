@@ -24,18 +24,20 @@ namespace {
 // written out).
 Image& TargetAsIs() {
     State& st = S();
-    if (st.targetHandle != KIT_SCREEN_BACK) {
-        if (Graph* g = FindGraph(st.targetHandle)) return g->img;
-    }
+    if (!TargetIsBack()) return FindGraph(st.targetHandle)->img;
     return st.back;
 }
 
 }  // namespace
 
+bool TargetIsBack() {
+    const State& st = S();
+    return st.targetHandle == KIT_SCREEN_BACK || !FindGraph(st.targetHandle);
+}
+
 Image& Target() {
-    Image& t = TargetAsIs();
-    if (&t == &S().back) SettleBack();
-    return t;
+    if (TargetIsBack()) SettleBack();
+    return TargetAsIs();
 }
 
 Rect TargetRect() { return FullRect(TargetAsIs()); }

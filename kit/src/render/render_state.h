@@ -44,6 +44,8 @@ State& S();
 Image& Target();
 // Its whole area (for clipping: leaves its pixels as they are).
 Rect TargetRect();
+// Drawing goes to the back buffer (asked for, or the target graph is gone).
+bool TargetIsBack();
 // The graph for a handle, or nullptr for 0, -1, stale or foreign handles.
 Graph* FindGraph(int handle);
 // The clip rectangle, always inside the current target.

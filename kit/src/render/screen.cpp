@@ -76,10 +76,9 @@ int SetDrawArea(int x1, int y1, int x2, int y2) {
 }
 
 int ClsDrawScreen() {
-    const State& st = S();
     // The whole back buffer is overwritten: a deferred enlargement of it
     // need not be written first.
-    if (st.targetHandle == KIT_SCREEN_BACK || !FindGraph(st.targetHandle)) DropDeferredBack();
+    if (TargetIsBack()) DropDeferredBack();
     Image& t = Target();
     std::fill(t.px.begin(), t.px.end(), 0xFF000000u);
     return 0;
