@@ -7,63 +7,46 @@
 #include "canvas.h"
 #include "maps_tiles.h"
 #include "registry.h"
+#include "stage_area.h"
 
 namespace {
 
 using namespace brennic_maps;
+using brennic_areas::Area;
+using brennic_areas::Layer;
+using brennic_areas::Record;
 using sampledata::Bytes;
 
 constexpr int kHeightTiles = 15;
 
-struct Point {
-    int x, y;
-};
-struct Record {
-    int x, y, w, h, type, parameter;
-};
-
-struct Area {
-    std::string name, tune, next;
-    int widthTiles;
-    int cameraX, cameraY;
-    std::vector<Point> ground;
-    std::vector<std::string> sheets;
-    std::vector<Record> records;
-    std::vector<Record> platforms;  // floor lines: records of type 6 (x, y, w, h)
+// Stage 1's areas: their floor lines (records of type 6: x, y, w, h) are
+// also drawn as platforms, and the far layer is as wide as given.
+struct Stage1Area {
+    Area area;
+    std::vector<Record> platforms;
     int backWidthTiles;
 };
 
-// Ground line height at x, as the game interpolates it.
-double GroundAt(const std::vector<Point>& g, double x) {
-    for (size_t i = 1; i < g.size(); ++i) {
-        if (g[i].x >= x) {
-            return g[i].y +
-                   (x - g[i].x) * double(g[i].y - g[i - 1].y) / double(g[i].x - g[i - 1].x);
-        }
-    }
-    return g.back().y;
-}
-
-Area FirstArea() {
-    Area a;
+Stage1Area FirstArea() {
+    Stage1Area s;
+    Area& a = s.area;
     a.name = "map1_1";
     a.tune = "stage1";
     a.next = "map1_2";
-    a.widthTiles = 100;  // five screens
-    a.cameraX = 0;
-    a.cameraY = 0;
+    a.width = 100;  // five screens
+    a.height = kHeightTiles;
     // The last screen is the boss arena: floor at 208, camera y 0.
     a.ground = {{-64, 192},  {400, 192},  {464, 160},  {656, 160},  {720, 192},
                 {1088, 192}, {1152, 176}, {1216, 176}, {1248, 208}, {1664, 208}};
     a.sheets = {"soldier", "door", "explode", "smoke", "gamma", "chrome", "dixonius", "bullets"};
-    a.platforms = {{240, 144, 96, 0, 6, 0}, {816, 128, 128, 0, 6, 0}};
+    s.platforms = {{240, 144, 96, 0, 6, 0}, {816, 128, 128, 0, 6, 0}};
     // The player's record is a marker for where the player starts; records of
     // type 0 never spawn from the map.
     a.records = {{150, 240, 20, 20, 0, 0},
-                 a.platforms[0],
+                 s.platforms[0],
                  {520, 120, 32, 40, 5, 0},
                  {760, 152, 32, 40, 5, 0},
-                 a.platforms[1],
+                 s.platforms[1],
                  {800, 0, 10, 10, 75, 500},    // time bonus
                  {1000, 128, 48, 64, 8, 200},  // soldier door
                  {1250, 136, 32, 40, 5, 2},
@@ -74,36 +57,37 @@ Area FirstArea() {
                  {1100, 176, 32, 32, 15, 2},
                  {1400, 136, 32, 40, 5, 0},
                  {1280, 0, 48, 240, 72, 0}};  // boss entrance at the right end
-    a.backWidthTiles = 60;                    // half-speed layer: (1280 / 2 + 320) / 16
-    return a;
+    s.backWidthTiles = 60;                    // half-speed layer: (1280 / 2 + 320) / 16
+    return s;
 }
 
-Area SecondArea() {
-    Area a;
+Stage1Area SecondArea() {
+    Stage1Area s;
+    Area& a = s.area;
     a.name = "map1_2";
     a.tune = "stage1";
     a.next = "map1_3";  // not written: nothing is preloaded after this area
-    a.widthTiles = 80;
-    a.cameraX = 0;
-    a.cameraY = 0;
+    a.width = 80;
+    a.height = kHeightTiles;
     a.ground = {{-64, 176}, {320, 176}, {384, 208}, {768, 208}, {832, 192}, {1344, 192}};
     a.sheets = {"soldier", "explode", "smoke"};
-    a.platforms = {{560, 160, 112, 0, 6, 0}};
-    a.records = {{150, 240, 20, 20, 0, 0}, {200, 136, 32, 40, 5, 0}, a.platforms[0],
+    s.platforms = {{560, 160, 112, 0, 6, 0}};
+    a.records = {{150, 240, 20, 20, 0, 0}, {200, 136, 32, 40, 5, 0}, s.platforms[0],
                  {600, 168, 32, 40, 5, 2}, {900, 152, 32, 40, 5, 0}, {1100, 152, 32, 40, 5, 1}};
-    a.backWidthTiles = 50;
-    return a;
+    s.backWidthTiles = 50;
+    return s;
 }
 
-std::vector<uint8_t> GroundLayerTiles(const Area& a) {
-    const int w = a.widthTiles;
+std::vector<uint8_t> GroundLayerTiles(const Stage1Area& s) {
+    const Area& a = s.area;
+    const int w = a.width;
     std::vector<uint8_t> t(static_cast<size_t>(w) * kHeightTiles, 0);
     auto set = [&](int col, int row, int tile) {
         if (col >= 0 && col < w && row >= 0 && row < kHeightTiles)
             t[row * w + col] = static_cast<uint8_t>(tile);
     };
     for (int col = 0; col < w; ++col) {
-        const int top = static_cast<int>(GroundAt(a.ground, col * 16 + 8)) / 16;
+        const int top = static_cast<int>(brennic_areas::GroundAt(a.ground, col * 16 + 8)) / 16;
         for (int row = top; row < kHeightTiles; ++row)
             set(col, row, row == top ? kGroundTop : kGroundFill);
         // A lamp post every 12 columns, its lamp animated.
@@ -114,14 +98,13 @@ std::vector<uint8_t> GroundLayerTiles(const Area& a) {
         }
         if (col % 17 == 9 && top >= 2) set(col, top - 1, kCrate);
     }
-    for (const Record& p : a.platforms) {
+    for (const Record& p : s.platforms) {
         for (int x = p.x; x < p.x + p.w; x += 16) set(x / 16, p.y / 16, kPlatform);
     }
     return t;
 }
 
-std::vector<uint8_t> BackLayerTiles(const Area& a) {
-    const int w = a.backWidthTiles;
+std::vector<uint8_t> BackLayerTiles(int w) {
     std::vector<uint8_t> t(static_cast<size_t>(w) * kHeightTiles, 0);
     for (int col = 0; col < w; ++col) {
         // Towers of a height that varies with the column, same on every run.
@@ -138,38 +121,21 @@ std::vector<uint8_t> BackLayerTiles(const Area& a) {
     return t;
 }
 
-std::vector<uint8_t> PropertyFile(const Area& a) {
-    Bytes b;
-    b.i32(a.widthTiles).i32(kHeightTiles).i32(a.cameraX).i32(a.cameraY).u8(0);
-    b.str(a.tune).str(a.next);
-    b.u8(static_cast<int>(a.ground.size()));
-    for (const Point& p : a.ground) b.i32(p.x).i32(p.y);
-    b.u8(static_cast<int>(a.sheets.size()));
-    for (const std::string& s : a.sheets) b.str(s);
-    b.u8(static_cast<int>(a.records.size()));
-    for (const Record& r : a.records)
-        b.i32(r.x).i32(r.y).i32(r.w).i32(r.h).i32(r.type).i32(r.parameter);
-    b.u8(2);
-    // Far layer: behind everything, at half the camera speed.
-    b.str("st1back").str(a.name + "b").u8(28).i32(a.backWidthTiles).i32(kHeightTiles);
-    b.u8(6).u8(255).u8(200).u8(200).u8(255);
-    // Ground layer: moves with the camera, behind the actors.
-    b.str("st1tiles").str(a.name + "a").u8(20).i32(a.widthTiles).i32(kHeightTiles);
-    b.u8(12).u8(255).u8(255).u8(255).u8(255);
-    return b.data;
-}
-
-bool WriteArea(const std::string& dir, const Area& a) {
-    const std::string map = dir + "/data/map/";
-    return sampledata::WriteFile(map + a.name + ".dat", PropertyFile(a)) &&
-           sampledata::WriteFile(map + a.name + "a.lyr", GroundLayerTiles(a)) &&
-           sampledata::WriteFile(map + a.name + "b.lyr", BackLayerTiles(a));
+bool WriteStage1Area(const std::string& dir, Stage1Area s) {
+    Area& a = s.area;
+    a.layers = {// Far layer: behind everything, at half the camera speed.
+                Layer{"st1back", a.name + "b", 28, s.backWidthTiles, kHeightTiles, 6, 255, 200, 200,
+                      255, BackLayerTiles(s.backWidthTiles)},
+                // Ground layer: moves with the camera, behind the actors.
+                Layer{"st1tiles", a.name + "a", 20, a.width, kHeightTiles, 12, 255, 255, 255, 255,
+                      GroundLayerTiles(s)}};
+    return brennic_areas::WriteArea(dir, a);
 }
 
 bool WriteStage1Maps(const std::string& dir) {
     Bytes anm;
     anm.u8(kLampFirst).u8(kLampFrames).u8(kLampStep);
-    return WriteArea(dir, FirstArea()) && WriteArea(dir, SecondArea()) &&
+    return WriteStage1Area(dir, FirstArea()) && WriteStage1Area(dir, SecondArea()) &&
            sampledata::WriteFile(dir + "/data/map/st1tiles.anm", anm.data);
 }
 

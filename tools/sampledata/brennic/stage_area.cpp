@@ -1,4 +1,4 @@
-// Property files and tile maps of the areas of stages 2 to 5.
+// Property files and tile maps of the stages' areas.
 #include "stage_area.h"
 
 #include <algorithm>

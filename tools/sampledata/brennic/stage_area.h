@@ -1,5 +1,5 @@
 // An area of a stage as the property file lays it out, with its tile
-// layers, and the writer of its files. Used by the areas of stages 2 to 5.
+// layers, and the writer of its files. Used by the areas of every stage.
 #pragma once
 
 #include <cstdint>
