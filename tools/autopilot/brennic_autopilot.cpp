@@ -53,6 +53,7 @@
 #include "engine/MapData.h"
 #include "engine/Setting.h"
 #include "engine/TaskLists.h"
+#include "engine/TypeIds.h"
 #include "game/WinMain.h"
 #include "kit/Headless.h"
 
@@ -64,15 +65,6 @@ constexpr int kPad = 1;
 constexpr int kStartButton = 0;  // START/PAUSE
 constexpr int kLeftButton = 6;   // left shoulder: walk left
 constexpr int kRightButton = 7;  // right shoulder: walk right
-
-constexpr int kGameOverState = 2;  // DeathState while the game-over screen runs
-constexpr int kStageResultType = 34;
-constexpr int kBrokenLiftType = 66;
-constexpr int kDixoniusCoreType = 73;
-constexpr int kHeterometrusLaserType = 88;
-constexpr int kEndingType = 106;
-constexpr int kEndingAdamType = 107;
-constexpr int kEndingCastType = 108;
 
 // The pad as the autopilot holds it.
 struct Pad {
@@ -132,7 +124,7 @@ public:
         Emit(frame, want, add);
         const long long after = retry_ ? kAfterLongEnding : kAfterEnding;
         if (endingFrame_ >= 0 && frame >= endingFrame_ + after) Close(frame, add);
-        if (retry_ && DeathState == kGameOverState && !closed_) {
+        if (retry_ && DeathState == kGameOverRuns && !closed_) {
             std::fprintf(stderr, "autopilot: game over at frame %lld (stage %d)\n", frame,
                          StageNumber);
             Close(frame, add);
@@ -180,7 +172,7 @@ private:
     // What the run has gone through; a hit in the long-ending run sends the
     // play back to a checkpoint.
     void Watch(long long frame) {
-        const bool result = HasTask(kStageResultType);
+        const bool result = HasTask(kTypeStageResult);
         if (result && !inResult_) {
             resultFrames_.push_back(frame);
             std::fprintf(stderr, "autopilot: stage %d result at frame %lld (%lld retries)\n",
@@ -211,9 +203,9 @@ private:
                          frame, StageNumber, CurrentLife, PlayerStock);
         }
         lastLife_ = CurrentLife;
-        if (HasTask(kEndingAdamType)) sawAdam_ = true;
-        if (HasTask(kEndingCastType)) sawCast_ = true;
-        if (DeathState == kGameOverState) sawGameOver_ = true;
+        if (HasTask(kTypeEndingAdam)) sawAdam_ = true;
+        if (HasTask(kTypeEndingCharAppear)) sawCast_ = true;
+        if (DeathState == kGameOverRuns) sawGameOver_ = true;
     }
 
     // Parks a copy of the run here. In the copy this returns only when it
@@ -379,20 +371,20 @@ private:
 
     Pad Decide(long long frame) {
         Pad p;
-        if (HasTask(kEndingType) && endingFrame_ < 0) endingFrame_ = frame;
+        if (HasTask(kTypeEnding) && endingFrame_ < 0) endingFrame_ = frame;
         if (endingFrame_ >= 0) return p;
         // Opening, title and GAME START.
         if (frame < 20) {
             p.start = frame == 5 || frame == 10 || frame == 13;
             return p;
         }
-        if (DeathState == kGameOverState) {
+        if (DeathState == kGameOverRuns) {
             sawGameOver_ = true;
             if (retry_) return p;
             p.start = Tap(frame, 24);  // CONTINUE is the first choice
             return p;
         }
-        if (HasTask(kStageResultType)) return p;
+        if (HasTask(kTypeStageResult)) return p;
         Character* player = CurrentPlayer;
         if (player == nullptr || CurrentLife <= 0 || player->map == nullptr) return p;
         const MapData& map = *player->map;
@@ -412,12 +404,12 @@ private:
         // their split shots have broken a lift, and the bouncer that ends the
         // area is spared until the lifts have carried the player up.
         const bool shaft = area.datPath.find("map3b_1") != std::string::npos;
-        if (shaft && HasTask(kBrokenLiftType) && !sawBrokenLift_) {
+        if (shaft && HasTask(kTypeUpLiftBroken) && !sawBrokenLift_) {
             sawBrokenLift_ = true;
             brokenFrame_ = frame;
         }
         spareShots_ = shaft && !sawBrokenLift_;
-        spareType_ = shaft && PlayerPosition.y > 300 ? 69 : -100;
+        spareType_ = shaft && PlayerPosition.y > 300 ? kTypeBouncer : -100;
         if (!losing) Aim(p);
         return p;
     }
@@ -498,7 +490,7 @@ private:
     static const DixoniusCoreTask* FindDixonius() {
         for (int i = 0; i < TaskList.count; ++i) {
             const Character* c = TaskList[i];
-            if (c != nullptr && c->type == kDixoniusCoreType && !c->dead)
+            if (c != nullptr && c->type == kTypeDixoniusCore && !c->dead)
                 return static_cast<const DixoniusCoreTask*>(c);
         }
         return nullptr;
@@ -508,31 +500,31 @@ private:
     // who has crouched in time (crouching takes a few frames).
     static bool LaserOut() {
         for (int i = 0; i < HitList.count; ++i)
-            if (HitList[i]->type == kHeterometrusLaserType) return true;
+            if (HitList[i]->type == kTypeHeterometrusLaser) return true;
         return false;
     }
 
     static bool IsEnemyShot(int type) {
         switch (type) {
-            case 19:
-            case 22:
-            case 26:
-            case 28:
-            case 41:
-            case 42:
-            case 50:
-            case 51:
-            case 52:
-            case 64:
-            case 65:
-            case 70:
-            case 74:
-            case 90:
-            case 95:
-            case 97:
-            case 98:
-            case 101:
-            case 102: return true;
+            case kTypeSmallBullet:
+            case kTypeVLLaser:
+            case kTypeBoundFire:
+            case kTypeFallingRotar:
+            case kTypeExplosiveBall:
+            case kTypeAimLaser:
+            case kTypeSmallFireBall:
+            case kTypeHermesSpreader:
+            case kTypeHermesBigCannon:
+            case kTypeFlyerBullet:
+            case kTypeFlyerBulletDivided:
+            case kTypeRapidBullet:
+            case kTypeDixoniusBullet:
+            case kTypeHMSmallBullet:
+            case kTypeFlashBullet:
+            case kTypeSapiensWhiteBullet:
+            case kTypeSapiensBigBullet:
+            case kTypeBurnBeam:
+            case kTypeBurnBeamFlame: return true;
             default: return false;
         }
     }
@@ -587,7 +579,9 @@ private:
             Character* c = HitList[i];
             if (c == nullptr || c->life <= 0 || c->shotProof || c->dead || c->type == spareType_)
                 continue;
-            if (spareShots_ && (c->type == 63 || c->type == 64 || c->type == 65)) continue;
+            if (spareShots_ && (c->type == kTypeFlyer || c->type == kTypeFlyerBullet ||
+                                c->type == kTypeFlyerBulletDivided))
+                continue;
             double cx, cy;
             if (c->hitShape == 8) {
                 cx = c->x + c->hitX;
