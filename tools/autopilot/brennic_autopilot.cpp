@@ -203,6 +203,16 @@ private:
                          frame, StageNumber, CurrentLife, PlayerStock);
         }
         lastLife_ = CurrentLife;
+        if (frame % 300 == 0 && std::getenv("AUTOPILOT_DEBUG")) {
+            std::string lives;
+            for (int i = 0; i < HitList.count; ++i)
+                if (HitList[i]->life >= 100)
+                    lives += " " + std::to_string(HitList[i]->type) + ":" +
+                             std::to_string(HitList[i]->life);
+            std::fprintf(stderr, "state %lld stage %d player %.0f,%.0f camera %d,%d life %d:%s\n",
+                         frame, StageNumber, PlayerPosition.x, PlayerPosition.y, CameraX, CameraY,
+                         CurrentLife, lives.c_str());
+        }
         if (HasTask(kTypeEndingAdam)) sawAdam_ = true;
         if (HasTask(kTypeEndingCharAppear)) sawCast_ = true;
         if (DeathState == kGameOverRuns) sawGameOver_ = true;
@@ -376,6 +386,10 @@ private:
         // Opening, title and GAME START.
         if (frame < 20) {
             p.start = frame == 5 || frame == 10 || frame == 13;
+            // AUTOPILOT_STAGE=N (for working on a later stage's play only; a
+            // recording never uses it): the game starts at stage N.
+            if (const char* stage = std::getenv("AUTOPILOT_STAGE"))
+                StageNumber = static_cast<int8_t>(std::atoi(stage));
             return p;
         }
         if (DeathState == kGameOverRuns) {
@@ -740,11 +754,13 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
     if (!longEnding) {
         opt.logFile = "autopilot.log";
         opt.logTasks = true;
-        // AUTOPILOT_SHOTS=DIR keeps a frame every second for looking at the run.
-        if (const char* shots = std::getenv("AUTOPILOT_SHOTS")) {
-            opt.shotDir = shots;
-            opt.shotEvery = 60;
-        }
+    }
+    // AUTOPILOT_SHOTS=DIR keeps a frame every second for looking at the run
+    // (in the long-ending run each frame's shot is the last line's to pass
+    // it: the one that got furthest).
+    if (const char* shots = std::getenv("AUTOPILOT_SHOTS")) {
+        opt.shotDir = shots;
+        opt.shotEvery = 60;
     }
     opt.frameHook = [&pilot](long long frame, std::vector<KitScriptEvent>* add) {
         pilot.Frame(frame, add);

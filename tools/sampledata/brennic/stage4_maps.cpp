@@ -66,8 +66,12 @@ Area Elevator() {
     a.cameraY = (a.height - 15) * 16;
     a.locks = 1;  // the camera only rises with the platform, up to the boss
     const int floor = a.cameraY + 192;
-    // Points 2 and 3 are the platform's floor.
-    a.ground = {{-64, floor}, {16, floor}, {32, floor}, {288, floor}, {304, floor}, {400, floor}};
+    // Points 2 and 3 are the platform's floor. Points 1 and 4 rise as high
+    // as the shaft, so the shaft's walls stop the player at the platform's
+    // ends: stepping off would leave it behind, out of view, as it rises.
+    const int wallTop = -a.height * 16;
+    a.ground = {{-64, wallTop}, {16, wallTop},  {32, floor},
+                {288, floor},   {304, wallTop}, {400, wallTop}};
     a.sheets = AllSheets();
     a.records = {{32, floor, 256, 24, 20, 0}};
     a.layers = {
