@@ -45,10 +45,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "actors/bosses/dixonius/DixoniusCoreTask.h"
+#include "actors/bosses/heterometrus/HeterometrusBodyTask.h"
+#include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
+#include "actors/events/CityBossAreaEventTask.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"
@@ -102,7 +106,7 @@ struct Command {
 class Autopilot {
 public:
     Autopilot(long long maxFrames, bool longEnding)
-        : maxFrames_(maxFrames), loseFirstTry_(!longEnding), retry_(longEnding) {}
+        : maxFrames_(maxFrames), loseFirstTry_(!longEnding), longEnding_(longEnding) {}
 
     // The long-ending run: a pipe whose write end the first process holds
     // (checkpoints end when it closes), and one to report the finish on.
@@ -111,20 +115,34 @@ public:
         doneFd_ = doneWrite;
     }
 
+    // AUTOPILOT_PREFIX=SCRIPT:FRAME (for working on a later area's play
+    // only): the pad is played from SCRIPT, an earlier run's script, up to
+    // FRAME, and the autopilot plays on from there.
+    void SetPrefix(std::vector<KitScriptEvent> events, long long end) {
+        prefix_ = std::move(events);
+        prefixEnd_ = end;
+        nextCheckpoint_ = std::max(nextCheckpoint_, end);
+    }
+
     void Frame(long long frame, std::vector<KitScriptEvent>* add) {
         if (frame == 0) return;  // the recording starts with the first frame's events
+        if (frame < prefixEnd_) {
+            Watch(frame);
+            ReplayPrefix(frame, add);
+            return;
+        }
         Watch(frame);
         if (retry_) Progress(frame);  // notes when the area's fight starts
-        if (retry_ && frame >= nextCheckpoint_ && endingFrame_ < 0) {
+        if (retry_ && frame >= nextCheckpoint_ && endingFrame_ < 0 && !LosingOnPurpose()) {
             nextCheckpoint_ = frame + kCheckpointEvery;
             MakeCheckpoint(frame);
         }
         Pad want = Decide(frame);
         if (closed_) return;
         Emit(frame, want, add);
-        const long long after = retry_ ? kAfterLongEnding : kAfterEnding;
+        const long long after = longEnding_ ? kAfterLongEnding : kAfterEnding;
         if (endingFrame_ >= 0 && frame >= endingFrame_ + after) Close(frame, add);
-        if (retry_ && DeathState == kGameOverRuns && !closed_) {
+        if (longEnding_ && DeathState == kGameOverRuns && !closed_) {
             std::fprintf(stderr, "autopilot: game over at frame %lld (stage %d)\n", frame,
                          StageNumber);
             Close(frame, add);
@@ -138,7 +156,7 @@ public:
 
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Finished() const {
-        return endingFrame_ >= 0 && (!retry_ || (sawAdam_ && sawCast_ && !sawGameOver_));
+        return endingFrame_ >= 0 && (!longEnding_ || (sawAdam_ && sawCast_ && !sawGameOver_));
     }
     long long LastFrame() const { return lastFrame_; }
     const std::vector<long long>& ResultFrames() const { return resultFrames_; }
@@ -190,14 +208,23 @@ private:
                                 std::to_string(static_cast<int>(c->x - PlayerPosition.x)) + "," +
                                 std::to_string(static_cast<int>(c->y - PlayerPosition.y));
                 }
+                if (const HeterometrusBodyTask* body = FindHeterometrus())
+                    near += " [body " + std::to_string(body->state) + " t " +
+                            std::to_string(body->frame) + " py " +
+                            std::to_string(static_cast<int>(PlayerPosition.y)) + " cell " +
+                            std::to_string(CurrentPlayer->cellX) + "]";
                 std::fprintf(stderr, "hit %lld sx %.0f:%s\n", frame, PlayerPosition.x - CameraX,
                              near.c_str());
             }
             // With no spare life left, the run gives up after as many
             // tries again: the death leads to the game over, which ends it.
-            const bool bearable = frame < allowHitUntil_ &&
-                                  (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_);
-            if (retry_ && !bearable) Retry(frame);
+            // (At VITALITY 17 every hit that leaves life is borne; the
+            // first play of stage 1 is lost on purpose.)
+            const bool bearable =
+                LosingOnPurpose() || (!longEnding_ && CurrentLife >= 1) ||
+                (frame < allowHitUntil_ &&
+                 (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_));
+            if (retry_ && !bearable && frame >= prefixEnd_) Retry(frame);
             ++hits_;
             std::fprintf(stderr, "autopilot: hit at frame %lld (stage %d, life %d, stock %d)\n",
                          frame, StageNumber, CurrentLife, PlayerStock);
@@ -209,6 +236,10 @@ private:
                 if (HitList[i]->life >= 100)
                     lives += " " + std::to_string(HitList[i]->type) + ":" +
                              std::to_string(HitList[i]->life);
+            if (const HeterometrusBodyTask* body = FindHeterometrus())
+                lives += " body state " + std::to_string(body->state) + " screenX " +
+                         std::to_string(static_cast<int>(body->screenX)) + " head " +
+                         std::to_string(body->head ? body->head->life : -1);
             std::fprintf(stderr, "state %lld stage %d player %.0f,%.0f camera %d,%d life %d:%s\n",
                          frame, StageNumber, PlayerPosition.x, PlayerPosition.y, CameraX, CameraY,
                          CurrentLife, lives.c_str());
@@ -306,6 +337,7 @@ private:
         if (tries >= 2) {
             holdShift_ = static_cast<int>(r.Next(121)) - 60;
             aimMode_ = static_cast<int>(r.Next(3));
+            dipMargin_ = static_cast<int>(r.Next(60));
         }
         allowHitUntil_ = pressure_ > kTriesWithoutHits ? frame + kBearHitsFor : -1;
         allowDeath_ = pressure_ > kTriesWithoutDeath;
@@ -370,6 +402,8 @@ private:
         return kPolicy;
     }
 
+    bool LosingOnPurpose() const { return loseFirstTry_ && !sawGameOver_; }
+
     static bool HasTask(int type) {
         for (int i = 0; i < TaskList.count; ++i)
             if (TaskList[i] != nullptr && TaskList[i]->type == type) return true;
@@ -394,7 +428,7 @@ private:
         }
         if (DeathState == kGameOverRuns) {
             sawGameOver_ = true;
-            if (retry_) return p;
+            if (longEnding_) return p;
             p.start = Tap(frame, 24);  // CONTINUE is the first choice
             return p;
         }
@@ -412,6 +446,15 @@ private:
             aimMode_ = 0;
         }
         sinceAreaStart_ = frame - areaFrame_;
+        // AUTOPILOT_SKIP_AREAS=N (with AUTOPILOT_STAGE, for working on a
+        // later area's play only): the stage's first N areas are skipped.
+        if (const char* skip = std::getenv("AUTOPILOT_SKIP_AREAS")) {
+            if (skippedAreas_ < std::atoi(skip) && sinceAreaStart_ == 30 &&
+                AreaChangeRequest == 0) {
+                AreaChangeRequest = 1;
+                ++skippedAreas_;
+            }
+        }
 
         Walk(p, area, losing, frame);
         // In the lift shaft the flyers and their shots are let through until
@@ -451,6 +494,18 @@ private:
         const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
                               name.find("map2_3") == std::string::npos;
         if (mayDodge) hold += holdShift_;
+        // The scorpion's street: on to the spot that starts the fight, then
+        // its own play (its tries vary where it waits, not random moves).
+        if (retry_ && name.find("map3b_3") != std::string::npos) {
+            if (const HeterometrusBodyTask* body = FindHeterometrus()) {
+                HeterometrusWalk(p, *body, sx);
+                return;
+            }
+            if (CameraX >= endX && AutoScroll == 0) {
+                p.right = true;
+                return;
+            }
+        }
         switch (TryMove(frame)) {
             case kPolicy: break;
             case kStay: return;
@@ -499,6 +554,84 @@ private:
             p.left = true;
         else if (mayDodge)
             p.left = p.right = true;  // crouch
+    }
+
+    // Walks toward the screen x `target` (the player's centre); there,
+    // crouches.
+    static void GoTo(Pad& p, double sx, double target, double slack) {
+        if (sx < target - slack)
+            p.right = true;
+        else if (sx > target + slack)
+            p.left = true;
+        else
+            p.left = p.right = true;
+    }
+
+    // The scorpion's street. Its core fires lasers along the street at the
+    // height of a standing or crouching player, and its chassis hurts on
+    // touch; a player crouching in one of the street's dips is below both.
+    // The dips are fixed on the map and drift left on the screen as the view
+    // scrolls, so the player waits in the nearest dip ahead of the chassis's
+    // push and moves on to the next as the push reaches it. In the second
+    // form the player keeps a little ahead of the chassis, crouching (the
+    // claw's sweep passes over a crouching player), and steps away from the
+    // head's dropping lasers and the bullets.
+    void HeterometrusWalk(Pad& p, const HeterometrusBodyTask& body, double sx) {
+        const double push = body.screenX + 100;  // the push keeps the centre right of this
+        if (std::getenv("AUTOPILOT_CLAW") && body.state >= 5 && body.state <= 8)
+            std::fprintf(
+                stderr,
+                "claw t %d at %.0f,%.0f v %.1f,%.1f angle %.2f cell %d player %.0f push %.0f\n",
+                body.state * 1000 + body.frame, body.frontClaw.x - CameraX,
+                body.frontClaw.y - CameraY, body.frontClaw.vx, body.frontClaw.vy,
+                body.frontClaw.angle, body.frontClaw.cellY, sx, push);
+        // A dropping laser right above: step aside, toward the roomier side.
+        for (int i = 0; i < TaskList.count; ++i) {
+            const Character* c = TaskList[i];
+            if (c == nullptr || c->dead || c->type != kTypeVLLaser || c->height <= c->width)
+                continue;
+            const double dx = c->x + 3 - CameraX - sx;
+            if (std::abs(dx) < 13 && c->y < PlayerPosition.y + 18) {
+                const bool goRight = dx < 0 ? sx < 300 : sx < push + 14;
+                (goRight ? p.right : p.left) = true;
+                return;
+            }
+        }
+        // For the slam the claw winds up at the right and drags back along
+        // the street with the chassis: wait close to the chassis.
+        const bool slam = body.state >= 5 && body.state <= 8;
+        if (slam && !LaserOut()) {
+            // While the chassis backs off and comes on again, its back claw
+            // sinks to just above a crouching player.
+            if (body.state <= 6) {
+                p.left = p.right = true;
+                return;
+            }
+            GoTo(p, sx, push + 12 + dipMargin_ / 4.0, 3);
+            return;
+        }
+        if (PlayerPosition.y > 432) {
+            // Dip bottoms: 16 pixels from map x 112 m, four from the first at
+            // or right of CameraX - 96.
+            const int m = static_cast<int>(std::ceil((CameraX - 96) / 112.0));
+            for (int k = 0; k < 4; ++k) {
+                const double centre = 112.0 * (m + k) + 8 - CameraX;
+                if (centre >= push + 8 + dipMargin_ && centre <= 310) {
+                    GoTo(p, sx, centre, 3);
+                    return;
+                }
+            }
+        }
+        GoTo(p, sx, push + 22, 6);
+    }
+
+    static const HeterometrusBodyTask* FindHeterometrus() {
+        for (int i = 0; i < TaskList.count; ++i) {
+            const Character* c = TaskList[i];
+            if (c != nullptr && c->type == kTypeCityBossAreaEvent && !c->dead)
+                return static_cast<const CityBossAreaEventTask*>(c)->body.get();
+        }
+        return nullptr;
     }
 
     static const DixoniusCoreTask* FindDixonius() {
@@ -624,6 +757,33 @@ private:
                 sty = cy;
             }
         }
+        // The scorpion: the right gun on its core, then its head; the left
+        // one on the nearest of its bullets close by (they can be shot
+        // down), else with the right.
+        const HeterometrusBodyTask* scorpion = FindHeterometrus();
+        if (retry_ && scorpion != nullptr && scorpion->state < 13) {
+            double tx = scorpion->x + 84, ty = scorpion->y + 19;  // the core
+            if (scorpion->firstForm == 0 && scorpion->head) {
+                tx = scorpion->head->x;
+                ty = scorpion->head->y;
+            }
+            AimAxes(p, 2, tx - gx, ty - gy);
+            double best = (kBulletGuard + aimMode_ * 20) * (kBulletGuard + aimMode_ * 20);
+            double bx = tx, by = ty;
+            for (int i = 0; i < HitList.count; ++i) {
+                const Character* c = HitList[i];
+                if (c->type != kTypeHMSmallBullet || c->life <= 0) continue;
+                const double cx = c->x + 7, cy = c->y + 7;
+                const double d = (cx - gx) * (cx - gx) + (cy - gy) * (cy - gy);
+                if (d < best) {
+                    best = d;
+                    bx = cx;
+                    by = cy;
+                }
+            }
+            AimAxes(p, 0, bx - gx, by - gy);
+            return;
+        }
         if (nearest == nullptr) {
             AimAxes(p, 0, 0.3, -1);
             AimAxes(p, 2, 1, -0.2);
@@ -657,6 +817,7 @@ private:
     }
 
     static constexpr int kAxisStep = 40;
+    static constexpr double kBulletGuard = 70;  // how near a boss bullet draws the left gun
 
     void Emit(long long frame, Pad want, std::vector<KitScriptEvent>* add) {
         Button(frame, kStartButton, want.start, held_.start, add);
@@ -685,6 +846,28 @@ private:
         held_ = want;
     }
 
+    void ReplayPrefix(long long frame, std::vector<KitScriptEvent>* add) {
+        static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
+        for (const KitScriptEvent& e : prefix_) {
+            if (e.frame != frame) continue;
+            if (e.kind == KitScriptEvent::Button) {
+                if (e.code == kStartButton) held_.start = e.value != 0;
+                if (e.code == kLeftButton) held_.left = e.value != 0;
+                if (e.code == kRightButton) held_.right = e.value != 0;
+                lines_.push_back(std::to_string(frame) + " button 1 " + std::to_string(e.code) +
+                                 (e.value != 0 ? " down" : " up"));
+            } else if (e.kind == KitScriptEvent::Axis && e.code >= 0 && e.code < 6) {
+                held_.axes[e.code] = e.value;
+                lines_.push_back(std::to_string(frame) + " axis 1 " + kAxisNames[e.code] + " " +
+                                 std::to_string(e.value));
+            } else {
+                continue;
+            }
+            add->push_back(e);
+            lastFrame_ = frame;
+        }
+    }
+
     void Close(long long frame, std::vector<KitScriptEvent>* add) {
         KitScriptEvent e;
         e.frame = frame;
@@ -696,8 +879,11 @@ private:
     }
 
     long long maxFrames_;
+    std::vector<KitScriptEvent> prefix_;
+    long long prefixEnd_ = 0;
     bool loseFirstTry_;
-    bool retry_;
+    const bool retry_ = true;  // plays by trial (both runs)
+    bool longEnding_;
     int aliveFd_ = -1, doneFd_ = -1;
     long long nextCheckpoint_ = 20;
     std::vector<Checkpoint> checkpoints_;
@@ -705,6 +891,8 @@ private:
     int holdShift_ = 0;
     int aimMode_ = 0;
     int beamRun_ = 0;
+    int skippedAreas_ = 0;
+    int dipMargin_ = 0;
     bool scrolledFight_ = false;
     long long allowHitUntil_ = -1;
     int pressure_ = 0;
@@ -745,19 +933,29 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
          int doneFd) {
     Autopilot pilot(maxFrames, longEnding);
     pilot.SetPipes(aliveFd, doneFd);
+    if (const char* prefix = std::getenv("AUTOPILOT_PREFIX")) {
+        const std::string spec = prefix;
+        const size_t colon = spec.rfind(':');
+        std::ifstream in(spec.substr(0, colon));
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        std::vector<KitScriptEvent> events;
+        std::string error;
+        if (colon == std::string::npos || text.empty() || !KitParseScript(text, &events, &error)) {
+            std::fprintf(stderr, "autopilot: cannot read the prefix %s %s\n", prefix,
+                         error.c_str());
+            return 1;
+        }
+        pilot.SetPrefix(std::move(events), std::atoll(spec.c_str() + colon + 1));
+    }
     KitRunOptions opt;
     opt.headless = true;
     opt.padLayout = KitPadLayout::StartFirst;
     opt.headlessPads = 1;
-    // The long-ending run's lines and checkpoints would share a log and
-    // shots: it has neither (replay its script to look at it).
-    if (!longEnding) {
-        opt.logFile = "autopilot.log";
-        opt.logTasks = true;
-    }
-    // AUTOPILOT_SHOTS=DIR keeps a frame every second for looking at the run
-    // (in the long-ending run each frame's shot is the last line's to pass
-    // it: the one that got furthest).
+    // The run's lines and checkpoints would share a log: it has none
+    // (replay its script for one). AUTOPILOT_SHOTS=DIR keeps a frame every
+    // second for looking at the run; each frame's shot is the last line's to
+    // pass it, the one that got furthest.
     if (const char* shots = std::getenv("AUTOPILOT_SHOTS")) {
         opt.shotDir = shots;
         opt.shotEvery = 60;
@@ -797,11 +995,9 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
                      longEnding ? "long ending" : "ending");
         rc = 1;
     }
-    if (longEnding) {
-        std::fprintf(stderr, "autopilot: %lld frames, %d hits borne\n", pilot.LastFrame() + 1,
-                     pilot.Hits());
-        pilot.ReportDone(rc == 0);
-    }
+    std::fprintf(stderr, "autopilot: %lld frames, %d hits borne\n", pilot.LastFrame() + 1,
+                 pilot.Hits());
+    pilot.ReportDone(rc == 0);
     return rc;
 }
 
@@ -842,9 +1038,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autopilot: cannot enter %s\n", dataDir.c_str());
         return 1;
     }
-    if (!longEnding) return Play(maxFrames, false, scriptOut, -1, -1);
-
-    // The long-ending run: this process waits while the playing lines and
+    // This process waits while the playing lines and
     // checkpoints (all adopted by it) run; the line that ends the game
     // reports here. Closing `alive` then ends the parked checkpoints.
     ::signal(SIGPIPE, SIG_IGN);  // a checkpoint told to go may have ended
@@ -863,7 +1057,7 @@ int main(int argc, char** argv) {
     if (first == 0) {
         ::close(alive[1]);
         ::close(done[0]);
-        const int rc = Play(maxFrames, true, scriptOut, alive[0], done[1]);
+        const int rc = Play(maxFrames, longEnding, scriptOut, alive[0], done[1]);
         std::fflush(nullptr);
         ::_exit(rc);
     }

@@ -72,7 +72,11 @@ Area CityStreet() {
     a.tune = "stage3";
     a.next = "";
     a.width = 164;  // the boss loop jumps back by 2016 pixels
-    a.height = 40;
+    // The area ends at the street's dips (592), so the view can't follow the
+    // player lower than y 352: the boss's claw sweeps at a height taken from
+    // the view's top, and this puts its sweep above a player crouching on
+    // the street.
+    a.height = 37;
     // A high road that drops to the street at 576; the boss event redraws
     // points 0 to 16 as the street with its dips.
     a.ground = {{-64, 192}, {560, 192}, {576, 576}};
