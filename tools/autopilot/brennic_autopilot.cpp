@@ -603,6 +603,12 @@ private:
         if (slam && !LaserOut()) {
             // While the chassis backs off and comes on again, its back claw
             // sinks to just above a crouching player.
+            // Coming on, the chassis's front hurts on touch and outruns the
+            // player: get well ahead of it first.
+            if (body.state == 6) {
+                GoTo(p, sx, 286 + dipMargin_ / 3.0, 3);
+                return;
+            }
             if (body.state <= 6) {
                 p.left = p.right = true;
                 return;
@@ -612,17 +618,39 @@ private:
         }
         if (PlayerPosition.y > 432) {
             // Dip bottoms: 16 pixels from map x 112 m, four from the first at
-            // or right of CameraX - 96.
+            // or right of CameraX - 96. The player stays in its dip until the
+            // push comes close, then moves on to the next one, but not while
+            // a laser ahead would cross its way (walking, it is no lower than
+            // the laser).
             const int m = static_cast<int>(std::ceil((CameraX - 96) / 112.0));
+            double dips[4];
+            for (int k = 0; k < 4; ++k) dips[k] = 112.0 * (m + k) + 8 - CameraX;
             for (int k = 0; k < 4; ++k) {
-                const double centre = 112.0 * (m + k) + 8 - CameraX;
-                if (centre >= push + 8 + dipMargin_ && centre <= 310) {
-                    GoTo(p, sx, centre, 3);
+                if (dips[k] < push + 8 || dips[k] > 310) continue;
+                const bool inside = std::abs(sx - dips[k]) <= 4;
+                const bool leave = dips[k] < push + 60 + dipMargin_ / 2.0;
+                if (inside && leave && k < 3 && dips[k + 1] <= 310 && !LaserNear(sx)) {
+                    GoTo(p, sx, dips[k + 1], 3);
                     return;
                 }
+                GoTo(p, sx, dips[k], inside ? 4 : 3);
+                return;
             }
         }
         GoTo(p, sx, push + 22, 6);
+    }
+
+    // Whether one of the core's lasers is over the player (screen x `sx`)
+    // or just ahead: walking right, the player gains on a laser by 0.4
+    // pixels a frame, about 25 on the way to the next dip.
+    static bool LaserNear(double sx) {
+        for (int i = 0; i < HitList.count; ++i) {
+            const Character* c = HitList[i];
+            if (c->type != kTypeHeterometrusLaser) continue;
+            const double left = c->x + c->hitX - CameraX;
+            if (left + c->hitWidth >= sx - 12 && left <= sx + 40) return true;
+        }
+        return false;
     }
 
     static const HeterometrusBodyTask* FindHeterometrus() {
