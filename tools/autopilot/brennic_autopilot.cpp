@@ -7,32 +7,38 @@
 //
 // It runs the game headless in this process and, as each frame starts,
 // reads the game's state and decides the pad: the shoulders walk, each
-// stick aims its gun at a target from the hit list. The first play of
-// stage 1 is lost on purpose (two restarts and a game over answered with
-// CONTINUE) so that the recording holds them too; that game, continued and
-// played at VITALITY 17, gets the short ending.
+// stick aims its gun at a target from the hit list; a few fights have moves
+// of their own. The first play of stage 1 is lost on purpose (two restarts
+// and a game over answered with CONTINUE) so that the recording holds them
+// too; that game, continued and played at VITALITY 17, gets the short
+// ending.
 //
 // With --ending it plays with the default settings (VITALITY 5, two spare
 // lives) and never continues, so that the game gets the long ending; it
-// stops once the ending's cast has begun. The game is deterministic, so it
-// plays by trial: every second it forks a checkpoint, a copy of the run
-// parked at that frame; when the player is hit, the playing line ends and
-// a checkpoint from before the hit plays on in its place with other,
-// random, walking (a checkpoint that has failed often hands over to the
-// one before it). Hits that leave life, and then deaths while a spare
-// life is left, are borne only after many tries at the same spot. The
-// first process only waits for the line that ends the game and adopts
-// the others (a subreaper); the run has no log or shots (replay the
-// script for those). AUTOPILOT_DEBUG=1 prints each try and what hit.
-// On the sample data it clears stages 1 and 2 with a few hits borne, but
-// loses its spare lives in stage 3 (the rolling enemies of map3b_2 and the
-// scorpion's claws), so it ends with a game over and exit status 1.
+// stops once the ending's cast has begun.
+//
+// The game is deterministic, so both runs play by trial: every second a
+// checkpoint is forked, a copy of the run parked at that frame; when the
+// player is hit (at VITALITY 17: killed), the playing line ends and a
+// checkpoint from before the hit plays on in its place with other, random,
+// walking (a checkpoint that has failed often hands over to the one before
+// it). Hits that leave life, and then deaths while a spare life is left,
+// are borne only after many tries at the same spot. The first process only
+// waits for the line that ends the game and adopts the others (a
+// subreaper); the run has no log (replay the script for one).
+//
+// For working on a later part of the game: AUTOPILOT_DEBUG=1 prints each
+// try, what hit and the state every 300 frames; AUTOPILOT_SHOTS=DIR keeps a
+// frame every second; AUTOPILOT_STAGE=N starts at stage N and
+// AUTOPILOT_SKIP_AREAS=K skips that stage's first K areas;
+// AUTOPILOT_PREFIX=SCRIPT:FRAME replays an earlier script up to FRAME first.
+// A recording uses none of them.
 //
 //   brennic-autopilot DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]
 //   brennic-autopilot --ending DATA_DIR SCRIPT_OUT [MAX_FRAMES]
 //
 // DATA_DIR is a freshly generated sample-data folder; the run writes its
-// "setting.dat" there (and, without --ending, a log).
+// "setting.dat" there.
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -175,7 +181,7 @@ private:
     // Past the long ending's tune (its frame 1426) and first cast member (2866).
     static constexpr long long kAfterLongEnding = 3000;
     static constexpr long long kCheckpointEvery = 60;
-    static constexpr size_t kKeptCheckpoints = 6;
+    static constexpr size_t kKeptCheckpoints = 10;
     // A retry starts at least this long before the hit it avoids.
     static constexpr long long kRetryMargin = 40;
     // Tries from one checkpoint before the one before it is tried.
@@ -183,8 +189,8 @@ private:
     // Tries at the furthest hit without a hit; then hits that leave life
     // are borne for a while; after more, a death too while a spare life is
     // left.
-    static constexpr int kTriesWithoutHits = 60;
-    static constexpr int kTriesWithoutDeath = 400;
+    static constexpr int kTriesWithoutHits = 200;
+    static constexpr int kTriesWithoutDeath = 1200;
     static constexpr long long kBearHitsFor = 240;
 
     // What the run has gone through; a hit in the long-ending run sends the
@@ -506,6 +512,20 @@ private:
                 return;
             }
         }
+        // At the lift shaft's top the view stays up: a player who walked off
+        // the lift there would fall out of it for good. Tries keep to the
+        // lift (map x 160 to 240).
+        if (name.find("map3b_1") != std::string::npos && PlayerPosition.y < 256) {
+            const double centre = PlayerPosition.x + 10;
+            if (centre > 226) {
+                p.left = true;
+                return;
+            }
+            if (centre < 174) {
+                p.right = true;
+                return;
+            }
+        }
         switch (TryMove(frame)) {
             case kPolicy: break;
             case kStay: return;
@@ -569,22 +589,14 @@ private:
 
     // The scorpion's street. Its core fires lasers along the street at the
     // height of a standing or crouching player, and its chassis hurts on
-    // touch; a player crouching in one of the street's dips is below both.
-    // The dips are fixed on the map and drift left on the screen as the view
-    // scrolls, so the player waits in the nearest dip ahead of the chassis's
-    // push and moves on to the next as the push reaches it. In the second
-    // form the player keeps a little ahead of the chassis, crouching (the
-    // claw's sweep passes over a crouching player), and steps away from the
-    // head's dropping lasers and the bullets.
+    // touch; a player crouching in one of the street's dips is below both,
+    // and below the claw's grab. The dips are fixed on the map (they drift
+    // left on the screen while the view scrolls), so the player waits
+    // crouching in the nearest dip ahead of the chassis's push and moves on
+    // to the next as the push comes close. It steps away from the head's
+    // dropping lasers, and has moves of its own for the slam.
     void HeterometrusWalk(Pad& p, const HeterometrusBodyTask& body, double sx) {
         const double push = body.screenX + 100;  // the push keeps the centre right of this
-        if (std::getenv("AUTOPILOT_CLAW") && body.state >= 5 && body.state <= 8)
-            std::fprintf(
-                stderr,
-                "claw t %d at %.0f,%.0f v %.1f,%.1f angle %.2f cell %d player %.0f push %.0f\n",
-                body.state * 1000 + body.frame, body.frontClaw.x - CameraX,
-                body.frontClaw.y - CameraY, body.frontClaw.vx, body.frontClaw.vy,
-                body.frontClaw.angle, body.frontClaw.cellY, sx, push);
         // A dropping laser right above: step aside, toward the roomier side.
         for (int i = 0; i < TaskList.count; ++i) {
             const Character* c = TaskList[i];
@@ -597,31 +609,27 @@ private:
                 return;
             }
         }
-        // For the slam the claw winds up at the right and drags back along
-        // the street with the chassis: wait close to the chassis.
+        // The slam: while the chassis backs off, its back claw sinks to just
+        // above a crouching player; coming on again, the chassis's front
+        // (which hurts on touch) outruns the player, so the player gets well
+        // ahead of it first; then the claw drags back along the street with
+        // the chassis, and the player waits close to the chassis.
         const bool slam = body.state >= 5 && body.state <= 8;
         if (slam && !LaserOut()) {
-            // While the chassis backs off and comes on again, its back claw
-            // sinks to just above a crouching player.
-            // Coming on, the chassis's front hurts on touch and outruns the
-            // player: get well ahead of it first.
-            if (body.state == 6) {
-                GoTo(p, sx, 286 + dipMargin_ / 3.0, 3);
-                return;
-            }
-            if (body.state <= 6) {
+            if (body.state == 5) {
                 p.left = p.right = true;
-                return;
+            } else if (body.state == 6) {
+                GoTo(p, sx, 286 + dipMargin_ / 3.0, 3);
+            } else {
+                GoTo(p, sx, push + 12 + dipMargin_ / 4.0, 3);
             }
-            GoTo(p, sx, push + 12 + dipMargin_ / 4.0, 3);
             return;
         }
         if (PlayerPosition.y > 432) {
             // Dip bottoms: 16 pixels from map x 112 m, four from the first at
-            // or right of CameraX - 96. The player stays in its dip until the
-            // push comes close, then moves on to the next one, but not while
-            // a laser ahead would cross its way (walking, it is no lower than
-            // the laser).
+            // or right of CameraX - 96. The player leaves its dip for the
+            // next one only with no laser near (walking, it is no lower than
+            // a laser).
             const int m = static_cast<int>(std::ceil((CameraX - 96) / 112.0));
             double dips[4];
             for (int k = 0; k < 4; ++k) dips[k] = 112.0 * (m + k) + 8 - CameraX;
@@ -999,7 +1007,7 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
         out << "# Brennic played from program start to the long ending on the sample data with\n"
                "# the default settings (no setting.dat) and no continue, made by\n"
                "# brennic-autopilot --ending (tools/autopilot/); regenerate with\n"
-               "# tools/autopilot/record-brennic.sh.\n"
+               "# tools/autopilot/record-brennic-ending.sh.\n"
                "# Replay: brennic-headless --input brennic-ending.txt with no setting.dat.\n";
         out << "# stage results at frames";
         for (long long f : pilot.ResultFrames()) out << " " << f;

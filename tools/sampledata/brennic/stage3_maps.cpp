@@ -23,8 +23,11 @@ Area LiftShaft() {
     a.height = 40;
     a.cameraY = (a.height - 15) * 16;  // the play starts at the bottom
     // Points 2 and 3 drop 96 pixels into a pit under the lifts; points 0 and
-    // 1 become the top ledge once the player reaches the top.
-    const int floor = a.cameraY + 192;
+    // 1 become the top ledge once the player reaches the top. The floor is
+    // high enough in the view that the pit's deep end (some 150 pixels
+    // down) stays within reach of the lifts, which wrap around 288 pixels
+    // below the view's top: a player who falls in is carried out again.
+    const int floor = a.cameraY + 100;
     a.ground = {{-64, floor}, {144, floor}, {160, floor}, {240, floor}, {256, floor}, {400, floor}};
     a.sheets = AllSheets();
     a.records = {{320, a.cameraY, 16, 240, 61, 0}};  // the lift event
