@@ -1,15 +1,20 @@
-// The recorded playthrough (tests/playthroughs/brennic.txt, made by
-// brennic-autopilot) replayed by brennic-headless on freshly generated
-// sample data, twice: from program start through a lost first try of stage
-// 1 (two restarts and a game over answered with CONTINUE), the five stages
-// and their bosses, to the ending. Both logs must match; each stage's
-// result saves the settings (stages 1 to 4 with the clear tune), the
-// ending's tune follows, and every id the two factories know is created but
-// the few listed in kNotCreated.
+// The recorded playthroughs (tests/playthroughs/, made by brennic-autopilot)
+// replayed by brennic-headless on freshly generated sample data.
 //
-// A game continued once (and played at VITALITY 17) gets the short ending,
-// whose tune is the game-over tune; the long ending's ADAM and cast tasks
-// belong to a game without a continue at VITALITY 5 or less.
+// brennic.txt is replayed twice: from program start through a lost first
+// try of stage 1 (two restarts and a game over answered with CONTINUE), the
+// five stages and their bosses, to the ending. Both logs must match; each
+// stage's result saves the settings (stages 1 to 4 with the clear tune),
+// and the ending's tune follows. A game continued once (and played at
+// VITALITY 17) gets the short ending, whose tune is the game-over tune.
+//
+// brennic-ending.txt plays with the default settings (VITALITY 5) and never
+// continues, so it gets the long ending: ADAM, the ending's tune and the
+// cast. Its replay must reach the stage results and the ending at the
+// frames the autopilot saw them (noted in the script's header).
+//
+// Between them the two plays create every id the two factories know but
+// the few listed in kNotCreated.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -75,79 +80,151 @@ const std::set<int> kTaskIds = {9,  13, 16, 28, 29,  31,  32,  33,  34,  41,  45
                                 51, 52, 53, 54, 60,  62,  63,  64,  65,  66,  68, 74, 83,
                                 85, 96, 97, 98, 101, 102, 103, 104, 106, 107, 108};
 
-// Ids the recorded play does not create, with the reason:
+// Ids neither recorded play creates, with the reason:
 // - run-time 49: no actor makes the wrecked boar at run time (only area
 //   records, map-object id 49, do);
 // - run-time 85: the second elevator owns its heavy-tracer controller and
 //   drives its updates, so it builds it itself (a factory-made task would
-//   join the task table, which drives and deletes its tasks itself);
-// - run-time 107, 108: the long ending only (see above).
-const std::set<int> kNotCreated = {49, 85, 107, 108};
+//   join the task table, which drives and deletes its tasks itself).
+const std::set<int> kNotCreated = {49, 85};
 
-TEST(PlaythroughProgram, RecordedPlaythroughReachesTheEndingTheSameWayTwice) {
+// The numbers after `key` in the script's header ("# frames 123"), up to
+// the end of the line or a ';'.
+std::vector<long long> HeaderNumbers(const std::string& script, const std::string& key) {
+    std::vector<long long> numbers;
+    const size_t at = script.find(key);
+    if (at == std::string::npos) return numbers;
+    const size_t from = at + key.size();
+    std::istringstream in(script.substr(from, script.find_first_of(";\n", from) - from));
+    long long n;
+    while (in >> n) numbers.push_back(n);
+    return numbers;
+}
+
+// A shell command that makes a fresh sample-data folder `data` (with
+// `setting` as its setting.dat, unless empty) and replays `script` there in
+// the background, with a task log.
+std::string Replay(const std::string& data, const std::string& script, long long frames,
+                   const std::string& setting) {
+    std::string cmd = "('" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null && ";
+    if (!setting.empty()) cmd += "cp '" + setting + "' '" + data + "/setting.dat' && ";
+    return cmd + "cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames " +
+           std::to_string(frames + 10) + " --input '" + script +
+           "' --log log.txt --log-tasks > out.txt 2>&1) & ";
+}
+
+TEST(PlaythroughProgram, RecordedPlaythroughsReachBothEndings) {
     if (kSanitized)
-        GTEST_SKIP() << "the whole playthrough replays in the Release suite (too slow here)";
+        GTEST_SKIP() << "the whole playthroughs replay in the Release suite (too slow here)";
     const std::string dir = std::string(TEST_SOURCE_DIR) + "/../playthroughs/";
     const std::string script = test_common::ReadText(dir + "brennic.txt");
+    const std::string endingScript = test_common::ReadText(dir + "brennic-ending.txt");
     ASSERT_FALSE(script.empty()) << "no recorded playthrough; run the brennic-playthrough target";
-    const size_t at = script.find("# frames ");
-    ASSERT_NE(at, std::string::npos);
-    const long long frames = std::atoll(script.c_str() + at + 9);
-    ASSERT_GT(frames, 0);
+    ASSERT_FALSE(endingScript.empty())
+        << "no recorded playthrough to the long ending; run the brennic-ending-playthrough target";
+    const std::vector<long long> frames = HeaderNumbers(script, "# frames ");
+    const std::vector<long long> endingFrames = HeaderNumbers(endingScript, "# frames ");
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(endingFrames.size(), 1u);
 
     const test_common::TempDir work("brennic_playthrough");
     const std::string root = work.path();
-    std::string cmd;
-    for (const char* run : {"a", "b"}) {
-        const std::string data = root + "/" + run;
-        ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()),
-                  0);
-        fs::copy_file(dir + "brennic.setting.dat", data + "/setting.dat");
-        cmd += "(cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames " +
-               std::to_string(frames + 10) + " --input '" + dir +
-               "brennic.txt' --log log.txt --log-tasks > out.txt 2>&1) & ";
-    }
-    cmd += "wait";
+    const std::string cmd =
+        Replay(root + "/a", dir + "brennic.txt", frames[0], dir + "brennic.setting.dat") +
+        Replay(root + "/b", dir + "brennic.txt", frames[0], dir + "brennic.setting.dat") +
+        Replay(root + "/ending", dir + "brennic-ending.txt", endingFrames[0], "") + "wait";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string log = test_common::ReadText(root + "/a/log.txt");
+    const std::string endingLog = test_common::ReadText(root + "/ending/log.txt");
     ASSERT_FALSE(log.empty()) << test_common::ReadText(root + "/a/out.txt");
+    ASSERT_FALSE(endingLog.empty()) << test_common::ReadText(root + "/ending/out.txt");
     EXPECT_TRUE(log == test_common::ReadText(root + "/b/log.txt")) << "the two replays differ";
     // The sample data is complete: nothing fails to load or save.
     EXPECT_EQ(test_common::ReadText(root + "/a/out.txt"), "");
+    EXPECT_EQ(test_common::ReadText(root + "/ending/out.txt"), "");
 
-    // The first try of stage 1 is lost: two restarts, then CONTINUE (the
-    // stage start comes again right after the game-over tune).
-    const std::vector<long long> restarts = FramesOf(log, "CreateTask 31");
-    ASSERT_GE(restarts.size(), 2u);
-    EXPECT_GE(FramesOf(log, "CreateTask 29").size(), 6u);  // stages 1 to 5, and 1 again
+    {
+        SCOPED_TRACE("brennic.txt");
+        // The first try of stage 1 is lost: two restarts, then CONTINUE (the
+        // stage start comes again right after the game-over tune).
+        const std::vector<long long> restarts = FramesOf(log, "CreateTask 31");
+        ASSERT_GE(restarts.size(), 2u);
+        EXPECT_GE(FramesOf(log, "CreateTask 29").size(), 6u);  // stages 1 to 5, and 1 again
 
-    // Five stage results save the settings; the first four play the clear
-    // tune just before; the ending tune comes after the fifth.
-    const std::vector<long long> saves = FramesOf(log, "WriteFile setting.dat");
-    const std::vector<long long> clears = FramesOf(log, "pxtone_Tune_Load ./bgm/clear.pttune");
-    const std::vector<long long> endings = FramesOf(log, "pxtone_Tune_Load ./bgm/gameover.pttune");
-    ASSERT_EQ(saves.size(), 5u);
-    ASSERT_EQ(clears.size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
-        EXPECT_LT(clears[i], saves[i]);
-        if (i > 0) {
-            EXPECT_GT(clears[i], saves[i - 1]);
+        // Five stage results save the settings; the first four play the
+        // clear tune just before; the ending tune comes after the fifth.
+        const std::vector<long long> saves = FramesOf(log, "WriteFile setting.dat");
+        const std::vector<long long> clears = FramesOf(log, "pxtone_Tune_Load ./bgm/clear.pttune");
+        const std::vector<long long> endings =
+            FramesOf(log, "pxtone_Tune_Load ./bgm/gameover.pttune");
+        ASSERT_EQ(saves.size(), 5u);
+        ASSERT_EQ(clears.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_LT(clears[i], saves[i]);
+            if (i > 0) {
+                EXPECT_GT(clears[i], saves[i - 1]);
+            }
         }
+        // The game over of the first try comes before stage 1's result; the
+        // short ending plays the same tune after stage 5's.
+        ASSERT_GE(endings.size(), 2u);
+        EXPECT_LT(endings.front(), saves[0]);
+        size_t beforeFirstResult = 0;
+        for (long long f : endings) beforeFirstResult += f < saves[0] ? 1 : 0;
+        EXPECT_EQ(beforeFirstResult, 1u);
+        EXPECT_GT(endings.back(), saves[4]);
+        EXPECT_EQ(FramesOf(log, "CreateTask 106").size(), 1u);
+        EXPECT_EQ(FramesOf(log, "CreateTask 34").size(), 5u);
+        EXPECT_TRUE(FramesOf(log, "./bgm/ending.pttune").empty());
     }
-    // The game over of the first try comes before stage 1's result; the
-    // short ending plays the same tune after stage 5's.
-    ASSERT_GE(endings.size(), 2u);
-    EXPECT_LT(endings.front(), saves[0]);
-    size_t beforeFirstResult = 0;
-    for (long long f : endings) beforeFirstResult += f < saves[0] ? 1 : 0;
-    EXPECT_EQ(beforeFirstResult, 1u);
-    EXPECT_GT(endings.back(), saves[4]);
-    EXPECT_EQ(FramesOf(log, "CreateTask 106").size(), 1u);
-    EXPECT_EQ(FramesOf(log, "CreateTask 34").size(), 5u);
+    {
+        SCOPED_TRACE("brennic-ending.txt");
+        // No game over, so no continue: each stage starts once, and the
+        // game-over tune never plays.
+        EXPECT_TRUE(FramesOf(endingLog, "CreateTask 32").empty());
+        EXPECT_TRUE(FramesOf(endingLog, "./bgm/gameover.pttune").empty());
+        EXPECT_EQ(FramesOf(endingLog, "CreateTask 29").size(), 5u);
+        // Five stage results, each saving the settings, at the frames where
+        // the autopilot saw them (a task made in a frame is seen as the next
+        // one starts); then the ending.
+        const std::vector<long long> results = FramesOf(endingLog, "CreateTask 34");
+        const std::vector<long long> saves = FramesOf(endingLog, "WriteFile setting.dat");
+        const std::vector<long long> seen =
+            HeaderNumbers(endingScript, "# stage results at frames ");
+        ASSERT_EQ(results.size(), 5u);
+        ASSERT_EQ(saves.size(), 5u);
+        ASSERT_EQ(seen.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(results[i] + 1, seen[i]) << "stage result " << i + 1;
+            EXPECT_GT(saves[i], results[i]);
+            if (i + 1 < 5) {
+                EXPECT_LT(saves[i], results[i + 1]);
+            }
+        }
+        const std::vector<long long> ending = FramesOf(endingLog, "CreateTask 106");
+        const std::vector<long long> seenEnding = HeaderNumbers(endingScript, "; ending at frame ");
+        ASSERT_EQ(ending.size(), 1u);
+        ASSERT_EQ(seenEnding.size(), 1u);
+        EXPECT_EQ(ending[0] + 1, seenEnding[0]);
+        EXPECT_GT(ending[0], saves[4]);
+        // The long ending: ADAM rises, then its tune, then the cast.
+        const std::vector<long long> adam = FramesOf(endingLog, "CreateTask 107");
+        const std::vector<long long> tune =
+            FramesOf(endingLog, "pxtone_Tune_Load ./bgm/ending.pttune");
+        const std::vector<long long> cast = FramesOf(endingLog, "CreateTask 108");
+        ASSERT_EQ(adam.size(), 1u);
+        ASSERT_EQ(tune.size(), 1u);
+        ASSERT_FALSE(cast.empty());
+        EXPECT_GT(adam[0], ending[0]);
+        EXPECT_GT(tune[0], adam[0]);
+        EXPECT_GT(cast[0], tune[0]);
+    }
 
-    // Every id each factory knows was created in the play.
-    const std::set<int> mapIds = CreatedIds(log, "CreateMapObjectTask");
-    const std::set<int> taskIds = CreatedIds(log, "CreateTask");
+    // Every id each factory knows was created in one of the two plays.
+    std::set<int> mapIds = CreatedIds(log, "CreateMapObjectTask");
+    std::set<int> taskIds = CreatedIds(log, "CreateTask");
+    for (int id : CreatedIds(endingLog, "CreateMapObjectTask")) mapIds.insert(id);
+    for (int id : CreatedIds(endingLog, "CreateTask")) taskIds.insert(id);
     for (int id : kMapObjectIds)
         EXPECT_EQ(mapIds.count(id), 1u) << "map object id " << id << " never created";
     for (int id : kTaskIds) {

@@ -346,12 +346,7 @@ private:
             dipMargin_ = static_cast<int>(r.Next(60));
         }
         allowHitUntil_ = pressure_ > kTriesWithoutHits ? frame + kBearHitsFor : -1;
-        // With one life point left a hit is a death: in the long-ending run
-        // it is borne as soon as a hit would be while a spare life is left
-        // (the area then starts again with full life).
-        allowDeath_ =
-            pressure_ > kTriesWithoutDeath ||
-            (longEnding_ && pressure_ > kTriesWithoutHits && CurrentLife == 1 && PlayerStock > 0);
+        allowDeath_ = pressure_ > kTriesWithoutDeath;
         giveUp_ = pressure_ > 2 * kTriesWithoutDeath;
         const char report = 'r';
         if (::write(doneFd_, &report, 1) != 1) std::perror("autopilot: report");
