@@ -29,8 +29,7 @@
 //
 // For working on a later part of the game: AUTOPILOT_DEBUG=1 prints each
 // try, what hit and the state every 300 frames; AUTOPILOT_SHOTS=DIR keeps a
-// frame every second; AUTOPILOT_STAGE=N starts at stage N and
-// AUTOPILOT_SKIP_AREAS=K skips that stage's first K areas;
+// frame every second; AUTOPILOT_STAGE=N starts at stage N;
 // AUTOPILOT_PREFIX=SCRIPT:FRAME replays an earlier script up to FRAME first.
 // A recording uses none of them.
 //
@@ -114,7 +113,7 @@ public:
     Autopilot(long long maxFrames, bool longEnding)
         : maxFrames_(maxFrames), loseFirstTry_(!longEnding), longEnding_(longEnding) {}
 
-    // The long-ending run: a pipe whose write end the first process holds
+    // A pipe whose write end the first process holds
     // (checkpoints end when it closes), and one to report the finish on.
     void SetPipes(int aliveRead, int doneWrite) {
         aliveFd_ = aliveRead;
@@ -138,8 +137,8 @@ public:
             return;
         }
         Watch(frame);
-        if (retry_) Progress(frame);  // notes when the area's fight starts
-        if (retry_ && frame >= nextCheckpoint_ && endingFrame_ < 0 && !LosingOnPurpose()) {
+        Progress(frame);  // notes when the area's fight starts
+        if (frame >= nextCheckpoint_ && endingFrame_ < 0 && !LosingOnPurpose()) {
             nextCheckpoint_ = frame + kCheckpointEvery;
             MakeCheckpoint(frame);
         }
@@ -193,7 +192,7 @@ private:
     static constexpr int kTriesWithoutDeath = 1200;
     static constexpr long long kBearHitsFor = 240;
 
-    // What the run has gone through; a hit in the long-ending run sends the
+    // What the run has gone through; a hit that can't be borne sends the
     // play back to a checkpoint.
     void Watch(long long frame) {
         const bool result = HasTask(kTypeStageResult);
@@ -230,7 +229,7 @@ private:
                 LosingOnPurpose() || (!longEnding_ && CurrentLife >= 1) ||
                 (frame < allowHitUntil_ &&
                  (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_));
-            if (retry_ && !bearable && frame >= prefixEnd_) Retry(frame);
+            if (!bearable && frame >= prefixEnd_) Retry(frame);
             ++hits_;
             std::fprintf(stderr, "autopilot: hit at frame %lld (stage %d, life %d, stock %d)\n",
                          frame, StageNumber, CurrentLife, PlayerStock);
@@ -452,16 +451,6 @@ private:
             aimMode_ = 0;
         }
         sinceAreaStart_ = frame - areaFrame_;
-        // AUTOPILOT_SKIP_AREAS=N (with AUTOPILOT_STAGE, for working on a
-        // later area's play only): the stage's first N areas are skipped.
-        if (const char* skip = std::getenv("AUTOPILOT_SKIP_AREAS")) {
-            if (skippedAreas_ < std::atoi(skip) && sinceAreaStart_ == 30 &&
-                AreaChangeRequest == 0) {
-                AreaChangeRequest = 1;
-                ++skippedAreas_;
-            }
-        }
-
         Walk(p, area, losing, frame);
         // In the lift shaft the flyers and their shots are let through until
         // their split shots have broken a lift, and the bouncer that ends the
@@ -502,7 +491,7 @@ private:
         if (mayDodge) hold += holdShift_;
         // The scorpion's street: on to the spot that starts the fight, then
         // its own play (its tries vary where it waits, not random moves).
-        if (retry_ && name.find("map3b_3") != std::string::npos) {
+        if (name.find("map3b_3") != std::string::npos) {
             if (const HeterometrusBodyTask* body = FindHeterometrus()) {
                 HeterometrusWalk(p, *body, sx);
                 return;
@@ -533,18 +522,16 @@ private:
             case kLeft: p.left = true; return;
             case kRight: p.right = true; return;
         }
-        // (In the long-ending run, once the view has scrolled by itself the
-        // area's fight has begun.)
+        // (Once the view has scrolled by itself the area's fight has begun.)
         if (AutoScroll != 0) scrolledFight_ = true;
-        const bool atEnd =
-            area.width <= 20 || CameraX >= endX || (retry_ && mayDodge && scrolledFight_);
+        const bool atEnd = area.width <= 20 || CameraX >= endX || (mayDodge && scrolledFight_);
         if (!atEnd) {
             p.right = true;
             return;
         }
         // Holding the fight's spot: step away from a shot or an enemy closing
         // in; with nothing close, crouch (a smaller target) or walk back.
-        if (mayDodge && retry_) {
+        if (mayDodge) {
             // The walking boss's beam follows the player's x a little slower
             // than the player walks and fires where it got to when its charge
             // ends: while it charges, run from it to the roomier side.
@@ -797,7 +784,7 @@ private:
         // one on the nearest of its bullets close by (they can be shot
         // down), else with the right.
         const HeterometrusBodyTask* scorpion = FindHeterometrus();
-        if (retry_ && scorpion != nullptr && scorpion->state < 13) {
+        if (scorpion != nullptr && scorpion->state < 13) {
             double tx = scorpion->x + 84, ty = scorpion->y + 19;  // the core
             if (scorpion->firstForm == 0 && scorpion->head) {
                 tx = scorpion->head->x;
@@ -837,19 +824,35 @@ private:
             AimAxes(p, 2, nx - gx, ny - gy);
     }
 
-    void Button(long long frame, int button, bool now, bool before,
-                std::vector<KitScriptEvent>* add) {
-        if (now == before) return;
+    // Sends an event to the run and writes its script line.
+    void Add(const KitScriptEvent& e, std::vector<KitScriptEvent>* add) {
+        static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
+        std::string line = std::to_string(e.frame);
+        if (e.kind == KitScriptEvent::Button)
+            line += " button 1 " + std::to_string(e.code) + (e.value != 0 ? " down" : " up");
+        else if (e.kind == KitScriptEvent::Axis)
+            line += std::string(" axis 1 ") + kAxisNames[e.code] + " " + std::to_string(e.value);
+        else
+            line += " close";
+        add->push_back(e);
+        lines_.push_back(line);
+        lastFrame_ = e.frame;
+    }
+
+    static KitScriptEvent PadEvent(long long frame, KitScriptEvent::Kind kind, int code,
+                                   int value) {
         KitScriptEvent e;
         e.frame = frame;
-        e.kind = KitScriptEvent::Button;
+        e.kind = kind;
         e.pad = kPad;
-        e.code = button;
-        e.value = now ? 1 : 0;
-        add->push_back(e);
-        lines_.push_back(std::to_string(frame) + " button 1 " + std::to_string(button) +
-                         (now ? " down" : " up"));
-        lastFrame_ = frame;
+        e.code = code;
+        e.value = value;
+        return e;
+    }
+
+    void Button(long long frame, int button, bool now, bool before,
+                std::vector<KitScriptEvent>* add) {
+        if (now != before) Add(PadEvent(frame, KitScriptEvent::Button, button, now ? 1 : 0), add);
     }
 
     static constexpr int kAxisStep = 40;
@@ -859,7 +862,6 @@ private:
         Button(frame, kStartButton, want.start, held_.start, add);
         Button(frame, kLeftButton, want.left, held_.left, add);
         Button(frame, kRightButton, want.right, held_.right, add);
-        static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
         for (int a = 0; a < 6; ++a) {
             // Small turns of a stick are left out: they barely move the aim
             // and would make the script change nearly every frame.
@@ -868,39 +870,24 @@ private:
                 want.axes[a] = held_.axes[a];
                 continue;
             }
-            KitScriptEvent e;
-            e.frame = frame;
-            e.kind = KitScriptEvent::Axis;
-            e.pad = kPad;
-            e.code = a;
-            e.value = want.axes[a];
-            add->push_back(e);
-            lines_.push_back(std::to_string(frame) + " axis 1 " + kAxisNames[a] + " " +
-                             std::to_string(want.axes[a]));
-            lastFrame_ = frame;
+            Add(PadEvent(frame, KitScriptEvent::Axis, a, want.axes[a]), add);
         }
         held_ = want;
     }
 
     void ReplayPrefix(long long frame, std::vector<KitScriptEvent>* add) {
-        static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
         for (const KitScriptEvent& e : prefix_) {
             if (e.frame != frame) continue;
             if (e.kind == KitScriptEvent::Button) {
                 if (e.code == kStartButton) held_.start = e.value != 0;
                 if (e.code == kLeftButton) held_.left = e.value != 0;
                 if (e.code == kRightButton) held_.right = e.value != 0;
-                lines_.push_back(std::to_string(frame) + " button 1 " + std::to_string(e.code) +
-                                 (e.value != 0 ? " down" : " up"));
             } else if (e.kind == KitScriptEvent::Axis && e.code >= 0 && e.code < 6) {
                 held_.axes[e.code] = e.value;
-                lines_.push_back(std::to_string(frame) + " axis 1 " + kAxisNames[e.code] + " " +
-                                 std::to_string(e.value));
             } else {
                 continue;
             }
-            add->push_back(e);
-            lastFrame_ = frame;
+            Add(e, add);
         }
     }
 
@@ -908,9 +895,7 @@ private:
         KitScriptEvent e;
         e.frame = frame;
         e.kind = KitScriptEvent::Close;
-        add->push_back(e);
-        lines_.push_back(std::to_string(frame) + " close");
-        lastFrame_ = frame;
+        Add(e, add);
         closed_ = true;
     }
 
@@ -918,7 +903,6 @@ private:
     std::vector<KitScriptEvent> prefix_;
     long long prefixEnd_ = 0;
     bool loseFirstTry_;
-    const bool retry_ = true;  // plays by trial (both runs)
     bool longEnding_;
     int aliveFd_ = -1, doneFd_ = -1;
     long long nextCheckpoint_ = 20;
@@ -927,7 +911,6 @@ private:
     int holdShift_ = 0;
     int aimMode_ = 0;
     int beamRun_ = 0;
-    int skippedAreas_ = 0;
     int dipMargin_ = 0;
     bool scrolledFight_ = false;
     long long allowHitUntil_ = -1;
