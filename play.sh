@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# ./play.sh [brennic|oskvald|morvane]: installs what building and playing
+# ./play.sh brennic|oskvald|morvane: installs what building and playing
 # need, builds the game (JOBS parallel jobs, default all cores), writes its
 # sample data and starts the game in a window on it.
 set -euo pipefail
+usage() {
+  cat >&2 <<EOF
+usage: $0 GAME      (JOBS=N sets the parallel build jobs)
+GAME is one of:
+  brennic   a side-scrolling shooter, played with a game pad (two sticks)
+  oskvald   a side-scrolling sword action game, played with the keyboard
+  morvane   a stage-based action game, played with the keyboard or a game pad
+EOF
+  exit 2
+}
+[ $# -eq 1 ] || usage
+GAME="$1"
+case "$GAME" in brennic|oskvald|morvane) ;; *) usage;; esac
 cd "$(dirname "$0")"
-GAME="${1:-brennic}"
-case "$GAME" in brennic|oskvald|morvane) ;; *) echo "usage: $0 [brennic|oskvald|morvane]" >&2; exit 2;; esac
 JOBS="${JOBS:-$(nproc)}"
 scripts/install-deps.sh
 GEN=()

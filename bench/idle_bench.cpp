@@ -59,6 +59,17 @@ bool InPlay() {
     return false;
 }
 
+// The process's resident memory now and at its peak, in MB.
+void ResidentMb(double* now, double* peak) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    *now = *peak = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) *now = std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) *peak = std::atof(line.c_str() + 6) / 1024;
+    }
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -75,12 +86,17 @@ double Percentile(std::vector<double> v, double p) {
             std::chrono::duration<double, std::micro>(gPresents[i] - gPresents[i - 1]).count();
         errors.push_back(std::fabs(us - 1000000.0 / 60.0) / 1000.0);
     }
+    double rss = 0, peak = 0;
+    ResidentMb(&rss, &peak);
+    const kit::platform::Backend* backend = kit::platform::CurrentBackend();
     std::printf(
         "%-8s in play: %zu frames in %.2f s, CPU %.1f %% of one core, "
-        "frame interval error p50 %.3f ms p99 %.3f ms (max %.3f ms)\n",
+        "frame interval error p50 %.3f ms p99 %.3f ms (max %.3f ms), "
+        "memory %.1f MB (peak %.1f MB); presented through %s\n",
         gPlan->game, gPresents.size(), wall, 100.0 * cpu / wall, Percentile(errors, 0.5),
         Percentile(errors, 0.99),
-        errors.empty() ? 0.0 : *std::max_element(errors.begin(), errors.end()));
+        errors.empty() ? 0.0 : *std::max_element(errors.begin(), errors.end()), rss, peak,
+        backend ? backend->PresentPath().c_str() : "no window");
     std::fflush(stdout);
     std::remove(gLogPath.c_str());
     _exit(0);  // the game is mid-frame: leave without unwinding it

@@ -6,5 +6,6 @@
 int main(int argc, char** argv) {
     KitRunOptions defaults;
     defaults.padLayout = KitPadLayout::StartFirst;
+    defaults.padRequired = true;
     return KitRunnerMain(argc, argv, &brennic::WinMain, defaults);
 }

@@ -6,5 +6,6 @@ int main() {
     if (!KitDataFoldersPresent("brennic", {"data"})) return 1;
     KitRunOptions defaults;
     defaults.padLayout = KitPadLayout::StartFirst;
+    defaults.padRequired = true;
     return KitWindowMain(&brennic::WinMain, defaults);
 }

@@ -1,6 +1,7 @@
 // Whole-program runs of brennic-headless on the generated sample data:
 // repeatable runs, a screenshot taken from the pause, ESC ending the game
-// from play, and F2 going back to the title.
+// from play, F2 going back to the title, and the line saying no pad is
+// connected.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +99,25 @@ TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {
             << entry.path().filename();
     }
     EXPECT_EQ(shots, 10);
+}
+
+// Brennic is played with a pad: a run with none says so once on stderr; a
+// run with a scripted pad (or --pads) prints nothing.
+TEST_F(ProgramTest, RunWithoutAPadSaysTheGameWantsOne) {
+    const struct {
+        const char* script;
+        const char* options;
+        const char* out;
+    } cases[] = {
+        {"20 key SPACE down\n40 key SPACE up\n", "--frames 60",
+         "brennic-headless: this game is played with a game pad, and none is connected\n"},
+        {kToPlay, "--frames 60", ""},
+        {"20 key SPACE down\n", "--frames 60 --pads 1", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.script, c.options), 0);
+        EXPECT_EQ(brennic_test::ReadFile(dir_ + "/out.txt"), c.out) << c.script << c.options;
+    }
 }
 
 TEST_F(ProgramTest, LeavingThePauseWithSpaceHeldSavesAShotNamedByTheDate) {

@@ -182,6 +182,39 @@ TEST_F(Input, PadCountCanBeSetAndShiftComesFromFrameZero) {
     EXPECT_EQ(KitShiftHeldAtStart(), 0);  // released again at frame 0; frame 1 is too late
 }
 
+// A game played with a pad says so on stderr, once, when a run starts
+// with none; a scripted pad counts as connected. Games that need no pad
+// print nothing.
+TEST_F(Input, GameNeedingAPadSaysSoOnceWhenNoneIsConnected) {
+    const std::string line = std::string(program_invocation_short_name) +
+                             ": this game is played with a game pad, and none is connected\n";
+    const struct {
+        bool required;
+        int pads;
+        const char* script;
+        std::string err;
+    } cases[] = {
+        {true, -1, "3 key SPACE down\n", line},  // no pad in the script
+        {true, 0, "", line},
+        {true, -1, "5 button 1 START down\n", ""},
+        {true, 1, "", ""},
+        {false, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        KitRunOptions opt;
+        opt.headless = true;
+        opt.padRequired = c.required;
+        opt.headlessPads = c.pads;
+        opt.script = Script(c.script);
+        testing::internal::CaptureStderr();
+        Start(opt);
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(ProcessMessage(), 0);
+        DxLib_End();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err)
+            << c.required << " pads " << c.pads << " script " << c.script;
+    }
+}
+
 TEST_F(Input, FrameHookAddsEventsAfterTheScriptsOfTheSameFrame) {
     KitRunOptions opt;
     opt.headless = true;

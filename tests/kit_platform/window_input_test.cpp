@@ -1,12 +1,14 @@
 // The window backend's input and frame waits on SDL's dummy driver, with
 // events pushed into SDL's queue as the system would deliver them.
 #include <SDL.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "internal.h"
+#include "platform/platform.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -84,59 +86,141 @@ TEST_F(WindowRun, FiveMillisecondPadTapIsSeenForOneFrame) {
     SDL_JoystickDetachVirtual(index);
 }
 
-double ThreadCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+// A game played with a pad says so on stderr when it starts with none and
+// each time the last pad is unplugged; not while one is connected.
+TEST_F(WindowRun, GameNeedingAPadSaysSoWhenTheLastOneGoes) {
+    DxLib_End();
+    KitRunOptions opt;
+    opt.padRequired = true;
+    KitConfigure(opt);
+    const std::string line = std::string(program_invocation_short_name) +
+                             ": this game is played with a game pad, and none is connected\n";
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(DxLib_Init(), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);  // at start, once
+
+    auto plug = [] {
+        return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                         SDL_CONTROLLER_BUTTON_MAX, 0);
+    };
+    testing::internal::CaptureStderr();
+    const int first = plug(), second = plug();
+    ASSERT_GE(first, 0) << SDL_GetError();
+    ASSERT_GE(second, 0) << SDL_GetError();
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(GetJoypadNum(), 2);
+    SDL_JoystickDetachVirtual(second);
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(GetJoypadNum(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // one pad is still there
+
+    testing::internal::CaptureStderr();
+    SDL_JoystickDetachVirtual(0);  // the other one, now the only virtual pad
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetJoypadNum(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
 }
+
+// A simulated clock for the window run's waits: each read costs 1 us, and
+// each sleep wakes `lateness` us after the time it asked for, as a machine
+// that wakes threads late would.
+struct SimClock {
+    static long long now, lateness, sleeps, slept;
+    static long long Now() { return ++now; }
+    static void SleepUntil(long long wake) {
+        ++sleeps;
+        if (wake > now) {
+            slept += wake - now;
+            now = wake;
+        }
+        now += lateness;
+        slept += lateness;
+    }
+};
+long long SimClock::now, SimClock::lateness, SimClock::sleeps, SimClock::slept;
+const kit::platform::WindowTime kSimTime{&SimClock::Now, &SimClock::SleepUntil};
+
+class SimulatedWindowRun : public WindowRun {
+protected:
+    void SetUp() override {
+        WindowRun::SetUp();
+        SimClock::now = 5000000;
+        SimClock::lateness = 0;
+        SimClock::sleeps = SimClock::slept = 0;
+        kit::platform::SetWindowTime(&kSimTime);
+        kit::platform::ResetClock();
+    }
+    void TearDown() override {
+        kit::platform::SetWindowTime(nullptr);
+        WindowRun::TearDown();
+    }
+};
 
 // A game's frame wait polls the clock in an empty loop until one frame
-// after its last wait ended. In a window run the kit sleeps through it: the
-// loop ends at its deadline, not before, and the thread is mostly idle.
-TEST_F(WindowRun, FrameWaitPollingTheClockSleeps) {
+// after its last wait ended. In a window run the kit sleeps through it in
+// one go: the loop ends at its deadline, not before, and the frame is spent
+// asleep but for a short spin at its end. A machine that wakes the thread
+// late makes the frame that much late, never a frame late, and the kit
+// wakes earlier once it has seen the lateness.
+TEST_F(SimulatedWindowRun, FrameWaitPollingTheClockSleeps) {
     constexpr long long kFrame = 16667;
     constexpr int kFrames = 30;
-    const double cpu0 = ThreadCpuSeconds();
-    long long base = GetNowHiPerformanceCount();
-    const long long first = base;
-    for (int i = 0; i < kFrames; ++i) {
-        ProcessMessage();  // the frame's work: other kit calls
-        CheckHitKey(KIT_KEY_ESCAPE);
+    for (long long lateness : {0LL, 100LL, 250LL, 5000LL}) {
+        SCOPED_TRACE("woken " + std::to_string(lateness) + " us late");
+        SimClock::lateness = lateness;
+        long long base = GetNowHiPerformanceCount();
+        // The first wait has no frame before it to time from.
+        for (int i = 0; i <= kFrames; ++i) {
+            ProcessMessage();  // the frame's work: other kit calls
+            CheckHitKey(KIT_KEY_ESCAPE);
+            const long long sleeps0 = SimClock::sleeps, slept0 = SimClock::slept;
+            long long now;
+            while ((now = GetNowHiPerformanceCount()) < base + kFrame) {}
+            if (i > 0) {
+                EXPECT_EQ(SimClock::sleeps - sleeps0, 1) << "frame " << i;
+                EXPECT_GE(SimClock::slept - slept0, kFrame - 1000) << "frame " << i;
+                // Ends at the deadline, or as late as the wake-up came.
+                EXPECT_LE(now - (base + kFrame), std::max(lateness, 50LL)) << "frame " << i;
+            }
+            base = GetNowHiPerformanceCount();
+        }
+        // By now the wake-up is planned early by as much as it came late
+        // (up to the longest lateness it plans for, 300 us).
+        const long long sleeps0 = SimClock::sleeps;
+        ProcessMessage();
         long long now;
         while ((now = GetNowHiPerformanceCount()) < base + kFrame) {}
-        EXPECT_GE(now, base + kFrame);
-        base = GetNowHiPerformanceCount();
+        EXPECT_EQ(SimClock::sleeps - sleeps0, 1);
+        EXPECT_LE(now - (base + kFrame), lateness <= 250 ? 50 : lateness - 250);
     }
-    const double wall = (base - first) / 1e6;
-    const double cpu = ThreadCpuSeconds() - cpu0;
-    EXPECT_GE(wall, kFrames * kFrame / 1e6);
-    EXPECT_LT(cpu, 0.5 * wall) << "the wait spun: " << cpu << " s of processor time in " << wall
-                               << " s";
-    // Generous, as the machine may be busy: a wait that slept through a
-    // whole extra frame would show here.
-    EXPECT_LT(wall, 1.5 * kFrames * kFrame / 1e6);
 }
 
-// Flips wait for the next 1/60 s; one that comes more than a period late
-// goes out at once (no second period of the old picture) and the flips
-// after it keep their period from there.
-TEST_F(WindowRun, LateFlipIsShownAtOnce) {
-    using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count();
-    };
-    // (Bounds leave room for a busy machine waking the test late.)
+// Flips wait for the next 1/60 s from the flip before; one that comes more
+// than a period late goes out at once (no second period of the old picture)
+// and the flips after it keep their period from there.
+TEST_F(SimulatedWindowRun, LateFlipIsShownAtOnce) {
+    constexpr long long kPeriod = 16667;
     ScreenFlip();
-    Clock::time_point t0 = Clock::now();
-    for (int i = 0; i < 3; ++i) ScreenFlip();
-    EXPECT_GE(ms(Clock::now() - t0), 40.0);  // on time: each waits for its turn
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    t0 = Clock::now();
+    long long last = SimClock::now;
+    for (int i = 0; i < 3; ++i) {  // on time: each waits for its turn
+        ScreenFlip();
+        EXPECT_GE(SimClock::now - last, kPeriod) << "flip " << i;
+        EXPECT_LE(SimClock::now - last, kPeriod + 50) << "flip " << i;
+        last = SimClock::now;
+    }
+    SimClock::now += 40000;  // the game took 40 ms over its frame
+    const long long sleeps0 = SimClock::sleeps;
+    last = SimClock::now;
     ScreenFlip();
-    EXPECT_LT(ms(Clock::now() - t0), 10.0);  // late: at once
-    t0 = Clock::now();
-    ScreenFlip();
-    EXPECT_GE(ms(Clock::now() - t0), 10.0);  // and the next one a period on
+    EXPECT_EQ(SimClock::sleeps, sleeps0);  // late: at once
+    EXPECT_LE(SimClock::now - last, 50);
+    last = SimClock::now;
+    ScreenFlip();  // and the next one a period on
+    EXPECT_GE(SimClock::now - last, kPeriod - 50);
+    EXPECT_LE(SimClock::now - last, kPeriod + 50);
 }
 
 // On SDL's dummy driver (no hardware renderer) the kit draws straight into

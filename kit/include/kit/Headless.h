@@ -48,6 +48,9 @@ struct KitRunOptions {
     // Headless: pads connected (GetJoypadNum); -1 = the highest pad number
     // the script uses.
     int headlessPads = -1;
+    // The game is played with a game pad: a line on stderr says so when the
+    // run starts with no pad connected and whenever the last one goes.
+    bool padRequired = false;
     // ScreenFlip waits for the next 1/60 s boundary (a vertical-blank wait)
     // for games that pace their menus by the flip.
     bool flipWaits = false;

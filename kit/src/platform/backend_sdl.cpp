@@ -1,17 +1,24 @@
 // The SDL2 backend: a window showing the back buffer scaled, keyboard and
 // game controllers (hot-plug), and the audio device that pulls the mixer.
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,6 +46,87 @@ int HatToDegrees(Uint8 hat) {
         case SDL_HAT_LEFTUP: return 31500;
         default: return -1;
     }
+}
+
+// Video drivers that have no window to show or no OpenGL: the kit draws
+// into their window surface without asking.
+bool VideoDriverWithoutGl() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver) return false;
+    for (const char* name : {"dummy", "offscreen", "evdev"})
+        if (SDL_strcasecmp(driver, name) == 0) return true;
+    return false;
+}
+
+// Renderer names of OpenGL stacks that rasterize on the processor.
+bool SoftwareGl(const std::string& renderer) {
+    std::string lower = renderer;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// The OpenGL renderer string a window would get ("" when there is no
+// OpenGL). Asked in a child process: loading a software OpenGL stack costs
+// some 60 MB, which the game's process only pays when it presents through
+// OpenGL. Called before this process starts SDL's video, so the child opens
+// its own display connection; its hidden window is never shown.
+std::string ProbeGlRenderer() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return "";
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return "";
+    }
+    if (pid == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        const char* name = nullptr;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* w =
+                SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            SDL_GLContext gl = w ? SDL_GL_CreateContext(w) : nullptr;
+            using GetString = const unsigned char* (*)(unsigned);
+            auto getString =
+                gl ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+            constexpr unsigned kGlRenderer = 0x1F01;
+            if (getString) name = reinterpret_cast<const char*>(getString(kGlRenderer));
+        }
+        if (name && write(fds[1], name, std::strlen(name)) < 0) _exit(1);
+        _exit(0);  // no unwinding or flushing of the parent's state
+    }
+    close(fds[1]);
+    std::string name;
+    char buf[256];
+    pollfd p{fds[0], POLLIN, 0};
+    // A driver that hangs must not hold the game: after 5 s the answer is
+    // "no OpenGL".
+    bool timedOut = false;
+    for (;;) {
+        int ready = poll(&p, 1, 5000);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            timedOut = true;
+            break;
+        }
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        name.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (timedOut) {
+        kill(pid, SIGKILL);
+        name.clear();
+    }
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    return name;
 }
 
 void AudioCallback(void*, Uint8* stream, int len) {
@@ -79,32 +167,62 @@ public:
     ~SdlBackend() override { Stop(); }
 
     bool Start(int w, int h) override {
+        // The kit draws every frame itself, so the window only has to show
+        // it. A graphics card scales it (and fills a full screen) for free
+        // through SDL's renderer; a software OpenGL stack costs several times
+        // what writing the scaled picture straight into the window's surface
+        // does, so without a card the kit uses the surface.
+        std::string gl;
+        const bool glChecked = !VideoDriverWithoutGl() && !SoftwareRendererAsked();
+        if (glChecked) gl = ProbeGlRenderer();
+        const bool useRenderer = !gl.empty() && !SoftwareGl(gl);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // Without this SDL backs the surface with an OpenGL texture itself.
+        if (!useRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "kit: cannot start SDL video: %s\n", SDL_GetError());
             return false;
         }
         inited_ = SDL_INIT_VIDEO;
         const RunState& run = Run();
-        Uint32 flags = run.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A window for the renderer is made for OpenGL and shown once the
+        // renderer is in place, so SDL never has to make it again.
+        const Uint32 rendererFlags = useRenderer ? SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN : 0;
+        const Uint32 flags = rendererFlags | (run.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, WindowW(w), WindowH(h), flags);
-        if (!window_ && flags)
-            window_ = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, WindowW(w), WindowH(h), 0);
+        if (!window_ && flags != rendererFlags)
+            window_ =
+                SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 WindowW(w), WindowH(h), rendererFlags);
         if (!window_) {
             std::fprintf(stderr, "kit: cannot open a window: %s\n", SDL_GetError());
             Stop();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        // Without a hardware renderer the kit draws into the window's own
-        // surface (surface_present.cpp).
+        SDL_RendererInfo info{};
+        if (useRenderer) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer_ && (SDL_GetRendererInfo(renderer_, &info) != 0 ||
+                              (info.flags & SDL_RENDERER_SOFTWARE))) {
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+            }
+        }
         if (!renderer_ && !SDL_GetWindowSurface(window_)) {
             std::fprintf(stderr, "kit: cannot draw into the window: %s\n", SDL_GetError());
             Stop();
             return false;
         }
+        if (rendererFlags) SDL_ShowWindow(window_);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        presentPath_ = renderer_ ? std::string(info.name) + " renderer on " + gl
+                                 : "window surface (" + std::string(driver ? driver : "?") +
+                                       " video, OpenGL: " +
+                                       (!glChecked   ? "not asked"
+                                        : gl.empty() ? "none"
+                                                     : gl) +
+                                       ")";
         SetLogicalSize(w, h);
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
             padsStarted_ = true;
@@ -228,7 +346,16 @@ public:
 
     void* WindowHandle() override { return window_; }
 
+    std::string PresentPath() const override { return presentPath_; }
+
 private:
+    // SDL_RENDER_DRIVER=software: SDL's software renderer does what the
+    // window surface does, at a higher cost.
+    static bool SoftwareRendererAsked() {
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        return driver && SDL_strcasecmp(driver, "software") == 0;
+    }
+
     int WindowW(int w) const { return std::max(1, static_cast<int>(std::lround(w * Run().rateX))); }
     int WindowH(int h) const { return std::max(1, static_cast<int>(std::lround(h * Run().rateY))); }
 
@@ -383,6 +510,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
+    std::string presentPath_;
     SDL_AudioDeviceID audio_ = 0;
     std::vector<Device> devices_;
     bool keyPressed_[SDL_NUM_SCANCODES] = {};  // keys pressed since the last snapshot

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <thread>
 
 #include "platform.h"
 
@@ -45,12 +44,27 @@ double gNextFlip = 0;          // headless: the last 1/60 s deadline; window: th
 
 const std::chrono::steady_clock::time_point gEpoch = std::chrono::steady_clock::now();
 
-long long RealNow() {
+long long SystemNow() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                  gEpoch)
                .count() +
            kVirtualStart;
 }
+
+// Sleeps to an absolute time on the clock SystemNow reads (steady_clock is
+// CLOCK_MONOTONIC), so time spent before the call does not lengthen it.
+void SystemSleepUntil(long long wake) {
+    const long long epochNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(gEpoch.time_since_epoch()).count();
+    const long long at = epochNs + (wake - kVirtualStart) * 1000;
+    timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
+}
+
+const WindowTime kSystemTime{&SystemNow, &SystemSleepUntil};
+std::atomic<const WindowTime*> gWindowTime{&kSystemTime};
+
+long long RealNow() { return gWindowTime.load(std::memory_order_relaxed)->now(); }
 
 // How long before a deadline to wake up.
 long long Guard() {
@@ -59,9 +73,7 @@ long long Guard() {
 }
 
 // Sleeps until `wake` (window runs) and returns the time it woke. The
-// sleep is to an absolute time on the clock RealNow reads (steady_clock is
-// CLOCK_MONOTONIC), so time spent before the call does not lengthen it, and
-// the thread's timer slack is cut from the default 50 us to 1 us, so the
+// thread's timer slack is cut from the default 50 us to 1 us, so the
 // wake-up comes when asked for and the spin after it stays short.
 long long SleepUntil(long long wake, long long now) {
     thread_local bool slackSet = false;
@@ -69,12 +81,7 @@ long long SleepUntil(long long wake, long long now) {
         prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
         slackSet = true;
     }
-    const long long epochNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(gEpoch.time_since_epoch()).count();
-    const long long at = epochNs + (wake - kVirtualStart) * 1000;
-    timespec ts{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
-    if (wake > now)
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
+    if (wake > now) gWindowTime.load(std::memory_order_relaxed)->sleepUntil(wake);
     now = RealNow();
     // The typical lateness, not the rare long one of a busy system: waking
     // that early every time would spin away the savings.
@@ -97,7 +104,7 @@ long long WindowRead() {
         // Some other wait: short steps. Only every second read steps: a wait
         // loop ends on a read past its deadline and then reads once more to
         // take the time, and that read must not add a step to the frame.
-        std::this_thread::sleep_for(std::chrono::microseconds(kWaitStepMicros));
+        gWindowTime.load(std::memory_order_relaxed)->sleepUntil(now + kWaitStepMicros);
         now = RealNow();
     }
     gLastRead.store(now, std::memory_order_relaxed);
@@ -105,6 +112,8 @@ long long WindowRead() {
 }
 
 }  // namespace
+
+void SetWindowTime(const WindowTime* time) { gWindowTime = time ? time : &kSystemTime; }
 
 void ResetClock() {
     gVirtualNow = kVirtualStart;

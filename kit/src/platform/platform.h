@@ -64,6 +64,7 @@ struct RunState {
     long long limitTime = 0;   // clock when the frame limit was reached
     long long limitCalls = 0;  // ProcessMessage calls when it was reached
     long long shotFrame = -1;  // frame whose shot was written
+    int padsSeen = -1;         // pads connected at the last frame (-1: none yet)
     // Screen and window settings (SetGraphMode, ChangeWindowMode, ...).
     int screenW = 320, screenH = 240;
     bool windowed = true;
@@ -88,6 +89,8 @@ public:
     virtual bool SetFullScreen(bool) { return true; }
     virtual bool Rumble(int pad, int power, int ms) = 0;  // pad counts from 1
     virtual void* WindowHandle() = 0;
+    // How the picture reaches the screen, for measurements ("" headless).
+    virtual std::string PresentPath() const { return ""; }
 };
 std::unique_ptr<Backend> MakeHeadlessBackend();
 std::unique_ptr<Backend> MakeSdlBackend();
@@ -108,6 +111,15 @@ void ResetClock();
 uint64_t ClockWallSeed();  // a varying value for seeding window runs
 // Waits (window) or jumps (headless) to the next 1/60 s deadline.
 void WaitNextFlipDeadline();
+// Window runs read the time and sleep through these (microseconds on one
+// monotonic scale; sleepUntil takes an absolute time). A test puts a
+// simulated clock in their place to see what the waits decide; null puts
+// the system's back.
+struct WindowTime {
+    long long (*now)();
+    void (*sleepUntil)(long long wake);
+};
+void SetWindowTime(const WindowTime* time);
 
 // ---- measurement: called on the game's thread after each presented frame
 // (bench/); null for none.

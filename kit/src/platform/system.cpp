@@ -150,6 +150,12 @@ int ProcessMessage() {
     if (!run.running) return -1;
     ++run.processCalls;
     gBackend->Pump();
+    if (run.opt.padRequired) {
+        const int pads = Input().padCount;
+        if (pads == 0 && run.padsSeen != 0)
+            kit::ReportError("this game is played with a game pad, and none is connected");
+        run.padsSeen = pads;
+    }
     bool atLimit = run.opt.frameLimit >= 0 && KitCurrentFrame() >= run.opt.frameLimit;
     if (atLimit || run.closed) {
         NoteEnd();
