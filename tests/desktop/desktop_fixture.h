@@ -41,19 +41,23 @@ inline std::string Read(const fs::path& path) {
 
 struct Result {
     int code = -1;    // exit code, -1 when the program did not exit normally
+    std::string out;  // what it wrote to stdout
     std::string err;  // what it wrote to stderr
 };
 
-// Runs `command` in `dir` on SDL's dummy drivers; stderr is collected.
+// Runs `command` in `dir` on SDL's dummy drivers; stdout and stderr are
+// collected.
 inline Result RunIn(const fs::path& dir, const std::string& command) {
-    const fs::path errFile = dir / ".stderr";
+    const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
     const std::string cmd = "cd '" + dir.string() +
-                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + command +
-                            " > /dev/null 2> '" + errFile.string() + "'";
+                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + command + " > '" +
+                            outFile.string() + "' 2> '" + errFile.string() + "'";
     const int status = std::system(cmd.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Read(outFile);
     r.err = Read(errFile);
+    fs::remove(outFile);
     fs::remove(errFile);
     return r;
 }

@@ -2,6 +2,8 @@
 // programs print on stderr for a data file they cannot load.
 #include "desktop_fixture.h"
 
+#include <algorithm>
+
 namespace desktop_test {
 namespace {
 
@@ -80,6 +82,53 @@ TEST(DesktopPrograms, MissingDataFileIsNamedOnStderr) {
         EXPECT_EQ(r.code, 0) << c.game.name << r.err;
         EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find(c.line), r.err.rfind(c.line)) << "named more than once:\n" << r.err;
+    }
+}
+
+// ./play.sh with no game named starts none: it lists the three and fails.
+TEST(DesktopPrograms, PlayScriptWithNoGameListsTheGames) {
+    Scratch dir;
+    for (const char* args : {"", " chess"}) {
+        Result r = RunIn(dir.root(), Quoted(SOURCE_DIR "/play.sh") + args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(r.err.rfind("usage: ", 0), 0u) << r.err;
+        for (const Game& g : kGames)
+            EXPECT_NE(r.err.find(std::string("\n  ") + g.name + " "), std::string::npos) << r.err;
+    }
+}
+
+// The generators print their usage on --help; one that cannot write names
+// the path and the reason, once, and fails.
+TEST(DesktopPrograms, GeneratorHelpAndWriteFailure) {
+    for (const Game& g : kGames) {
+        const std::string name = fs::path(g.generator).filename().string();
+        Scratch dir;
+        Result help = RunIn(dir.root(), Quoted(g.generator) + " --help");
+        EXPECT_EQ(help.code, 0) << name;
+        EXPECT_EQ(help.out.rfind("usage: " + name + " OUTDIR\n", 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "");
+        EXPECT_TRUE(fs::is_empty(dir.root())) << "--help wrote files";
+
+        // A plain file in the way: of the folder asked for, and of the
+        // folder the data goes in.
+        std::ofstream(dir.root() / "file") << "x";
+        fs::create_directories(dir.root() / "out");
+        std::ofstream(dir.root() / "out" / "data") << "x";
+        std::ofstream(dir.root() / "out" / "graphics") << "x";
+        const struct {
+            std::string outdir, named;
+        } cases[] = {
+            {"file/sub", "file/sub"},
+            {"out", "out/"},
+        };
+        for (const auto& c : cases) {
+            Result r = RunIn(dir.root(), Quoted(g.generator) + " " + c.outdir);
+            EXPECT_EQ(r.code, 1) << name << " " << c.outdir;
+            const std::string lead = name + ": cannot write " + c.named;
+            EXPECT_EQ(r.err.rfind(lead, 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(": Not a directory\n"), std::string::npos) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
     }
 }
 

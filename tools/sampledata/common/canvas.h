@@ -60,9 +60,12 @@ private:
 // A colour that differs from its neighbours for index i (never key green).
 Rgba Palette(int i);
 
-// Writes bytes to path, creating parent folders.
+// Writes a file (making its folders); the first that cannot be written is
+// named on stderr with the reason.
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteFile(const std::string& path, const std::string& text);
+// Whether a WriteFile has failed in this process.
+bool WriteFailed();
 
 // Little-endian byte builder for the games' binary formats.
 struct Bytes {

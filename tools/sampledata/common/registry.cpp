@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include "canvas.h"
+
 #include <cstdio>
 #include <map>
 
@@ -15,14 +17,15 @@ std::map<std::string, Writer>& Writers() {
 Registrar::Registrar(const char* name, Writer writer) { Writers()[name] = writer; }
 
 bool RunAllWriters(const std::string& dataDir) {
-    bool ok = true;
     for (const auto& [name, writer] : Writers()) {
+        // A file that cannot be written has been named; the rest would
+        // most likely fail the same way.
         if (!writer(dataDir)) {
-            std::fprintf(stderr, "sample data: %s failed\n", name.c_str());
-            ok = false;
+            if (!WriteFailed()) std::fprintf(stderr, "sample data: %s failed\n", name.c_str());
+            return false;
         }
     }
-    return ok;
+    return true;
 }
 
 }  // namespace sampledata
