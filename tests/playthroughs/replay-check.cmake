@@ -2,12 +2,26 @@
 # sample data, and checks the two call logs:
 #   cmake -DGENERATOR=make-<game>-data -DHEADLESS=<game>-headless
 #         -DSCRIPT=<script> -DWORK=<dir> [-DSETTING=<setting.dat>]
-#         [-DORDERED=a|b|...] [-DPRESENT=a|b|...] -P replay-check.cmake
+#         [-DORDERED=a|b|...] [-DPRESENT=a|b|...]
+#         [-DPLACE=<regex> -DPLACE_WORD=<word> -DDEATH=<regex>
+#          [-DNEW_GAME=<regex>] -DDEATHS=<pins> [-DGAME_OVERS=<pins>]
+#          [-DSTART_GRACE=<frames>]] -P replay-check.cmake
 # The runs must write nothing on stderr (the sample data is complete: no
 # file fails to load or save). The logs (--log --log-tasks) must be
-# identical; the ORDERED texts must
-# appear in the log in that order, and some line must end with each PRESENT
-# text (so "Spawn 1" is not found in "Spawn 13").
+# identical; where they part, the failure names the frame, the place and
+# the two lines. The ORDERED texts must appear in the log in that order,
+# and some line must end with each PRESENT text (so "Spawn 1" is not found
+# in "Spawn 13").
+#
+# Deaths and game overs: the regexes match a log line's text after its
+# frame. A PLACE line starts a place (a stage or area file opened; its
+# first group names it, called PLACE_WORD in messages); a DEATH line is a
+# death of the hero; each NEW_GAME line after the first ends the game
+# before it in a game over. DEATHS and GAME_OVERS pin every one the
+# recording makes, as PLACE@FRAME separated by "|" ("" for none): any
+# other, or a pinned one that does not come, fails the check, and so does
+# a death less than START_GRACE frames (default 240) after its place began.
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 foreach(var GENERATOR HEADLESS SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "replay-check: ${var} is not set")
@@ -34,10 +48,64 @@ foreach(run 1 2)
   endif()
 endforeach()
 
+# The place named by the last PLACE line in `text`, or "(none)".
+function(last_place text out)
+  set(place "(none)")
+  if(DEFINED PLACE)
+    string(REGEX MATCHALL "\n[0-9]+ ${PLACE}" lines "\n${text}")
+    list(LENGTH lines n)
+    if(n GREATER 0)
+      list(GET lines -1 line)
+      string(REGEX MATCH "^\n[0-9]+ ${PLACE}" line "${line}")
+      set(place "${PLACE_WORD} ${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(${out} "${place}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${WORK}/run1.log first)
 file(READ ${WORK}/run2.log second)
 if(NOT first STREQUAL second)
-  message(FATAL_ERROR "replay-check: the two runs' logs differ (${WORK}/run1.log, ${WORK}/run2.log)")
+  # The longest common start of the two logs, by halving.
+  string(LENGTH "${first}" len1)
+  string(LENGTH "${second}" len2)
+  set(lo 0)
+  if(len1 LESS len2)
+    set(hi ${len1})
+  else()
+    set(hi ${len2})
+  endif()
+  while(lo LESS hi)
+    math(EXPR mid "(${lo} + ${hi} + 1) / 2")
+    string(SUBSTRING "${first}" 0 ${mid} a)
+    string(SUBSTRING "${second}" 0 ${mid} b)
+    if(a STREQUAL b)
+      set(lo ${mid})
+    else()
+      math(EXPR hi "${mid} - 1")
+    endif()
+  endwhile()
+  # Back to the start of the line where they part.
+  string(SUBSTRING "${first}" 0 ${lo} common)
+  string(FIND "${common}" "\n" nl REVERSE)
+  math(EXPR start "${nl} + 1")
+  string(SUBSTRING "${first}" 0 ${start} before)
+  last_place("${before}" place)
+  foreach(run first second)
+    string(SUBSTRING "${${run}}" ${start} -1 rest)
+    string(FIND "${rest}" "\n" end)
+    string(SUBSTRING "${rest}" 0 ${end} line_${run})
+    if(line_${run} STREQUAL "")
+      set(line_${run} "(the log ends)")
+    endif()
+  endforeach()
+  string(REGEX MATCH "^[0-9]+" frame "${line_first}")
+  if(frame STREQUAL "")
+    string(REGEX MATCH "^[0-9]+" frame "${line_second}")
+  endif()
+  message(FATAL_ERROR "replay-check: the two replays part at frame ${frame} in ${place}:\n"
+                      "  run 1: ${line_first}\n  run 2: ${line_second}\n"
+                      "(${WORK}/run1.log, ${WORK}/run2.log)")
 endif()
 
 if(DEFINED ORDERED)
@@ -64,6 +132,86 @@ if(DEFINED PRESENT)
   endforeach()
   if(missing)
     message(FATAL_ERROR "replay-check: not in the log: ${missing}")
+  endif()
+endif()
+
+if(DEFINED DEATH)
+  foreach(var PLACE PLACE_WORD DEATHS)
+    if(NOT DEFINED ${var})
+      message(FATAL_ERROR "replay-check: DEATH needs ${var}")
+    endif()
+  endforeach()
+  if(NOT DEFINED START_GRACE)
+    set(START_GRACE 240)
+  endif()
+  set(filter "^[0-9]+ (${PLACE}|${DEATH})$")
+  if(DEFINED NEW_GAME)
+    set(filter "^[0-9]+ (${PLACE}|${DEATH}|${NEW_GAME})$")
+  endif()
+  file(STRINGS ${WORK}/run1.log events REGEX "${filter}")
+  set(place "(none)")
+  set(place_start 0)
+  set(games 0)
+  set(deaths "")
+  set(game_overs "")
+  set(faults "")
+  foreach(line IN LISTS events)
+    string(REGEX MATCH "^([0-9]+) (.*)$" line "${line}")
+    set(frame ${CMAKE_MATCH_1})
+    set(text "${CMAKE_MATCH_2}")
+    if(text MATCHES "^${PLACE}$")
+      set(place "${CMAKE_MATCH_1}")
+      set(place_start ${frame})
+    elseif(text MATCHES "^${DEATH}$")
+      list(APPEND deaths "${place}@${frame}")
+      math(EXPR after "${frame} - ${place_start}")
+      if(after LESS START_GRACE)
+        list(APPEND faults "a death at frame ${frame}, ${after} frames after ${PLACE_WORD} ${place} began")
+      endif()
+    elseif(DEFINED NEW_GAME AND text MATCHES "^${NEW_GAME}$")
+      if(games GREATER 0)
+        list(APPEND game_overs "${place}@${frame}")
+      endif()
+      math(EXPR games "${games} + 1")
+    endif()
+  endforeach()
+  set(kinds death)
+  if(DEFINED NEW_GAME)
+    list(APPEND kinds game_over)
+  endif()
+  foreach(kind IN LISTS kinds)
+    if(kind STREQUAL "death")
+      set(found "${deaths}")
+      string(REPLACE "|" ";" pinned "${DEATHS}")
+      set(name "death")
+    else()
+      set(found "${game_overs}")
+      string(REPLACE "|" ";" pinned "${GAME_OVERS}")
+      set(name "game over")
+    endif()
+    foreach(pin IN LISTS found)
+      if(NOT pin IN_LIST pinned)
+        string(REPLACE "@" ";" at "${pin}")
+        list(GET at 0 p)
+        list(GET at 1 f)
+        list(APPEND faults "a ${name} in ${PLACE_WORD} ${p} at frame ${f} that the recording does not make")
+      endif()
+    endforeach()
+    foreach(pin IN LISTS pinned)
+      if(NOT pin IN_LIST found)
+        string(REPLACE "@" ";" at "${pin}")
+        list(GET at 0 p)
+        list(GET at 1 f)
+        list(APPEND faults "the recording's ${name} in ${PLACE_WORD} ${p} at frame ${f} did not come")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " faults)
+    string(REPLACE ";" "|" deaths "${deaths}")
+    string(REPLACE ";" "|" game_overs "${game_overs}")
+    message(FATAL_ERROR "replay-check: ${SCRIPT}:\n  ${faults}\n"
+                        "(deaths: ${deaths}; game overs: ${game_overs})")
   endif()
 endif()
 message(STATUS "replay-check: ${SCRIPT} replayed twice with identical logs")

@@ -35,6 +35,11 @@ using namespace morvane;
 constexpr long long kGiveUp = 120000;  // frames: the run failed
 constexpr int kAfterRound2 = 120;      // frames kept once round 2 plays
 constexpr int kItemKind = 15;          // the pick-up (and the stage goal)
+constexpr int kClimbJumpY = 104;       // the lowest screen y it jumps up from in the climb
+// Frames each of the other weapons is held in turn. The run depends on it
+// through the game's random draws: with 350 it picks up every weapon and
+// meets every kind.
+constexpr int kWeaponTurn = 350;
 
 // setting.dat: music, sound effects, NORMAL, no frame skip, the 320 x 240
 // window, 99 hit points, the axe, and the built-in button masks.
@@ -96,8 +101,8 @@ void Pilot::Play(long long frame) {
                          roundNumber, p.hp, lives);
     }
     if (trace && frame % 300 == 0)
-        std::fprintf(stderr, "%lld stage %d x %d y %d hp %d boss %d\n", frame, currentStage, mapX,
-                     scrollY + p.y, p.hp, bossHp);
+        std::fprintf(stderr, "%lld stage %d x %d y %d (screen %d) hp %d boss %d\n", frame,
+                     currentStage, mapX, scrollY + p.y, p.y, p.hp, bossHp);
     if (attackWait > 0) --attackWait;
     const bool onGround = p.params[3] == 0;
     const int cx = p.x + 16, cy = p.y + 24;
@@ -172,7 +177,10 @@ void Pilot::Play(long long frame) {
             const int want = above ? onto : from;
             right = mx + 1 < want;
             left = mx - 1 > want;
-            jump = !above && std::abs(mx - from) <= 1;
+            // It waits under the gap while it stands high in the view, as a
+            // player who cannot see above it does: the top of the jump stays
+            // below the HUD.
+            jump = !above && std::abs(mx - from) <= 1 && p.y >= kClimbJumpY;
             if (!onGround && !above) right = left = false;  // straight up through the gap
         }
         attack = ahead;
@@ -180,7 +188,8 @@ void Pilot::Play(long long frame) {
         const int ix = item->x + item->width / 2;
         right = cx + 2 < ix;
         left = cx - 2 > ix;
-        jump = item->y + item->height < p.y + 8 && std::abs(ix - cx) < 24;
+        // Up to an item above, from beside what it rests on.
+        jump = item->y + item->height < p.y + 8 && std::abs(ix - cx) < 40;
         attack = ahead;
     } else if (boss != nullptr && bossHp > 0) {
         const int bx = boss->x + boss->hitX + boss->hitWidth / 2;
@@ -247,7 +256,7 @@ void Pilot::Play(long long frame) {
     if (bossHp > 0 || others.empty()) {
         if (axeSlot >= 0) wantSlot = axeSlot;
     } else {
-        wantSlot = others[(frame / 300) % others.size()];
+        wantSlot = others[(frame / kWeaponTurn) % others.size()];
     }
     keys.Want(KIT_KEY_S, wantSlot != selectedSlot && !keys.Held(KIT_KEY_S));
 

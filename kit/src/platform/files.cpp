@@ -168,8 +168,10 @@ int FileOpenRead(const char* path) {
     const std::string resolved = kit::ResolvePath(path);
     if (!kit::ReadAll(resolved, &f.data)) {
         kit::ReportLoadFailure(resolved, nullptr);
+        kit::LogCall("FileOpenRead", "%s failed", path);
         return 0;
     }
+    kit::LogCall("FileOpenRead", "%s", path);
     if (kit::gNextFile <= 0) return 0;  // handles exhausted; never wrap to reuse
     int h = kit::gNextFile++;
     kit::gFiles.emplace(h, std::move(f));

@@ -18,34 +18,42 @@ using sampledata::Rgba;
 constexpr Rgba kInk{255, 255, 255, 255};
 constexpr Rgba kShadow{24, 24, 48, 255};
 
-// Draws glyph c with its top-left at (x, y), each font pixel a scale x scale
-// block, with a shadow one pixel down and right.
-void DrawGlyph(Canvas* canvas, char c, int x, int y, int scale) {
+// Draws glyph c with its top-left at (x, y), each font pixel `scale`
+// pixels wide and its rows `rowHeight` pixels high (nullptr: `scale`
+// high), with a shadow one pixel down and right.
+void DrawGlyph(Canvas* canvas, char c, int x, int y, int scale, const int* rowHeight = nullptr) {
     const brennic_data::Glyph5x7* g = brennic_data::FindGlyph5x7(c);
     if (g == nullptr) return;
     for (int pass = 0; pass < 2; ++pass) {
         const int off = pass == 0 ? 1 : 0;
         const Rgba colour = pass == 0 ? kShadow : kInk;
-        for (int row = 0; row < 7; ++row) {
+        for (int row = 0, top = 0; row < 7; ++row) {
+            const int h = rowHeight != nullptr ? rowHeight[row] : scale;
             for (int col = 0; col < 5; ++col) {
                 if (g->rows[row][col] != '#') continue;
-                canvas->Fill(x + col * scale + off, y + row * scale + off, scale, scale, colour);
+                canvas->Fill(x + col * scale + off, y + top + off, scale, h, colour);
             }
+            top += h;
         }
     }
 }
 
-// Codes 33..96 in 8 x 8 or 16 x 16 cells.
+// Codes 33..96 in 8 x 8 cells (the 5 x 7 glyph centred), or in 16 x 16
+// cells at double width and 11 rows high from the cell's top: a big-font
+// text at y keeps within rows y to y + 11, the band that the title's
+// cursor bar (4 pixels above the text's cell, 16 high) lights.
 Canvas AsciiFont(int cell) {
+    static const int kBigRows[7] = {2, 1, 2, 1, 2, 1, 2};
     Canvas canvas(cell * 8, cell * 8, sampledata::kKeyGreen);
-    const int scale = cell / 8;
+    const bool big = cell == 16;
     for (int code = 33; code <= 96; ++code) {
         const int index = code - 33;
         const int x = (index % 8) * cell;
         const int y = (index / 8) * cell;
-        // Centre the 5 x 7 glyph (plus shadow) in the cell.
-        DrawGlyph(&canvas, static_cast<char>(code), x + (cell - 5 * scale) / 2,
-                  y + (cell - 7 * scale - 1) / 2, scale);
+        if (big)
+            DrawGlyph(&canvas, static_cast<char>(code), x + 3, y, 2, kBigRows);
+        else
+            DrawGlyph(&canvas, static_cast<char>(code), x + 1, y, 1);
     }
     return canvas;
 }

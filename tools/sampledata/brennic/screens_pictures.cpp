@@ -37,8 +37,21 @@ bool WriteOpening(const std::string& g) {
     c.Cell(0, 96, 64, 68, Rgba{150, 60, 60, 255}, "EYE");
     c.Disc(32, 130, 10, Rgba{240, 240, 240, 255});
     c.Disc(32, 130, 4, Rgba{20, 20, 20, 255});
-    for (int k = 0; k < 4; ++k)
-        c.Cell(48 * k, 168, 48, 48, Palette(20 + k), "M" + std::to_string(k));
+    // The small figure stands at the screen's middle while the story
+    // scrolls over it: a dark silhouette on the key colour, so that the
+    // white letters stay readable where they pass it. Its arm swings
+    // through the four cells.
+    const Rgba dim{34, 40, 64, 255}, dimEdge{52, 60, 92, 255};
+    for (int k = 0; k < 4; ++k) {
+        const int x = 48 * k, y = 168;
+        c.Disc(x + 24, y + 12, 6, dimEdge);
+        c.Disc(x + 24, y + 12, 5, dim);
+        c.Fill(x + 17, y + 19, 14, 17, dimEdge);
+        c.Fill(x + 18, y + 20, 12, 15, dim);
+        c.Fill(x + 18, y + 35, 5, 11, dim);
+        c.Fill(x + 25, y + 35, 5, 11, dim);
+        c.Line(x + 31, y + 22, x + 40, y + 14 + 6 * k, dimEdge);
+    }
     return c.SavePng(g + "opening.png");
 }
 

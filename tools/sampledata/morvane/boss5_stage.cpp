@@ -2,8 +2,9 @@
 // 20 x 150 tiles, entered at the bottom (the view at scroll y 2160, where
 // the door of stage 36 brings the player), where the rising fire waits. A
 // shaft of floors four rows apart leads up to the arena, the top screen:
-// each floor has a three-column gap, in turn at columns 4-6 and 7-9, so a
-// jump through one gap ends under the next. The arena's floor (row 11) has
+// each floor has a three-column gap, in turn at columns 16-18 and 2-4, so
+// the way up crosses every floor (the floor under the arena has it at
+// columns 9-11). The arena's floor (row 11) has
 // the gap at columns 4-6; the crumbling block stands at columns 14-15 of
 // rows 9-12 and open pits at the bottom corners of the arena (row 14),
 // which the head's death closes.
@@ -18,6 +19,7 @@ using sampledata::Bytes;
 
 constexpr int kW = 20, kH = 150;
 constexpr int kEntryScrollY = (kH - 15) * 16;
+constexpr int kLeftGap = 2, kRightGap = 16;  // first columns of the shaft's gaps
 
 struct Room {
     std::vector<uint8_t> tiles = std::vector<uint8_t>(kW * kH, 0);
@@ -39,10 +41,16 @@ std::vector<uint8_t> Boss5Room() {
         r.Put(0, row, 22);
         r.Put(kW - 1, row, 22);
     }
-    // The arena's floor and the floors below it, each with its gap.
+    // The arena's floor and the floors below it, each with its gap. Below
+    // the arena the gaps are at the two ends in turn, so that each floor is
+    // crossed from end to end: walking across and jumping up takes about as
+    // long as the view takes to climb a floor (128 frames), so a player who
+    // keeps going stays in view.
     for (int row = 11, m = 0; row < kH - 3; row += 4, ++m) {
         r.Row(row, 1, 18, row == 11 ? 30 : 34);
-        const int gap = m % 2 == 0 ? 4 : 7;
+        // The floor under the arena keeps its gap left of the crumbling
+        // block, which leaves no room to walk under it.
+        const int gap = m == 0 ? 4 : m == 1 ? 9 : m % 2 == 1 ? kRightGap : kLeftGap;
         r.Row(row, gap, gap + 2, 0);
     }
     for (int row = 9; row <= 12; ++row) r.Row(row, 14, 15, 46);  // the crumbling block

@@ -142,7 +142,9 @@ Room Passage(int stage) {
 }
 
 // The third boss's room: a ledge to stand on at the left and water from
-// the line y 192 down, where the boss swims.
+// the line y 192 down, where the boss swims. The stage goal falls at x 152
+// onto a stone pillar whose top is at y 160: the exit to stage 23 moves the
+// player 48 pixels down, onto that room's floor at y 208.
 Room Boss3Room() {
     Room r(15);
     r.Row(12, 0, 6, 31);
@@ -150,6 +152,7 @@ Room Boss3Room() {
     r.Row(14, 0, kW - 1, 32);
     for (int row = 0; row < 12; ++row) r.Put(0, row, 31);
     for (int row = 12; row < 14; ++row) r.Row(row, 7, kW - 1, kWater);
+    for (int row = 10; row < 14; ++row) r.Row(row, 9, 10, row == 10 ? 31 : 32);
     r.entries = {{71, 200, 120, 280, 232}, {0, 0, 0, 0, 0}};
     return r;
 }

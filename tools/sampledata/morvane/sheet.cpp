@@ -92,9 +92,14 @@ void SolidTile(Canvas& c, int x, int y, int code, int shine) {
         c.Fill(x + 2 * shine, y + 2, 3, 12, Rgba{150, 120, 90, 255});  // a glint that moves
 }
 
-// An open tile: a muted plant or mark on the see-through ground.
+// The rooms' background, behind the open tiles. Every tile is opaque: the
+// sliding room change draws the new map over the old picture.
+constexpr Rgba kBackground{0, 0, 0, 255};
+
+// An open tile: a muted plant or mark on the background.
 void OpenTile(Canvas& c, int x, int y, int code, int sway) {
     const Rgba leaf{85, 115, 80, 255}, bloom{150, 120, 125, 255};
+    c.Fill(x, y, 16, 16, kBackground);
     if (code == 8) {
         // Water, with a wave along its surface.
         c.Fill(x, y, 16, 16, Rgba{45, 70, 105, 255});
@@ -119,9 +124,10 @@ void OpenTile(Canvas& c, int x, int y, int code, int sway) {
 }
 
 // Tile code t sits at ((t mod 10) * 16, 208 + 16 * (t / 10)). Code 0 is the
-// empty (see-through) tile; 20 and up are solid; codes ending in 9 animate
-// through code + 81 .. code + 86.
+// empty tile, the plain background; 20 and up are solid; codes ending in 9
+// animate through code + 81 .. code + 86.
 void DrawTiles(Canvas& c) {
+    c.Fill(0, 208, 16, 16, kBackground);
     for (int t = 1; t < 160; ++t) {
         const int x = (t % 10) * 16, y = 208 + 16 * (t / 10);
         if (t >= 90 && t % 10 <= 5) {

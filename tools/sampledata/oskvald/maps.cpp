@@ -177,12 +177,16 @@ bool WriteMaps(const std::string& dir) {
           {1800, 0, 16, 16, 18, 0}},
          kScreenHeight,
          {}},
-        // Thirty tiles high. A wood goblin (record w 1: it leaps to the
-        // left) hides near the start; a 45-degree slope leads down into a
-        // valley at the bottom of the area and another up again to a ledge at
-        // y 176. Past the ledge a cliff rises to a plateau at y 96 that the hero cannot climb: the
-        // moving floor over the ledge (between y 80 and 176) carries him up.
-        // Goblins and skeletons on the way, the second ambush on the plateau.
+        // Thirty tiles high. A 45-degree slope leads down into a valley at
+        // the bottom of the area and another up again to a ledge at y 176.
+        // Past the ledge a cliff rises to a plateau at y 96 that the hero
+        // cannot climb: the moving floor over the ledge (between y 80 and
+        // 176) carries him up. A wood goblin (record w 1: it leaps to the
+        // left) hides on the valley floor a little past the foot of the
+        // slope: the hero enters this area wherever he stood on the screen,
+        // so nothing waits in the first screen, and the goblin comes into
+        // view well before he walks within its trigger distance. Goblins
+        // and skeletons on the way, the second ambush on the plateau.
         {"map1_2",
          "stage1",
          "map1_3",
@@ -190,7 +194,7 @@ bool WriteMaps(const std::string& dir) {
          40,
          100,
          {},
-         {{300, 144, 1, 48, 20, 100},
+         {{800, 368, 1, 48, 20, 100},
           {1000, 360, 32, 56, 16, 80},
           {1150, 368, 32, 48, 15, 0},
           {1450, 214, 32, 48, 15, 0},

@@ -142,9 +142,21 @@ void Flame(Canvas& c, int x, int y, int s) {
 
 Canvas System() {
     Canvas c(96, 64, kKeyGreen);
-    c.Fill(0, 0, 80, 16, Rgba{40, 40, 50, 255});
-    c.Outline(0, 0, 80, 16, Rgba{150, 150, 170, 255});
-    c.Text(4, 6, "LIFE", kWhite);
+    // The life gauge (80 x 16, drawn at screen (8, 216)): the lives count
+    // "*N" is drawn at (9, 214), over the gauge's top-left corner, so that
+    // corner (20 x 8) stays clear and the gauge is an L: the points' panel
+    // from x 20 (the points start at x 24), the "LIFE" label under the
+    // count.
+    const Rgba panel{40, 40, 50, 255}, edge{150, 150, 170, 255};
+    c.Fill(20, 0, 60, 16, panel);
+    c.Fill(0, 8, 20, 8, panel);
+    c.Line(20, 0, 79, 0, edge);
+    c.Line(79, 0, 79, 15, edge);
+    c.Line(0, 15, 79, 15, edge);
+    c.Line(0, 8, 0, 15, edge);
+    c.Line(0, 8, 20, 8, edge);
+    c.Line(20, 0, 20, 8, edge);
+    c.Text(2, 10, "LIFE", kWhite);
     c.Fill(1, 17, 14, 6, Rgba{220, 40, 40, 255});  // a life point
     c.Fill(1, 17, 14, 2, Rgba{255, 140, 140, 255});
     for (int i = 0; i < 6; ++i) Flame(c, i * 16, 32, i + 1);

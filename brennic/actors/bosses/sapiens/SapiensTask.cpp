@@ -25,9 +25,12 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kFloorLine = 240.0;  // the elevator's resting height
 
 // The dialogue after the defeat, in the glyph code of the message font.
+// Texts 4 to 6 share one line at x 64, 94 and 184 (10-pixel glyphs), room
+// for 3, 9 and 13 glyphs; each ends a cell short of the next so that the
+// line reads as words.
 constexpr const char* kDialogue[9] = {
-    "SO IT ENDS...", "HERE.",   "YOU CAME SO FAR", "TO REACH THIS?", "THEN GO.",
-    "TAKE",          "IT ALL.", "THE SHAFT FALLS", "AND SO DO I.",
+    "SO IT ENDS...", "HERE.",   "YOU CAME SO FAR", "TO REACH THIS?", "GO",
+    "AND TAKE",      "IT ALL.", "THE SHAFT FALLS", "AND SO DO I.",
 };
 
 const char* DialogueText(int i) {
