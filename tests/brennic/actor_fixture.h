@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +171,34 @@ protected:
         return out;
     }
 };
+
+// Charge colours (lasers, the boar's turrets): every 4th frame two
+// neighbouring components swap, the third and first counting as neighbours.
+// Steps up to 600 frames and counts, for each component, the swaps that
+// kept it in place, which tells the pair that swapped; each pair turning up
+// leaves all three counts above zero.
+template <class Charger, class Hold>
+std::vector<int> SwappedPairs(Charger* charger, Hold hold, const std::function<void()>& step) {
+    std::vector<int> kept(3, 0);
+    for (int i = 0; i < 600 && !charger->dead; ++i) {
+        hold(charger);
+        int before[3];
+        std::copy(charger->chargeColor, charger->chargeColor + 3, before);
+        step();
+        int same = 0, keptIndex = -1;
+        for (int c = 0; c < 3; ++c) {
+            if (charger->chargeColor[c] == before[c]) {
+                ++same;
+                keptIndex = c;
+            }
+        }
+        if (same == 3) continue;  // no swap this frame
+        EXPECT_EQ(same, 1) << "frame " << i;
+        if (same == 1) kept[keptIndex] += 1;
+    }
+    EXPECT_FALSE(charger->dead);
+    return kept;
+}
 
 // Sound checks need the sample sounds. Every build of these tests builds the
 // sample-data generator too, so sounds that cannot be made fail the test; a

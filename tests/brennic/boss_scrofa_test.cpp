@@ -99,6 +99,16 @@ TEST_F(ScrofaTest, FightDropsBallsAndFiresOneChargedLaserPerTurretEvery192Frames
     EXPECT_PLAYED(Played("laser"), 4);  // one more at frame 158 of the cycle before
 }
 
+// The turrets' charge colour swaps as the lasers' does: all three pairs of
+// neighbouring components, the third and first among them.
+TEST_F(ScrofaTest, ChargeColourSwapsEachPairOfNeighbouringComponents) {
+    ScrofaTask* boar = SpawnBoar(1, 60);
+    StepUntil(boar, 3);
+    const std::vector<int> kept = brennic_test::SwappedPairs(
+        boar, [](ScrofaTask*) {}, [this] { Step(); });
+    for (int c = 0; c < 3; ++c) EXPECT_GT(kept[c], 10) << "component " << c << " kept";
+}
+
 TEST_F(ScrofaTest, TurretBreaksOnceForPointsThenSmokesAndLeavesTheHitList) {
     ScrofaTask* boar = SpawnBoar(1, 60);
     StepUntil(boar, 3);

@@ -282,36 +282,10 @@ TEST_F(ShotsTest, TurningLaserFromTheRightTurnsTowardThePlayer) {
     EXPECT_EQ(Count(kTypeVLLaser), 1);  // the first has shrunk away
 }
 
-// Every 4th frame two neighbouring charge colour components swap, the
-// third and first counting as neighbours: over many swaps each of the three
-// pairs turns up, told by the one component that stays.
-template <class Laser, class Hold>
-std::vector<int> SwappedPairs(Laser* laser, Hold hold, const std::function<void()>& step) {
-    std::vector<int> kept(3, 0);
-    for (int i = 0; i < 600 && !laser->dead; ++i) {
-        hold(laser);
-        int before[3];
-        std::copy(laser->chargeColor, laser->chargeColor + 3, before);
-        step();
-        int same = 0, keptIndex = -1;
-        for (int c = 0; c < 3; ++c) {
-            if (laser->chargeColor[c] == before[c]) {
-                ++same;
-                keptIndex = c;
-            }
-        }
-        if (same == 3) continue;  // no swap this frame
-        EXPECT_EQ(same, 1) << "frame " << i;
-        if (same == 1) kept[keptIndex] += 1;
-    }
-    EXPECT_FALSE(laser->dead);
-    return kept;
-}
-
 TEST_F(ShotsTest, LasersSwapEachPairOfNeighbouringChargeComponents) {
     auto* aim = static_cast<AimLaserTask*>(Spawn(kTypeAimLaser, 4, 100, 100, 200, 100));
     ASSERT_NE(aim, nullptr);
-    const std::vector<int> aimKept = SwappedPairs(
+    const std::vector<int> aimKept = brennic_test::SwappedPairs(
         aim, [](AimLaserTask* l) { l->x = l->y = 100; }, [this] { Step(); });
     for (int c = 0; c < 3; ++c) EXPECT_GT(aimKept[c], 10) << "component " << c << " kept";
     aim->dead = 1;
@@ -319,7 +293,7 @@ TEST_F(ShotsTest, LasersSwapEachPairOfNeighbouringChargeComponents) {
     auto* bar = static_cast<VLLaserTask*>(Spawn(kTypeVLLaser, 1, 100, 50, 6, 40));
     ASSERT_NE(bar, nullptr);
     bar->turned = 1;  // only a turned bar swaps its colours
-    const std::vector<int> barKept = SwappedPairs(
+    const std::vector<int> barKept = brennic_test::SwappedPairs(
         bar, [](VLLaserTask* l) { l->y = 50; }, [this] { Step(); });
     for (int c = 0; c < 3; ++c) EXPECT_GT(barKept[c], 10) << "component " << c << " kept";
 }

@@ -285,8 +285,8 @@ void ScrofaTask::Update() {
     x += speedX;
     y += speedY;
     if (frame % 4 == 0) {
-        const int j = GetRandom(1);
-        std::swap(chargeColor[j], chargeColor[j + 1]);
+        const int i = GetRandom(2);
+        std::swap(chargeColor[i], chargeColor[(i + 1) % 3]);
     }
     UpdateTurrets();
     AddToDrawList(*this);
