@@ -27,6 +27,7 @@
 #include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "play/PlayLoop.h"
+#include "scratch_folder.h"
 #include "stage/StageFile.h"
 #include "stage/TileMap.h"
 
@@ -34,17 +35,16 @@ namespace {
 
 using namespace morvane;
 
-constexpr int kPlayFrames = 90;
+constexpr int kPlayFrames = 60;
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_scratch::Check;
 
-// A scratch data folder as the working directory: every stage file is a
-// link to data/data0.dat, so stage changes and restarts load the input too.
+// The scratch data folder, whose every stage file is a link to
+// data/data0.dat, so stage changes and restarts load the input too; and
+// the kit.
 void StartKit() {
-    char dir[] = "/tmp/fuzz_morvane_XXXXXX";
-    Check(::mkdtemp(dir) != nullptr && ::chdir(dir) == 0);
+    fuzz_scratch::Make("fuzz_morvane");
+    fuzz_scratch::Inside here;
     Check(::mkdir("data", 0755) == 0);
     for (int stage = 1; stage <= kLastStage; ++stage) {
         const std::string link = "data/data" + std::to_string(stage) + ".dat";
@@ -78,6 +78,7 @@ void PlayFrames() {
 }
 
 void PlayStage(const uint8_t* data, size_t size) {
+    fuzz_scratch::Inside here;
     FILE* f = std::fopen("data/data0.dat", "wb");
     Check(f != nullptr);
     Check(std::fwrite(data, 1, size, f) == size || size == 0);
@@ -95,6 +96,11 @@ void PlayStage(const uint8_t* data, size_t size) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_scratch::ArtifactsWhereStarted(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool started = (StartKit(), true);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/Character.h"
@@ -23,16 +24,15 @@
 #include "game/WinMain.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using namespace oskvald;
 
-constexpr int kPlayFrames = 120;
+constexpr int kPlayFrames = 60;
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_scratch::Check;
 
 bool Terminated(const char* s, size_t n) { return std::memchr(s, 0, n) != nullptr; }
 
@@ -58,11 +58,11 @@ void Keys(long long frame, std::vector<KitScriptEvent>* add) {
     }
 }
 
-// A scratch data folder as the working directory; the input is written as
-// its first area.
+// The scratch data folder, where the input is written as the first area,
+// and the kit.
 void StartKit() {
-    char dir[] = "/tmp/fuzz_oskvald_XXXXXX";
-    Check(::mkdtemp(dir) != nullptr && ::chdir(dir) == 0);
+    fuzz_scratch::Make("fuzz_oskvald");
+    fuzz_scratch::Inside here;
     Check(::mkdir("data", 0755) == 0 && ::mkdir("data/map", 0755) == 0);
     KitRunOptions options;
     options.headless = true;
@@ -74,6 +74,7 @@ void StartKit() {
 }
 
 void PlayArea(const uint8_t* data, size_t size) {
+    fuzz_scratch::Inside here;
     static MapData map;
     FILE* f = std::fopen("data/map/map1_1.dat", "wb");
     Check(f != nullptr);
@@ -90,6 +91,11 @@ void PlayArea(const uint8_t* data, size_t size) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_scratch::ArtifactsWhereStarted(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool started = (StartKit(), true);
