@@ -6,25 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "headless_run.h"
+#include "edited_data_run.h"
 #include "morvane_fixture.h"
 #include "stage/StageFile.h"
 #include "stage/TileMap.h"
 
-namespace fs = std::filesystem;
 using morvane_test::StageBytes;
 using test_common::Count;
 using test_common::ReadText;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = test_common::FileBytes;
 
 // A 3 x 2 map, its extra byte, spawn count 2 and three entries.
 StageBytes SoundStage() {
@@ -79,50 +75,32 @@ TEST(StageFileCheck, RestartStagePastTheLastRestartsInThisStage) {
 
 #if defined(MORVANE_HEADLESS) && defined(MORVANE_DATA_GENERATOR)
 
+// GAME START on the title, then walk right and jump.
+constexpr const char* kWalk =
+    "0 key Z down\n1 key Z up\n"
+    "150 key RIGHT down\n300 key X down\n310 key X up\n"
+    "400 key RIGHT up\n";
+constexpr int kFrames = 600;
+
 class DamagedStage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = fs::temp_directory_path() / ("morvane_damaged_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        ASSERT_EQ(test_common::Shell(std::string(MORVANE_DATA_GENERATOR) + " '" +
-                                     (root_ / "sample").string() + "' > /dev/null"),
-                  0);
+        copies_ = new test_common::SampleDataCopies(MORVANE_DATA_GENERATOR, "morvane_damaged");
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
-
-    struct Run {
-        int rc;
-        std::string log, err;
-    };
-    // Plays a copy of the sample data whose data\data0.dat `change` edits:
-    // GAME START on the title, then walk right and jump, 600 frames.
-    Run Play(const std::string& name, const std::function<void(Bytes&)>& change) {
-        const fs::path data = root_ / name;
-        fs::copy(root_ / "sample", data, fs::copy_options::recursive);
-        const fs::path stage = data / "data" / "data0.dat";
-        const std::string text = ReadText(stage.string());
-        Bytes b(text.begin(), text.end());
-        change(b);
-        test_common::WriteText(stage.string(), std::string(b.begin(), b.end()));
-        test_common::WriteText((root_ / (name + ".txt")).string(),
-                               "0 key Z down\n1 key Z up\n"
-                               "150 key RIGHT down\n300 key X down\n310 key X up\n"
-                               "400 key RIGHT up\n");
-        const std::string out = (root_ / name).string();
-        const int rc = test_common::Shell("cd '" + data.string() + "' && '" + MORVANE_HEADLESS +
-                                          "' --frames 600 --input '" + out + ".txt' --log '" + out +
-                                          ".log' 2> '" + out + ".err'");
-        return {rc, ReadText(out + ".log"), ReadText(out + ".err")};
+    static void TearDownTestSuite() {
+        delete copies_;
+        copies_ = nullptr;
     }
-    static fs::path root_;
+    void SetUp() override { ASSERT_TRUE(copies_->Made()); }
+    static test_common::SampleDataCopies* copies_;
 };
-fs::path DamagedStage::root_;
+test_common::SampleDataCopies* DamagedStage::copies_ = nullptr;
 
 TEST_F(DamagedStage, SampleStagesAreSound) {
     int stages = 0;
     for (int stage = 0; stage <= morvane::kLastStage; ++stage) {
         const std::string text = ReadText(
-            (root_ / "sample" / "data" / ("data" + std::to_string(stage) + ".dat")).string());
+            (copies_->Sample() / "data" / ("data" + std::to_string(stage) + ".dat")).string());
         if (text.empty()) continue;
         const Bytes b(text.begin(), text.end());
         EXPECT_EQ(morvane::CheckStageFile(b.data(), b.size()), "") << "stage " << stage;
@@ -150,13 +128,11 @@ TEST_F(DamagedStage, IsNamedOnceWithTheReasonAndPlaysOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Run r = Play(c.name, c.change);
-        EXPECT_EQ(r.rc, 0);
-        EXPECT_NE(r.log.find("600 DxLib_End"), std::string::npos);  // played on to the end
-        EXPECT_EQ(Count(r.err, "data/data0.dat is damaged: "), 1) << r.err;
+        const test_common::EditedRun r =
+            copies_->Play(MORVANE_HEADLESS, c.name, "data/data0.dat", c.change, kWalk, kFrames);
+        test_common::ExpectCleanRunToTheEnd(r, kFrames);
+        EXPECT_EQ(Count(r.err, " is damaged: "), 1) << r.err;
         EXPECT_NE(r.err.find("data/data0.dat is damaged: " + c.reason), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     }
 }
 

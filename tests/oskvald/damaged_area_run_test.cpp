@@ -4,18 +4,14 @@
 // the file printable, plays on, and (in the sanitizer build) shows no
 // undefined behaviour where the values are used.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "edited_data_run.h"
 #include "engine/MapData.h"
-#include "headless_run.h"
-#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,16 +22,7 @@ using test_common::ReadText;
 
 #if defined(OSKVALD_HEADLESS) && defined(OSKVALD_DATA_GENERATOR)
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes ReadBytes(const fs::path& path) {
-    const std::string s = ReadText(path.string());
-    return Bytes(s.begin(), s.end());
-}
-
-void WriteBytes(const fs::path& path, const Bytes& b) {
-    test_common::WriteText(path.string(), std::string(b.begin(), b.end()));
-}
+using Bytes = test_common::FileBytes;
 
 void PutI32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * i));
@@ -51,56 +38,33 @@ size_t FirstObjectAt(const Bytes& b) {
     return at + 1;
 }
 
+// Start, walk right and back (the camera scrolls).
+constexpr const char* kWalk =
+    "10 key SPACE down\n11 key SPACE up\n"
+    "120 key RIGHT down\n400 key RIGHT up\n"
+    "420 key LEFT down\n600 key LEFT up\n";
+constexpr int kFrames = 700;
+
 class DamagedArea : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = fs::temp_directory_path() / ("oskvald_damaged_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        ASSERT_EQ(test_common::Shell(std::string(OSKVALD_DATA_GENERATOR) + " '" +
-                                     (root_ / "sample").string() + "' > /dev/null"),
-                  0);
+        copies_ = new test_common::SampleDataCopies(OSKVALD_DATA_GENERATOR, "oskvald_damaged");
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
-
-    struct Run {
-        int rc;
-        std::string log, err;
-    };
-    // Plays a copy of the sample data whose file data/map/`file` `change`
-    // edits: start, walk right and back (the camera scrolls), 700 frames.
-    Run Play(const std::string& name, const std::string& file,
-             const std::function<void(Bytes&)>& change) {
-        const fs::path data = root_ / name;
-        fs::copy(root_ / "sample", data, fs::copy_options::recursive);
-        const fs::path edited = data / "data" / "map" / file;
-        Bytes b = ReadBytes(edited);
-        change(b);
-        WriteBytes(edited, b);
-        test_common::WriteText((root_ / (name + ".txt")).string(),
-                               "10 key SPACE down\n11 key SPACE up\n"
-                               "120 key RIGHT down\n400 key RIGHT up\n"
-                               "420 key LEFT down\n600 key LEFT up\n");
-        const std::string out = (root_ / name).string();
-        const int rc = test_common::Shell("cd '" + data.string() + "' && '" + OSKVALD_HEADLESS +
-                                          "' --frames 700 --input '" + out + ".txt' --log '" + out +
-                                          ".log' 2> '" + out + ".err'");
-        return {rc, ReadText(out + ".log"), ReadText(out + ".err")};
+    static void TearDownTestSuite() {
+        delete copies_;
+        copies_ = nullptr;
     }
-    static fs::path root_;
+    void SetUp() override { ASSERT_TRUE(copies_->Made()); }
+    static test_common::SampleDataCopies* copies_;
 };
-fs::path DamagedArea::root_;
-
-bool Printable(const std::string& text) {
-    for (unsigned char c : text)
-        if (c != '\n' && (c < 0x20 || c >= 0x7f)) return false;
-    return true;
-}
+test_common::SampleDataCopies* DamagedArea::copies_ = nullptr;
 
 TEST_F(DamagedArea, SampleAreasAreSound) {
     int areas = 0;
-    for (const auto& entry : fs::directory_iterator(root_ / "sample" / "data" / "map")) {
+    for (const auto& entry : fs::directory_iterator(copies_->Sample() / "data" / "map")) {
         if (entry.path().extension() != ".dat") continue;
-        const Bytes b = ReadBytes(entry.path());
+        const std::string text = ReadText(entry.path().string());
+        const Bytes b(text.begin(), text.end());
         oskvald::MapData map;
         std::string problem;
         EXPECT_TRUE(map.ParseArea(b.data(), b.size(), &problem)) << entry.path() << ": " << problem;
@@ -144,9 +108,9 @@ TEST_F(DamagedArea, IsNamedOnceWithTheReasonAndPlaysOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Run r = Play(c.name, c.file, c.change);
-        EXPECT_EQ(r.rc, 0);
-        EXPECT_NE(r.log.find("700 DxLib_End"), std::string::npos);  // played on to the end
+        const test_common::EditedRun r =
+            copies_->Play(OSKVALD_HEADLESS, c.name, "data/map/" + c.file, c.change, kWalk, kFrames);
+        test_common::ExpectCleanRunToTheEnd(r, kFrames);
         if (c.title.empty()) {
             EXPECT_EQ(r.log.find("SetWindowText Error"), std::string::npos);
         } else {
@@ -156,9 +120,6 @@ TEST_F(DamagedArea, IsNamedOnceWithTheReasonAndPlaysOn) {
         EXPECT_EQ(Count(r.err, " is damaged: "), 1) << r.err;
         EXPECT_EQ(Count(r.err, named), 1) << r.err;
         EXPECT_NE(r.err.find(c.reason, r.err.find(named)), std::string::npos) << r.err;
-        EXPECT_TRUE(Printable(r.err)) << r.err;
-        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     }
 }
 
