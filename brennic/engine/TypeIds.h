@@ -10,7 +10,7 @@
 namespace brennic {
 
 // Negative ids: tasks that an owner builds itself, which no factory knows.
-constexpr int32_t kTypeJapMessage = -3;
+constexpr int32_t kTypeGlyphMessage = -3;
 constexpr int32_t kTypePart = -1;  // a part of a boss, an elevator or a wall
 
 constexpr int32_t kTypePlayer = 0;

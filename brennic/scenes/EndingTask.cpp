@@ -100,7 +100,7 @@ EndingTask::EndingTask(int32_t parameter, MapData* m, int32_t x0, int32_t y0)
 EndingTask::~EndingTask() = default;
 
 void EndingTask::NewMessage(int slot, int mx, int my) {
-    messages[slot].reset(new (std::nothrow) JapMessageTask(map, mx, my, StoryText(slot)));
+    messages[slot].reset(new (std::nothrow) GlyphMessageTask(map, mx, my, StoryText(slot)));
 }
 
 void EndingTask::CloseMessage(int slot) {

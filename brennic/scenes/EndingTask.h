@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "actors/effects/JapMessageTask.h"
+#include "actors/effects/GlyphMessageTask.h"
 #include "engine/Character.h"
 #include "scenes/DemoTextTask.h"
 
@@ -38,7 +38,7 @@ public:
     int32_t scoreAlpha = 0;
     int32_t creditAlpha = 0;
 
-    std::unique_ptr<JapMessageTask> messages[kMessageCount];
+    std::unique_ptr<GlyphMessageTask> messages[kMessageCount];
     std::unique_ptr<DemoTextTask> firstLetters[kFirstLetterCount];
     std::unique_ptr<DemoTextTask> lastLetters[kLastLetterCount];
 

@@ -8,7 +8,7 @@
 #include "actors/bosses/sapiens/SapiensHandTask.h"
 #include "actors/bosses/sapiens/SapiensTask.h"
 #include "actors/effects/FallingObjectTask.h"
-#include "actors/effects/JapMessageTask.h"
+#include "actors/effects/GlyphMessageTask.h"
 #include "engine/Input.h"
 #include "engine/TypeIds.h"
 #include "test_math.h"

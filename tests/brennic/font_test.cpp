@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "actors/effects/JapMessageTask.h"
+#include "actors/effects/GlyphMessageTask.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/NewRun.h"
@@ -152,7 +152,7 @@ int Blue(uint32_t rgb) { return static_cast<int>(rgb & 0xFF); }
 
 TEST_F(FontTest, MessageTypesOutOverFramesAndFades) {
     static const std::string text = GlyphText("ABC");
-    JapMessageTask task(nullptr, 40, 50, text.c_str());
+    GlyphMessageTask task(nullptr, 40, 50, text.c_str());
     task.graph = glyphs_;
     EXPECT_EQ(task.type, -3);
     EXPECT_EQ(task.drawLayer, 2);

@@ -4,7 +4,7 @@
 
 #include "actors/ActorHelpers.h"
 #include "actors/bosses/sapiens/SapiensHandTask.h"
-#include "actors/effects/JapMessageTask.h"
+#include "actors/effects/GlyphMessageTask.h"
 #include "common/Geometry.h"
 #include "engine/Factory.h"
 #include "engine/Font.h"
@@ -342,7 +342,8 @@ void SapiensTask::Aftermath() {
 }
 
 void SapiensTask::OpenMessage(int slot, int32_t mx, int32_t offsetY) {
-    messages[slot].reset(new JapMessageTask(map, mx, TruncToInt(y) + offsetY, DialogueText(slot)));
+    messages[slot].reset(
+        new GlyphMessageTask(map, mx, TruncToInt(y) + offsetY, DialogueText(slot)));
 }
 
 void SapiensTask::Dialogue() {

@@ -15,7 +15,7 @@
 
 namespace brennic {
 
-class JapMessageTask;
+class GlyphMessageTask;
 class MapData;
 class SapiensHandTask;
 
@@ -46,7 +46,7 @@ public:
     double escapeSpeed = 0.0;
     int32_t shakeX = 0;                         // the collapse's shake, added to the drawn x
     std::unique_ptr<SapiensHandTask> hands[2];  // left, right
-    std::unique_ptr<JapMessageTask> messages[10];
+    std::unique_ptr<GlyphMessageTask> messages[10];
 
 private:
     SapiensHandTask* Chosen() const { return hands[chosenHand].get(); }

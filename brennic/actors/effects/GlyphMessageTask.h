@@ -10,10 +10,10 @@
 
 namespace brennic {
 
-class JapMessageTask : public Character {
+class GlyphMessageTask : public Character {
 public:
     // text stays owned by the caller and must outlive the task.
-    JapMessageTask(MapData* map, int x, int y, const char* text);
+    GlyphMessageTask(MapData* map, int x, int y, const char* text);
 
     void Draw() override;
     void Update() override;

@@ -1,4 +1,4 @@
-#include "actors/effects/JapMessageTask.h"
+#include "actors/effects/GlyphMessageTask.h"
 
 #include "engine/Font.h"
 #include "engine/GameState.h"
@@ -9,8 +9,8 @@
 
 namespace brennic {
 
-JapMessageTask::JapMessageTask(MapData* map, int x, int y, const char* text)
-    : Character(Record(kTypeJapMessage, 0, x, y, 0, 0)), text(text) {
+GlyphMessageTask::GlyphMessageTask(MapData* map, int x, int y, const char* text)
+    : Character(Record(kTypeGlyphMessage, 0, x, y, 0, 0)), text(text) {
     drawLayer = 2;
     this->map = map;
     graph = map != nullptr ? map->GetCharGraph("font_2bite") : 0;
@@ -19,7 +19,7 @@ JapMessageTask::JapMessageTask(MapData* map, int x, int y, const char* text)
     life = 4;
 }
 
-void JapMessageTask::Update() {
+void GlyphMessageTask::Update() {
     if (frame % 6 == 0) {
         ++shown;
         if (fading && life > 0) --life;
@@ -28,7 +28,7 @@ void JapMessageTask::Update() {
     DrawList[2].Add(this);
 }
 
-void JapMessageTask::Draw() {
+void GlyphMessageTask::Draw() {
     const int sx = static_cast<int>(x) - CameraX;
     const int sy = static_cast<int>(y) - CameraY;
     // Four copies at alpha 64, each revealing one character fewer, so a new
