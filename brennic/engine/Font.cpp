@@ -1,6 +1,6 @@
 #include "engine/Font.h"
 
-#include "engine/GlyphCodes.h"
+#include "common/GlyphCodes.h"
 #include "kit/DxLib.h"
 
 namespace brennic {

@@ -5,9 +5,9 @@
 // with a dark shadow on the transparent key colour.
 #include <string>
 
-#include "../../../brennic/engine/GlyphCodes.h"
 #include "canvas.h"
-#include "fonts_glyphs5x7.h"
+#include "common/GlyphCodes.h"
+#include "glyphs5x7.h"
 #include "registry.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr Rgba kShadow{24, 24, 48, 255};
 // pixels wide and its rows `rowHeight` pixels high (nullptr: `scale`
 // high), with a shadow one pixel down and right.
 void DrawGlyph(Canvas* canvas, char c, int x, int y, int scale, const int* rowHeight = nullptr) {
-    const brennic_data::Glyph5x7* g = brennic_data::FindGlyph5x7(c);
+    const sampledata::Glyph5x7* g = sampledata::FindGlyph5x7(c);
     if (g == nullptr) return;
     for (int pass = 0; pass < 2; ++pass) {
         const int off = pass == 0 ? 1 : 0;
@@ -62,7 +62,7 @@ Canvas AsciiFont(int cell) {
 Canvas GlyphSheet() {
     Canvas canvas(160, 240, sampledata::kKeyGreen);
     for (int c = 0x20; c <= 0x7E; ++c) {
-        const int code = brennic::GlyphCodeOf(static_cast<char>(c));
+        const int code = GlyphCodeOf(static_cast<char>(c));
         if (code == 0) continue;
         const int lead = code >> 8;
         const int trail = code & 0xFF;

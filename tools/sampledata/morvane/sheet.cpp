@@ -3,9 +3,9 @@
 // colour, so it is the background wherever nothing is drawn.
 #include <string>
 
-#include "brennic/fonts_glyphs5x7.h"
 #include "canvas.h"
 #include "figures.h"
+#include "glyphs5x7.h"
 #include "registry.h"
 
 namespace morvane_sample {
@@ -156,8 +156,8 @@ void DrawFont(Canvas& c) {
         const int x = ((code - 40) % 30) * 10, y = 464 + 8 * (code / 70);
         const char ch = static_cast<char>(code >= 92 ? code - 60 : code);
         if (ch == ' ') continue;
-        const brennic_data::Glyph5x7* glyph = nullptr;
-        for (const auto& g : brennic_data::kGlyphs5x7)
+        const sampledata::Glyph5x7* glyph = nullptr;
+        for (const auto& g : sampledata::kGlyphs5x7)
             if (g.code == ch) glyph = &g;
         if (glyph == nullptr) {
             c.Text(x + 3, y + 1, std::string(1, ch), ink);

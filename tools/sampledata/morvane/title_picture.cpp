@@ -2,8 +2,8 @@
 // White is see-through, like in the sheet.
 #include <string>
 
-#include "brennic/fonts_glyphs5x7.h"
 #include "canvas.h"
+#include "glyphs5x7.h"
 #include "registry.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool WriteTitle(const std::string& dir) {
     const int scale = 3, advance = 6 * scale;
     const int left = (296 - advance * static_cast<int>(name.size()) + scale) / 2;
     for (size_t i = 0; i < name.size(); ++i)
-        for (const auto& g : brennic_data::kGlyphs5x7)
+        for (const auto& g : sampledata::kGlyphs5x7)
             if (g.code == name[i])
                 for (int row = 0; row < 7; ++row)
                     for (int col = 0; col < 5; ++col)

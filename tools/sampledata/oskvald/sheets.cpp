@@ -4,8 +4,8 @@
 // reds and browns, shots in yellow and magenta, effects in flame colours.
 #include <string>
 
-#include "brennic/fonts_glyphs5x7.h"
 #include "canvas.h"
+#include "glyphs5x7.h"
 #include "registry.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr Rgba kFlame{255, 140, 20, 255}, kFlameCore{255, 235, 140, 255},
     kFeather{200, 170, 140, 255};
 
 void Glyph(Canvas& c, int x, int y, char ch, Rgba ink, int scale = 1) {
-    for (const auto& g : brennic_data::kGlyphs5x7)
+    for (const auto& g : sampledata::kGlyphs5x7)
         if (g.code == ch)
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)

@@ -1,11 +1,12 @@
-// The two-byte codes the program's texts use for the glyph sheet: the
-// full-width forms of printable ASCII. Header-only, so the sample-data
-// generator draws its glyph sheet from the same table.
+// The two-byte codes Brennic's texts use for its glyph sheet: the
+// full-width forms of printable ASCII. Header-only and kept here, below
+// the games, so Brennic's sample-data generator draws its glyph sheet from
+// the same table.
 #pragma once
 
 #include <cstdint>
 
-namespace brennic {
+inline namespace common {
 
 // Two-byte code of an ASCII character (0x20..0x7E), 0 for any other byte.
 constexpr uint16_t GlyphCodeOf(char c) {
@@ -50,4 +51,4 @@ constexpr uint16_t GlyphCodeOf(char c) {
     }
 }
 
-}  // namespace brennic
+}  // namespace common

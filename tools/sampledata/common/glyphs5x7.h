@@ -2,7 +2,7 @@
 // five columns per glyph, '#' set.
 #pragma once
 
-namespace brennic_data {
+namespace sampledata {
 
 struct Glyph5x7 {
     char code;
@@ -115,4 +115,4 @@ inline const Glyph5x7* FindGlyph5x7(char c) {
     return nullptr;
 }
 
-}  // namespace brennic_data
+}  // namespace sampledata
