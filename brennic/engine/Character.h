@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/Geometry.h"
 #include "engine/MapObject.h"
 
 namespace brennic {
@@ -32,8 +33,8 @@ public:
 
     MapData* map = nullptr;
     int32_t frame = 0;
-    int32_t drawLayer = 0;  // DrawList the task joins, 0..29
-    int8_t hitShape = 4;    // 2 line segment, 4 rectangle, 8 circle
+    int32_t drawLayer = 0;       // DrawList the task joins, 0..29
+    int8_t hitShape = kHitRect;  // kHitSegment, kHitRect, kHitCircle; 0 never hits
     int32_t cellX = 0, cellY = 0;
     int32_t hitX = 0, hitY = 0;
     int32_t hitWidth = 0;   // rectangle width, circle radius, segment x

@@ -32,13 +32,13 @@ using TaskMaker = Character* (*)(int32_t parameter, MapData* map, int32_t x, int
 struct MapObjectEntry {
     int32_t id;
     const char* className;
-    MapObjectMaker make;  // null while the class is not built
+    MapObjectMaker make;
 };
 
 struct TaskEntry {
     int32_t id;
     const char* className;
-    TaskMaker make;  // null while the class is not built
+    TaskMaker make;
 };
 
 // The entry an id names in each factory, or null when the factory does not

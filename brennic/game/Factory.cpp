@@ -1,7 +1,7 @@
-// The id tables of the two factories. Every id a factory knows has a line;
-// a class that is not built yet has a null maker and its id creates nothing.
-// To plug a class in, include its header and put MakeFromRecord<T> or
-// MakeAt<T> (or a small function for another constructor) on its line.
+// The id tables of the two factories: every id a factory knows has a line
+// with the class it builds. A new class includes its header here and puts
+// MakeFromRecord<T> or MakeAt<T> (or a small function for another
+// constructor) on its id's line; an id without a line creates nothing.
 #include "engine/Factory.h"
 
 #include <cstddef>
@@ -242,7 +242,7 @@ const TaskEntry* FindTaskEntry(int32_t id) { return FindEntry(kTaskTable, id); }
 
 Character* CreateMapObjectTask(MapData* map, const MapObject& record) {
     const MapObjectEntry* entry = FindMapObjectEntry(record.type);
-    if (entry == nullptr || entry->make == nullptr) return nullptr;
+    if (entry == nullptr) return nullptr;
     // The slot is taken after the constructor ran, so tasks that a
     // constructor appends itself come first.
     Character* task = TaskList.Append(entry->make(record, map));
@@ -252,7 +252,7 @@ Character* CreateMapObjectTask(MapData* map, const MapObject& record) {
 
 Character* CreateTask(int32_t parameter, MapData* map, int32_t type, int32_t x, int32_t y) {
     const TaskEntry* entry = FindTaskEntry(type);
-    if (entry == nullptr || entry->make == nullptr) return nullptr;
+    if (entry == nullptr) return nullptr;
     Character* task = TaskList.Append(entry->make(parameter, map, x, y));
     if (task != nullptr) KitLogCreated("CreateTask", type);
     return task;

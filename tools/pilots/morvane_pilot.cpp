@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-// The game's headers by their present or their restructured place.
 #include "app/GameState.h"
 #include "game/GameMain.h"
 #include "kit/DxLib.h"

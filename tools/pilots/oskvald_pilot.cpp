@@ -17,7 +17,6 @@
 #include "engine/Character.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
-// The main loop's header by its present or its restructured place.
 #include "game/WinMain.h"
 #include "kit/DxLib.h"
 #include "kit_runner.h"

@@ -14,7 +14,7 @@ BeamCannonTask::BeamCannonTask(const MapObject& record, MapData* map_) : Charact
     map = map_;
     graph = SheetOf(map, "guarder");
     drawLayer = 12;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 32;
     hitY = 16;
     hitWidth = 16;

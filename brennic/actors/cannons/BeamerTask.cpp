@@ -14,7 +14,7 @@ BeamerTask::BeamerTask(const MapObject& record, MapData* map_) : Character(recor
     map = map_;
     graph = SheetOf(map, "beamer");
     drawLayer = 11;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 16;
     hitY = 16;
     hitWidth = 14;

@@ -27,7 +27,7 @@ BouncerTask::BouncerTask(const MapObject& record, MapData* map_) : Character(rec
     map = map_;
     graph = SheetOf(map, "bouncer");
     drawLayer = 12;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 24;

@@ -8,8 +8,6 @@
 
 namespace brennic {
 
-namespace {}
-
 ControlHeavyTracerTask::ControlHeavyTracerTask(int32_t parameter, MapData* map_, int32_t x_,
                                                int32_t y_)
     : Character(Record(kTypeControlHeavyTracer, parameter, x_, y_, 0, 0)) {

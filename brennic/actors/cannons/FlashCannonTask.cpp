@@ -7,8 +7,6 @@
 
 namespace brennic {
 
-namespace {}
-
 FlashCannonTask::FlashCannonTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
     graph = SheetOf(map, "elev3");

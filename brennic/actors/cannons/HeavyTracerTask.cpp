@@ -36,7 +36,7 @@ HeavyTracerTask::HeavyTracerTask(MapData* map_, int32_t kind_, int32_t x_, int32
     cellX = 48;
     cellY = 0;
     drawLayer = 11;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 20;

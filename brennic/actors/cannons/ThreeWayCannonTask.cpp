@@ -32,7 +32,7 @@ ThreeWayCannonTask::ThreeWayCannonTask(const MapObject& record, MapData* map_) :
     cellX = 64;
     cellY = 0;
     drawLayer = 11;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 18;

@@ -20,7 +20,7 @@ TracerTask::TracerTask(int32_t parameter, MapData* map_, int32_t x_, int32_t y_)
     map = map_;
     graph = SheetOf(map, "tracer");
     drawLayer = 10;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 15;

@@ -18,7 +18,7 @@ TwinCannonTask::TwinCannonTask(const MapObject& record, MapData* map_) : Charact
     graph = SheetOf(map, "canons");
     cellY = (map != nullptr && map->stageNumber == 3) ? 0 : 40;
     drawLayer = 11;
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 8;
     hitY = 0;
     hitWidth = 36;

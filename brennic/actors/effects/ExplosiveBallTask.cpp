@@ -17,7 +17,7 @@ ExplosiveBallTask::ExplosiveBallTask(int32_t p, MapData* map_, int32_t x_, int32
     graph = SheetOf(map, "bullets");
     cellX = 0;
     cellY = 24;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 10;
     hitY = 10;
     hitWidth = 10;

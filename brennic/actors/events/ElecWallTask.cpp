@@ -20,7 +20,7 @@ ElecWallTask::ElecWallTask(MapData* map_, int32_t x_, int32_t y_, double inward)
     map = map_;
     graph = SheetOf(map, "elecbar");
     drawLayer = 15;
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 2;
     hitY = 0;
     hitWidth = 12;

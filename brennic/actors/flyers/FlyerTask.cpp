@@ -10,14 +10,12 @@
 
 namespace brennic {
 
-namespace {}
-
 FlyerTask::FlyerTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeFlyer, p, x_, y_, 40, 32)) {
     map = map_;
     graph = SheetOf(map, "flyer");
     drawLayer = 10;
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 12;
     hitY = 2;
     hitWidth = 24;

@@ -9,8 +9,6 @@
 
 namespace brennic {
 
-namespace {}
-
 HomerGateTask::HomerGateTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
     graph = SheetOf(map, "wchrgate");

@@ -5,8 +5,6 @@
 
 namespace brennic {
 
-namespace {}
-
 UpLiftHideTask::UpLiftHideTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeUpLiftHide, p, x_, y_, 86, 14)) {
     map = map_;

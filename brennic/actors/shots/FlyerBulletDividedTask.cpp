@@ -8,15 +8,13 @@
 
 namespace brennic {
 
-namespace {}
-
 FlyerBulletDividedTask::FlyerBulletDividedTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeFlyerBulletDivided, p, x_, y_, 16, 32)) {
     map = map_;
     graph = SheetOf(map, "flyer");
     drawLayer = 9;
     cellX = p <= 0 ? 96 : 80;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 8;
     hitY = 16;
     hitWidth = 7;

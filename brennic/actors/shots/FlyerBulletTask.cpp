@@ -10,15 +10,13 @@
 
 namespace brennic {
 
-namespace {}
-
 FlyerBulletTask::FlyerBulletTask(int32_t p, MapData* map_, int32_t x_, int32_t y_)
     : Character(Record(kTypeFlyerBullet, p, x_, y_, 40, 32)) {
     map = map_;
     graph = SheetOf(map, "flyer");
     drawLayer = 9;
     cellX = 40;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 24;
     hitY = 16;
     hitWidth = 8;

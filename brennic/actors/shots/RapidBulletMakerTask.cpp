@@ -8,8 +8,6 @@
 
 namespace brennic {
 
-namespace {}
-
 RapidBulletMakerTask::RapidBulletMakerTask(const MapObject& record, MapData* map_)
     : Character(record) {
     map = map_;

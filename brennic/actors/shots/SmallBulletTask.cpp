@@ -11,8 +11,6 @@
 
 namespace brennic {
 
-namespace {}
-
 SmallBulletTask::SmallBulletTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
     graph = SheetOf(map, "bullets");

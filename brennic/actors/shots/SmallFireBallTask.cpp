@@ -10,8 +10,6 @@
 
 namespace brennic {
 
-namespace {}
-
 SmallFireBallTask::SmallFireBallTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
     graph = SheetOf(map, "bullets");

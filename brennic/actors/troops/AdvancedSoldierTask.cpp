@@ -21,7 +21,7 @@ AdvancedSoldierTask::AdvancedSoldierTask(const MapObject& record, MapData* map_)
     drawLayer = 0;  // hidden until the view has passed it
     width = 24;
     height = 42;
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 6;
     hitY = 4;
     hitWidth = 14;
@@ -112,12 +112,12 @@ void AdvancedSoldierTask::Update() {
     hitWidth = 14;
     if (cellX == kJumpCell) {
         width = 40;
-        hitShape = 8;
+        hitShape = kHitCircle;
         hitX = 20;
         hitY = 20;
     } else {
         width = 24;
-        hitShape = 4;
+        hitShape = kHitRect;
         hitX = turn ? 4 : 6;
         hitY = 4;
         hitHeight = 34;

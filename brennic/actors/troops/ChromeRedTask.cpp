@@ -16,7 +16,7 @@ ChromeRedTask::ChromeRedTask(const MapObject& record, MapData* map_) : Character
     map = map_;
     graph = SheetOf(map, "chrome");
     drawLayer = 10;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 12;

@@ -15,7 +15,7 @@ SoldierTask::SoldierTask(const MapObject& record, MapData* map_) : Character(rec
     map = map_;
     graph = SheetOf(map, "soldier");
     drawLayer = 10;
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 9;
     hitY = 6;
     hitWidth = 14;

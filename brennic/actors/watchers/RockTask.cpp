@@ -37,7 +37,7 @@ RockTask::RockTask(const MapObject& record, MapData* map_) : Character(record) {
     map = map_;
     graph = SheetOf(map, "rock");
     drawLayer = 11;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 14;

@@ -19,7 +19,7 @@ SpringerTask::SpringerTask(const MapObject& record, MapData* map_) : Character(r
     const int32_t stage = map != nullptr ? map->stageNumber : 1;
     const bool hangsHigh = stage == 5 && record.y < 32;
     drawLayer = stage == 2 ? 23 : (stage == 5 ? (hangsHigh ? 9 : 14) : 0);
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 6;
     hitY = 2;
     hitWidth = 20;

@@ -31,7 +31,7 @@ PatriotOptionTask::PatriotOptionTask(MapData* map_, double cx, double cy, uint8_
     drawLayer = 13;
     cellX = 64;
     cellY = 56;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 12;
     hitY = 12;
     hitWidth = 10;

@@ -28,7 +28,7 @@ PatriotTask::PatriotTask(const MapObject& record, MapData* map_) : Character(rec
     map = map_;
     graph = SheetOf(map, "patriot");
     drawLayer = 12;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 32;
     hitY = 28;
     hitWidth = 26;

@@ -22,7 +22,7 @@ HermesBigCannonTask::HermesBigCannonTask(int32_t p, MapData* map_, int32_t x_, i
     drawLayer = 11;
     cellX = 208;
     cellY = 128;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 24;
     hitY = 24;
     hitWidth = 16;

@@ -38,7 +38,7 @@ HermesBodyTask::HermesBodyTask(MapData* map_, int32_t x_, int32_t screenY_, int 
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 24;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 16;

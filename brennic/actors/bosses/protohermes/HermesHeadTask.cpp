@@ -37,7 +37,7 @@ HermesHeadTask::HermesHeadTask(const MapObject& record, MapData* map_)
     map = map_;
     graph = SheetOf(map, "hermes");
     drawLayer = 24;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 25;

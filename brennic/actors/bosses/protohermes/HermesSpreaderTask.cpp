@@ -23,7 +23,7 @@ HermesSpreaderTask::HermesSpreaderTask(int32_t p, MapData* map_, int32_t x_, int
     drawLayer = 9;
     cellX = 0;
     cellY = 128;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 8;
     hitY = 8;
     hitWidth = 7;

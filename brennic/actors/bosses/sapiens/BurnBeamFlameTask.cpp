@@ -20,7 +20,7 @@ BurnBeamFlameTask::BurnBeamFlameTask(int32_t p, MapData* map_, int32_t x_, int32
     drawLayer = 11;
     cellX = 416;
     cellY = kFirstCellY;
-    hitShape = 4;
+    hitShape = kHitRect;
     hitX = 1;
     hitY = 8;
     hitWidth = 62;

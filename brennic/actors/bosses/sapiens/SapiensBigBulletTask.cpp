@@ -22,7 +22,7 @@ SapiensBigBulletTask::SapiensBigBulletTask(int32_t p, MapData* map_, int32_t x_,
     drawLayer = 11;
     cellX = 416;
     cellY = 336;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 0;
     hitY = 0;
     hitWidth = 13;

@@ -21,7 +21,7 @@ SapiensWhiteBulletTask::SapiensWhiteBulletTask(int32_t p, MapData* map_, int32_t
     drawLayer = 11;
     cellX = 32;
     cellY = 352;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 16;
     hitY = 16;
     hitWidth = 13;

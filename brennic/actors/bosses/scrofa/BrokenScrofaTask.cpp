@@ -7,8 +7,6 @@
 
 namespace brennic {
 
-namespace {}
-
 BrokenScrofaTask::BrokenScrofaTask(const MapObject& record, MapData* map_) : Character(record) {
     Init(map_);
 }

@@ -23,7 +23,7 @@ WatcherLordTask::WatcherLordTask(const MapObject& record, MapData* map_) : Chara
     map = map_;
     graph = SheetOf(map, "wchrlord");
     drawLayer = 14;
-    hitShape = 8;
+    hitShape = kHitCircle;
     hitX = 64;
     hitY = 48;
     hitWidth = 20;
