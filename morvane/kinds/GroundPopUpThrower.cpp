@@ -1,6 +1,7 @@
 // A pop-up thrower that opens the floor under its feet when it appears, so
 // that it can rise out of it.
 #include "kinds/GroundPopUpThrower.h"
+#include "kinds/Throwers.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
 #include "stage/TileMap.h"

@@ -8,7 +8,6 @@ namespace morvane {
 
 struct GameObject;
 
-void InitPopUpThrower(GameObject& obj);
 void InitGroundPopUpThrower(GameObject& obj);
 
 }  // namespace morvane

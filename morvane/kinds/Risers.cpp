@@ -1,6 +1,6 @@
 // Risers and flyers: the dasher that rises out of the ground and then
-// dashes at the player, with its invisible source; the turret that opens to
-// fire an aimed shot; the flyer that bobs across the screen, with its source.
+// dashes at the player, with its invisible source; the flyer that bobs
+// across the screen, with its source.
 #include "kinds/Risers.h"
 #include "objects/Chance.h"
 #include "objects/GameObject.h"
@@ -51,36 +51,6 @@ void UpdateDasherSpawner(GameObject& s) {
         CreateObject(kKindRisingDasher, I16(s.x - 4), I16(s.y - 8), 24, 26);
     }
     s.params[kTimer] = (s.params[kTimer] + 1) % 120;
-}
-
-void InitTurret(GameObject& t) {
-    t.group = kGroupEnemy;
-    t.power = 2;
-    t.cellX = 232;
-    t.cellY = 376;
-    t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
-}
-
-void UpdateTurret(GameObject& t) {
-    t.MoveWithScroll(0, 0);
-    const int time = t.params[kTimer];
-    if (time < 45 || time > 60) t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
-    if (time == 30) {
-        t.cellX = 256;
-    } else if (time == 45) {
-        // Open: 8 pixels wider on the side it faces.
-        t.cellX = 280;
-        t.width = 32;
-        t.x = I16(t.x - 8 * t.facing);
-        if (t.group != kDeadGroup && t.x + 24 > -16 && t.x < 336) {
-            CreateObject(kKindAimedShot, I16(t.x + 24 * ((t.facing + 1) % 2)), I16(t.y + 6), 7, 7);
-        }
-    } else if (time == 60) {
-        t.cellX = 232;
-        t.width = 24;
-        t.x = I16(t.x + 8 * t.facing);
-    }
-    t.params[kTimer] = (time + 1) % 120;
 }
 
 void InitWaveFlyer(GameObject& f) {

@@ -1,6 +1,6 @@
 // Risers and flyers: the dasher that rises out of the ground and then
-// dashes at the player, with its invisible source; the turret that opens to
-// fire an aimed shot; the flyer that bobs across the screen, with its source.
+// dashes at the player, with its invisible source; the flyer that bobs
+// across the screen, with its source.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@ void InitRisingDasher(GameObject& obj);
 void UpdateRisingDasher(GameObject& obj);
 void InitDasherSpawner(GameObject& obj);
 void UpdateDasherSpawner(GameObject& obj);
-void InitTurret(GameObject& obj);
-void UpdateTurret(GameObject& obj);
 void InitWaveFlyer(GameObject& obj);
 void UpdateWaveFlyer(GameObject& obj);
 void InitFlyerSpawner(GameObject& obj);

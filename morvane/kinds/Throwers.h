@@ -10,6 +10,7 @@ namespace morvane {
 
 struct GameObject;
 
+void InitPopUpThrower(GameObject& obj);
 void InitLatePopUpThrower(GameObject& obj);  // becomes kind 50, waiting for the player to pass
 void UpdatePopUpThrower(GameObject& obj);
 void InitThrownShot(GameObject& obj);

@@ -1,5 +1,6 @@
 // The pop-up gunner, which opens to fire a fan of three straight shots and
-// reflects the player's attacks while it is shut, and that straight shot.
+// reflects the player's attacks while it is shut, and that straight shot;
+// the turret, which opens to fire a shot aimed at the player.
 #include "kinds/Turrets.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
@@ -12,7 +13,7 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-// params of a gunner
+// params of a gunner (the turret uses kTimer alone)
 enum { kState = 0, kTimer = 1, kShotSpeedX = 2 };
 enum { kClosed = 0, kMoving = 1, kOpen = 2 };
 
@@ -88,6 +89,36 @@ void UpdatePopUpGunner(GameObject& g) {
         default: break;
     }
     timer += 1;
+}
+
+void InitTurret(GameObject& t) {
+    t.group = kGroupEnemy;
+    t.power = 2;
+    t.cellX = 232;
+    t.cellY = 376;
+    t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
+}
+
+void UpdateTurret(GameObject& t) {
+    t.MoveWithScroll(0, 0);
+    const int time = t.params[kTimer];
+    if (time < 45 || time > 60) t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
+    if (time == 30) {
+        t.cellX = 256;
+    } else if (time == 45) {
+        // Open: 8 pixels wider on the side it faces.
+        t.cellX = 280;
+        t.width = 32;
+        t.x = I16(t.x - 8 * t.facing);
+        if (t.group != kDeadGroup && t.x + 24 > -16 && t.x < 336) {
+            CreateObject(kKindAimedShot, I16(t.x + 24 * ((t.facing + 1) % 2)), I16(t.y + 6), 7, 7);
+        }
+    } else if (time == 60) {
+        t.cellX = 232;
+        t.width = 24;
+        t.x = I16(t.x + 8 * t.facing);
+    }
+    t.params[kTimer] = (time + 1) % 120;
 }
 
 }  // namespace morvane
