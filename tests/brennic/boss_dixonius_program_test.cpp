@@ -10,11 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "mainloop_fixture.h"
-
 #include "headless_run.h"
-
-namespace fs = std::filesystem;
+#include "mainloop_fixture.h"
+#include "test_files.h"
 
 namespace {
 
@@ -23,8 +21,9 @@ using test_common::FrameOf;
 #if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
 
 TEST(DixoniusProgram, SampleStageOneReachesTheBossArena) {
-    char tmpl[] = "/tmp/brennic_dixonius_program_XXXXXX";
-    const std::string dir = ::mkdtemp(tmpl);
+    const test_common::TempDir scratch("brennic_dixonius_program",
+                                       test_common::TempDir::kStayOutside);
+    const std::string& dir = scratch.path();
     const std::string data = dir + "/data";
     ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()), 0);
     {
@@ -53,7 +52,6 @@ TEST(DixoniusProgram, SampleStageOneReachesTheBossArena) {
     EXPECT_EQ(
         FrameOf(log, "PlaySoundMem ./data/se/bound.ogg", log.find("pxtone_Tune_Load bgm/boss")),
         boss + 69);
-    fs::remove_all(dir);
 }
 
 #endif

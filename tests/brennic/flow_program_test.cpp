@@ -44,8 +44,9 @@ struct Steps {
 class FlowProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char tmpl[] = "/tmp/brennic_flow_XXXXXX";
-        root_ = ::mkdtemp(tmpl);
+        scratch_ = std::make_unique<test_common::TempDir>("brennic_flow",
+                                                          test_common::TempDir::kStayOutside);
+        root_ = scratch_->path();
         data_ = root_ + "/data";
         ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()),
                   0);
@@ -63,7 +64,7 @@ protected:
         steps_.secondHit = FrameOf(probe_, "StartJoypadRumble 1 800 200", 0, 1);
         steps_.gameOver = FrameOf(probe_, "pxtone_Tune_Load ./bgm/gameover.pttune");
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static void TearDownTestSuite() { scratch_.reset(); }
 
     // Runs the game on the sample data; frame PNGs at `shotAt` go to
     // flow_pngs/<name>/. Returns the kit log.
@@ -114,10 +115,12 @@ protected:
         return std::string(kWalkIntoTheSoldiers) + choice;
     }
 
+    static std::unique_ptr<test_common::TempDir> scratch_;
     static std::string root_, data_, probe_;
     static Steps steps_;
 };
 
+std::unique_ptr<test_common::TempDir> FlowProgramTest::scratch_;
 std::string FlowProgramTest::root_;
 std::string FlowProgramTest::data_;
 std::string FlowProgramTest::probe_;

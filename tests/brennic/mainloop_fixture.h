@@ -24,6 +24,7 @@
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
+#include "test_files.h"
 
 namespace brennic_test {
 
@@ -152,19 +153,16 @@ inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes
 class GameKitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brennic_loop_XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
         char cwd[4096];
         old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-        ASSERT_EQ(::chdir(dir_.c_str()), 0);
+        scratch_ = std::make_unique<test_common::TempDir>("brennic_loop");
+        dir_ = scratch_->path();
         ResetGameGlobals();
     }
     void TearDown() override {
         ResetGameGlobals();
         EndKit();
-        if (::chdir(old_.c_str()) != 0) return;
-        const std::string cmd = "rm -rf '" + dir_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir_;
+        scratch_.reset();
     }
     // Starts the kit; script events of frame 0 are in force at once.
     void StartKit(const std::string& script = "", const KitDateTime* date = nullptr) {
@@ -190,7 +188,8 @@ protected:
         return ReadFile(dir_ + "/kit.log");
     }
 
-    std::string dir_, old_;
+    std::unique_ptr<test_common::TempDir> scratch_;  // the working directory
+    std::string dir_, old_;                          // old_: the working directory before
     bool running_ = false;
 };
 

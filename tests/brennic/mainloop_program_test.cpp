@@ -34,17 +34,18 @@ bool Logged(const std::string& log, const std::string& line) {
 class ProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char tmpl[] = "/tmp/brennic_program_data_XXXXXX";
-        data_ = std::string(::mkdtemp(tmpl)) + "/data";
+        dataRoot_ = std::make_unique<test_common::TempDir>("brennic_program_data",
+                                                           test_common::TempDir::kStayOutside);
+        data_ = dataRoot_->path() + "/data";
         ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()),
                   0);
     }
-    static void TearDownTestSuite() { fs::remove_all(fs::path(data_).parent_path()); }
+    static void TearDownTestSuite() { dataRoot_.reset(); }
     void SetUp() override {
-        char tmpl[] = "/tmp/brennic_program_XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
+        scratch_ = std::make_unique<test_common::TempDir>("brennic_program",
+                                                          test_common::TempDir::kStayOutside);
+        dir_ = scratch_->path();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the game in the sample data folder with this input script and
     // these options; returns its exit code. The kit log goes to log.txt.
@@ -61,10 +62,13 @@ protected:
         return brennic_test::ReadFile(dir_ + "/" + name);
     }
 
+    static std::unique_ptr<test_common::TempDir> dataRoot_;
     static std::string data_;
+    std::unique_ptr<test_common::TempDir> scratch_;
     std::string dir_;
 };
 
+std::unique_ptr<test_common::TempDir> ProgramTest::dataRoot_;
 std::string ProgramTest::data_;
 
 TEST_F(ProgramTest, SampleDataRunIsTheSameEveryTime) {

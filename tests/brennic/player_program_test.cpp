@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "mainloop_fixture.h"
-
 #include "headless_run.h"
+#include "mainloop_fixture.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +23,9 @@ namespace {
 using test_common::FirstFrameOf;
 
 TEST(PlayerProgram, SampleStageOneStartsCreatesThePlayerAndPlays) {
-    char tmpl[] = "/tmp/brennic_player_program_XXXXXX";
-    const std::string dir = ::mkdtemp(tmpl);
+    const test_common::TempDir scratch("brennic_player_program",
+                                       test_common::TempDir::kStayOutside);
+    const std::string& dir = scratch.path();
     const std::string data = dir + "/data";
     ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null").c_str()), 0);
     // START every 10 frames until frame 150 gets through the opening and
@@ -62,7 +63,6 @@ TEST(PlayerProgram, SampleStageOneStartsCreatesThePlayerAndPlays) {
     EXPECT_EQ(FirstFrameOf(log, "PlaySoundMem ./data/se/pshot.ogg"), 420);
     EXPECT_EQ(shotSounds, last - 420);  // the run ends as frame `last` begins
     EXPECT_TRUE(fs::exists(dir + "/frame-000470.png"));
-    fs::remove_all(dir);
 }
 
 #endif

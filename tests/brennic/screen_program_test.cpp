@@ -32,12 +32,13 @@ const char* const kOpenOptions =
 class ScreenProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char tmpl[] = "/tmp/brennic_screens_XXXXXX";
-        data_ = std::string(::mkdtemp(tmpl)) + "/data";
+        dataRoot_ = std::make_unique<test_common::TempDir>("brennic_screens",
+                                                           test_common::TempDir::kStayOutside);
+        data_ = dataRoot_->path() + "/data";
         ASSERT_EQ(std::system(("'" BRENNIC_DATA_GENERATOR "' '" + data_ + "' > /dev/null").c_str()),
                   0);
     }
-    static void TearDownTestSuite() { fs::remove_all(fs::path(data_).parent_path()); }
+    static void TearDownTestSuite() { dataRoot_.reset(); }
     void SetUp() override {
         fs::remove(data_ + "/setting.dat");
         shots_ = fs::current_path().string() + "/screen_pngs/" +
@@ -65,10 +66,12 @@ protected:
         return fs::exists(shots_ + name);
     }
 
+    static std::unique_ptr<test_common::TempDir> dataRoot_;
     static std::string data_;
     std::string shots_;
 };
 
+std::unique_ptr<test_common::TempDir> ScreenProgramTest::dataRoot_;
 std::string ScreenProgramTest::data_;
 
 bool Logged(const std::string& log, const std::string& line) {

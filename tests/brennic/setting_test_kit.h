@@ -18,6 +18,7 @@
 #include "bmp_reader.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
+#include "test_files.h"
 
 namespace brennic_test {
 
@@ -36,25 +37,9 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 }
 
 // A scratch folder as the working directory for the life of the object.
-class ScratchDir {
+class ScratchDir : public test_common::TempDir {
 public:
-    ScratchDir() {
-        char tmpl[] = "/tmp/brennic_test_XXXXXX";
-        const char* made = ::mkdtemp(tmpl);
-        dir_ = made ? made : "/tmp";
-        old_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(dir_, ec);
-    }
-    const std::string& path() const { return dir_; }
-
-private:
-    std::string dir_;
-    fs::path old_;
+    ScratchDir() : TempDir("brennic_test") {}
 };
 
 // The sample-data folder written by the generator, once per process (empty

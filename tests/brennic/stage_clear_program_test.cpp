@@ -86,8 +86,8 @@ size_t FromFrame(const std::string& log, long long frame) {
 }
 
 TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
-    char tmpl[] = "/tmp/brennic_stage_clear_XXXXXX";
-    const std::string root = ::mkdtemp(tmpl);
+    const test_common::TempDir scratch("brennic_stage_clear", test_common::TempDir::kStayOutside);
+    const std::string& root = scratch.path();
     const std::string pngs = fs::current_path().string() + "/stage_clear_pngs";
     fs::remove_all(pngs);
     brennic::ResetSettingDefaults();
@@ -163,7 +163,6 @@ TEST(StageClearProgram, SampleStageOneBossBeatenIntoStageTwo) {
         fs::copy_file(entry.path(), pngs + "/" + entry.path().filename().string());
     }
     EXPECT_EQ(shots, 9);
-    if (!HasFailure()) fs::remove_all(root);
 }
 
 #endif

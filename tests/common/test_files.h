@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -15,20 +16,30 @@
 
 namespace test_common {
 
-// Makes a temporary folder, enters it, and leaves and removes it at the end.
+// A fresh folder under /tmp, removed with all it holds when the object goes
+// (a failed assertion included). kEnter also makes it the working folder
+// until then.
 class TempDir {
 public:
-    explicit TempDir(const std::string& prefix = "games_test") {
+    enum Mode { kEnter, kStayOutside };
+    explicit TempDir(const std::string& prefix = "games_test", Mode mode = kEnter) {
         std::string tmpl = "/tmp/" + prefix + "_XXXXXX";
-        path_ = ::mkdtemp(&tmpl[0]);
+        if (::mkdtemp(&tmpl[0]) == nullptr) {
+            ADD_FAILURE() << "cannot make " << tmpl;
+            return;
+        }
+        path_ = tmpl;
+        if (mode == kStayOutside) return;
         char cwd[4096];
         old_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
         if (::chdir(path_.c_str()) != 0) ADD_FAILURE() << "cannot enter " << path_;
     }
     ~TempDir() {
-        if (::chdir(old_.c_str()) != 0) return;
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << path_;
+        if (!old_.empty() && ::chdir(old_.c_str()) != 0) return;
+        if (path_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+        if (ec) ADD_FAILURE() << "cannot remove " << path_ << ": " << ec.message();
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "test_files.h"
+
 namespace desktop_test {
 
 namespace fs = std::filesystem;
@@ -18,18 +20,11 @@ namespace fs = std::filesystem;
 // A fresh folder under /tmp, removed at the end.
 class Scratch {
 public:
-    Scratch() {
-        char tmpl[] = "/tmp/desktop_test_XXXXXX";
-        root_ = ::mkdtemp(tmpl);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     const fs::path& root() const { return root_; }
 
 private:
-    fs::path root_;
+    test_common::TempDir dir_{"desktop_test", test_common::TempDir::kStayOutside};
+    fs::path root_ = dir_.path();
 };
 
 inline std::string Read(const fs::path& path) {

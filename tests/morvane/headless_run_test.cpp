@@ -1,5 +1,6 @@
 // Whole-program runs of morvane-headless on the generated sample data.
 #include <filesystem>
+#include <memory>
 
 #include "morvane_fixture.h"
 
@@ -17,12 +18,12 @@ namespace {
 class HeadlessRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/morvane_run_XXXXXX";
-        root_ = ::mkdtemp(tmpl);
+        scratch_ = std::make_unique<test_common::TempDir>("morvane_run",
+                                                          test_common::TempDir::kStayOutside);
+        root_ = scratch_->path();
         data_ = root_ + "/data";
         ASSERT_EQ(Shell(std::string(MORVANE_DATA_GENERATOR) + " '" + data_ + "'"), 0);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     // Runs the game from the data folder; returns the exit code.
     int Run(const std::string& name, const std::string& script, int frames,
@@ -42,6 +43,7 @@ protected:
         return ReadText(root_ + "/" + name + "/" + file);
     }
 
+    std::unique_ptr<test_common::TempDir> scratch_;  // removed after each test
     std::string root_, data_;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "morvane_fixture.h"
 
@@ -83,12 +84,12 @@ std::string TextDiff(const Picture& shot, const Picture& sheet, int x, int y,
 class HudRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/morvane_hud_XXXXXX";
-        root_ = ::mkdtemp(tmpl);
+        scratch_ = std::make_unique<test_common::TempDir>("morvane_hud",
+                                                          test_common::TempDir::kStayOutside);
+        root_ = scratch_->path();
         data_ = root_ + "/data";
         ASSERT_EQ(Shell(std::string(MORVANE_DATA_GENERATOR) + " '" + data_ + "'"), 0);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void WriteSettings(int startHp, int startWeapon) {
         std::vector<uint8_t> b = {1, 1, 0, 0x3C, 1, 15, 1, 0x20, 0, 0,    0, 0x10, 0, 0,
@@ -115,6 +116,7 @@ protected:
     }
     std::string Log() { return morvane_test::ReadText(root_ + "/run.log"); }
 
+    std::unique_ptr<test_common::TempDir> scratch_;  // removed after each test
     std::string root_, data_;
 };
 
