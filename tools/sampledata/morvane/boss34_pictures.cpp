@@ -13,7 +13,6 @@ using sampledata::Canvas;
 using sampledata::Rgba;
 
 const Rgba kWhite{255, 255, 255, 255};
-const Rgba kEdge{20, 30, 60, 255};
 
 using morvane_sample::Hex;
 

@@ -15,7 +15,6 @@ namespace {
 
 using morvane_sample::Role;
 
-const Rgba kLine{60, 20, 20, 255};
 const Rgba kFire = Hex(morvane_palette::kFire);
 const Rgba kHot = Hex(morvane_palette::kFireHot);
 

@@ -18,8 +18,6 @@ namespace {
 
 using morvane_sample::Role;
 
-const Rgba kLine{30, 30, 50, 255};
-
 void Box(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label,
          Role role = Role::Enemy) {
     Figure(c, x, y, w, h, role, body, label);

@@ -16,8 +16,6 @@ using sampledata::Rgba;
 
 namespace {
 
-const Rgba kEdge{40, 40, 60, 255};
-
 void Figure(Canvas& c, int x, int y, int w, int h, Rgba body, const std::string& label) {
     morvane_sample::Figure(c, x, y, w, h, morvane_sample::Role::Enemy, body, label);
 }
