@@ -13,7 +13,6 @@ namespace morvane {
 namespace {
 
 enum { kTimer = 1, kContact = 9 };
-constexpr int kPlayerAirborne = 3;  // the player's params[3]: 0 while on the ground
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void UpdateEndingTrigger(GameObject& z) {
     if (z.group == kDeadGroup) return;  // discarded: the ending has already run
     z.MoveWithScroll(0, 0);
     const GameObject& p = Player();
-    if (p.params[kPlayerAirborne] == 0 && z.params[kContact] == kContactTouched &&
+    if (p.params[kPlayerPosture] == kPlayerStanding && z.params[kContact] == kContactTouched &&
         z.params[kTimer] >= kEndingTriggerDelay) {
         RunEnding();  // discards this zone with everything else from index 2
         StartSecondRound();

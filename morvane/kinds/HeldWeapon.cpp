@@ -2,6 +2,7 @@
 // follows the slot, its place follows the player's sprite cell.
 #include "kinds/HeldWeapon.h"
 #include "app/GameState.h"
+#include "kinds/Player.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
 
@@ -79,7 +80,7 @@ void UpdateHeldWeapon(GameObject& w) {
     const GameObject& p = Player();
     w.facing = 0;
     w.group = kGroupEffect;
-    ChooseCell(w, p.params[6] > 0);
+    ChooseCell(w, p.params[kPlayerAttack] > 0);
     int ox, oy;
     PlaceInHand(w, p, &ox, &oy);
     if (p.facing == 1) {

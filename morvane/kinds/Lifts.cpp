@@ -1,6 +1,7 @@
 // The moving platform: it slides sideways, turns at any tile that is not
 // empty, and carries the player whose feet are inside it.
 #include "kinds/Lifts.h"
+#include "kinds/Player.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
@@ -34,7 +35,7 @@ void UpdateLift(GameObject& l) {
     if (RectOverlap(l.x, l.y, I16(l.x + l.width), I16(l.y + l.height), I16(p.x + p.hitX),
                     I16(footY), I16(p.x + p.hitX + p.hitWidth), I16(footY)) == 1) {
         // The player's update carries the player by this speed next frame.
-        p.params[9] = l.params[1];
+        p.params[kPlayerSupport] = l.params[1];
         p.y = I16(l.y - kRideOffset);
     }
 

@@ -15,20 +15,6 @@ namespace morvane {
 
 namespace {
 
-// params of the player
-enum {
-    kWalk = 1,     // frames of continuous walking
-    kFall = 2,     // fall speed, 0 to 7
-    kPosture = 3,  // 0 standing, 1 crouching, 2 in the air
-    kRise = 4,     // rise speed
-    kAirTime = 5,  // frames in the air
-    kAttack = 6,   // attack timer, 0 idle
-    kHurt = 7,     // invulnerability counter
-    kWeaponY = 8,  // vertical offset of the weapon's spawn point
-    kSupport = 9,  // platform support and carry
-};
-enum { kStanding = 0, kCrouching = 1, kInAir = 2 };
-
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 int HitLeft(const GameObject& p) { return p.x + p.hitX; }
@@ -54,8 +40,8 @@ bool Held(uint32_t mask) { return (inputState & mask) != 0; }
 void KnockBack(GameObject& p) {
     // The hurt player only jumps: the JUMP mask replaces the whole input.
     inputState = GameSettings.jumpMask;
-    p.params[kRise] /= 2;
-    const int push = (p.params[kHurt] - 30) / 10;
+    p.params[kPlayerRise] /= 2;
+    const int push = (p.params[kPlayerHurt] - 30) / 10;
     if (p.facing == 1 && !RightBlocked(p)) {
         p.MovePlayer(I16(push), 0);
     } else if (p.facing == 0 && !LeftBlocked(p)) {
@@ -64,23 +50,23 @@ void KnockBack(GameObject& p) {
 }
 
 void Land(GameObject& p) {
-    p.params[kFall] = p.params[kPosture] = p.params[kRise] = 0;
+    p.params[kPlayerFall] = p.params[kPlayerPosture] = p.params[kPlayerRise] = 0;
     // On a tile the feet snap up onto the tile grid; a platform places the
     // player itself.
-    if (p.params[kSupport] == 0) p.MovePlayer(0, I16(-((scrollY + p.y) % 16)));
-    if (NewlyPressed(GameSettings.jumpMask) && p.params[kAttack] == 0) {
-        p.params[kRise] = 8;
+    if (p.params[kPlayerSupport] == 0) p.MovePlayer(0, I16(-((scrollY + p.y) % 16)));
+    if (NewlyPressed(GameSettings.jumpMask) && p.params[kPlayerAttack] == 0) {
+        p.params[kPlayerRise] = 8;
         p.MovePlayer(0, -1);
     } else if (p.cellY != 96 && (p.cellY == 48 || Held(kInputDown))) {
         // A crouching attack keeps the crouch; a standing one prevents it.
-        p.params[kPosture] = kCrouching;
+        p.params[kPlayerPosture] = kPlayerCrouching;
         p.hitY = 18;
         p.hitHeight = 30;
     }
 }
 
 void StepAttack(GameObject& p) {
-    int32_t& timer = p.params[kAttack];
+    int32_t& timer = p.params[kPlayerAttack];
     if (timer == 0 && NewlyPressed(GameSettings.attackMask)) {
         timer = 1;
         PlaySE(soundEffects[kSeAttack]);
@@ -90,33 +76,33 @@ void StepAttack(GameObject& p) {
         timer += 1;
         if (timer == 9) {
             static const int kSpawnY[3] = {22, 32, 18};
-            p.params[kWeaponY] = kSpawnY[p.params[kPosture]];
+            p.params[kPlayerWeaponY] = kSpawnY[p.params[kPlayerPosture]];
             const int w = weaponSlots[selectedSlot];
             // An empty or unknown slot value throws nothing.
             if (IsWeaponNumber(w)) {
                 CreateObject(static_cast<int8_t>(w), I16(p.facing == 0 ? p.x + 28 : p.x + 4),
-                             I16(p.y + p.params[kWeaponY]), 0, 0);
+                             I16(p.y + p.params[kPlayerWeaponY]), 0, 0);
             }
         }
     }
 }
 
 void Walk(GameObject& p) {
-    const bool attacking = p.params[kAttack] > 0;
-    const bool crouching = p.params[kPosture] == kCrouching;
-    const bool inAir = p.params[kPosture] == kInAir;
+    const bool attacking = p.params[kPlayerAttack] > 0;
+    const bool crouching = p.params[kPlayerPosture] == kPlayerCrouching;
+    const bool inAir = p.params[kPlayerPosture] == kPlayerInAir;
     const bool right = Held(kInputRight);
     if (!right && !Held(kInputLeft)) {
-        p.params[kWalk] = 0;
+        p.params[kPlayerWalk] = 0;
         return;
     }
     if (!attacking) p.facing = right ? 0 : 1;
     const bool blocked = right ? RightBlocked(p) : LeftBlocked(p);
     if (!crouching && (!attacking || inAir) && !blocked) {
         p.MovePlayer(right ? 2 : -2, 0);
-        p.params[kWalk] += 1;
+        p.params[kPlayerWalk] += 1;
     } else {
-        p.params[kWalk] = 0;
+        p.params[kPlayerWalk] = 0;
     }
 }
 
@@ -132,21 +118,21 @@ void SwitchSlot(int step) {
 }
 
 void ChooseCell(GameObject& p) {
-    const int posture = p.params[kPosture];
-    if (p.params[kHurt] > 40) {
+    const int posture = p.params[kPlayerPosture];
+    if (p.params[kPlayerHurt] > 40) {
         p.cellX = 288;
         p.cellY = 0;
-    } else if (p.params[kAttack] > 0) {
-        p.cellX = I16(32 * ((p.params[kAttack] - 1) / 4));
-        p.cellY = posture == kInAir ? 144 : posture == kCrouching ? 48 : 96;
-    } else if (posture == kInAir) {
+    } else if (p.params[kPlayerAttack] > 0) {
+        p.cellX = I16(32 * ((p.params[kPlayerAttack] - 1) / 4));
+        p.cellY = posture == kPlayerInAir ? 144 : posture == kPlayerCrouching ? 48 : 96;
+    } else if (posture == kPlayerInAir) {
         p.cellX = 64;
         p.cellY = 0;
-    } else if (posture == kCrouching) {
+    } else if (posture == kPlayerCrouching) {
         p.cellX = 32;
         p.cellY = 0;
-    } else if (p.params[kWalk] > 0) {
-        p.cellX = I16(96 + 32 * ((p.params[kWalk] / 4) % 6));
+    } else if (p.params[kPlayerWalk] > 0) {
+        p.cellX = I16(96 + 32 * ((p.params[kPlayerWalk] / 4) % 6));
         p.cellY = 0;
     } else {
         p.cellX = p.cellY = 0;
@@ -199,7 +185,7 @@ void InitPlayer(GameObject& p) {
 }
 
 void UpdatePlayer(GameObject& p) {
-    p.params[kPosture] = kInAir;
+    p.params[kPlayerPosture] = kPlayerInAir;
     p.hitX = 8;
     p.hitY = 8;
     p.hitWidth = 16;
@@ -208,7 +194,7 @@ void UpdatePlayer(GameObject& p) {
     frameScrollY = scrollY;
 
     if (p.hp > PlayerStartHp()) p.hp = PlayerStartHp();
-    p.params[kHurt] -= 1;
+    p.params[kPlayerHurt] -= 1;
 
     if (p.hp <= 0) {
         scrollLock = 0;
@@ -217,37 +203,38 @@ void UpdatePlayer(GameObject& p) {
             p.group = kGroupZone;  // neither drawn nor touched
         }
     } else {
-        if (p.params[kHurt] > 40) KnockBack(p);
+        if (p.params[kPlayerHurt] > 40) KnockBack(p);
         if (p.y > 300) {
             p.hp = 0;
             PlaySE(soundEffects[kSeDamage]);
         }
         // Releasing JUMP ends the rise.
-        if (p.params[kRise] > 0 && Held(GameSettings.jumpMask)) {
-            p.MovePlayer(0, I16(-p.params[kRise]));
-            p.params[kRise] -= p.params[kAirTime] % 2;
+        if (p.params[kPlayerRise] > 0 && Held(GameSettings.jumpMask)) {
+            p.MovePlayer(0, I16(-p.params[kPlayerRise]));
+            p.params[kPlayerRise] -= p.params[kPlayerAirTime] % 2;
         } else {
-            p.params[kRise] = 0;
+            p.params[kPlayerRise] = 0;
         }
-        if (p.params[kRise] > 0 && HeadBlocked(p)) {
-            p.params[kFall] = 1;
-            p.params[kRise] = 0;
+        if (p.params[kPlayerRise] > 0 && HeadBlocked(p)) {
+            p.params[kPlayerFall] = 1;
+            p.params[kPlayerRise] = 0;
         }
-        if (p.params[kRise] == 0 && (FeetBlocked(p) || p.params[kSupport] != 0)) {
+        if (p.params[kPlayerRise] == 0 && (FeetBlocked(p) || p.params[kPlayerSupport] != 0)) {
             Land(p);
         } else {
             p.hitY -= 2;
             p.hitHeight -= 4;
         }
         StepAttack(p);
-        if (p.params[kRise] < 1) {
-            p.MovePlayer(0, I16(p.params[kFall]));
-            if (p.params[kFall] <= 6) p.params[kFall] += p.params[kAirTime] % 2;
+        if (p.params[kPlayerRise] < 1) {
+            p.MovePlayer(0, I16(p.params[kPlayerFall]));
+            if (p.params[kPlayerFall] <= 6) p.params[kPlayerFall] += p.params[kPlayerAirTime] % 2;
         }
-        p.params[kAirTime] = p.params[kPosture] == kInAir ? p.params[kAirTime] + 1 : 0;
+        p.params[kPlayerAirTime] =
+            p.params[kPlayerPosture] == kPlayerInAir ? p.params[kPlayerAirTime] + 1 : 0;
         Walk(p);
-        if (p.params[kSupport] > 320) p.params[kSupport] = 0;
-        p.MovePlayer(I16(p.params[kSupport]), 0);
+        if (p.params[kPlayerSupport] > 320) p.params[kPlayerSupport] = 0;
+        p.MovePlayer(I16(p.params[kPlayerSupport]), 0);
         if (NewlyPressed(GameSettings.weaponLMask)) {
             SwitchSlot(2);
         } else if (NewlyPressed(GameSettings.weaponRMask)) {
@@ -256,7 +243,7 @@ void UpdatePlayer(GameObject& p) {
         ChooseCell(p);
     }
 
-    p.params[kSupport] = 0;
+    p.params[kPlayerSupport] = 0;
     UpdateScroll(p);
 }
 

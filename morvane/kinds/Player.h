@@ -3,9 +3,24 @@
 
 #include <cstdint>
 
+#include "objects/GameObject.h"
+
 namespace morvane {
 
-struct GameObject;
+// The player's slots (params), which the weapons, the pilots and the tests
+// read too.
+enum PlayerSlot : int {
+    kPlayerWalk = 1,          // frames of continuous walking
+    kPlayerFall = 2,          // fall speed, 0 to 7
+    kPlayerPosture = 3,       // a PlayerPosture
+    kPlayerRise = 4,          // rise speed
+    kPlayerAirTime = 5,       // frames in the air
+    kPlayerAttack = 6,        // attack timer, 0 idle
+    kPlayerHurt = kSlotHurt,  // invulnerability counter
+    kPlayerWeaponY = 8,       // vertical offset of the weapon's spawn point
+    kPlayerSupport = 9,       // platform support and carry
+};
+enum PlayerPosture : int { kPlayerStanding = 0, kPlayerCrouching = 1, kPlayerInAir = 2 };
 
 // The player's hit points at a new game and after a lost life, and their
 // cap; at least 1, so a zero in the settings file cannot kill every life.

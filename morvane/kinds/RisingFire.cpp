@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "app/Resources.h"
 #include "kinds/Boss5.h"
+#include "kinds/Player.h"
 #include "kit/DxLib.h"
 #include "objects/GameObject.h"
 #include "objects/Kinds.h"
@@ -21,7 +22,7 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kTimer = 1, kPlayerRise = 4, kBossArrived = 6 };
+enum { kTimer = 1, kBossArrived = 6 };
 
 // Frames of the fire's own climb before it waits for the view (80), and
 // the last frame of that wait (168).

@@ -2,6 +2,7 @@
 // exit (with the stage card) and the room door at a screen edge (with the
 // sliding room change).
 #include "kinds/StageExits.h"
+#include "kinds/Player.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLists.h"
@@ -74,7 +75,7 @@ void UpdateStageExit(GameObject& e) {
     // The touch counts for this frame only, so a touch made in the air does
     // not fire the exit when the player lands somewhere else later.
     e.params[9] = 0;
-    if (!touched || Player().params[3] != 0) return;
+    if (!touched || Player().params[kPlayerPosture] != kPlayerStanding) return;
     // Only the stages that end an area lead on; elsewhere the exit is inert
     // and the scroll lock stays as it is.
     const StageExitRoute* r = FindStageExitRoute(currentStage);

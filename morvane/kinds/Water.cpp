@@ -4,6 +4,7 @@
 #include "kinds/Water.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
+#include "kinds/Player.h"
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
@@ -256,7 +257,7 @@ void UpdateCrumblingLedge(GameObject& l) {
     const int16_t foot = I16(p.y + p.hitY + p.hitHeight);
     if (RectOverlap(l.x, l.y, I16(l.x + l.width), I16(l.y + 8), I16(p.x + p.hitX), foot,
                     I16(p.x + p.hitX + p.hitWidth), foot)) {
-        p.params[9] = 500;  // stands on a platform that carries it nowhere
+        p.params[kPlayerSupport] = 500;  // stands on a platform that carries it nowhere
         p.y = I16(l.y - 47);
         if (l.params[0] == kResting) l.params[0] = kShaking;
     }

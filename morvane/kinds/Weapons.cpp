@@ -4,6 +4,7 @@
 // middle.
 #include <cstdlib>
 
+#include "kinds/Player.h"
 #include "kinds/Weapons.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
@@ -18,7 +19,7 @@ namespace {
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 bool ThrownRight(const GameObject& obj) { return obj.x > Player().x + 16; }
-bool PlayerCrouches() { return Player().params[3] == 1; }
+bool PlayerCrouches() { return Player().params[kPlayerPosture] == kPlayerCrouching; }
 
 void SetCell(GameObject& obj, int cx, int cy, int w, int h) {
     obj.cellX = I16(cx);
@@ -71,7 +72,7 @@ void UpdateSlash(GameObject& obj) {
     // Once it has struck, it is only drawn.
     if (obj.hp < 99) obj.group = kGroupEffect;
     static const int kInset[3] = {0, 3, 1};  // standing, crouching, in the air
-    const int posture = p.params[3];
+    const int posture = p.params[kPlayerPosture];
     obj.params[3] = posture >= 0 && posture <= 2 ? kInset[posture] : 0;
     obj.x = I16(p.x + 25 - obj.params[3]);
     obj.y = I16(p.y + obj.params[1] - 1);

@@ -17,24 +17,24 @@ constexpr int32_t kInvulnerableFrames = 60;
 
 void HurtPlayer(GameObject& player, const GameObject& by) {
     player.hp = static_cast<int16_t>(player.hp - by.power);
-    player.params[7] = kInvulnerableFrames;
+    player.params[kSlotHurt] = kInvulnerableFrames;
     PlaySE(soundEffects[kSeDamage]);
 }
 
 // An attack striking an enemy; the enemy's contact word decides the outcome.
 void Strike(GameObject& attack, GameObject& enemy) {
-    const int32_t word = enemy.params[9];
+    const int32_t word = enemy.params[kSlotContact];
     if (word >= 0) {
         PlaySE(soundEffects[kSeHit]);
         attack.hp = static_cast<int16_t>(attack.hp - enemy.hp);
         enemy.hp = static_cast<int16_t>(enemy.hp - attack.power);
     } else if (word == kContactRecord) {
-        enemy.params[9] = attack.kind;
+        enemy.params[kSlotContact] = attack.kind;
         attack.hp = static_cast<int16_t>(attack.hp - enemy.hp);
     } else if (word == kContactRecordOffset) {
-        enemy.params[9] = attack.kind;
-        enemy.params[8] = static_cast<int16_t>(enemy.x - attack.x);
-        enemy.params[7] = static_cast<int16_t>(enemy.y - attack.y);
+        enemy.params[kSlotContact] = attack.kind;
+        enemy.params[kSlotAttackX] = static_cast<int16_t>(enemy.x - attack.x);
+        enemy.params[kSlotAttackY] = static_cast<int16_t>(enemy.y - attack.y);
         attack.hp = static_cast<int16_t>(attack.hp - enemy.hp);
     } else if (word == kContactReflect) {
         attack.hp = static_cast<int16_t>(attack.hp - 2 * enemy.hp);
@@ -66,7 +66,8 @@ void CollideObjects() {
 
     for (int j = 1; j <= GroupSize(kGroupEnemy); ++j) {
         const uint8_t e = objectGroups[kGroupEnemy][j];
-        if (ObjectsOverlap(0, e) && player.params[7] <= 0) HurtPlayer(player, *objectList[e]);
+        if (ObjectsOverlap(0, e) && player.params[kSlotHurt] <= 0)
+            HurtPlayer(player, *objectList[e]);
     }
     for (int j = 1; j <= GroupSize(kGroupAttack); ++j) {
         const uint8_t a = objectGroups[kGroupAttack][j];
@@ -80,15 +81,15 @@ void CollideObjects() {
     }
     for (int j = 1; j <= GroupSize(kGroupEnemyShot); ++j) {
         const uint8_t s = objectGroups[kGroupEnemyShot][j];
-        if (ObjectsOverlap(0, s) && player.params[7] <= 0) {
+        if (ObjectsOverlap(0, s) && player.params[kSlotHurt] <= 0) {
             HurtPlayer(player, *objectList[s]);
-            objectList[s]->params[9] = kContactTouched;
+            objectList[s]->params[kSlotContact] = kContactTouched;
         }
     }
     for (int group : {kGroupItem, kGroupZone}) {
         for (int j = 1; j <= GroupSize(group); ++j) {
             const uint8_t m = objectGroups[group][j];
-            if (ObjectsOverlap(0, m)) objectList[m]->params[9] = kContactTouched;
+            if (ObjectsOverlap(0, m)) objectList[m]->params[kSlotContact] = kContactTouched;
         }
     }
 }

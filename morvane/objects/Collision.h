@@ -6,7 +6,7 @@
 
 namespace morvane {
 
-// Contact words (params[9]) an enemy can hold to react to attacks.
+// Contact words (params[kSlotContact]) an enemy can hold to react to attacks.
 constexpr int32_t kContactRecord = -1;        // record the attack's kind, take no damage
 constexpr int32_t kContactRecordOffset = -2;  // also where the attack came from
 constexpr int32_t kContactReflect = -3;       // reflect the attack

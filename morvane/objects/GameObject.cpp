@@ -37,12 +37,13 @@ void GameObject::Fill(int8_t k, int16_t px, int16_t py, int16_t w, int16_t h, in
 
 void GameObject::Draw() const {
     if (group == kGroupColourBox) {
-        DrawBox(x, y, x + width, y + height, MakeColor(params[1], params[2], params[3]),
-                params[4] != 0 ? 1 : 0);
+        DrawBox(x, y, x + width, y + height,
+                MakeColor(params[kSlotBoxRed], params[kSlotBoxGreen], params[kSlotBoxBlue]),
+                params[kSlotBoxFilled] != 0 ? 1 : 0);
         return;
     }
     // The player blinks while invulnerable.
-    if (group == kGroupPlayer && params[7] > 0 && params[7] % 3 == 0) return;
+    if (group == kGroupPlayer && params[kSlotHurt] > 0 && params[kSlotHurt] % 3 == 0) return;
     DrawRectGraph(x, y, cellX, cellY, width, height, graph, 1, facing);
 }
 

@@ -23,6 +23,19 @@ enum Group : uint8_t {
 };
 constexpr int kGroupCount = 10;
 
+// The slots (GameObject::params) that this layer reads and writes itself;
+// each kind names the slots others read in its own header.
+enum ObjectSlot : int {
+    kSlotBoxRed = 1,  // a colour box: its colour and 1 for filled
+    kSlotBoxGreen = 2,
+    kSlotBoxBlue = 3,
+    kSlotBoxFilled = 4,
+    kSlotHurt = 7,     // the player: frames of invulnerability left
+    kSlotAttackY = 7,  // an enemy with kContactRecordOffset: where the
+    kSlotAttackX = 8,  // attack that struck it came from
+    kSlotContact = 9,  // an enemy's contact word, or kContactTouched
+};
+
 struct GameObject {
     uint8_t group = 0;
     int16_t x = 0, y = 0;          // screen pixels, top-left of the sprite
@@ -34,7 +47,7 @@ struct GameObject {
     int32_t graph = 0;
     int16_t hp = 0;
     int8_t power = 0;
-    int32_t params[10] = {};  // [7] player's invulnerability, [9] contact word
+    int32_t params[10] = {};  // slots: each kind names them in its header (ObjectSlot)
     int8_t score = 0;
     int8_t kind = 0;
     // Stable number of this object for the params that refer to another

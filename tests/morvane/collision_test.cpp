@@ -43,7 +43,7 @@ TEST_F(CollisionTest, OnlyTheFirstEnemyHurtsThenInvulnerability) {
     Regroup();
     CollideObjects();
     EXPECT_EQ(Player().hp, 12);
-    EXPECT_EQ(Player().params[7], 60);
+    EXPECT_EQ(Player().params[kSlotHurt], 60);
     CollideObjects();  // still invulnerable
     EXPECT_EQ(Player().hp, 12);
 }
@@ -51,13 +51,13 @@ TEST_F(CollisionTest, OnlyTheFirstEnemyHurtsThenInvulnerability) {
 TEST_F(CollisionTest, ShotsMarkedOnlyWhenTheyHurt) {
     GameObject* shot = Make(kGroupEnemyShot, 20, 140, 10, 10, 1, 2);
     Regroup();
-    Player().params[7] = 1;  // invulnerable
+    Player().params[kSlotHurt] = 1;  // invulnerable
     CollideObjects();
-    EXPECT_EQ(shot->params[9], 0);
+    EXPECT_EQ(shot->params[kSlotContact], 0);
     EXPECT_EQ(Player().hp, 15);
-    Player().params[7] = 0;
+    Player().params[kSlotHurt] = 0;
     CollideObjects();
-    EXPECT_EQ(shot->params[9], -1);
+    EXPECT_EQ(shot->params[kSlotContact], -1);
     EXPECT_EQ(Player().hp, 13);
 }
 
@@ -66,11 +66,11 @@ TEST_F(CollisionTest, ItemsAndZonesAreTouchedWhateverTheInvulnerability) {
     GameObject* zone = Make(kGroupZone, 30, 170, 10, 10);
     GameObject* far = Make(kGroupZone, 200, 10, 10, 10);
     Regroup();
-    Player().params[7] = 50;
+    Player().params[kSlotHurt] = 50;
     CollideObjects();
-    EXPECT_EQ(item->params[9], -1);
-    EXPECT_EQ(zone->params[9], -1);
-    EXPECT_EQ(far->params[9], 0);
+    EXPECT_EQ(item->params[kSlotContact], -1);
+    EXPECT_EQ(zone->params[kSlotContact], -1);
+    EXPECT_EQ(far->params[kSlotContact], 0);
 }
 
 TEST_F(CollisionTest, ContactWordDecidesTheAttacksOutcome) {
@@ -97,15 +97,15 @@ TEST_F(CollisionTest, ContactWordDecidesTheAttacksOutcome) {
         enemy->x = 205;
         enemy->y = 100;
         attack->y = 108;
-        enemy->params[9] = c.word;
+        enemy->params[kSlotContact] = c.word;
         Regroup();
         CollideObjects();
-        EXPECT_EQ(enemy->params[9], c.expectedWord) << c.word;
+        EXPECT_EQ(enemy->params[kSlotContact], c.expectedWord) << c.word;
         EXPECT_EQ(attack->hp, c.expectedAttackHp) << c.word;
         EXPECT_EQ(enemy->hp, c.expectedEnemyHp) << c.word;
         if (c.word == -2) {
-            EXPECT_EQ(enemy->params[8], 5);
-            EXPECT_EQ(enemy->params[7], -8);
+            EXPECT_EQ(enemy->params[kSlotAttackX], 5);
+            EXPECT_EQ(enemy->params[kSlotAttackY], -8);
         }
     }
 }
@@ -134,10 +134,10 @@ TEST_F(CollisionTest, NothingHappensWhileThePlayerIsDown) {
     Regroup();
     CollideObjects();
     EXPECT_EQ(Player().hp, 0);
-    EXPECT_EQ(Player().params[7], 0);
+    EXPECT_EQ(Player().params[kSlotHurt], 0);
     EXPECT_EQ(attack->hp, 1);
     EXPECT_EQ(enemy->hp, 5);
-    EXPECT_EQ(item->params[9], 0);
+    EXPECT_EQ(item->params[kSlotContact], 0);
 }
 
 TEST_F(CollisionTest, DestroyedByThePassIsRemovedInTheSameFrame) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "kinds/Effects.h"
+#include "kinds/Player.h"
 #include "music_scene_fixture.h"
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
@@ -166,7 +167,7 @@ TEST_F(LiftTest, CarriesThePlayerThatLandsOnIt) {
     GameObject* lift = CreateObject(kKindLift, 150, 150, 64, 8);
     Frames(40);  // falls onto it
     EXPECT_EQ(p.y, lift->y - 47);
-    EXPECT_EQ(p.params[3], 0);  // standing
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);  // standing
     for (int i = 0; i < 20; ++i) {
         const int px = p.x, lx = lift->x;
         Frame();

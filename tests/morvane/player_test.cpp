@@ -1,4 +1,5 @@
 // The player and its weapons, frame by frame in a small walled room.
+#include "kinds/Player.h"
 #include "morvane_fixture.h"
 
 using namespace morvane;
@@ -51,7 +52,7 @@ protected:
 TEST_F(PlayerTest, StandsOnTheGroundAndWalksTwoPixelsAFrame) {
     GameObject& p = Player();
     EXPECT_EQ(p.y + 48, 13 * 16);
-    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);
     const int x0 = p.x;
     Frames(10, kInputRight);
     EXPECT_EQ(p.x, x0 + 20);
@@ -68,7 +69,7 @@ TEST_F(PlayerTest, AWallStopsTheWalkAndShowsTheStandingCell) {
     Frames(40, kInputRight);
     EXPECT_LT(p.x + p.hitX + p.hitWidth, 80);
     EXPECT_GE(p.x + p.hitX + p.hitWidth, 76);
-    EXPECT_EQ(p.params[1], 0);
+    EXPECT_EQ(p.params[kPlayerWalk], 0);
     EXPECT_EQ(p.cellX, 0);
 }
 
@@ -100,21 +101,21 @@ TEST_F(PlayerTest, HeadHittingACeilingEndsTheRise) {
         Frame(kJump);
         if (p.y < top) top = p.y;
     }
-    EXPECT_GE(top + p.hitY + 6, 144 - 8);  // never passes into the ceiling
-    EXPECT_EQ(p.params[3], 0);             // back on the ground
+    EXPECT_GE(top + p.hitY + 6, 144 - 8);                  // never passes into the ceiling
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);  // back on the ground
 }
 
 TEST_F(PlayerTest, CrouchingLowersTheHitBoxAndStopsWalking) {
     GameObject& p = Player();
     const int x0 = p.x;
     Frames(3, kInputDown | kInputRight);
-    EXPECT_EQ(p.params[3], 1);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerCrouching);
     EXPECT_EQ(p.hitY, 18);
     EXPECT_EQ(p.hitHeight, 30);
     EXPECT_EQ(p.cellX, 32);
     EXPECT_EQ(p.x, x0);
     Frame(0);
-    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);
     EXPECT_EQ(p.hitHeight, 40);
 }
 
@@ -122,14 +123,14 @@ TEST_F(PlayerTest, CrouchingAttackKeepsTheCrouchAndStandingAttackPreventsIt) {
     GameObject& p = Player();
     Frame(kInputDown | kAttack);
     Frames(2, 0);  // Down released during the crouching attack
-    EXPECT_EQ(p.params[3], 1);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerCrouching);
     EXPECT_EQ(p.cellY, 48);
     Frames(20, 0);
-    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);
 
     Frame(kAttack);
     Frames(2, kInputDown);  // Down while the standing attack shows
-    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);
     EXPECT_EQ(p.cellY, 96);
 }
 
@@ -151,9 +152,9 @@ TEST_F(PlayerTest, EachWeaponIsCreatedEightFramesAfterThePress) {
         ASSERT_NE(weapon, nullptr);
         EXPECT_EQ(weapon->group, kGroupAttack);
         EXPECT_GT(weapon->x + weapon->width, Player().x + 16);  // in front of the player
-        EXPECT_EQ(Player().params[8], 22);
+        EXPECT_EQ(Player().params[kPlayerWeaponY], 22);
         Frames(20, 0);
-        EXPECT_EQ(Player().params[6], 0) << "the attack ends";
+        EXPECT_EQ(Player().params[kPlayerAttack], 0) << "the attack ends";
     }
 }
 
@@ -176,21 +177,21 @@ TEST_F(PlayerTest, FacingLeftTheWeaponsLeaveToTheLeft) {
     }
 }
 
-// A platform's support (params[9]) holds the player up without the snap to
+// A platform's support (kPlayerSupport) holds the player up without the snap to
 // the tile grid and carries it; a value above 320 carries nothing.
 TEST_F(PlayerTest, PlatformSupportCarriesWithoutSnapping) {
     GameObject& p = Player();
     p.y = 150;  // feet between tile rows, in the air
-    p.params[9] = 3;
+    p.params[kPlayerSupport] = 3;
     const int x0 = p.x;
     Frame(0);
-    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);
     EXPECT_EQ(p.y, 150);
     EXPECT_EQ(p.x, x0 + 3);
-    EXPECT_EQ(p.params[9], 0) << "cleared at the end of every update";
-    p.params[9] = 400;
+    EXPECT_EQ(p.params[kPlayerSupport], 0) << "cleared at the end of every update";
+    p.params[kPlayerSupport] = 400;
     Frame(0);
-    EXPECT_EQ(p.params[3], 0);
+    EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding);
     EXPECT_EQ(p.x, x0 + 3);
 }
 
@@ -223,7 +224,7 @@ TEST_F(PlayerTest, StartHitPointsOfZeroStillGiveALivingPlayer) {
 
 TEST_F(PlayerTest, SlashFollowsThePlayerAndEndsWithThePose) {
     Attack();
-    GameObject* slash = FindKind(1);
+    GameObject* slash = FindKind(kKindSlash);
     ASSERT_NE(slash, nullptr);
     EXPECT_EQ(slash->x, Player().x + 25);
     EXPECT_EQ(slash->power, 2);
@@ -263,13 +264,13 @@ TEST_F(PlayerTest, BoomerangSlowsTurnsAndIsCaught) {
 TEST_F(PlayerTest, AxeThrownWhileCrouchingRisesSlower) {
     weaponSlots[0] = 3;
     Attack();
-    ASSERT_NE(FindKind(3), nullptr);
-    EXPECT_EQ(FindKind(3)->params[3], 3);  // already one step into its arc
+    ASSERT_NE(FindKind(kKindAxe), nullptr);
+    EXPECT_EQ(FindKind(kKindAxe)->params[3], 3);  // already one step into its arc
     Frames(20, 0);
     Attack(kInputDown);
-    ASSERT_NE(FindKind(3), nullptr);
-    EXPECT_EQ(FindKind(3)->params[3], 2);
-    EXPECT_EQ(Player().params[8], 32);
+    ASSERT_NE(FindKind(kKindAxe), nullptr);
+    EXPECT_EQ(FindKind(kKindAxe)->params[3], 2);
+    EXPECT_EQ(Player().params[kPlayerWeaponY], 32);
 }
 
 TEST_F(PlayerTest, FireBottleBurstsIntoTwoFlamesOnTheGround) {
@@ -312,7 +313,7 @@ TEST_F(PlayerTest, BouncerBreaksOnItsFourthWall) {
 
 TEST_F(PlayerTest, FallingBelowTheScreenKillsEvenWhileInvulnerable) {
     for (int col = 0; col < mapWidth; ++col) SetMapTile(13, col, 0);
-    Player().params[7] = 30;
+    Player().params[kPlayerHurt] = 30;
     Frames(60, 0);
     EXPECT_LE(Player().hp, 0);
     EXPECT_EQ(Player().group, kGroupZone);
@@ -322,13 +323,13 @@ TEST_F(PlayerTest, FallingBelowTheScreenKillsEvenWhileInvulnerable) {
 TEST_F(PlayerTest, AHitWhileStandingGivesOneHopAndAPush) {
     GameObject& p = Player();
     p.x = 100;
-    p.params[7] = 60;
+    p.params[kPlayerHurt] = 60;
     Frame(0);
     EXPECT_EQ(p.x, 98);  // pushed away from where it faces
-    EXPECT_EQ(p.params[4], 8);
+    EXPECT_EQ(p.params[kPlayerRise], 8);
     EXPECT_EQ(p.cellX, 288);
     Frame(kAttack | kInputRight);
-    EXPECT_EQ(p.params[6], 0) << "no attack during knock-back";
+    EXPECT_EQ(p.params[kPlayerAttack], 0) << "no attack during knock-back";
     EXPECT_LT(p.y, 160);
     // The rest of the knock-back and well beyond, JUMP held all along by the
     // knock-back's input: the player comes down once and stays down.
@@ -340,12 +341,12 @@ TEST_F(PlayerTest, AHitWhileStandingGivesOneHopAndAPush) {
         if (grounded && p.y < y) ++takeOffs;
         if (!grounded && p.y == 160) ++landings;
         grounded = p.y == 160;
-        ASSERT_NE(p.params[4], 8) << "a second hop at frame " << f;
+        ASSERT_NE(p.params[kPlayerRise], 8) << "a second hop at frame " << f;
     }
     EXPECT_EQ(landings, 1);
     EXPECT_EQ(takeOffs, 0);
     EXPECT_EQ(p.y, 160);
-    EXPECT_EQ(FindKind(1), nullptr) << "no slash came out";
+    EXPECT_EQ(FindKind(kKindSlash), nullptr) << "no slash came out";
 }
 
 TEST_F(PlayerTest, WeaponButtonsSkipEmptySlots) {

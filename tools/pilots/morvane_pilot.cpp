@@ -18,10 +18,12 @@
 
 #include "app/GameState.h"
 #include "game/GameMain.h"
+#include "kinds/Player.h"
 #include "kit/DxLib.h"
 #include "kit_runner.h"
 #include "main/RunDefaults.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "pilot_script.h"
 #include "play/PlayLoop.h"
@@ -33,7 +35,6 @@ using namespace morvane;
 
 constexpr long long kGiveUp = 120000;  // frames: the run failed
 constexpr int kAfterRound2 = 120;      // frames kept once round 2 plays
-constexpr int kItemKind = 15;          // the pick-up (and the stage goal)
 constexpr int kClimbJumpY = 104;       // the lowest screen y it jumps up from in the climb
 // Frames each of the other weapons is held in turn. The run depends on it
 // through the game's random draws: with 350 it picks up every weapon and
@@ -103,7 +104,7 @@ void Pilot::Play(long long frame) {
         std::fprintf(stderr, "%lld stage %d x %d y %d (screen %d) hp %d boss %d\n", frame,
                      currentStage, mapX, scrollY + p.y, p.y, p.hp, bossHp);
     if (attackWait > 0) --attackWait;
-    const bool onGround = p.params[3] == 0;
+    const bool onGround = p.params[kPlayerPosture] == kPlayerStanding;
     const int cx = p.x + 16, cy = p.y + 24;
 
     // The boss: the enemy with the most hit points while the boss bar shows.
@@ -112,7 +113,7 @@ void Pilot::Play(long long frame) {
     for (int i = 2; i < objectCount; ++i) {
         const GameObject* o = objectList[i];
         // Enemies, and the boxes that hold items.
-        const bool box = o != nullptr && o->kind == 14 && o->group == kGroupItem;
+        const bool box = o != nullptr && o->kind == kKindTreasureBox && o->group == kGroupItem;
         if (o == nullptr || (o->group != kGroupEnemy && !box)) continue;
         if (!box && bossHp > 0 && (boss == nullptr || o->hp > boss->hp)) boss = o;
         const int ox = o->x + o->hitX + o->hitWidth / 2, oy = o->y + o->hitY + o->hitHeight / 2;
@@ -129,7 +130,7 @@ void Pilot::Play(long long frame) {
     const GameObject* item = nullptr;
     for (int i = 2; i < objectCount; ++i) {
         const GameObject* o = objectList[i];
-        if (o == nullptr || o->group != kGroupItem || o->kind != kItemKind) continue;
+        if (o == nullptr || o->group != kGroupItem || o->kind != kKindItem) continue;
         if (o->x < -8 || o->x > 312 || o->y < -8 || o->y > 232) continue;
         if (item == nullptr || std::abs(o->x - p.x) < std::abs(item->x - p.x)) item = o;
     }
@@ -225,7 +226,7 @@ void Pilot::Play(long long frame) {
         const bool faceBoss = (bx > cx) == (p.facing == 0);
         if (!right && !left && !faceBoss) (bx > cx ? right : left) = true;
         jump = true;
-        attack = faceBoss && !onGround && p.params[5] >= 6;
+        attack = faceBoss && !onGround && p.params[kPlayerAirTime] >= 6;
     } else {
         if (mapX > lastMapX) {
             lastMapX = mapX;
@@ -259,10 +260,10 @@ void Pilot::Play(long long frame) {
     }
     keys.Want(KIT_KEY_S, wantSlot != selectedSlot && !keys.Held(KIT_KEY_S));
 
-    if (jump && onGround && jumpHold == 0 && p.params[6] == 0) jumpHold = 24;
+    if (jump && onGround && jumpHold == 0 && p.params[kPlayerAttack] == 0) jumpHold = 24;
     if (jumpHold > 0) --jumpHold;
     keys.Want(KIT_KEY_X, jumpHold > 0 && !(onGround && jumpHold < 22));
-    if (attack && attackWait == 0 && p.params[6] == 0) {
+    if (attack && attackWait == 0 && p.params[kPlayerAttack] == 0) {
         keys.Want(KIT_KEY_Z, true);
         attackWait = 14;
     } else {
