@@ -6,27 +6,23 @@
 // that overflowed or converted out of range where a value is used would
 // end with a report instead of exit code 0.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "edited_data_run.h"
 #include "engine/Setting.h"
-#include "mainloop_fixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 #if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
+
+using Bytes = test_common::FileBytes;
+using test_common::ExpectCleanRunToTheEnd;
 
 // START skips the opening (frame 5) and the title's fly-in (frame 10), then
 // chooses GAME START (frame 13): the play begins in frame 46 and its player
@@ -47,78 +43,43 @@ std::string OptionsScript() {
     return s;
 }
 
-using Bytes = std::string;
-
-Bytes ReadBytes(const std::string& path) { return brennic_test::ReadFile(path); }
-void WriteBytes(const std::string& path, const Bytes& b) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
+// Puts bytes at an offset of the file.
+std::function<void(Bytes&)> Put(size_t offset, const void* data, size_t size) {
+    const Bytes bytes(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    return [=](Bytes& b) {
+        ASSERT_LE(offset + bytes.size(), b.size());
+        std::copy(bytes.begin(), bytes.end(), b.begin() + offset);
+    };
 }
-Bytes Le32(int32_t v) {
-    Bytes b(4, '\0');
-    std::memcpy(&b[0], &v, 4);
-    return b;
-}
-Bytes Le64(double v) {
-    Bytes b(8, '\0');
-    std::memcpy(&b[0], &v, 8);
-    return b;
-}
-
-struct Outcome {
-    int exitCode = -1;
-    std::string err, log;
-};
-
-class DamagedDataProgramTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        char tmpl[] = "/tmp/brennic_damaged_XXXXXX";
-        root_ = ::mkdtemp(tmpl);
-        ASSERT_EQ(std::system(
-                      ("'" BRENNIC_DATA_GENERATOR "' '" + root_ + "/sample' > /dev/null").c_str()),
-                  0);
-    }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
-
-    // A fresh copy of the sample data, damaged by `damage` (given the
-    // copy's folder), played with the script.
-    static Outcome Play(const std::function<void(const std::string&)>& damage,
-                        const std::string& script, int frames) {
-        const std::string data = root_ + "/play";
-        fs::remove_all(data);
-        fs::copy(root_ + "/sample", data, fs::copy_options::recursive);
-        damage(data);
-        std::ofstream(root_ + "/input.txt") << script;
-        const std::string cmd = "cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames " +
-                                std::to_string(frames) + " --input '" + root_ +
-                                "/input.txt' --log '" + root_ + "/log.txt' 2> '" + root_ +
-                                "/err.txt' > /dev/null";
-        Outcome run;
-        const int status = std::system(cmd.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadBytes(root_ + "/err.txt");
-        run.log = ReadBytes(root_ + "/log.txt");
-        return run;
-    }
-    // Replaces bytes at `offset` of a data file.
-    static std::function<void(const std::string&)> Patch(const std::string& file, size_t offset,
-                                                         const Bytes& bytes) {
-        return [=](const std::string& data) {
-            Bytes b = ReadBytes(data + "/" + file);
-            ASSERT_LE(offset + bytes.size(), b.size()) << file;
-            b.replace(offset, bytes.size(), bytes);
-            WriteBytes(data + "/" + file, b);
-        };
-    }
-
-    static std::string root_;
-};
-
-std::string DamagedDataProgramTest::root_;
+std::function<void(Bytes&)> PutI32(size_t offset, int32_t v) { return Put(offset, &v, 4); }
+std::function<void(Bytes&)> PutF64(size_t offset, double v) { return Put(offset, &v, 8); }
 
 bool Logged(const std::string& log, const std::string& line) {
     return log.find("\n" + line + "\n") != std::string::npos;
 }
+
+class DamagedDataProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        copies_ = new test_common::SampleDataCopies(BRENNIC_DATA_GENERATOR, "brennic_damaged");
+    }
+    static void TearDownTestSuite() {
+        delete copies_;
+        copies_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(copies_->Made()); }
+    // A run on a fresh copy with `file` edited.
+    static test_common::EditedRun Play(const std::string& file,
+                                       const std::function<void(Bytes&)>& change,
+                                       const std::string& script, int frames) {
+        return copies_->Play(BRENNIC_HEADLESS, "run" + std::to_string(runs_++), file, change,
+                             script, frames);
+    }
+    static test_common::SampleDataCopies* copies_;
+    static int runs_;
+};
+test_common::SampleDataCopies* DamagedDataProgramTest::copies_ = nullptr;
+int DamagedDataProgramTest::runs_ = 0;
 
 // The stage's first area with a width the game cannot use: named once, the
 // width brought to the bound, and the stage plays on (the player comes and
@@ -126,12 +87,11 @@ bool Logged(const std::string& log, const std::string& line) {
 TEST_F(DamagedDataProgramTest, AreaWidthOutOfRangeIsNamedAndBounded) {
     for (int32_t width : {100000000, std::numeric_limits<int32_t>::max(), -5}) {
         SCOPED_TRACE(width);
-        const Outcome run = Play(Patch("data/map/map1_1.dat", 0, Le32(width)), kPlayStageOne, 700);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const auto run = Play("data/map/map1_1.dat", PutI32(0, width), kPlayStageOne, 700);
+        ExpectCleanRunToTheEnd(run, 700);
         EXPECT_EQ(run.err, "brennic-headless: ./data/map/map1_1.dat is damaged: the width " +
                                std::to_string(width) + " is out of range 0..65536\n");
-        EXPECT_TRUE(Logged(run.log, "46 SetWindowText Error : LoadProperty"))
-            << run.log.substr(0, 3000);
+        EXPECT_TRUE(Logged(run.log, "46 SetWindowText Error : LoadProperty"));
         EXPECT_NE(run.log.find("LoadGraph ./data/graphics/player.png"), std::string::npos);
     }
 }
@@ -140,30 +100,28 @@ TEST_F(DamagedDataProgramTest, AreaWidthOutOfRangeIsNamedAndBounded) {
 // bytes it holds escaped.
 TEST_F(DamagedDataProgramTest, DamagedAreaFilesAreNamedOnceWithTheReason) {
     struct Case {
-        const char* what;
-        std::function<void(const std::string&)> damage;
+        const char* file;
+        std::function<void(Bytes&)> damage;
         std::string err;
     } cases[] = {
-        {"control bytes in the tune name", Patch("data/map/map1_1.dat", 17, "\x1b[2J\x01\xe3"),
+        {"data/map/map1_1.dat", Put(17, "\x1b[2J\x01\xe3", 6),
          "brennic-headless: ./data/map/map1_1.dat is damaged: the tune name "
          "\"\\x1b[2J\\x01\\xe3\" holds a control byte\n"
          "brennic-headless: cannot load ./bgm/\\x1b[2J\\x01\\xe3.pttune: No such file or "
          "directory\n"},
-        {"a start camera far outside",
-         Patch("data/map/map1_1.dat", 12, Le32(std::numeric_limits<int32_t>::min())),
+        {"data/map/map1_1.dat", PutI32(12, std::numeric_limits<int32_t>::min()),
          "brennic-headless: ./data/map/map1_1.dat is damaged: the start camera y -2147483648 is "
          "out of range -4194304..4194304\n"},
-        {"a cut tile map",
-         [](const std::string& data) { fs::resize_file(data + "/data/map/map1_1a.lyr", 100); },
+        {"data/map/map1_1a.lyr", [](Bytes& b) { b.resize(100); },
          "brennic-headless: ./data/map/map1_1a.lyr is damaged: it holds 100 tile bytes, the "
          "layer has 1500 cells\n"},
-        {"an animation without frames", Patch("data/map/st1tiles.anm", 1, Bytes(1, '\0')),
+        {"data/map/st1tiles.anm", [](Bytes& b) { b.at(1) = 0; },
          "brennic-headless: ./data/map/st1tiles.anm is damaged: entry 1 has no frames\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Outcome run = Play(c.damage, kPlayStageOne, 400);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
+        SCOPED_TRACE(c.err);
+        const auto run = Play(c.file, c.damage, kPlayStageOne, 400);
+        ExpectCleanRunToTheEnd(run, 400);
         EXPECT_EQ(run.err, c.err);
         // The stage plays on: its player comes.
         EXPECT_NE(run.log.find("LoadGraph ./data/graphics/player.png"), std::string::npos);
@@ -177,39 +135,42 @@ TEST_F(DamagedDataProgramTest, DamagedAreaFilesAreNamedOnceWithTheReason) {
 TEST_F(DamagedDataProgramTest, SettingsOutOfRangeAreNamedAndRepaired) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    const int32_t kMin = std::numeric_limits<int32_t>::min();
     struct Case {
-        std::function<void(Bytes*)> damage;
+        std::function<void(Bytes&)> damage;
         std::string why;
     } cases[] = {
-        {[](Bytes* b) { b->replace(23, 4, Le32(std::numeric_limits<int32_t>::max())); },
-         "VIBRATION 2147483647 is not 0..1000"},
-        {[=](Bytes* b) { b->replace(15, 8, Le64(nan)); }, "STICK PLAY nan is not 0..1"},
-        {[](Bytes* b) { b->replace(15, 8, Le64(1e300)); }, "STICK PLAY 1e+300 is not 0..1"},
-        {[=](Bytes* b) {
-             b->replace(15, 8, Le64(-inf));
-             b->replace(23, 4, Le32(-100));
-             b->replace(27, 4, Le32(std::numeric_limits<int32_t>::min()));
-             (*b)[43] = 0;
-             b->replace(45, 4, Le32(0x1800));
-             b->replace(57, 4, Le32(-1));
+        {PutI32(23, std::numeric_limits<int32_t>::max()), "VIBRATION 2147483647 is not 0..1000"},
+        {PutF64(15, nan), "STICK PLAY nan is not 0..1"},
+        {PutF64(15, 1e300), "STICK PLAY 1e+300 is not 0..1"},
+        {[=](Bytes& b) {
+             PutF64(15, -inf)(b);
+             PutI32(23, -100)(b);
+             PutI32(27, kMin)(b);
+             b.at(43) = 0;
+             PutI32(45, 0x1800)(b);
+             PutI32(57, -1)(b);
          },
          "STICK PLAY -inf is not 0..1; VIBRATION -100 is not 0..1000; the left stick's up "
          "reference -2147483648, -1000 is not within -1000..1000; the left stick's sign 0 is "
          "not 1 or -1; the move-left button 6144 is not one button; the high score -1 is not "
          "0..99999999"},
     };
+    brennic::ResetSettingDefaults();
+    const Bytes defaults = brennic::SettingBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        brennic::ResetSettingDefaults();
-        const std::vector<uint8_t> defaults = brennic::SettingBytes();
-        Bytes bytes(defaults.begin(), defaults.end());
-        c.damage(&bytes);
-        const Outcome run =
-            Play([&](const std::string& data) { WriteBytes(data + "/setting.dat", bytes); },
-                 OptionsScript(), 80);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
+        // The sample data has no settings: write the defaults, then damage them.
+        const auto run = Play(
+            "setting.dat",
+            [&](Bytes& b) {
+                b = defaults;
+                c.damage(b);
+            },
+            OptionsScript(), 80);
+        ExpectCleanRunToTheEnd(run, 80);
         EXPECT_EQ(run.err, "brennic-headless: setting.dat is damaged: " + c.why + "\n");
-        EXPECT_TRUE(Logged(run.log, "0 SetJoypadDeadZoneRate 1 0.2")) << run.log.substr(0, 1500);
+        EXPECT_TRUE(Logged(run.log, "0 SetJoypadDeadZoneRate 1 0.2"));
         EXPECT_TRUE(Logged(run.log, "52 SetJoypadDeadZoneRate 1 0.3"));
         EXPECT_TRUE(Logged(run.log, "60 StartJoypadRumble 1 900 200"));
     }
