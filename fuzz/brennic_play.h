@@ -4,14 +4,10 @@
 // game uses it (camera, time allowance, spawning, drawing, the player).
 #pragma once
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,47 +23,25 @@
 #include "game/PlayFrame.h"
 #include "kit/Headless.h"
 #include "scenes/AreaStart.h"
+#include "scratch_folder.h"
 
 namespace brennic_fuzz {
 
 using FrameHook = std::function<void(long long frame, std::vector<KitScriptEvent>* add)>;
 
-// The scratch folder the game runs in (with data/map/), made on first use
-// and removed at exit.
-inline const char* ScratchDir() {
-    static char path[] = "/tmp/brennic-fuzz-XXXXXX";
-    static const bool made = [] {
-        if (!mkdtemp(path)) std::abort();
-        const std::string d = path;
-        if (::mkdir((d + "/data").c_str(), 0755) != 0 ||
-            ::mkdir((d + "/data/map").c_str(), 0755) != 0)
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(path); });
-        return true;
-    }();
-    (void)made;
-    return path;
+// Makes the scratch folder the game runs in (with data/map/) on the first
+// call; the game's relative paths are taken there inside a
+// fuzz_scratch::Inside.
+inline void MakeScratchOnce() {
+    static bool made = false;
+    if (made) return;
+    made = true;
+    fuzz_scratch::Make("fuzz_brennic");
+    fuzz_scratch::Inside here;
+    fuzz_scratch::Check(::mkdir("data", 0755) == 0 && ::mkdir("data/map", 0755) == 0);
 }
 
-// The game's relative paths are taken in the scratch folder while one of
-// these lives; the fuzzer's own (corpus, artifacts) outside it.
-class InScratch {
-public:
-    InScratch() : back_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (back_ < 0 || ::chdir(ScratchDir()) != 0) std::abort();
-    }
-    ~InScratch() {
-        if (::fchdir(back_) != 0) std::abort();
-        ::close(back_);
-    }
-    InScratch(const InScratch&) = delete;
-    InScratch& operator=(const InScratch&) = delete;
-
-private:
-    int back_;
-};
-
-// Starts the kit headless on the first call (inside an InScratch); the hook
+// Starts the kit headless on the first call (inside the scratch folder); the hook
 // scripts the pad frame by frame. The kit names a damaged file once per
 // path, so the fuzzer's own output is not drowned.
 inline void StartKitOnce(FrameHook hook) {

@@ -37,7 +37,8 @@ void Pad(long long frame, std::vector<KitScriptEvent>* add) {
 }
 
 void Play(const uint8_t* data, size_t size) {
-    brennic_fuzz::InScratch inScratch;
+    brennic_fuzz::MakeScratchOnce();
+    fuzz_scratch::Inside here;
     brennic_fuzz::StartKitOnce(Pad);
     brennic_fuzz::WriteBytes("data/map/area.dat", data, size);
     brennic_fuzz::PlayArea("./data/map/area.dat", 40);
@@ -106,5 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_scratch::ArtifactsWhereStarted(argc, argv);
     return 0;
 }

@@ -76,7 +76,8 @@ std::vector<uint8_t> SmallArea() {
 
 void UseSettings() {
     using namespace brennic;
-    brennic_fuzz::InScratch inScratch;
+    brennic_fuzz::MakeScratchOnce();
+    fuzz_scratch::Inside here;
     brennic_fuzz::StartKitOnce(Pad);
     static bool areaWritten = false;
     if (!areaWritten) {
@@ -121,5 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SettingFromBytes(saved.data(), saved.size());
     if (SettingBytes() != saved) std::abort();
     UseSettings();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_scratch::ArtifactsWhereStarted(argc, argv);
     return 0;
 }
