@@ -72,7 +72,7 @@ template <class T>
 T* Boxed(T* task, double x, double y, int w, int h) {
     task->x = x;
     task->y = y;
-    task->hitShape = 4;
+    task->hitShape = kHitRect;
     task->hitX = 0;
     task->hitY = 0;
     task->hitWidth = w;

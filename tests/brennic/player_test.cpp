@@ -36,7 +36,7 @@ public:
     HazardTask() : Character(MapObject{}) {
         x = 140;
         y = 150;
-        hitShape = 4;
+        hitShape = kHitRect;
         hitWidth = 40;
         hitHeight = 40;
         life = 10000;
