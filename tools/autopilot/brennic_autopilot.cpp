@@ -65,10 +65,13 @@
 #include "engine/TypeIds.h"
 #include "game/WinMain.h"
 #include "kit/Headless.h"
+#include "progress.h"
 
 namespace {
 
 using namespace brennic;
+using brennic_autopilot::IsEnemyShot;
+using brennic_autopilot::ProgressWatch;
 
 constexpr int kPad = 1;
 constexpr int kStartButton = 0;  // START/PAUSE
@@ -168,6 +171,7 @@ public:
     long long EndingFrame() const { return endingFrame_; }
     int Hits() const { return hits_; }
     long long Retries() const { return retries_; }
+    const ProgressWatch& Watched() const { return progress_; }
 
     // The line that got to the end reports to the first process.
     void ReportDone(bool ok) {
@@ -191,10 +195,13 @@ private:
     static constexpr int kTriesWithoutHits = 200;
     static constexpr int kTriesWithoutDeath = 1200;
     static constexpr long long kBearHitsFor = 240;
+    // Frames without progress after which the player presses on.
+    static constexpr long long kStallFrames = 1500;
 
     // What the run has gone through; a hit that can't be borne sends the
     // play back to a checkpoint.
     void Watch(long long frame) {
+        progress_.Frame(frame);
         const bool result = HasTask(kTypeStageResult);
         if (result && !inResult_) {
             resultFrames_.push_back(frame);
@@ -225,8 +232,11 @@ private:
             // tries again: the death leads to the game over, which ends it.
             // (At VITALITY 17 every hit that leaves life is borne; the
             // first play of stage 1 is lost on purpose.)
+            // Stuck for long, a death that leaves a spare life is borne too:
+            // the restart is better than standing about.
             const bool bearable =
                 LosingOnPurpose() || (!longEnding_ && CurrentLife >= 1) ||
+                (pressOnToX_ >= 0 && (CurrentLife >= 1 || PlayerStock > 0)) ||
                 (frame < allowHitUntil_ &&
                  (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_));
             if (!bearable && frame >= prefixEnd_) Retry(frame);
@@ -409,6 +419,15 @@ private:
 
     bool LosingOnPurpose() const { return loseFirstTry_ && !sawGameOver_; }
 
+    // No progress for a long time (see progress.h): the player presses on
+    // instead of dodging about, a screen further or until the area ends
+    // (or the player dies).
+    bool PressingOn(long long frame) {
+        if (pressOnToX_ < 0 && progress_.Still(frame) > kStallFrames) pressOnToX_ = CameraX + 320;
+        if (pressOnToX_ >= 0 && (CameraX >= pressOnToX_ || CurrentLife <= 0)) pressOnToX_ = -1;
+        return pressOnToX_ >= 0;
+    }
+
     static bool HasTask(int type) {
         for (int i = 0; i < TaskList.count; ++i)
             if (TaskList[i] != nullptr && TaskList[i]->type == type) return true;
@@ -447,6 +466,7 @@ private:
             areaPath_ = area.datPath;
             areaFrame_ = frame;
             holdShift_ = 0;  // a retry's changes hold for its area only
+            pressOnToX_ = -1;
             scrolledFight_ = false;
             aimMode_ = 0;
         }
@@ -514,6 +534,12 @@ private:
                 p.right = true;
                 return;
             }
+        }
+        // Stuck (dodging the same shots for long): on to the right, hits
+        // or not, until the play gets on.
+        if (PressingOn(frame) && !(area.width <= 20 || CameraX >= endX)) {
+            p.right = true;
+            return;
         }
         switch (TryMove(frame)) {
             case kPolicy: break;
@@ -672,31 +698,6 @@ private:
         for (int i = 0; i < HitList.count; ++i)
             if (HitList[i]->type == kTypeHeterometrusLaser) return true;
         return false;
-    }
-
-    static bool IsEnemyShot(int type) {
-        switch (type) {
-            case kTypeSmallBullet:
-            case kTypeVLLaser:
-            case kTypeBoundFire:
-            case kTypeFallingRotar:
-            case kTypeExplosiveBall:
-            case kTypeAimLaser:
-            case kTypeSmallFireBall:
-            case kTypeHermesSpreader:
-            case kTypeHermesBigCannon:
-            case kTypeFlyerBullet:
-            case kTypeFlyerBulletDivided:
-            case kTypeRapidBullet:
-            case kTypeDixoniusBullet:
-            case kTypeHMSmallBullet:
-            case kTypeFlashBullet:
-            case kTypeSapiensWhiteBullet:
-            case kTypeSapiensBigBullet:
-            case kTypeBurnBeam:
-            case kTypeBurnBeamFlame: return true;
-            default: return false;
-        }
     }
 
     // +1 to step right, -1 left, 0 when nothing is about to hit the player
@@ -937,6 +938,8 @@ private:
     long long endingFrame_ = -1;
     long long lastFrame_ = 0;
     std::vector<std::string> lines_;
+    ProgressWatch progress_;
+    int32_t pressOnToX_ = -1;  // pressing on while the view is left of this
 };
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -1002,6 +1005,9 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
                "# Replay: brennic-headless --input brennic.txt with brennic.setting.dat as "
                "setting.dat.\n";
     }
+    out << "# longest stretch without progress: " << pilot.Watched().Longest()
+        << " frames, from frame " << pilot.Watched().LongestFrom() << " in "
+        << pilot.Watched().LongestWhere() << "\n";
     out << "# frames " << pilot.LastFrame() + 1 << "\n";
     for (const std::string& line : pilot.Lines()) out << line << "\n";
     out.close();
