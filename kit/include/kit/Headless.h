@@ -81,6 +81,9 @@ bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, s
 // reports each object or task it creates: "CreateTask 12", "Spawn 40").
 // Does nothing otherwise, so a game may call it unconditionally.
 void KitLogCreated(const char* op, int id);
+// The same for a report with a text: "FRAME OP TEXT" (a game entering a
+// place of its own, "EnterArea ./data/map/map2_1.dat").
+void KitLogNote(const char* op, const char* text);
 
 // Where texts land, for layout checks. With logText and a log open, a game
 // brackets the draws of one text with these, and KitTextEnd adds
