@@ -76,6 +76,11 @@ const KitRunOptions& KitOptions();
 // starts frame F (frame 0: from DxLib_Init). Returns false with a message
 // naming the line on a bad line.
 bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, std::string* error);
+// The script line of one event, without its newline, as KitParseScript
+// reads it back: "FRAME key NAME down|up", "FRAME button PAD K down|up"
+// (physical buttons by name), "FRAME hat PAD VALUE", "FRAME axis PAD x|y|z|rx|ry|rz
+// VALUE", "FRAME close". Empty for a key or axis the script has no name for.
+std::string KitFormatScriptEvent(const KitScriptEvent& event);
 
 // With logTasks and a log open, adds "FRAME OP ID" to the call log (a game
 // reports each object or task it creates: "CreateTask 12", "Spawn 40").
