@@ -111,9 +111,18 @@ private:
             }
             // By a margin: a player stepping to and fro at the furthest point
             // moves the view by a few pixels.
-            if (CameraX >= maxX_ + kStep) on = true, maxX_ = CameraX;
-            if (CameraY <= minY_ - kStep) on = true, minY_ = CameraY;
-            if (CameraY >= maxY_ + kStep) on = true, maxY_ = CameraY;
+            if (CameraX >= maxX_ + kStep) {
+                on = true;
+                maxX_ = CameraX;
+            }
+            if (CameraY <= minY_ - kStep) {
+                on = true;
+                minY_ = CameraY;
+            }
+            if (CameraY >= maxY_ + kStep) {
+                on = true;
+                maxY_ = CameraY;
+            }
         }
         std::unordered_map<const Character*, int32_t> lives;
         for (int i = 0; i < HitList.count; ++i) {
