@@ -4,8 +4,9 @@
 // brennic.txt plays from program start through a lost first try of stage 1
 // (two restarts and a game over answered with CONTINUE), the five stages
 // and their bosses, to the ending. Each stage's result saves the settings
-// (stages 1 to 4 with the clear tune), and the ending's tune follows. A game continued once (and played at
-// VITALITY 17) gets the short ending, whose tune is the game-over tune.
+// (stages 1 to 4 with the clear tune), and the ending's tune follows. A
+// game continued once (and played at VITALITY 17) gets the short ending,
+// whose tune is the game-over tune.
 //
 // brennic-ending.txt plays with the default settings (VITALITY 5) and never
 // continues, so it gets the long ending: ADAM, the ending's tune and the
