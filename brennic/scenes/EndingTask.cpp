@@ -25,7 +25,7 @@ constexpr int kCastCount = 29;
 // endings; D to I belong to the good one.
 const char* StoryText(int slot) {
     static const std::string kTexts[] = {
-        GlyphText("The last fortress is silent."),
+        GlyphText("The fortress fell silent."),
         GlyphText("Its machines sleep under"),
         GlyphText("the falling dust."),
         GlyphText("Something stirs below..."),

@@ -94,8 +94,10 @@ void RemoveDeadObjects() {
             continue;
         }
         if (obj->hp <= 0) {
-            const int16_t cx = static_cast<int16_t>(obj->x + obj->width / 2.0);
-            const int16_t cy = static_cast<int16_t>(obj->y + obj->height / 2.0);
+            // Through an int: a width from a stage file's spawn entry can put
+            // the centre past the int16 range, where it wraps as positions do.
+            const int16_t cx = static_cast<int16_t>(static_cast<int>(obj->x + obj->width / 2.0));
+            const int16_t cy = static_cast<int16_t>(static_cast<int>(obj->y + obj->height / 2.0));
             const uint8_t group = obj->group;
             CreateObject(kKindExplosion, static_cast<int16_t>(cx - 3), static_cast<int16_t>(cy - 2),
                          1, 1, 0, group);

@@ -29,11 +29,53 @@ std::string StageFilePath(uint8_t stage) {
     return "data\\data" + std::to_string(static_cast<unsigned>(stage)) + ".dat";
 }
 
+std::string CheckStageFile(const uint8_t* bytes, size_t size) {
+    auto bytesOf = [](size_t have, size_t need) {
+        return std::to_string(have) + " of " + std::to_string(need) + " bytes";
+    };
+    if (size < kHeaderSize) return "it ends in the header (" + bytesOf(size, kHeaderSize) + ")";
+    const int width = bytes[0], height = bytes[1], stage = bytes[2];
+    if (stage > kLastStage)
+        return "the restart stage " + std::to_string(stage) + " is not a stage (0.." +
+               std::to_string(kLastStage) + ")";
+    // The view at a restart, kept inside the map as the scroll step keeps it.
+    const int viewX = static_cast<int16_t>(bytes[3] | bytes[4] << 8);
+    const int viewY = static_cast<int16_t>(bytes[5] | bytes[6] << 8);
+    const int lastX = std::max(0, width * kTileSize - 320);
+    const int lastY = std::max(0, height * kTileSize - 240);
+    if (viewX < 0 || viewX > lastX || viewY < 0 || viewY > lastY)
+        return "the restart view " + std::to_string(viewX) + ", " + std::to_string(viewY) +
+               " is outside the " + std::to_string(width) + " x " + std::to_string(height) +
+               " map (0.." + std::to_string(lastX) + ", 0.." + std::to_string(lastY) + ")";
+    const size_t tiles = static_cast<size_t>(width) * height + 1;
+    const size_t countAt = kHeaderSize + tiles;
+    if (size < countAt)
+        return "it ends in the " + std::to_string(width) + " x " + std::to_string(height) +
+               " tiles (" + bytesOf(size - kHeaderSize, tiles) + ")";
+    if (size == countAt) return "it ends before the spawn count";
+    const int count = bytes[countAt];
+    if (count < 1 || count > kSpawnCapacity - 1)
+        return "the spawn count " + std::to_string(count) + " is outside 1.." +
+               std::to_string(kSpawnCapacity - 1);
+    const size_t end = countAt + 1 + static_cast<size_t>(count + 1) * kSpawnEntrySize;
+    if (size < end) {
+        const size_t entry = (size - countAt - 1) / kSpawnEntrySize;
+        return "it ends in spawn entry " + std::to_string(entry + 1) + " of " +
+               std::to_string(count + 1);
+    }
+    if (size > end)
+        return "it holds " + std::to_string(size - end) + " bytes after its last spawn entry";
+    return std::string();
+}
+
 void ApplyStageFile(const uint8_t* bytes, size_t size, uint8_t round) {
     ByteReader in(bytes, size);
     in.Field(&mapWidth);
     in.Field(&mapHeight);
     in.Field(&restartStage);
+    // A restart stage past the last one names no stage file: a restart
+    // goes back into this one.
+    if (restartStage > kLastStage) restartStage = currentStage;
     in.Field(&restartScrollX);
     in.Field(&restartScrollY);
     in.Field(&restartX);
@@ -68,11 +110,16 @@ void LoadStage(uint8_t stage) {
         KitMessageBox(kErrorCaption, kStageLoadFailed);
         return;
     }
-    std::vector<uint8_t> bytes(kMaxStageFileSize);
+    // One byte more than the longest file that can matter, so that a longer
+    // one shows.
+    std::vector<uint8_t> bytes(kMaxStageFileSize + 1);
     int got = FileReadBytes(bytes.data(), static_cast<int>(bytes.size()), file);
     FileClose(file);
     if (got < 0) got = 0;
-    ApplyStageFile(bytes.data(), static_cast<size_t>(got), roundNumber);
+    const std::string problem = CheckStageFile(bytes.data(), static_cast<size_t>(got));
+    if (!problem.empty()) KitReportDamagedFile(path.c_str(), problem.c_str());
+    ApplyStageFile(bytes.data(), std::min(static_cast<size_t>(got), kMaxStageFileSize),
+                   roundNumber);
 }
 
 }  // namespace morvane

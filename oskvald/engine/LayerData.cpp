@@ -15,8 +15,8 @@ LayerData::~LayerData() {
 }
 
 void LayerData::Load() {
+    const std::string path = std::string("./data/map/") + lyrName + ".lyr";
     if (file == 0) {
-        std::string path = std::string("./data/map/") + lyrName + ".lyr";
         file = FileOpenRead(path.c_str());
         if (file == 0) {
             SetWindowText("Error : LayerData::Load() : File not found");
@@ -24,11 +24,18 @@ void LayerData::Load() {
         }
     }
     // A file shorter than the layer leaves the remaining tiles empty (0).
-    long long total = static_cast<long long>(width) * height;
+    const long long total = static_cast<long long>(width) * height;
+    long long read = 0;
     for (long long i = 0; i < total && i < kMaxLayerTiles; ++i) {
         int v = FileReadByte(file);
+        if (v >= 0) ++read;
         tiles[i] = v < 0 ? 0 : static_cast<uint8_t>(v);
     }
+    if (read < total)
+        KitReportDamagedFile(path.c_str(),
+                             ("it ends after " + std::to_string(read) + " of " +
+                              std::to_string(width) + " x " + std::to_string(height) + " tiles")
+                                 .c_str());
     FileClose(file);
     file = 0;
 }

@@ -14,127 +14,192 @@ namespace oskvald {
 
 namespace {
 
+std::string Escaped(const char* bytes, size_t n) {
+    std::string out(4 * n + 1, '\0');
+    out.resize(static_cast<size_t>(
+        KitEscapeBytes(bytes, static_cast<int>(n), &out[0], static_cast<int>(out.size()))));
+    return out;
+}
+
+std::string Range(long long lo, long long hi) {
+    return std::to_string(lo) + ".." + std::to_string(hi);
+}
+
 // The area file's reads over the shared byte reader: a number or byte the
-// file cuts short reads as 0 and flags the file.
+// file cuts short reads as 0 and flags the file. The first problem found is
+// kept in words, naming the field ("what") it was found in.
 struct AreaReader {
+    explicit AreaReader(const uint8_t* data, size_t size) : in(data, size) {}
     ByteReader in;
     bool bad = false;
     bool cut = false;  // a number ran past the end of the file
+    std::string problem;
 
+    void Flag(const std::string& why) {
+        if (problem.empty()) problem = why;
+        bad = true;
+    }
     bool Has(size_t n) const { return in.Has(n); }
     // A record that the file cuts short: nothing after it is read.
-    void Cut() {
+    void Cut(const std::string& what) {
         in.SkipToEnd();
-        bad = cut = true;
+        cut = true;
+        Flag("it ends in " + what);
     }
-    int32_t Int() {
+    int32_t Int(const std::string& what) {
         if (!Has(4)) {
-            Cut();
+            Cut(what);
             return 0;
         }
         return in.I32();
     }
-    uint8_t Byte() {
+    // A number the game uses only within lo..hi: one outside is flagged and
+    // taken as the nearest bound.
+    int32_t Bounded(const std::string& what, int32_t lo, int32_t hi) {
+        const int32_t v = Int(what);
+        if (v >= lo && v <= hi) return v;
+        Flag(what + " " + std::to_string(v) + " is outside " + Range(lo, hi));
+        return v < lo ? lo : hi;
+    }
+    int32_t Position(const std::string& what) {
+        return Bounded(what, -kMaxAreaCoordinate, kMaxAreaCoordinate);
+    }
+    uint8_t Byte(const std::string& what) {
         if (!Has(1)) {
-            bad = cut = true;
+            cut = true;
+            Flag("it ends in " + what);
             return 0;
         }
         return in.U8();
     }
     // A name ends at 0; 0xFF (also the end of the file) ends it and flags
     // the file. A name longer than 11 characters is kept cut and flagged.
-    void Name(char out[12]) {
+    void Name(char out[12], const std::string& what) {
         std::memset(out, 0, 12);
         int n = 0;
+        bool tooLong = false;
         for (;;) {
-            int c = Has(1) ? in.U8() : 0xFF;
-            if (c == 0) return;
+            if (!Has(1)) {
+                Flag("it ends in " + what);
+                return;
+            }
+            const int c = in.U8();
+            if (c == 0) break;
             if (c == 0xFF) {
-                bad = true;
+                Flag(what + " \"" + Escaped(out, static_cast<size_t>(n)) + "\" holds byte 0xff");
                 return;
             }
             if (n < 11)
                 out[n++] = static_cast<char>(c);
             else
-                bad = true;
+                tooLong = true;
         }
+        if (tooLong) Flag(what + " \"" + Escaped(out, 11) + "...\" is longer than 11 characters");
     }
 };
 
+// Tile animation entries of 3 bytes until the end of the file, at most 30;
+// a file that ends inside an entry or holds more is named.
+void ReadAnimations(int file, const std::string& path, TileAnimation (&out)[kTileAnimations]) {
+    int e = 0;
+    for (; e < kTileAnimations && !FileAtEnd(file); ++e) {
+        uint8_t entry[3];
+        if (FileReadBytes(entry, 3, file) != 3) {
+            KitReportDamagedFile(path.c_str(),
+                                 ("it ends in entry " + std::to_string(e + 1)).c_str());
+            return;
+        }
+        out[e] = {entry[0], entry[1], entry[2]};
+    }
+    if (!FileAtEnd(file))
+        KitReportDamagedFile(
+            path.c_str(),
+            ("it holds more than " + std::to_string(kTileAnimations) + " entries").c_str());
+}
+
 void CopyPath(char out[32], const std::string& s) { std::snprintf(out, 32, "%s", s.c_str()); }
+
+std::string Nth(const char* what, int i, int n) {
+    return std::string(what) + " " + std::to_string(i + 1) + " of " + std::to_string(n);
+}
 
 }  // namespace
 
-bool MapData::ParseArea(const uint8_t* data, size_t size) {
-    AreaReader in{ByteReader(data, size)};
-    width = in.Int();
-    height = in.Int();
-    startCameraX = in.Int();
-    startCameraY = in.Int();
-    playerStartX = in.Int();
-    playerStartY = in.Int();
-    scrollLocks = in.Byte();
+bool MapData::ParseArea(const uint8_t* data, size_t size, std::string* problem) {
+    AreaReader in(data, size);
+    width = in.Bounded("the width", 0, kMaxAreaTiles);
+    height = in.Bounded("the height", 0, kMaxAreaTiles);
+    startCameraX = in.Position("the start camera x");
+    startCameraY = in.Position("the start camera y");
+    playerStartX = in.Position("the player start x");
+    playerStartY = in.Position("the player start y");
+    scrollLocks = in.Byte("the scroll locks");
     cameraX = startCameraX;
     cameraY = startCameraY;
 
     char name[12];
-    in.Name(name);
+    in.Name(name, "the tune name");
     CopyPath(tunePath, std::string("./bgm/") + name + ".pttune");
-    in.Name(name);
+    in.Name(name, "the next area name");
     CopyPath(nextPath, std::string("./data/map/") + name + ".dat");
 
-    int n = in.Byte();
+    int n = in.Byte("the ground point count");
     groundPoints.reset(new GroundPoint[n]);
     groundPointCount = 0;
     for (int i = 0; i < n; ++i) {
         if (!in.Has(8)) {
-            in.Cut();
+            in.Cut(Nth("ground point", i, n));
             break;
         }
-        groundPoints[i].x = in.Int();
-        groundPoints[i].y = in.Int();
+        groundPoints[i].x = in.Position(Nth("ground point", i, n) + ": x");
+        groundPoints[i].y = in.Position(Nth("ground point", i, n) + ": y");
         groundPointCount = static_cast<uint8_t>(i + 1);
     }
 
-    int m = in.Byte();
+    int m = in.Byte("the object count");
     objects.reset(new MapObject[m]);
     objectCount = 0;
     for (int i = 0; i < m; ++i) {
         if (!in.Has(24)) {
-            in.Cut();
+            in.Cut(Nth("object", i, m));
             break;
         }
+        const std::string what = Nth("object", i, m) + ": ";
         MapObject& o = objects[i];
-        o.x = in.Int();
-        o.y = in.Int();
-        o.w = in.Int();
-        o.h = in.Int();
-        o.type = in.Int();
-        o.param = in.Int();
+        o.x = in.Position(what + "x");
+        o.y = in.Position(what + "y");
+        o.w = in.Position(what + "w");
+        o.h = in.Position(what + "h");
+        o.type = in.Int(what + "type");  // any type: the factory ignores those it doesn't know
+        o.param = in.Position(what + "parameter");
         objectCount = static_cast<uint8_t>(i + 1);
     }
 
-    int k = in.Byte();
+    int k = in.Byte("the layer count");
     layers.reset(new LayerData[k]);
     layerCount = 0;
     for (int i = 0; i < k; ++i) {
+        const std::string what = Nth("layer", i, k);
         LayerData& layer = layers[i];
-        in.Name(layer.graphName);
-        in.Name(layer.lyrName);
-        layer.drawLayer = static_cast<int8_t>(in.Byte());
-        int w = in.Int();
-        int h = in.Int();
-        layer.parallax = in.Byte();
+        in.Name(layer.graphName, what + ": the graphic name");
+        in.Name(layer.lyrName, what + ": the tile file name");
+        layer.drawLayer = static_cast<int8_t>(in.Byte(what));
+        int w = in.Int(what);
+        int h = in.Int(what);
+        layer.parallax = in.Byte(what);
         if (in.cut) break;  // only complete records count
-        if (w < 0 || h < 0 || static_cast<long long>(w) * h > kMaxLayerTiles) {
+        if (w < 0 || h < 0 || w > kMaxLayerTiles || h > kMaxLayerTiles ||
+            static_cast<long long>(w) * h > kMaxLayerTiles) {
             // Larger than the tile array: the layer gets no tiles at all.
-            in.bad = true;
+            in.Flag(what + " is " + std::to_string(w) + " x " + std::to_string(h) +
+                    " tiles, outside 0.." + std::to_string(kMaxLayerTiles) + " in all");
             w = h = 0;
         }
         layer.width = w;
         layer.height = h;
         layerCount = static_cast<uint8_t>(i + 1);
     }
+    if (problem) *problem = in.problem;
     return !in.bad;
 }
 
@@ -155,7 +220,9 @@ void MapData::Load(const char* filePath) {
     // A restart reads the same path again.
     if (filePath != path) std::snprintf(path, sizeof path, "%s", filePath);
 
-    if (!ParseArea(bytes.data(), bytes.size())) {
+    std::string problem;
+    if (!ParseArea(bytes.data(), bytes.size(), &problem)) {
+        KitReportDamagedFile(filePath, problem.c_str());
         SetWindowText("Error : MapData::Load()");
         return;
     }
@@ -177,13 +244,10 @@ void MapData::Load(const char* filePath) {
         layer.ownsGraph = true;
         if (layer.graph == -1) SetWindowText("Error : MapData::Load() : Map graphic not found");
         for (auto& a : layer.animations) a.first = 0;
-        int anm = FileOpenRead((base + ".anm").c_str());
+        const std::string anmPath = base + ".anm";
+        int anm = FileOpenRead(anmPath.c_str());
         if (anm != 0) {
-            for (int e = 0; e < kTileAnimations && !FileAtEnd(anm); ++e) {
-                uint8_t entry[3];
-                if (FileReadBytes(entry, 3, anm) != 3) break;
-                layer.animations[e] = {entry[0], entry[1], entry[2]};
-            }
+            ReadAnimations(anm, anmPath, layer.animations);
             FileClose(anm);
         }
     }
@@ -225,7 +289,10 @@ double MapData::GetGroundHeight(double x) const {
     const GroundPoint& q = groundPoints[i - 1];
     if (p.x == q.x) return p.y;
     // In doubles: crafted points far apart must not overflow the int sums.
-    return p.y + (double(p.y) - q.y) / (double(p.x) - q.x) * (x - p.x);
+    // A steep end segment extended far out is held to the no-ground height,
+    // so callers can take the result as an int.
+    const double h = p.y + (double(p.y) - q.y) / (double(p.x) - q.x) * (x - p.x);
+    return std::clamp(h, -kNoGround, kNoGround);
 }
 
 int MapData::FindFloorLine(double* out, double x, double y) const {
@@ -245,24 +312,19 @@ int MapData::FindFloorLine(double* out, double x, double y) const {
 }
 
 void MapData::ScrollCamera(int x, int y) {
-    // Limits in 64 bits: a crafted area size must not overflow them.
-    auto limitOf = [](int tiles, int view) {
-        long long limit = (static_cast<long long>(tiles) - view) * 16;
-        return static_cast<int>(std::max<long long>(limit, INT32_MIN));
-    };
+    // The reader keeps the area's size within kMaxAreaTiles, so the limits
+    // (negative for an area smaller than the view) fit an int.
     if ((x < cameraX && !(scrollLocks & 8)) || (x > cameraX && !(scrollLocks & 4))) {
-        int limit = limitOf(width, 20);
+        int limit = (width - 20) * 16;
         cameraX = x < 0 ? 0 : (x > limit ? limit : x);
     }
     if ((y < cameraY && !(scrollLocks & 2)) || (y > cameraY && !(scrollLocks & 1))) {
-        int limit = limitOf(height, 15);
+        int limit = (height - 15) * 16;
         cameraY = y < 0 ? 0 : (y > limit ? limit : y);
     }
     for (int i = 0; i < layerCount; ++i) {
-        layers[i].scrollX =
-            static_cast<int>(static_cast<long long>(cameraX) * layers[i].parallax / 12);
-        layers[i].scrollY =
-            static_cast<int>(static_cast<long long>(cameraY) * layers[i].parallax / 12);
+        layers[i].scrollX = cameraX * layers[i].parallax / 12;
+        layers[i].scrollY = cameraY * layers[i].parallax / 12;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Character.h"
 #include "engine/LayerData.h"
@@ -21,6 +22,13 @@ struct GroundPoint {
 constexpr int kMaxFloorLines = 20;
 // Ground height reported where no ground line exists at all.
 constexpr double kNoGround = 1.0e9;
+// What the game can use of an area file: an area is at most as wide or as
+// high as the largest layer (in tiles), and positions, object sizes and
+// parameters lie within a million pixels of the origin, ten times the widest
+// area, so that sums and differences of a few of them, the camera and the
+// parallax scroll stay far inside an int.
+constexpr int kMaxAreaTiles = kMaxLayerTiles;
+constexpr int32_t kMaxAreaCoordinate = 1 << 20;
 
 class MapData {
 public:
@@ -38,9 +46,11 @@ public:
     int FindFloorLine(double* out, double x, double y) const;
     void ScrollCamera(int x, int y);
     // Parses area file bytes into the map; false when the file is bad
-    // (a name cut by 0xFF or the end, a short read, an oversized field).
-    // Only complete records are kept.
-    bool ParseArea(const uint8_t* data, size_t size);
+    // (a name cut by 0xFF or the end, a short read, an oversized field, a
+    // number outside what the game can use, which is taken as the nearest
+    // bound), with the first problem in words in *problem. Only complete
+    // records are kept.
+    bool ParseArea(const uint8_t* data, size_t size, std::string* problem = nullptr);
 
     FloorLine floorLines[kMaxFloorLines] = {};
     char path[32] = {};

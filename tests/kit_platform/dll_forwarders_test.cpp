@@ -23,30 +23,28 @@ namespace {
 #define KIT_FORWARDED(X)                                                                           \
     X(SetOutApplicationLogValidFlag)                                                               \
     X(SetGraphMode)                                                                                \
-    X(ChangeWindowMode) X(SetWindowSizeExtendRate) X(SetWindowText) X(SetGraphTextureSplitFlag)    \
-        X(SetLogTextFontSize) X(DxLib_Init) X(DxLib_End) X(ProcessMessage) X(ClsDx) X(             \
-            GetMainWindowHandle) X(KitMessageBox) X(SetDrawScreen) X(GetDrawScreen) X(SetDrawArea) \
-            X(ClsDrawScreen) X(ScreenFlip) X(ScreenCopy) X(MakeDrawableGraph) X(MakeGraph) X(      \
-                GetDrawScreenGraph) X(SaveDrawScreen) X(LoadGraph) X(DeleteGraph)                  \
-                X(DeleteAllGraphs) X(GetGraphSize) X(SetTransColor) X(DrawGraph) X(DrawRectGraph)  \
-                    X(DrawRectGraphRotated) X(DrawRotaGraph) X(DrawStretchGraph) X(DrawBox) X(     \
-                        DrawCircle) X(DrawLine) X(DrawQuadShape) X(DrawPixel) X(SetDrawBlendMode)  \
-                        X(SetDrawBrightness) X(GetColor) X(CheckHitKey) X(GetAllKeyStates)         \
-                            X(KitShiftHeldAtStart) X(GetJoypadNum) X(GetJoypadInputState) X(       \
-                                GetJoypadHatState) X(GetJoypadAnalog) X(GetJoypadRawState)         \
-                                X(SetJoypadDeadZoneRate) X(StartJoypadRumble) X(StopJoypadRumble)  \
-                                    X(LoadSoundMem) X(DeleteSoundMem) X(PlaySoundMem)              \
-                                        X(StopSoundMem) X(CheckSoundMem) X(SetSoundVolume)         \
-                                            X(GetSoundVolume) X(InitSoundMem)                      \
-                                                X(GetNowHiPerformanceCount) X(GetNowCount)         \
-                                                    X(WaitTimer) X(GetLocalDateTime) X(GetRandom)  \
-                                                        X(SRand) X(FileOpenRead) X(FileClose)      \
-                                                            X(FileReadByte) X(FileReadBytes)       \
-                                                                X(FileAtEnd) X(FileSize)           \
-                                                                    X(FileTell) X(FileSeek)        \
-                                                                        X(KitReadWholeFile)        \
-                                                                            X(KitWriteWholeFile)   \
-                                                                                X(KitResolvePath)
+    X(ChangeWindowMode)                                                                            \
+    X(SetWindowSizeExtendRate) X(SetWindowText) X(SetGraphTextureSplitFlag) X(SetLogTextFontSize)  \
+        X(DxLib_Init) X(DxLib_End) X(ProcessMessage) X(ClsDx) X(GetMainWindowHandle) X(            \
+            KitMessageBox) X(SetDrawScreen) X(GetDrawScreen) X(SetDrawArea) X(ClsDrawScreen)       \
+            X(ScreenFlip) X(ScreenCopy) X(MakeDrawableGraph) X(MakeGraph) X(GetDrawScreenGraph) X( \
+                SaveDrawScreen) X(LoadGraph) X(DeleteGraph) X(DeleteAllGraphs) X(GetGraphSize)     \
+                X(SetTransColor) X(DrawGraph) X(DrawRectGraph) X(DrawRectGraphRotated)             \
+                    X(DrawRotaGraph) X(DrawStretchGraph) X(DrawBox) X(DrawCircle) X(DrawLine) X(   \
+                        DrawQuadShape) X(DrawPixel) X(SetDrawBlendMode) X(SetDrawBrightness)       \
+                        X(GetColor) X(CheckHitKey) X(GetAllKeyStates) X(KitShiftHeldAtStart) X(    \
+                            GetJoypadNum) X(GetJoypadInputState) X(GetJoypadHatState)              \
+                            X(GetJoypadAnalog) X(GetJoypadRawState) X(SetJoypadDeadZoneRate) X(    \
+                                StartJoypadRumble) X(StopJoypadRumble) X(LoadSoundMem)             \
+                                X(DeleteSoundMem) X(PlaySoundMem) X(StopSoundMem) X(CheckSoundMem) \
+                                    X(SetSoundVolume) X(GetSoundVolume) X(InitSoundMem) X(         \
+                                        GetNowHiPerformanceCount) X(GetNowCount) X(WaitTimer)      \
+                                        X(GetLocalDateTime) X(GetRandom) X(SRand) X(FileOpenRead)  \
+                                            X(FileClose) X(FileReadByte) X(FileReadBytes)          \
+                                                X(FileAtEnd) X(FileSize) X(FileTell) X(FileSeek)   \
+                                                    X(KitReadWholeFile) X(KitWriteWholeFile)       \
+                                                        X(KitResolvePath) X(KitEscapeBytes)        \
+                                                            X(KitReportDamagedFile)
 
 struct Api {
 #define KIT_API_FIELD(name) decltype(&::name) name;

@@ -1,10 +1,13 @@
 // What the user reads on stderr: files that cannot be loaded (once each,
 // by the path as resolved: found case-blind, or as written when missing,
 // with the reason), failed writes with theirs,
-// message boxes; and settings saves that leave nothing behind.
+// message boxes, damaged files (once each, with bytes from the file
+// escaped); and settings saves that leave nothing behind.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "kit/pxtone.h"
 #include "platform_fixture.h"
@@ -80,6 +83,43 @@ TEST_F(Reports, FailedWritesAndMessageBoxes) {
               "kit_platform_tests: cannot write plain/setting.dat: Not a directory\n"
               "kit_platform_tests: cannot write nodir/shot.bmp: No such file or directory\n"
               "kit_platform_tests: message box \"Error\": Cannot read data12.dat\n");
+}
+
+TEST(EscapeBytes, PrintableAsIsOthersAsHex) {
+    struct Case {
+        std::string in;
+        int outSize;
+        std::string out;
+    } cases[] = {
+        {"map1_1", 64, "map1_1"},
+        {std::string("a\0b\n\x7f\xff", 6), 64, "a\\x00b\\x0a\\x7f\\xff"},
+        {"C:\\bgm", 64, "C:\\\\bgm"},
+        {"ab\x01", 6, "ab"},  // an escape that does not fit is left out whole
+        {"abc", 3, "ab"},
+        {"abc", 1, ""},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        std::memset(out, '#', sizeof out);
+        int n = KitEscapeBytes(c.in.data(), static_cast<int>(c.in.size()), out, c.outSize);
+        EXPECT_EQ(std::string(out), c.out) << c.in;
+        EXPECT_EQ(n, static_cast<int>(c.out.size())) << c.in;
+    }
+    char worst[4 * 3 + 1];
+    EXPECT_EQ(KitEscapeBytes("\x80\x81\x82", 3, worst, sizeof worst), 12);
+}
+
+TEST_F(Reports, DamagedFilesAreNamedOnceAndNoRawByteIsPrinted) {
+    Start();
+    ::mkdir("Data", 0755);
+    WriteText("Data/map1.dat", "x");
+    StderrCapture err;
+    KitReportDamagedFile("data\\MAP1.dat", "width 100000000 is out of range");
+    KitReportDamagedFile("data/map1.dat", "a second problem in the same file");
+    EXPECT_EQ(LoadGraph("bgm/\x1b[2J\xe3.png"), -1);
+    EXPECT_EQ(err.Text(),
+              "kit_platform_tests: Data/map1.dat is damaged: width 100000000 is out of range\n"
+              "kit_platform_tests: cannot load bgm/\\x1b[2J\\xe3.png: No such file or directory\n");
 }
 
 // A save killed between writing its temporary file and renaming it leaves

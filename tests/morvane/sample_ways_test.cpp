@@ -18,7 +18,6 @@ using namespace morvane;
 
 namespace {
 
-constexpr int kLastStage = 48;
 constexpr int kArrivalFrames = 120;
 constexpr int kApproachFrames = 900;
 

@@ -1,7 +1,9 @@
 // Area file parsing, ground heights, floor segments and camera scrolling.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,4 +171,71 @@ TEST(AreaFile, ScrollCameraHonoursLocksAndBounds) {
     map.ScrollCamera(-20, 30);
     EXPECT_EQ(map.cameraX, 0);
     EXPECT_EQ(map.cameraY, 0);
+}
+
+// Each number the game uses is bounded where it is read: one outside the
+// bounds flags the file, is named with the first problem, and is taken as
+// the nearest bound; one on a bound is sound.
+TEST(AreaFile, NumbersOutsideWhatTheGameUsesAreNamedAndBounded) {
+    const int32_t kFar = oskvald::kMaxAreaCoordinate;
+    struct Case {
+        size_t at;  // offset of the int32 in SampleArea()
+        int32_t value;
+        std::string problem;  // "" when the value is sound
+        int32_t kept;
+    };
+    const Case cases[] = {
+        {0, 6603, "", 6603},
+        {0, 6604, "the width 6604 is outside 0..6603", 6603},
+        {4, -1, "the height -1 is outside 0..6603", 0},
+        {8, kFar, "", kFar},
+        {16, -kFar - 1, "the player start x -1048577 is outside -1048576..1048576", -kFar},
+        {44, INT32_MIN, "ground point 2 of 2: y -2147483648 is outside -1048576..1048576", -kFar},
+        {49, 0x7fffff00, "object 1 of 1: x 2147483392 is outside -1048576..1048576", kFar},
+        {57, -kFar, "", -kFar},  // w
+        {69, kFar + 1, "object 1 of 1: parameter 1048577 is outside -1048576..1048576", kFar},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = SampleArea();
+        for (int i = 0; i < 4; ++i)
+            b.at(c.at + i) = static_cast<uint8_t>(static_cast<uint32_t>(c.value) >> (8 * i));
+        MapData map;
+        std::string problem;
+        EXPECT_EQ(map.ParseArea(b.data(), b.size(), &problem), c.problem.empty()) << c.at;
+        EXPECT_EQ(problem, c.problem);
+        const int32_t fields[] = {
+            map.width,        map.height,          map.startCameraX,      map.startCameraY,
+            map.playerStartX, map.playerStartY,    map.groundPoints[1].y, map.objects[0].x,
+            map.objects[0].w, map.objects[0].param};
+        const size_t offsets[] = {0, 4, 8, 12, 16, 20, 44, 49, 57, 69};
+        for (size_t i = 0; i < 10; ++i)
+            if (offsets[i] == c.at) {
+                EXPECT_EQ(fields[i], c.kept) << c.at;
+            }
+    }
+}
+
+TEST(AreaFile, OtherProblemsAreNamedInWords) {
+    struct Case {
+        std::function<void(std::vector<uint8_t>&)> change;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {[](std::vector<uint8_t>& b) { b.resize(10); }, "it ends in the start camera x"},
+        {[](std::vector<uint8_t>& b) { b.resize(60); }, "it ends in object 1 of 1"},
+        {[](std::vector<uint8_t>& b) { b[26] = 0xFF; }, "the tune name \"t\" holds byte 0xff"},
+        {[](std::vector<uint8_t>& b) {  // 500 x 15 tiles
+             b[b.size() - 9] = 500 & 0xFF;
+             b[b.size() - 8] = 500 >> 8;
+         },
+         "layer 1 of 1 is 500 x 15 tiles, outside 0..6603 in all"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = SampleArea();
+        c.change(b);
+        MapData map;
+        std::string problem;
+        EXPECT_FALSE(map.ParseArea(b.data(), b.size(), &problem));
+        EXPECT_EQ(problem, c.problem);
+    }
 }

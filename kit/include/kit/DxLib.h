@@ -260,3 +260,16 @@ int KitWriteWholeFile(const char* path, const void* data, int size);  // 0, -1
 // The path as found on disk ('\' turned to '/', case-insensitive lookup of
 // each component). A path not found comes back with only '\' turned to '/'.
 const char* KitResolvePath(const char* path, char* out, int outSize);
+
+// ------------------------------------------------------------------ errors
+
+// Bytes from a data file made safe to print: printable ASCII as it is, a
+// backslash doubled, every other byte as \xHH. Writes at most outSize - 1
+// characters and a terminating NUL (an escape that does not fit is left out
+// whole); 4 * size + 1 always fits. Returns the characters written.
+int KitEscapeBytes(const void* bytes, int size, char* out, int outSize);
+// A data file that was read but holds what the game cannot use: one line on
+// stderr, "PROGRAM: PATH is damaged: REASON" (the path as found on disk),
+// once per file, like a file that cannot be loaded. The reason is printed
+// as given: escape any bytes from the file in it with KitEscapeBytes.
+void KitReportDamagedFile(const char* path, const char* reason);

@@ -89,3 +89,5 @@ int dxFileSeek(int file, long long offset);
 int dxKitReadWholeFile(const char* path, void* buf, int capacity);
 int dxKitWriteWholeFile(const char* path, const void* data, int size);
 const char* dxKitResolvePath(const char* path, char* out, int outSize);
+int dxKitEscapeBytes(const void* bytes, int size, char* out, int outSize);
+void dxKitReportDamagedFile(const char* path, const char* reason);

@@ -33,7 +33,7 @@ void MixOne(Voice& v, int32_t* acc, int frames) {
             }
         }
         const int64_t g = static_cast<int64_t>(v.gain) * v.fade >> 16;
-        const int16_t* s = v.pcm + v.pos * 2;
+        const int16_t* s = v.pcm + (v.pos - v.base) * 2;
         acc[i * 2] += static_cast<int32_t>(s[0] * g >> 16);
         acc[i * 2 + 1] += static_cast<int32_t>(s[1] * g >> 16);
         ++v.pos;

@@ -13,9 +13,11 @@ constexpr int32_t kUnityGain = 65536;  // gains are Q16: 65536 = 1.0
 
 // One playing sound. `pcm` is interleaved stereo at the mix rate and must
 // outlive the voice (the owner removes the voice under the mixer's lock
-// before freeing it).
+// before freeing it). It holds the sound from frame `base` on: all of it for
+// a sound effect, the piece being played for a tune.
 struct Voice {
     const int16_t* pcm = nullptr;
+    int64_t base = 0;
     int64_t frames = 0;
     int64_t pos = 0;  // next frame to play
     bool active = false;

@@ -1,20 +1,17 @@
 #include "audio/ogg_decoder.h"
 
+#include <sys/stat.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace kit {
 namespace {
-
-struct MemoryReader {
-    const uint8_t* data;
-    size_t size;
-    size_t pos;
-};
 
 size_t ReadMem(void* ptr, size_t size, size_t nmemb, void* source) {
     auto* r = static_cast<MemoryReader*>(source);
@@ -51,10 +48,7 @@ int16_t ToSample(float v) {
     return static_cast<int16_t>(s > 32767 ? 32767 : s < -32768 ? -32768 : s);
 }
 
-// Weights of one source channel in the stereo fold.
-struct Fold {
-    float left, right;
-};
+using Fold = StereoFold;
 
 // Stereo weights for each channel of a Vorbis channel layout (the order the
 // format defines for 1 to 8 channels). Front left and right go to their
@@ -107,17 +101,25 @@ std::vector<Fold> NormalisedFold(int channels) {
 bool ScanPages(const uint8_t* data, size_t size, std::vector<size_t>* linkStarts) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
-    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(size));
-    if (buffer == nullptr) {
-        ogg_sync_clear(&sync);
-        return false;
-    }
-    std::memcpy(buffer, data, size);
-    ogg_sync_wrote(&sync, static_cast<long>(size));
     bool intact = true, lastEnds = false, lastBos = false;
-    size_t used = 0;
+    size_t used = 0, fed = 0;
     ogg_page page;
-    for (long r; (r = ogg_sync_pageseek(&sync, &page)) != 0;) {
+    for (long r; (r = ogg_sync_pageseek(&sync, &page)) != 0 || fed < size;) {
+        if (r == 0) {
+            // The bytes go in a piece at a time, so scanning a long file
+            // needs no copy of it.
+            constexpr size_t kPiece = 65536;
+            const size_t n = std::min(kPiece, size - fed);
+            char* buffer = ogg_sync_buffer(&sync, static_cast<long>(n));
+            if (buffer == nullptr) {
+                intact = false;
+                break;
+            }
+            std::memcpy(buffer, data + fed, n);
+            ogg_sync_wrote(&sync, static_cast<long>(n));
+            fed += n;
+            continue;
+        }
         if (r < 0) {
             intact = false;  // bytes skipped: not a valid page
             break;
@@ -138,96 +140,184 @@ bool ScanPages(const uint8_t* data, size_t size, std::vector<size_t>* linkStarts
     return intact && lastEnds && used == size && !linkStarts->empty() && linkStarts->front() == 0;
 }
 
-// Decodes one link (a complete unchained stream) and appends it, folded to
-// stereo, to *pcm. The link must have the format of the ones before it (the
-// first sets it) and must decode to exactly the length its last page
-// declares.
-bool DecodeLink(const uint8_t* data, size_t size, Pcm* pcm, int* channels) {
-    MemoryReader reader{data, size, 0};
-    ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
-    OggVorbis_File vf;
-    if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return false;
+}  // namespace
 
-    const vorbis_info* first = ov_info(&vf, -1);
-    bool ok = first != nullptr && first->channels >= 1 && first->rate >= kMinStreamRate &&
-              first->rate <= kMaxStreamRate && ov_streams(&vf) == 1;
-    if (ok && pcm->rate == 0) {
-        pcm->rate = static_cast<int>(first->rate);
-        *channels = first->channels;
+OggStream::OggStream() = default;
+
+OggStream::~OggStream() { CloseLink(); }
+
+bool OggStream::Open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    owner_ = std::move(bytes);
+    return owner_ != nullptr && Open(owner_->data(), owner_->size());
+}
+
+bool OggStream::Open(const uint8_t* data, size_t size) {
+    CloseLink();
+    data_ = data;
+    size_ = size;
+    links_.clear();
+    rate_ = channels_ = 0;
+    frames_ = 0;
+    Rewind();
+    std::vector<size_t> starts;
+    if (data == nullptr || size == 0 || !ScanPages(data, size, &starts)) return Refuse();
+    // Each link's headers and declared length, checked now; the audio is
+    // decoded as it is read. Links are opened one by one, each on its own:
+    // vorbisfile opened on a whole chain misplaces its start when the first
+    // link's audio is a single page.
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
+        links_.push_back(Link{starts[i], end, 0});
+        if (!OpenLink(i)) return Refuse();
+        const vorbis_info* info = ov_info(&vf_, -1);
+        bool ok = info != nullptr && info->channels >= 1 && info->rate >= kMinStreamRate &&
+                  info->rate <= kMaxStreamRate && ov_streams(&vf_) == 1;
+        if (ok && i == 0) {
+            rate_ = static_cast<int>(info->rate);
+            channels_ = info->channels;
+        }
+        // A chained stream whose later link changes the format is not one sound.
+        ok = ok && info->rate == rate_ && info->channels == channels_;
+        links_.back().frames = ok ? ov_pcm_total(&vf_, -1) : -1;
+        CloseLink();
+        if (links_.back().frames < 0) return Refuse();
+        frames_ += links_.back().frames;
+        if (frames_ > kMaxDecodedSeconds * static_cast<int64_t>(rate_)) return Refuse();
     }
-    // A chained stream whose later link changes the format is not one sound.
-    ok = ok && first->rate == pcm->rate && first->channels == *channels;
-    const std::vector<Fold> fold = ok ? NormalisedFold(*channels) : std::vector<Fold>{};
-    const int64_t maxFrames = kMaxDecodedSeconds * static_cast<int64_t>(pcm->rate);
-    int64_t frames = 0;
-    while (ok) {
+    if (frames_ == 0) return Refuse();
+    fold_ = NormalisedFold(channels_);
+    return true;
+}
+
+bool OggStream::Refuse() {
+    CloseLink();
+    links_.clear();
+    frames_ = 0;
+    failed_ = true;
+    return false;
+}
+
+void OggStream::Rewind() {
+    CloseLink();
+    link_ = 0;
+    linkDecoded_ = 0;
+    pending_.clear();
+    pendingPos_ = 0;
+    failed_ = false;
+}
+
+bool OggStream::OpenLink(size_t i) {
+    reader_ = MemoryReader{data_ + links_[i].begin, links_[i].end - links_[i].begin, 0};
+    const ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
+    open_ = ov_open_callbacks(&reader_, &vf_, nullptr, 0, callbacks) == 0;
+    return open_;
+}
+
+void OggStream::CloseLink() {
+    if (open_) ov_clear(&vf_);
+    open_ = false;
+}
+
+bool OggStream::DecodeMore() {
+    while (!failed_ && link_ < links_.size()) {
+        if (!open_ && !OpenLink(link_)) break;
         float** chans = nullptr;
         int section = 0;
-        const long got = ov_read_float(&vf, &chans, 4096, &section);
-        if (got == 0) break;
-        // Damage (a hole, a bad packet) makes the file corrupt.
-        const vorbis_info* info = ov_info(&vf, section);
-        if (got < 0 || info == nullptr || info->channels != *channels || info->rate != pcm->rate ||
-            pcm->Frames() + got > maxFrames) {
-            ok = false;
-            break;
+        const long got = ov_read_float(&vf_, &chans, 4096, &section);
+        if (got == 0) {
+            // The link must decode to exactly the length its last page
+            // declares: a check that nothing went missing.
+            if (linkDecoded_ != links_[link_].frames) break;
+            CloseLink();
+            ++link_;
+            linkDecoded_ = 0;
+            continue;
         }
-        for (long i = 0; i < got; ++i) {
-            if (*channels <= 2) {
-                const float l = chans[0][i];
-                pcm->samples.push_back(ToSample(l));
-                pcm->samples.push_back(ToSample(*channels == 2 ? chans[1][i] : l));
+        // Damage (a hole, a bad packet) makes the file corrupt.
+        const vorbis_info* info = ov_info(&vf_, section);
+        if (got < 0 || info == nullptr || info->channels != channels_ || info->rate != rate_ ||
+            linkDecoded_ + got > links_[link_].frames)
+            break;
+        linkDecoded_ += got;
+        pending_.resize(static_cast<size_t>(got) * 2);
+        pendingPos_ = 0;
+        int16_t* out = pending_.data();
+        for (long i = 0; i < got; ++i, out += 2) {
+            if (channels_ <= 2) {
+                out[0] = ToSample(chans[0][i]);
+                out[1] = ToSample(chans[channels_ == 2 ? 1 : 0][i]);
                 continue;
             }
             float l = 0, r = 0;
-            for (int c = 0; c < *channels; ++c) {
-                l += chans[c][i] * fold[static_cast<size_t>(c)].left;
-                r += chans[c][i] * fold[static_cast<size_t>(c)].right;
+            for (int c = 0; c < channels_; ++c) {
+                l += chans[c][i] * fold_[static_cast<size_t>(c)].left;
+                r += chans[c][i] * fold_[static_cast<size_t>(c)].right;
             }
-            pcm->samples.push_back(ToSample(l));
-            pcm->samples.push_back(ToSample(r));
+            out[0] = ToSample(l);
+            out[1] = ToSample(r);
         }
-        frames += got;
+        return true;
     }
-    // The length the last page declares: a check that nothing went missing.
-    ok = ok && frames == ov_pcm_total(&vf, -1);
-    ov_clear(&vf);
-    return ok;
+    if (link_ < links_.size()) failed_ = true;
+    CloseLink();
+    return false;
 }
 
-}  // namespace
+int64_t OggStream::Read(int16_t* out, int64_t frames) {
+    int64_t done = 0;
+    while (done < frames) {
+        if (pendingPos_ == pending_.size() && !DecodeMore()) break;
+        const int64_t n = std::min<int64_t>(
+            frames - done, static_cast<int64_t>(pending_.size() - pendingPos_) / 2);
+        std::copy_n(pending_.data() + pendingPos_, n * 2, out + done * 2);
+        pendingPos_ += static_cast<size_t>(n) * 2;
+        done += n;
+    }
+    return done;
+}
 
 bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
     *out = Pcm{};
-    std::vector<size_t> links;
-    if (data == nullptr || size == 0 || !ScanPages(data, size, &links)) return false;
-    // Links are decoded one by one, in order, each on its own: vorbisfile
-    // opened on a whole chain misplaces its start when the first link's
-    // audio is a single page.
+    OggStream stream;
+    if (!stream.Open(data, size)) return false;
+    // Read in pieces rather than sized by the declared length, so a small
+    // file that declares a long sound allocates only what it holds.
     Pcm pcm;
-    int channels = 0;
-    for (size_t i = 0; i < links.size(); ++i) {
-        const size_t end = i + 1 < links.size() ? links[i + 1] : size;
-        if (!DecodeLink(data + links[i], end - links[i], &pcm, &channels)) return false;
+    pcm.rate = stream.Rate();
+    constexpr int64_t kPiece = 65536;
+    for (int64_t got = kPiece; got == kPiece;) {
+        const size_t at = pcm.samples.size();
+        pcm.samples.resize(at + kPiece * 2);
+        got = stream.Read(pcm.samples.data() + at, kPiece);
+        pcm.samples.resize(at + static_cast<size_t>(got) * 2);
     }
-    if (pcm.samples.empty()) return false;
+    if (stream.Failed() || pcm.Frames() != stream.Frames()) return false;
     *out = std::move(pcm);
     return true;
 }
 
-bool DecodeOggFile(const std::string& path, Pcm* out) {
-    *out = Pcm{};
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
+    bytes->clear();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return false;
-    std::vector<uint8_t> bytes;
+    // Sized once from the file's length (a file that grows meanwhile is
+    // still read to its end).
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes->reserve(static_cast<size_t>(st.st_size));
     uint8_t chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        bytes->insert(bytes->end(), chunk, chunk + n);
     const bool readError = std::ferror(f) != 0;
     std::fclose(f);
-    if (readError) return false;
-    return DecodeOgg(bytes.data(), bytes.size(), out);
+    return !readError;
+}
+
+bool DecodeOggFile(const std::string& path, Pcm* out) {
+    *out = Pcm{};
+    std::vector<uint8_t> bytes;
+    return ReadFileBytes(path, &bytes) && DecodeOgg(bytes.data(), bytes.size(), out);
 }
 
 }  // namespace kit

@@ -1,7 +1,9 @@
-// The music library: one tune, decoded whole at load, played through the
-// kit's mixer. The library's sample rate and channel count shape the sound:
-// the tune is taken down to that rate (and to mono for one channel) and back
-// up to the mix rate, so a low rate sounds like one.
+// The music library: one tune, played through the kit's mixer. The library's
+// sample rate and channel count shape the sound: the tune is taken down to
+// that rate (and to mono for one channel) and back up to the mix rate, so a
+// low rate sounds like one. A load reads the file and checks it; the mixer
+// decodes and converts the tune as it plays (TuneStream), so a load costs
+// the same whatever the tune's length.
 //
 // Choices where callers leave things open: the loop flag starts off (a tune
 // plays once until SetLoop(true)); startSample of Start is a position in the
@@ -11,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "audio/audio_state.h"
 #include "audio/ogg_decoder.h"
@@ -37,10 +41,13 @@ MusicLibrary& Library() {
     return lib;
 }
 
-Pcm Prepare(const Pcm& source, int rate, int channels) {
-    Pcm atRate = Resample(source, rate);
-    if (channels == 1) DownmixToMono(&atRate);
-    return Resample(atRate, kMixRate);
+// The tune's conversion for the library's settings; null for a file that
+// is not a tune.
+std::unique_ptr<TuneStream> Prepare(std::shared_ptr<const std::vector<uint8_t>> file, int rate,
+                                    int channels) {
+    auto stream = std::make_unique<TuneStream>();
+    if (file == nullptr || !stream->Open(std::move(file), rate, channels)) return nullptr;
+    return stream;
 }
 
 int64_t MsToFrames(int ms) { return static_cast<int64_t>(ms) * kMixRate / 1000; }
@@ -56,21 +63,23 @@ bool Configure(const char* op, int channels, int sampleRate) {
     lib.channels = channels;
 
     // Re-prepare the current tune and carry on from the same time. Only
-    // this thread writes the tune's source, so it is read here unlocked.
+    // this thread writes the tune's file, so it is read here unlocked.
     AudioState& a = Audio();
     if (!a.tune.loaded) return true;
-    Pcm prepared = Prepare(a.tune.source, sampleRate, channels);
+    std::unique_ptr<TuneStream> prepared = Prepare(a.tune.file, sampleRate, channels);
+    if (prepared == nullptr) return true;  // it opened before: cannot happen
     {
         std::lock_guard<std::mutex> guard(a.lock);
         Voice& v = a.tune.voice;
-        const int64_t oldFrames = a.tune.prepared.Frames();
-        std::swap(a.tune.prepared, prepared);
-        const int64_t newFrames = a.tune.prepared.Frames();
+        const int64_t oldFrames = v.frames;
+        std::swap(a.tune.stream, prepared);
+        const int64_t newFrames = a.tune.stream->Frames();
         v.pos = oldFrames > 0 ? v.pos * newFrames / oldFrames : 0;
-        v.pcm = a.tune.prepared.samples.data();
         v.frames = newFrames;
+        a.tune.window.clear();
+        a.tune.windowStart = 0;
     }
-    return true;  // the old samples are freed here, outside the lock
+    return true;  // the old conversion is freed here, outside the lock
 }
 
 }  // namespace
@@ -105,19 +114,21 @@ bool pxtone_Tune_Load(void*, const char*, const char* path) {
     AudioState& a = Audio();
     kit::MusicTune tune;
     const std::string resolved = kit::ResolvePath(path);
-    const bool ok = kit::DecodeOggFile(resolved, &tune.source);
-    if (!ok) kit::ReportLoadFailure(resolved, "tune");
-    if (ok) {
-        tune.loaded = true;
-        tune.prepared = kit::Prepare(tune.source, Library().rate, Library().channels);
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (kit::ReadFileBytes(resolved, bytes.get())) {
+        tune.file = std::move(bytes);
+        tune.stream = kit::Prepare(tune.file, Library().rate, Library().channels);
     }
+    const bool ok = tune.stream != nullptr;
+    if (!ok) {
+        kit::ReportLoadFailure(resolved, "tune");
+        tune = kit::MusicTune{};
+    }
+    tune.loaded = ok;
+    if (ok) tune.voice.frames = tune.stream->Frames();
     {
         std::lock_guard<std::mutex> guard(a.lock);
         std::swap(tune, a.tune);
-        kit::Voice& v = a.tune.voice;
-        v = kit::Voice{};
-        v.pcm = a.tune.prepared.samples.data();
-        v.frames = a.tune.prepared.Frames();
     }
     return ok;  // the replaced tune is freed here, outside the lock
 }

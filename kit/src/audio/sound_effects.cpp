@@ -3,8 +3,11 @@
 // thread either.
 //
 // Volume: 0..255, linear in amplitude (gain = volume / 255, 255 = unity).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -31,6 +34,10 @@ SoundEffect* Find(AudioState& a, int handle) {
 }  // namespace
 
 int AddSoundFromPcm(const std::string& name, Pcm pcm, int bufferNum) {
+    return AddSoundFromPcm(name, std::make_shared<const Pcm>(std::move(pcm)), bufferNum);
+}
+
+int AddSoundFromPcm(const std::string& name, std::shared_ptr<const Pcm> pcm, int bufferNum) {
     SoundEffect s;
     s.path = name;
     s.pcm = std::move(pcm);
@@ -42,11 +49,34 @@ int AddSoundFromPcm(const std::string& name, Pcm pcm, int bufferNum) {
     const int handle = kSoundHandleTag + g_nextSerial++;
     SoundEffect& stored = a.sounds.emplace(handle, std::move(s)).first->second;
     for (Voice& v : stored.voices) {
-        v.pcm = stored.pcm.samples.data();
-        v.frames = stored.pcm.Frames();
+        v.pcm = stored.pcm->samples.data();
+        v.frames = stored.pcm->Frames();
     }
     return handle;
 }
+
+namespace {
+
+// The file's sound at the mix rate, converted at its first load.
+std::shared_ptr<const Pcm> ConvertedSoundFile(const std::string& resolved) {
+    struct stat st {};
+    if (::stat(resolved.c_str(), &st) != 0) return nullptr;
+    const int64_t size = st.st_size;
+    const int64_t modified =
+        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    // Only the game thread loads sounds, so the cache is read unlocked.
+    auto& cache = Audio().converted;
+    auto it = cache.find(resolved);
+    if (it != cache.end() && it->second.size == size && it->second.modified == modified)
+        return it->second.pcm;
+    Pcm decoded;
+    if (!DecodeOggFile(resolved, &decoded)) return nullptr;
+    auto pcm = std::make_shared<const Pcm>(Resample(decoded, kMixRate));
+    cache[resolved] = ConvertedSound{size, modified, pcm};
+    return pcm;
+}
+
+}  // namespace
 
 int VolumeReading(int volume255) {
     const int v = std::clamp(volume255, 0, 255);
@@ -67,13 +97,13 @@ using kit::SoundEffect;
 int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
     if (path == nullptr) return -1;
     kit::LogCall("LoadSoundMem", "%s", path);
-    kit::Pcm decoded;
     const std::string resolved = kit::ResolvePath(path);
-    if (!kit::DecodeOggFile(resolved, &decoded)) {
+    std::shared_ptr<const kit::Pcm> pcm = kit::ConvertedSoundFile(resolved);
+    if (pcm == nullptr) {
         kit::ReportLoadFailure(resolved, "Ogg Vorbis sound");
         return -1;
     }
-    return kit::AddSoundFromPcm(path, kit::Resample(decoded, kit::kMixRate), bufferNum);
+    return kit::AddSoundFromPcm(path, std::move(pcm), bufferNum);
 }
 
 int DeleteSoundMem(int sound) {

@@ -128,3 +128,9 @@ int dxKitWriteWholeFile(const char* path, const void* data, int size) {
 const char* dxKitResolvePath(const char* path, char* out, int outSize) {
     return KitResolvePath(path, out, outSize);
 }
+int dxKitEscapeBytes(const void* bytes, int size, char* out, int outSize) {
+    return KitEscapeBytes(bytes, size, out, outSize);
+}
+void dxKitReportDamagedFile(const char* path, const char* reason) {
+    KitReportDamagedFile(path, reason);
+}

@@ -1,7 +1,8 @@
 // Errors the user should see: one line on stderr each, led by the
-// program's name, for files that cannot be loaded or written and for the
-// games' message boxes. Headless runs print the same lines; the call log
-// is not touched.
+// program's name, for files that cannot be loaded, are damaged or cannot be
+// written and for the games' message boxes. Paths are escaped (a path may
+// be built from a damaged file's bytes). Headless runs print the same
+// lines; the call log is not touched.
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <set>
 
+#include "kit/DxLib.h"
 #include "platform.h"
 
 namespace kit {
@@ -42,6 +44,19 @@ std::string LoadProblem(const std::string& path, const char* what) {
     return why;
 }
 
+std::string Escaped(const std::string& text) {
+    std::string out(4 * text.size() + 1, '\0');
+    out.resize(KitEscapeBytes(text.data(), static_cast<int>(text.size()), &out[0],
+                              static_cast<int>(out.size())));
+    return out;
+}
+
+// True the first time a path is named.
+bool FirstReport(const std::string& resolvedPath) {
+    std::lock_guard<std::mutex> lock(gReportMutex);
+    return gReportedPaths.insert(resolvedPath).second;
+}
+
 }  // namespace
 
 const char* ProgramName() { return program_invocation_short_name; }
@@ -57,18 +72,51 @@ void ReportError(const char* fmt, ...) {
 }
 
 void ReportLoadFailure(const std::string& resolvedPath, const char* what) {
-    {
-        std::lock_guard<std::mutex> lock(gReportMutex);
-        if (!gReportedPaths.insert(resolvedPath).second) return;
-    }
-    ReportError("cannot load %s: %s", resolvedPath.c_str(),
+    if (!FirstReport(resolvedPath)) return;
+    ReportError("cannot load %s: %s", Escaped(resolvedPath).c_str(),
                 LoadProblem(resolvedPath, what).c_str());
 }
 
 void ReportWriteFailure(const std::string& path, int err) {
-    ReportError("cannot write %s: %s", path.c_str(), std::strerror(err));
+    ReportError("cannot write %s: %s", Escaped(path).c_str(), std::strerror(err));
 }
 
+}  // namespace kit
+
+int KitEscapeBytes(const void* bytes, int size, char* out, int outSize) {
+    if (!out || outSize <= 0) return 0;
+    static const char kHex[] = "0123456789abcdef";
+    const unsigned char* in = static_cast<const unsigned char*>(bytes);
+    int n = 0;
+    for (int i = 0; in && i < size; ++i) {
+        char esc[4];
+        int len = 0;
+        unsigned char c = in[i];
+        if (c == '\\') {
+            esc[len++] = '\\';
+            esc[len++] = '\\';
+        } else if (c >= 0x20 && c < 0x7f) {
+            esc[len++] = static_cast<char>(c);
+        } else {
+            esc[len++] = '\\';
+            esc[len++] = 'x';
+            esc[len++] = kHex[c >> 4];
+            esc[len++] = kHex[c & 15];
+        }
+        if (n + len > outSize - 1) break;
+        for (int k = 0; k < len; ++k) out[n++] = esc[k];
+    }
+    out[n] = '\0';
+    return n;
+}
+
+void KitReportDamagedFile(const char* path, const char* reason) {
+    const std::string resolved = kit::ResolvePath(path ? path : "");
+    if (!kit::FirstReport(resolved)) return;
+    kit::ReportError("%s is damaged: %s", kit::Escaped(resolved).c_str(), reason ? reason : "");
+}
+
+namespace kit {
 namespace platform {
 void ResetReports() {
     std::lock_guard<std::mutex> lock(gReportMutex);
