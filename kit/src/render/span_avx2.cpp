@@ -200,11 +200,44 @@ struct Avx2Kernel {
             }
             return;
         }
+        if (Mode == KIT_BLEND_NONE && Trans && b.step == 1) {
+            RunPlainForward(b, p);
+            return;
+        }
         const Avx2Kernel k(p);
         uint32_t* dst = b.dst;
         const uint32_t* src = b.src;
         for (int r = 0; r < b.rows; ++r, dst += b.dstStride, src += b.srcStride)
             k.RunRow(dst, src, b.n, b.step);
+    }
+
+    // Plain draws read forwards (tile layers, most sprites): RunRow's loop
+    // with PlainRun's tests inline and only their constants held, so none
+    // is made again per row or per run of 8.
+    KIT_AVX2 static void RunPlainForward(const SpanBlock& b, const SpanParams& p) {
+        const Avx2Kernel k(p);
+        const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), key = _mm256_set1_epi32(int(p.key));
+        const __m256i zero = _mm256_setzero_si256(), all255 = _mm256_set1_epi32(255);
+        const __m256i ones = _mm256_cmpeq_epi32(zero, zero), bright = BrightFactors(p);
+        const int whole = b.n & ~7;
+        uint32_t* dst = b.dst;
+        const uint32_t* src = b.src;
+        for (int r = 0; r < b.rows; ++r, dst += b.dstStride, src += b.srcStride) {
+            for (int i = 0; i < whole; i += 8) {
+                const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+                __m256i* at = reinterpret_cast<__m256i*>(dst + i);
+                const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(s, rgb), key);
+                const __m256i a = _mm256_srli_epi32(s, 24);
+                if (_mm256_testc_si256(_mm256_andnot_si256(keyed, _mm256_cmpeq_epi32(a, all255)),
+                                       ones)) {
+                    _mm256_storeu_si256(at, Bright ? Tint8(s, bright) : s);
+                } else if (!_mm256_testc_si256(_mm256_or_si256(keyed, _mm256_cmpeq_epi32(a, zero)),
+                                               ones)) {
+                    _mm256_storeu_si256(at, k.Blend8(_mm256_loadu_si256(at), s));
+                }
+            }
+            if (whole < b.n) k.RunRow(dst + whole, src + whole, b.n - whole, 1);
+        }
     }
 };
 
