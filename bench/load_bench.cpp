@@ -1,8 +1,8 @@
 // Load benchmark: what loading sound costs the game thread. Each case runs
 // in a child process of its own, so its peak memory is its own:
 // - a 3-minute 22,050 Hz tune loaded and started as a game does it (the
-//   music library at 44,100 Hz, one channel), then 20 s of it mixed on a
-//   thread of its own as the audio output would;
+//   music library at 44,100 Hz, one channel), then five times more, then
+//   20 s of it mixed on a thread of its own as the audio output would;
 // - each game's sample data set: every sound effect and every tune in its
 //   folder, loaded as the games load them, then loaded again.
 // Times are the calling thread's wall clock and processor time; memory is
@@ -116,6 +116,17 @@ void LongTuneCase(const std::string& path) {
         std::printf(
             "  load and start: %s, game thread %.2f ms (processor %.2f ms), peak +%.1f MB\n",
             ok ? "ok" : "FAILED", load.wallMs, load.cpuMs, loadPeak);
+        // Again, as a game's later loads find the libraries and the heap
+        // already in use: the median of five.
+        std::vector<Cost> again;
+        for (int i = 0; i < 5; ++i)
+            again.push_back(Measure([&] {
+                ok = pxtone_Tune_Load(nullptr, nullptr, path.c_str()) && pxtone_Tune_Start(0, 0);
+            }));
+        std::sort(again.begin(), again.end(),
+                  [](const Cost& x, const Cost& y) { return x.wallMs < y.wallMs; });
+        std::printf("  loaded again: %s, game thread %.2f ms (processor %.2f ms), median of 5\n",
+                    ok ? "ok" : "FAILED", again[2].wallMs, again[2].cpuMs);
         // The audio output's side: 20 s mixed in 1,024-frame buffers.
         constexpr int kSeconds = 20;
         Cost mix;

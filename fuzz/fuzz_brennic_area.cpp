@@ -1,12 +1,15 @@
 // libFuzzer: the input as a Brennic area property file, as a tile animation
 // table and as the bytes of a tile map; every layer the property file names
-// is then filled, scrolled and looked into at its edges.
+// is then filled, scrolled and looked into at its edges. Then the game plays
+// the area for a few frames (the player walking right), so a number the
+// reader passed on is used where the game uses it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "brennic_play.h"
 #include "engine/AreaFile.h"
 #include "engine/LayerData.h"
 #include "engine/MapData.h"
@@ -17,14 +20,42 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
+// Holds the walk-right button from the first frame; every 8th frame presses
+// the first face button.
+void Pad(long long frame, std::vector<KitScriptEvent>* add) {
+    KitScriptEvent e;
+    e.kind = KitScriptEvent::Button;
+    e.frame = frame;
+    if (frame == 0) {
+        e.code = 7;
+        e.value = 1;
+        add->push_back(e);
+    }
+    e.code = 1;
+    e.value = frame % 8 == 0 ? 1 : 0;
+    add->push_back(e);
+}
+
+void Play(const uint8_t* data, size_t size) {
+    brennic_fuzz::MakeScratchOnce();
+    fuzz_scratch::Inside here;
+    brennic_fuzz::StartKitOnce(Pad);
+    brennic_fuzz::WriteBytes("data/map/area.dat", data, size);
+    brennic_fuzz::PlayArea("./data/map/area.dat", 40);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brennic;
+    Play(data, size);
     const AreaFileData area = ParseAreaFile(data, size);
     Check(area.tuneName.size() <= kMaxNameLength && area.nextName.size() <= kMaxNameLength);
     for (const std::string& s : area.sheets) Check(s.size() <= kMaxNameLength);
     Check(area.ground.size() <= 255 && area.objects.size() <= 255 && area.layers.size() <= 255);
+    Check(area.width >= 0 && area.width <= kMaxAreaTiles && area.height >= 0 &&
+          area.height <= kMaxAreaTiles);
+    Check(area.bad == !area.problem.empty());
 
     TileAnimation table[kTileAnimationCount];
     const int entries = ParseAnimationTable(data, size, table);
@@ -76,5 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_scratch::ArtifactsWhereStarted(argc, argv);
     return 0;
 }

@@ -21,6 +21,22 @@ struct GroundPoint {
 constexpr int kNameCapacity = 12;
 constexpr int kMaxNameLength = kNameCapacity - 1;
 
+// What the game can use of the numbers an area file gives. An area is at
+// most 65,536 tiles wide and high (1,048,576 pixels), so its time allowance
+// (width x 300) and camera bounds ((width - 25) x 16) stay far inside 32
+// bits. Map positions (start camera, ground points, record x, y, w and h,
+// which some actors take as an aim) lie within
+// +-4,194,304 pixels: four area widths, so sums and differences of a few
+// of them, and of the camera, cannot overflow. A layer holds at most 6603
+// cells. Values outside are brought to the nearest bound and make the file
+// bad.
+constexpr int32_t kMaxAreaTiles = 65536;
+constexpr int32_t kMaxMapCoordinate = 1 << 22;
+// A record's parameter (a count, speed, time bonus or position) within
+// +-1,048,576: 255 time bonuses of three areas still add up inside 32 bits.
+constexpr int32_t kMaxRecordParameter = 1 << 20;
+constexpr int kMaxLayerTiles = 6603;  // width x height of a layer at most
+
 // One tile layer as the property file describes it.
 struct AreaLayerRecord {
     std::string graphicName;  // "./data/map/" + name + ".png" and ".anm"
@@ -42,15 +58,19 @@ struct AreaFileData {
     std::vector<std::string> sheets;
     std::vector<MapObject> objects;  // records in file order
     std::vector<AreaLayerRecord> layers;
-    // A string met a byte 255, a name ran past 11 characters, or the file
-    // ended before its last field.
+    // A string met a byte 255, a name ran past 11 characters or held a
+    // control byte, a number was out of its bounds, a layer's size or draw
+    // layer was not allowed, or the file ended before its last field.
     bool bad = false;
+    std::string problem;   // what made the file bad first, printable
+    int moreProblems = 0;  // and how many other problems it has
 };
 
 // Reads an area property file. Never fails: a bad file gives what could be
-// read, with `bad` set. Once the bytes run out every further number and count
-// reads as 0 (so a cut file allocates nothing it does not describe); a name
-// longer than 11 characters keeps its first 11.
+// read, with `bad` set and the first problem named. Once the bytes run out
+// every further number and count reads as 0 (so a cut file allocates
+// nothing it does not describe); a name longer than 11 characters keeps its
+// first 11; numbers are kept within the bounds above.
 AreaFileData ParseAreaFile(const uint8_t* data, size_t size);
 
 // One animated tile: tile numbers first .. first + count - 1 are its frames,
@@ -63,7 +83,10 @@ struct TileAnimation {
 constexpr int kTileAnimationCount = 30;
 
 // Reads consecutive 3-byte entries into table[0..29]; entries past the 30th
-// and a trailing partial entry are ignored. Returns the entries read.
-int ParseAnimationTable(const uint8_t* data, size_t size, TileAnimation table[kTileAnimationCount]);
+// and a trailing partial entry are ignored. Returns the entries read. When
+// problem is given it names what the table breaks (more than 30 entries, a
+// partial entry, no frames or no step), or is left empty.
+int ParseAnimationTable(const uint8_t* data, size_t size, TileAnimation table[kTileAnimationCount],
+                        std::string* problem = nullptr);
 
 }  // namespace brennic

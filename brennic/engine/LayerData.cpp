@@ -53,10 +53,19 @@ int32_t LayerData::TileCount() const {
 }
 
 void LayerData::ReadTiles(int maxBytes) {
-    if (tileFile == 0) tileFile = FileOpenRead(LayerFilePath(tileMapName, ".lyr").c_str());
+    const std::string path = LayerFilePath(tileMapName, ".lyr");
+    if (tileFile == 0) tileFile = FileOpenRead(path.c_str());
     if (tileFile == 0) return;
     const int file = tileFile;
-    ReadTileBytes(tiles, readCursor, TileCount(), maxBytes, [file] { return FileReadByte(file); });
+    const int32_t total = TileCount();
+    if (!ReadTileBytes(tiles, readCursor, total, maxBytes, [file] { return FileReadByte(file); }) &&
+        !shortFileNamed) {
+        shortFileNamed = true;
+        const std::string problem = "it holds " + std::to_string(readCursor) +
+                                    " tile bytes, the layer has " + std::to_string(total) +
+                                    " cells";
+        KitReportDamagedFile(path.c_str(), problem.c_str());
+    }
 }
 
 void LayerData::Load() {

@@ -12,7 +12,6 @@
 namespace brennic {
 
 constexpr int kTileSize = 16;
-constexpr int kMaxLayerTiles = 6603;  // width x height of a layer at most
 
 class LayerData : public IDraw {
 public:
@@ -64,6 +63,7 @@ public:
     uint8_t red = 0, green = 0, blue = 0;
     uint8_t tiles[kMaxLayerTiles];  // row by row; 0 is an empty cell
     int32_t readCursor = 0;         // tile bytes read so far
+    bool shortFileNamed = false;    // the ".lyr" ended early and was named
 
 private:
     // Reads at most maxBytes (-1: all that are left) into tiles.

@@ -149,6 +149,7 @@ bool MapData::LoadProperty(const std::string& path, int slot) {
         for (int i = 0; i < a.layerCount; ++i) a.layers[i].Assign(f.layers[i]);
     }
     if (f.bad) {
+        KitReportDamagedFile(path.c_str(), f.problem.c_str());
         SetWindowText("Error : LoadProperty");
         return false;
     }
@@ -206,8 +207,11 @@ void MapData::LoadLayers() {
         layer.ownsGraph = true;
         for (TileAnimation& e : layer.animations) e.first = 0;
         std::vector<uint8_t> bytes;
-        if (ReadKitFile(LayerFilePath(layer.graphicName, ".anm"), &bytes)) {
-            ParseAnimationTable(bytes.data(), bytes.size(), layer.animations);
+        const std::string anm = LayerFilePath(layer.graphicName, ".anm");
+        if (ReadKitFile(anm, &bytes)) {
+            std::string problem;
+            ParseAnimationTable(bytes.data(), bytes.size(), layer.animations, &problem);
+            if (!problem.empty()) KitReportDamagedFile(anm.c_str(), problem.c_str());
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/Setting.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "kit/DxLib.h"
 
@@ -92,15 +94,80 @@ void SetBits(const Field& f, uint64_t v) {
     }
 }
 
-// Values the game cannot use (they would index past a table or divide by
-// zero) fall back to their defaults; every usable value stays. A BGM
-// QUALITY outside 0..3 stays as read: it starts no music library and plays
-// as OFF (BgmPlays).
-void RepairSettings() {
-    if (SettingData::ScreenSize < 0 || SettingData::ScreenSize > 3) SettingData::ScreenSize = 1;
+// Names every value repaired, in file order.
+struct Repairs {
+    std::string all;
+    void Note(const char* field, const std::string& value, const char* allowed) {
+        if (!all.empty()) all += "; ";
+        all += std::string(field) + " " + value + " is not " + allowed;
+    }
+};
+
+template <typename T>
+void RepairRange(T* v, T lo, T hi, T fallback, const char* field, const char* allowed, Repairs* r) {
+    if (*v >= lo && *v <= hi) return;
+    r->Note(field, std::to_string(*v), allowed);
+    *v = fallback;
+}
+
+// A button mask the set-up can store: one button's bit (4 + k), positive.
+bool ButtonMask(int32_t v) { return v >= 16 && (v & (v - 1)) == 0; }
+
+// Every field is brought to what the game can use: a value that would
+// index past a table, divide by zero, overflow where the option screen
+// steps it or convert out of range falls back to its default (a pair of
+// up-reference values together); every usable value stays. A BGM QUALITY
+// outside 0..3 and a RightStickAxes other than 0 and 1 stay as read: the
+// first starts no music library and plays as OFF (BgmPlays), the second
+// leaves the right stick's axes as they are, and neither is used in a sum.
+std::string RepairSettings() {
+    Repairs r;
+    RepairRange<int8_t>(&SettingData::Vitality, 1, 17, 5, "VITALITY", "1..17", &r);
+    RepairRange<int8_t>(&SettingData::Lives, 0, 99, 2, "the spare lives", "0..99", &r);
+    RepairRange<uint8_t>(&SettingData::SoundEffect, 0, 1, 1, "SOUND EFFECT", "0 or 1", &r);
+    RepairRange<int32_t>(&SettingData::ScreenSize, 0, 3, 1, "SCREEN SIZE", "0..3", &r);
     // Drawing runs when the frame counter modulo 60 / DrawRate is 0.
-    if (SettingData::DrawRate < 1 || SettingData::DrawRate > 60) SettingData::DrawRate = 60;
-    if (ResultBonusTable != 1 && ResultBonusTable != 2) ResultBonusTable = 1;
+    RepairRange<int32_t>(&SettingData::DrawRate, 1, 60, 60, "the draw rate", "1..60", &r);
+    // The option screen shows and steps trunc(StickPlay x 100) / 10.
+    if (!(SettingData::StickPlay >= 0.0 && SettingData::StickPlay <= 1.0)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", SettingData::StickPlay);
+        r.Note("STICK PLAY", text, "0..1");
+        SettingData::StickPlay = 0.2;
+    }
+    RepairRange<int32_t>(&SettingData::VibrationPower, 0, 1000, 800, "VIBRATION", "0..1000", &r);
+    for (int i = 0; i < 4; i += 2) {
+        int32_t* ref = &StickUpReference[i];
+        if (ref[0] >= -1000 && ref[0] <= 1000 && ref[1] >= -1000 && ref[1] <= 1000) continue;
+        r.Note(i == 0 ? "the left stick's up reference" : "the right stick's up reference",
+               std::to_string(ref[0]) + ", " + std::to_string(ref[1]), "within -1000..1000");
+        ref[0] = 0;
+        ref[1] = -1000;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (StickSign[i] == 1 || StickSign[i] == -1) continue;
+        r.Note(i == 0 ? "the left stick's sign" : "the right stick's sign",
+               std::to_string(StickSign[i]), "1 or -1");
+        StickSign[i] = 1;
+    }
+    const struct {
+        int32_t* mask;
+        int32_t fallback;
+        const char* name;
+    } buttons[] = {{&SettingData::MoveLeftButton, 0x400, "the move-left button"},
+                   {&SettingData::MoveRightButton, 0x800, "the move-right button"},
+                   {&SettingData::StartButton, 0x10, "the start button"}};
+    for (const auto& b : buttons) {
+        if (ButtonMask(*b.mask)) continue;
+        r.Note(b.name, std::to_string(*b.mask), "one button");
+        *b.mask = b.fallback;
+    }
+    // Eight digits on the title screen.
+    RepairRange<int32_t>(&SettingData::HighScore, 0, 99999999, 0, "the high score", "0..99999999",
+                         &r);
+    RepairRange<int32_t>(&ResultBonusTable, 1, 2, 1, "the result bonus table", "1 or 2", &r);
+    RepairRange<uint8_t>(&VitalityItemShown, 0, 1, 1, "the VITALITY item flag", "0 or 1", &r);
+    return r.all;
 }
 
 }  // namespace
@@ -141,7 +208,7 @@ std::vector<uint8_t> SettingBytes() {
     return out;
 }
 
-void SettingFromBytes(const uint8_t* data, size_t size) {
+std::string SettingFromBytes(const uint8_t* data, size_t size) {
     size_t at = 0;
     for (const Field& f : kFields) {
         // A field the data holds only in part keeps its value.
@@ -153,14 +220,15 @@ void SettingFromBytes(const uint8_t* data, size_t size) {
         at += n;
     }
     if (size < kSettingFileSize) SettingData::RightStickAxes = 0;
-    RepairSettings();
+    return RepairSettings();
 }
 
 void LoadSetting() {
     uint8_t buf[kSettingFileSize];
     int n = KitReadWholeFile(kSettingFileName, buf, kSettingFileSize);
     if (n < 0) return;  // no file: every default stands
-    SettingFromBytes(buf, static_cast<size_t>(n));
+    const std::string repaired = SettingFromBytes(buf, static_cast<size_t>(n));
+    if (!repaired.empty()) KitReportDamagedFile(kSettingFileName, repaired.c_str());
 }
 
 void SaveSetting() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace brennic {
@@ -46,7 +47,7 @@ constexpr const char* kSettingFileName = "setting.dat";
 void ResetSettingDefaults();
 // Reads "setting.dat" if it can be opened; fields the file does not hold in
 // full keep their defaults, and out-of-range values are replaced (see
-// SettingFromBytes).
+// SettingFromBytes) and the file is named on stderr with them.
 void LoadSetting();
 // Writes the 70-byte record; the old file is replaced only by a complete new
 // one. A write failure is not reported.
@@ -56,8 +57,9 @@ void SaveSetting();
 std::vector<uint8_t> SettingBytes();
 // Loads the fields the bytes hold in full, leaving the others as they are
 // (RightStickAxes becomes 0 when it is missing), then repairs values the game
-// cannot use.
-void SettingFromBytes(const uint8_t* data, size_t size);
+// cannot use. Returns the repairs made ("VIBRATION 2147483647 is not
+// 0..1000", several joined by "; "), empty when none was needed.
+std::string SettingFromBytes(const uint8_t* data, size_t size);
 
 // Applies SettingData::ScreenSize: graph mode and window mode; after the kit
 // has started (startup 0) also the window scale, the transparent colour, the

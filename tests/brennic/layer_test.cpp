@@ -49,6 +49,24 @@ TEST(LayerAnimationTest, AnimationTableReader) {
     std::vector<uint8_t> many(3 * 40, 7);
     TileAnimation u[kTileAnimationCount];
     EXPECT_EQ(ParseAnimationTable(many.data(), many.size(), u), kTileAnimationCount);
+
+    // What a table breaks is named; a table that breaks nothing names nothing.
+    const struct {
+        std::vector<uint8_t> bytes;
+        const char* problem;
+    } cases[] = {
+        {{32, 4, 8, 40, 2, 4}, ""},
+        {{}, ""},
+        {{32, 4, 8, 40, 2, 4, 99}, "its last entry is cut short"},
+        {many, "it has more than 30 entries"},
+        {{32, 4, 8, 40, 0, 4}, "entry 2 has no frames"},
+        {{32, 4, 0, 40, 0, 4, 1}, "entry 1 has no step"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        ParseAnimationTable(c.bytes.data(), c.bytes.size(), u, &problem);
+        EXPECT_EQ(problem, c.problem);
+    }
 }
 
 TEST(LayerTileTest, LookupAndSizeBounds) {

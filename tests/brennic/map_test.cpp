@@ -149,6 +149,97 @@ TEST_F(MapFileTest, OverlongNamesAndByte255AreBadButLaterFieldsStayInPlace) {
     EXPECT_EQ(Count(EndAndReadLog(), "SetWindowText Error : LoadProperty"), 1u);
 }
 
+// Every number the property file gives is brought within what the game
+// can use; the first one outside is named (with a count of the others),
+// values on the bounds are kept as they are.
+TEST(AreaFileBoundsTest, NumbersOutsideTheirBoundsAreBoundedAndNamed) {
+    struct Fields {
+        int32_t width = 40, height = 15, cameraX = 0, cameraY = 0, groundX = 0, groundY = 200;
+        int32_t x = 100, y = 100, w = 10, h = 10, parameter = 500;
+        int8_t drawLayer = 28;
+        int32_t layerWidth = 40, layerHeight = 15;
+    };
+    auto file = [](const Fields& v, const std::string& tune = "tune") {
+        AreaBytes f;
+        f.i32(v.width).i32(v.height).i32(v.cameraX).i32(v.cameraY).u8(0).str(tune).str("");
+        f.u8(1).i32(v.groundX).i32(v.groundY);
+        f.u8(0);
+        f.u8(1).i32(v.x).i32(v.y).i32(v.w).i32(v.h).i32(75).i32(v.parameter);
+        f.u8(1).str("g").str("m").u8(static_cast<uint8_t>(v.drawLayer));
+        f.i32(v.layerWidth).i32(v.layerHeight).u8(12).u8(255).u8(255).u8(255).u8(255);
+        return f.b;
+    };
+    const int32_t kMin = INT32_MIN, kMax = INT32_MAX, kPos = kMaxMapCoordinate;
+    struct Case {
+        void (*set)(Fields&, int32_t);
+        int32_t (*get)(const AreaFileData&);
+        int32_t stored, loaded;
+        const char* problem;  // "" when the value is kept
+    } cases[] = {
+        {[](Fields& f, int32_t v) { f.width = v; }, [](const AreaFileData& a) { return a.width; },
+         100000000, kMaxAreaTiles, "the width 100000000 is out of range 0..65536"},
+        {[](Fields& f, int32_t v) { f.width = v; }, [](const AreaFileData& a) { return a.width; },
+         kMax, kMaxAreaTiles, "the width 2147483647 is out of range 0..65536"},
+        {[](Fields& f, int32_t v) { f.width = v; }, [](const AreaFileData& a) { return a.width; },
+         -1, 0, "the width -1 is out of range 0..65536"},
+        {[](Fields& f, int32_t v) { f.width = v; }, [](const AreaFileData& a) { return a.width; },
+         kMaxAreaTiles, kMaxAreaTiles, ""},
+        {[](Fields& f, int32_t v) { f.height = v; }, [](const AreaFileData& a) { return a.height; },
+         kMin, 0, "the height -2147483648 is out of range 0..65536"},
+        {[](Fields& f, int32_t v) { f.cameraX = v; },
+         [](const AreaFileData& a) { return a.startCameraX; }, kPos + 1, kPos,
+         "the start camera x 4194305 is out of range -4194304..4194304"},
+        {[](Fields& f, int32_t v) { f.cameraY = v; },
+         [](const AreaFileData& a) { return a.startCameraY; }, -kPos, -kPos, ""},
+        {[](Fields& f, int32_t v) { f.groundY = v; },
+         [](const AreaFileData& a) { return a.ground[0].y; }, kMax, kPos,
+         "ground point 1 y 2147483647 is out of range -4194304..4194304"},
+        {[](Fields& f, int32_t v) { f.x = v; },
+         [](const AreaFileData& a) { return a.objects[0].x; }, kMin, -kPos,
+         "record 1 x -2147483648 is out of range -4194304..4194304"},
+        {[](Fields& f, int32_t v) { f.w = v; },
+         [](const AreaFileData& a) { return a.objects[0].w; }, 0x7fffff00, kPos,
+         "record 1 w 2147483392 is out of range -4194304..4194304"},
+        {[](Fields& f, int32_t v) { f.h = v; },
+         [](const AreaFileData& a) { return a.objects[0].h; }, -3, -3, ""},
+        {[](Fields& f, int32_t v) { f.parameter = v; },
+         [](const AreaFileData& a) { return a.objects[0].parameter; }, kMin, -kMaxRecordParameter,
+         "record 1 parameter -2147483648 is out of range -1048576..1048576"},
+        {[](Fields& f, int32_t v) { f.drawLayer = static_cast<int8_t>(v); },
+         [](const AreaFileData& a) { return int32_t{a.layers[0].drawLayer}; }, 30, 30,
+         "layer 1 draw layer 30 is out of range 0..29"},
+        {[](Fields& f, int32_t v) { f.layerWidth = v; },
+         [](const AreaFileData& a) { return a.layers[0].width; }, kMin, 0,
+         "layer 1 width -2147483648 is out of range 0..6603"},
+        {[](Fields& f, int32_t v) { f.layerWidth = v; },
+         [](const AreaFileData& a) { return a.layers[0].width; }, 6603, 6603,
+         "layer 1 has 6603 x 15 cells, more than 6603"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        Fields v;
+        c.set(v, c.stored);
+        const std::vector<uint8_t> bytes = file(v);
+        const AreaFileData a = ParseAreaFile(bytes.data(), bytes.size());
+        EXPECT_EQ(c.get(a), c.loaded);
+        EXPECT_EQ(a.problem, c.problem);
+        EXPECT_EQ(a.bad, c.problem[0] != '\0');
+    }
+
+    // Several problems: the first is named, the others counted. A name with
+    // control bytes is named escaped.
+    Fields v;
+    v.width = -1;
+    v.x = kMax;
+    v.y = kMax;
+    const std::vector<uint8_t> bytes = file(v, "a\x1b[2J");
+    const AreaFileData a = ParseAreaFile(bytes.data(), bytes.size());
+    EXPECT_EQ(a.problem, "the width -1 is out of range 0..65536 (and 3 more problems)");
+    const std::vector<uint8_t> named = file(Fields{}, "a\x1b[2J");
+    EXPECT_EQ(ParseAreaFile(named.data(), named.size()).problem,
+              "the tune name \"a\\x1b[2J\" holds a control byte");
+}
+
 TEST_F(MapFileTest, MissingFileChangesNothingAndReportsNothing) {
     WriteFile("data/map/w.dat", WorkedAreaFile());
     MapData m;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "engine/Setting.h"
 #include "setting_test_kit.h"
@@ -31,12 +33,13 @@ protected:
     void TearDown() override { ResetSettingDefaults(); }
 };
 
-// Changes every field away from its default, each to a value no other
-// field of its width holds, so two fields swapped in both save and load show.
-// The stick signs hold raw bytes; the loader keeps any value.
+// Changes every field away from its default to a value the game can use,
+// each to one no other field of its width holds (but the two stick signs,
+// which can only be -1 away from the default), so two fields swapped in
+// both save and load show.
 void SetEveryField() {
     SettingData::Vitality = 17;
-    SettingData::Lives = -3;
+    SettingData::Lives = 7;
     SettingData::BgmQuality = 0;
     SettingData::SoundEffect = 0;
     SettingData::ScreenSize = 3;
@@ -46,13 +49,13 @@ void SetEveryField() {
     StickUpReference[0] = 123;
     StickUpReference[1] = -456;
     StickUpReference[2] = 789;
-    StickUpReference[3] = -1011;
+    StickUpReference[3] = -999;
     StickSign[0] = -1;
-    StickSign[1] = -2;
+    StickSign[1] = -1;
     SettingData::MoveLeftButton = 0x20;
     SettingData::MoveRightButton = 0x40000;
     SettingData::StartButton = 0x80;
-    SettingData::HighScore = 123456789;
+    SettingData::HighScore = 12345678;
     ResultBonusTable = 2;
     VitalityItemShown = 1;
     SettingData::RightStickAxes = 1;
@@ -60,7 +63,7 @@ void SetEveryField() {
 
 void ExpectEveryFieldSet() {
     EXPECT_EQ(SettingData::Vitality, 17);
-    EXPECT_EQ(SettingData::Lives, -3);
+    EXPECT_EQ(SettingData::Lives, 7);
     EXPECT_EQ(SettingData::BgmQuality, 0);
     EXPECT_EQ(SettingData::SoundEffect, 0);
     EXPECT_EQ(SettingData::ScreenSize, 3);
@@ -70,13 +73,13 @@ void ExpectEveryFieldSet() {
     EXPECT_EQ(StickUpReference[0], 123);
     EXPECT_EQ(StickUpReference[1], -456);
     EXPECT_EQ(StickUpReference[2], 789);
-    EXPECT_EQ(StickUpReference[3], -1011);
+    EXPECT_EQ(StickUpReference[3], -999);
     EXPECT_EQ(StickSign[0], -1);
-    EXPECT_EQ(StickSign[1], -2);
+    EXPECT_EQ(StickSign[1], -1);
     EXPECT_EQ(SettingData::MoveLeftButton, 0x20);
     EXPECT_EQ(SettingData::MoveRightButton, 0x40000);
     EXPECT_EQ(SettingData::StartButton, 0x80);
-    EXPECT_EQ(SettingData::HighScore, 123456789);
+    EXPECT_EQ(SettingData::HighScore, 12345678);
     EXPECT_EQ(ResultBonusTable, 2);
     EXPECT_EQ(VitalityItemShown, 1);
     EXPECT_EQ(SettingData::RightStickAxes, 1);
@@ -91,7 +94,7 @@ std::vector<uint8_t> EveryFieldFile() {
             b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
     };
     b[0] = 17;
-    b[1] = 0xFD;
+    b[1] = 7;
     put32(2, 0);
     b[6] = 0;
     put32(7, 3);
@@ -103,13 +106,13 @@ std::vector<uint8_t> EveryFieldFile() {
     put32(27, 123);
     put32(31, -456);
     put32(35, 789);
-    put32(39, -1011);
+    put32(39, -999);
     b[43] = 0xFF;
-    b[44] = 0xFE;
+    b[44] = 0xFF;
     put32(45, 0x20);
     put32(49, 0x40000);
     put32(53, 0x80);
-    put32(57, 123456789);
+    put32(57, 12345678);
     put32(61, 2);
     b[65] = 1;
     put32(66, 1);
@@ -233,9 +236,11 @@ TEST_F(SettingTest, FieldCutInTheMiddleKeepsItsDefault) {
     }
 }
 
-// Values the game cannot use fall back to the defaults at load; every usable
-// value is kept. A BGM QUALITY outside 0..3 is kept too: it plays as OFF.
+// Values the game cannot use fall back to the defaults at load (and are
+// named); every usable value is kept. A BGM QUALITY outside 0..3 is kept
+// too: it plays as OFF.
 TEST_F(SettingTest, OutOfRangeValuesFallBackToTheDefaults) {
+    constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
     struct Case {
         size_t offset;
         int32_t stored;
@@ -243,15 +248,41 @@ TEST_F(SettingTest, OutOfRangeValuesFallBackToTheDefaults) {
         int32_t loaded;
     };
     const Case cases[] = {
-        {7, 4, &SettingData::ScreenSize, 1},   {7, -1, &SettingData::ScreenSize, 1},
-        {7, 0, &SettingData::ScreenSize, 0},   {7, 3, &SettingData::ScreenSize, 3},
-        {2, 4, &SettingData::BgmQuality, 4},   {2, -7, &SettingData::BgmQuality, -7},
-        {2, 0, &SettingData::BgmQuality, 0},   {2, 1, &SettingData::BgmQuality, 1},
-        {11, 0, &SettingData::DrawRate, 60},   {11, 61, &SettingData::DrawRate, 60},
-        {11, -30, &SettingData::DrawRate, 60}, {11, 30, &SettingData::DrawRate, 30},
-        {11, 60, &SettingData::DrawRate, 60},  {11, 1, &SettingData::DrawRate, 1},
-        {61, 0, &ResultBonusTable, 1},         {61, 3, &ResultBonusTable, 1},
+        {7, 4, &SettingData::ScreenSize, 1},
+        {7, -1, &SettingData::ScreenSize, 1},
+        {7, 0, &SettingData::ScreenSize, 0},
+        {7, 3, &SettingData::ScreenSize, 3},
+        {2, 4, &SettingData::BgmQuality, 4},
+        {2, -7, &SettingData::BgmQuality, -7},
+        {2, 0, &SettingData::BgmQuality, 0},
+        {2, 1, &SettingData::BgmQuality, 1},
+        {11, 0, &SettingData::DrawRate, 60},
+        {11, 61, &SettingData::DrawRate, 60},
+        {11, -30, &SettingData::DrawRate, 60},
+        {11, 30, &SettingData::DrawRate, 30},
+        {11, 60, &SettingData::DrawRate, 60},
+        {11, 1, &SettingData::DrawRate, 1},
+        {23, kMax, &SettingData::VibrationPower, 800},  // one step up would overflow
+        {23, -100, &SettingData::VibrationPower, 800},
+        {23, 1001, &SettingData::VibrationPower, 800},
+        {23, 0, &SettingData::VibrationPower, 0},
+        {23, 1000, &SettingData::VibrationPower, 1000},
+        {23, 850, &SettingData::VibrationPower, 850},
+        {27, kMin, &StickUpReference[0], 0},
+        {31, 1001, &StickUpReference[1], -1000},
+        {35, -1000, &StickUpReference[2], -1000},
+        {45, 0, &SettingData::MoveLeftButton, 0x400},
+        {45, 0x8, &SettingData::MoveLeftButton, 0x400},  // a direction, not a button
+        {45, 0x1800, &SettingData::MoveLeftButton, 0x400},
+        {49, kMin, &SettingData::MoveRightButton, 0x800},
+        {53, 0x40000000, &SettingData::StartButton, 0x40000000},
+        {57, -1, &SettingData::HighScore, 0},
+        {57, 100000000, &SettingData::HighScore, 0},
+        {57, 99999999, &SettingData::HighScore, 99999999},
+        {61, 0, &ResultBonusTable, 1},
+        {61, 3, &ResultBonusTable, 1},
         {61, 2, &ResultBonusTable, 2},
+        {66, 7, &SettingData::RightStickAxes, 7},  // leaves the right stick's axes as they are
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " value " << c.stored);
@@ -259,8 +290,68 @@ TEST_F(SettingTest, OutOfRangeValuesFallBackToTheDefaults) {
         for (int i = 0; i < 4; ++i)
             bytes[c.offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.stored) >> (8 * i));
         ResetSettingDefaults();
-        SettingFromBytes(bytes.data(), bytes.size());
+        const std::string repaired = SettingFromBytes(bytes.data(), bytes.size());
         EXPECT_EQ(*c.field, c.loaded);
+        EXPECT_EQ(repaired.empty(), c.loaded == c.stored) << repaired;
+    }
+}
+
+// The same for the one-byte fields and the stick dead zone, which must be
+// a finite rate.
+TEST_F(SettingTest, OutOfRangeBytesAndDeadZonesFallBackToTheDefaults) {
+    struct ByteCase {
+        size_t offset;
+        uint8_t stored;
+        int loaded;
+        const char* why;
+    };
+    const ByteCase bytesCases[] = {
+        {0, 0, 5, "VITALITY 0 is not 1..17"},
+        {0, 18, 5, "VITALITY 18 is not 1..17"},
+        {0, 0xFF, 5, "VITALITY -1 is not 1..17"},
+        {0, 1, 1, ""},
+        {0, 17, 17, ""},
+        {1, 0x80, 2, "the spare lives -128 is not 0..99"},
+        {1, 100, 2, "the spare lives 100 is not 0..99"},
+        {1, 0, 0, ""},
+        {6, 2, 1, "SOUND EFFECT 2 is not 0 or 1"},
+        {43, 0, 1, "the left stick's sign 0 is not 1 or -1"},
+        {44, 0xFF, -1, ""},
+        {65, 9, 1, "the VITALITY item flag 9 is not 0 or 1"},
+    };
+    auto value = [](size_t offset) -> int {
+        switch (offset) {
+            case 0: return SettingData::Vitality;
+            case 1: return SettingData::Lives;
+            case 6: return SettingData::SoundEffect;
+            case 43: return StickSign[0];
+            case 44: return StickSign[1];
+            default: return VitalityItemShown;
+        }
+    };
+    for (const ByteCase& c : bytesCases) {
+        SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " byte " << int(c.stored));
+        std::vector<uint8_t> bytes = kDefaultFile;
+        bytes[c.offset] = c.stored;
+        ResetSettingDefaults();
+        EXPECT_EQ(SettingFromBytes(bytes.data(), bytes.size()), c.why);
+        EXPECT_EQ(value(c.offset), c.loaded);
+    }
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double stored, loaded;
+    } deadZones[] = {{nan, 0.2}, {inf, 0.2}, {-inf, 0.2}, {1e300, 0.2}, {-0.1, 0.2},
+                     {1.5, 0.2}, {0.0, 0.0}, {1.0, 1.0},  {0.9, 0.9}};
+    for (const auto& c : deadZones) {
+        SCOPED_TRACE(c.stored);
+        std::vector<uint8_t> bytes = kDefaultFile;
+        std::memcpy(&bytes[15], &c.stored, 8);
+        ResetSettingDefaults();
+        const std::string repaired = SettingFromBytes(bytes.data(), bytes.size());
+        EXPECT_EQ(SettingData::StickPlay, c.loaded);
+        EXPECT_EQ(repaired.empty(), !(c.stored != c.stored) && c.stored == c.loaded) << repaired;
     }
 }
 

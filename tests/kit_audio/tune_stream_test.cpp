@@ -51,7 +51,7 @@ std::vector<Fixture> Fixtures() {
 
 TEST(TuneStream, GivesTheWholeConversionsFramesHoweverTheReadsAreCut) {
     for (const Fixture& f : Fixtures()) {
-        const auto bytes = std::make_shared<const Bytes>(f.ogg);
+        const auto bytes = std::make_shared<kit::MemoryBytes>(f.ogg.data(), f.ogg.size());
         for (auto [rate, channels] : {std::pair{11025, 1}, {22050, 2}, {44100, 1}, {48000, 2}}) {
             SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(rate) + "/" +
                          std::to_string(channels));
@@ -132,6 +132,23 @@ TEST_F(StreamedTune, DamageFoundWhilePlayingLeavesSilenceForTheRestOfTheTune) {
     EXPECT_TRUE(pxtone_Tune_IsStreaming());  // the declared length plays out
     Mix(2200);
     EXPECT_FALSE(pxtone_Tune_IsStreaming());
+}
+
+TEST_F(StreamedTune, ATuneFileCutWhileItPlaysGoesSilentAndPlaysOut) {
+    const std::string path = WriteBytes(
+        "cut.pttune", audio_synth::EncodeOggVorbis(audio_synth::Noise(10.0, 22050, 9), 22050));
+    ASSERT_TRUE(pxtone_Ready(nullptr, 1, 22050, 16, 0.1f, 1, nullptr));
+    ASSERT_TRUE(pxtone_Tune_Load(nullptr, nullptr, path.c_str()));
+    ASSERT_TRUE(pxtone_Tune_Start(0, 0));
+    EXPECT_GT(Peak(Mix(22050)), 12000);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 4);
+    Mix(5 * 44100);  // what the decoder had read before the cut, and the run-out
+    EXPECT_EQ(Peak(Mix(3 * 44100)), 0);
+    // The cut file no longer opens: the tune keeps its conversion.
+    EXPECT_TRUE(pxtone_Reset(nullptr, 1, 11025, 16, 0.1f, 1, nullptr));
+    EXPECT_TRUE(pxtone_Tune_IsStreaming());
+    Mix(2 * 44100);
+    EXPECT_FALSE(pxtone_Tune_IsStreaming()) << "the declared ten seconds are over";
 }
 
 TEST_F(StreamedTune, ASoundFileIsConvertedOnceUntilItChanges) {

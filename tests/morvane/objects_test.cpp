@@ -134,6 +134,24 @@ TEST_F(ObjectsTest, RemovalTruncatesNegativeCentresTowardZero) {
     EXPECT_TRUE(found);
 }
 
+// A spawn entry's width can put a centre past the int16 range: it wraps as
+// positions do (in the sanitizer build, with no out-of-range conversion).
+TEST_F(ObjectsTest, RemovalWrapsCentresPastTheSixteenBitRange) {
+    GameObject* enemy = Make(kGroupEnemy, 30000, -30000, 32000, -32000);
+    enemy->hp = 0;
+    RemoveDeadObjects();
+    // cx = 30000 + 16000 = 46000 -> -19536; cy = -30000 - 16000 -> 19536.
+    bool found = false;
+    for (int i = 2; i < objectCount; ++i) {
+        if (objectList[i]->kind == kKindItem) {
+            EXPECT_EQ(objectList[i]->x, -19536 - 8);
+            EXPECT_EQ(objectList[i]->y, 19536 - 8);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(ObjectsTest, PlayerIsNeverRemovedAndLastMovesIntoTheGap) {
     Player().hp = 0;
     GameObject* a = Make(kGroupEnemy, 0, 0, 8, 8);

@@ -28,9 +28,9 @@ struct SoundEffect {
 // The tune is converted as it plays: the mixer reads it a window at a time.
 struct MusicTune {
     bool loaded = false;
-    std::shared_ptr<const std::vector<uint8_t>> file;  // the tune file's bytes
-    std::unique_ptr<TuneStream> stream;  // through the library's rate, at the mix rate
-    std::vector<int16_t> window;         // frames windowStart on, of the stream
+    std::shared_ptr<const ByteSource> file;  // the tune file, open
+    std::unique_ptr<TuneStream> stream;      // through the library's rate, at the mix rate
+    std::vector<int16_t> window;             // frames windowStart on, of the stream
     int64_t windowStart = 0;
     Voice voice;
 };

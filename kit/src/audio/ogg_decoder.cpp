@@ -1,7 +1,11 @@
 #include "audio/ogg_decoder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +17,17 @@
 namespace kit {
 namespace {
 
-size_t ReadMem(void* ptr, size_t size, size_t nmemb, void* source) {
-    auto* r = static_cast<MemoryReader*>(source);
+size_t ReadLink(void* ptr, size_t size, size_t nmemb, void* source) {
+    auto* r = static_cast<LinkReader*>(source);
     if (size == 0) return 0;
-    const size_t left = r->size - r->pos;
-    size_t n = nmemb;
-    if (n > left / size) n = left / size;
-    std::memcpy(ptr, r->data + r->pos, n * size);
-    r->pos += n * size;
-    return n;
+    const size_t want = std::min(nmemb, (r->size - r->pos) / size) * size;
+    const size_t got = r->source->ReadAt(r->begin + r->pos, static_cast<uint8_t*>(ptr), want);
+    r->pos += got;
+    return got / size;
 }
 
-int SeekMem(void* source, ogg_int64_t offset, int whence) {
-    auto* r = static_cast<MemoryReader*>(source);
+int SeekLink(void* source, ogg_int64_t offset, int whence) {
+    auto* r = static_cast<LinkReader*>(source);
     ogg_int64_t base = 0;
     switch (whence) {
         case SEEK_SET: base = 0; break;
@@ -38,7 +40,7 @@ int SeekMem(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long TellMem(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->pos); }
+long TellLink(void* source) { return static_cast<long>(static_cast<LinkReader*>(source)->pos); }
 
 // A float sample as ov_read would write it: scaled by 32768, rounded to
 // nearest (ties to even, as lrintf in the default rounding mode) and
@@ -98,7 +100,8 @@ std::vector<Fold> NormalisedFold(int channels) {
 // instead. Also finds where each link of a chained file starts: at a first
 // page (BOS) that follows a page that is not one (a link's grouped streams
 // open with all their first pages).
-bool ScanPages(const uint8_t* data, size_t size, std::vector<size_t>* linkStarts) {
+bool ScanPages(const ByteSource& bytes, std::vector<size_t>* linkStarts) {
+    const size_t size = bytes.Size();
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     bool intact = true, lastEnds = false, lastBos = false;
@@ -106,16 +109,16 @@ bool ScanPages(const uint8_t* data, size_t size, std::vector<size_t>* linkStarts
     ogg_page page;
     for (long r; (r = ogg_sync_pageseek(&sync, &page)) != 0 || fed < size;) {
         if (r == 0) {
-            // The bytes go in a piece at a time, so scanning a long file
-            // needs no copy of it.
+            // The bytes go in a piece at a time: a long file is scanned
+            // without a copy of it in memory.
             constexpr size_t kPiece = 65536;
             const size_t n = std::min(kPiece, size - fed);
             char* buffer = ogg_sync_buffer(&sync, static_cast<long>(n));
-            if (buffer == nullptr) {
+            if (buffer == nullptr ||
+                bytes.ReadAt(fed, reinterpret_cast<uint8_t*>(buffer), n) != n) {
                 intact = false;
                 break;
             }
-            std::memcpy(buffer, data + fed, n);
             ogg_sync_wrote(&sync, static_cast<long>(n));
             fed += n;
             continue;
@@ -146,21 +149,47 @@ OggStream::OggStream() = default;
 
 OggStream::~OggStream() { CloseLink(); }
 
-bool OggStream::Open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
-    owner_ = std::move(bytes);
-    return owner_ != nullptr && Open(owner_->data(), owner_->size());
+size_t MemoryBytes::ReadAt(size_t offset, uint8_t* out, size_t n) const {
+    if (offset >= size_) return 0;
+    n = std::min(n, size_ - offset);
+    std::memcpy(out, data_ + offset, n);
+    return n;
 }
 
-bool OggStream::Open(const uint8_t* data, size_t size) {
+std::shared_ptr<FileBytes> FileBytes::Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::shared_ptr<FileBytes>(new FileBytes(fd, static_cast<size_t>(st.st_size)));
+}
+
+FileBytes::~FileBytes() { ::close(fd_); }
+
+size_t FileBytes::ReadAt(size_t offset, uint8_t* out, size_t n) const {
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd_, out + done, n - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+bool OggStream::Open(std::shared_ptr<const ByteSource> bytes) {
     CloseLink();
-    data_ = data;
-    size_ = size;
+    bytes_ = std::move(bytes);
     links_.clear();
     rate_ = channels_ = 0;
     frames_ = 0;
     Rewind();
     std::vector<size_t> starts;
-    if (data == nullptr || size == 0 || !ScanPages(data, size, &starts)) return Refuse();
+    if (bytes_ == nullptr || bytes_->Size() == 0 || !ScanPages(*bytes_, &starts)) return Refuse();
+    const size_t size = bytes_->Size();
     // Each link's headers and declared length, checked now; the audio is
     // decoded as it is read. Links are opened one by one, each on its own:
     // vorbisfile opened on a whole chain misplaces its start when the first
@@ -207,8 +236,8 @@ void OggStream::Rewind() {
 }
 
 bool OggStream::OpenLink(size_t i) {
-    reader_ = MemoryReader{data_ + links_[i].begin, links_[i].end - links_[i].begin, 0};
-    const ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
+    reader_ = LinkReader{bytes_.get(), links_[i].begin, links_[i].end - links_[i].begin, 0};
+    const ov_callbacks callbacks{ReadLink, SeekLink, nullptr, TellLink};
     open_ = ov_open_callbacks(&reader_, &vf_, nullptr, 0, callbacks) == 0;
     return open_;
 }
@@ -276,10 +305,11 @@ int64_t OggStream::Read(int16_t* out, int64_t frames) {
     return done;
 }
 
-bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
-    *out = Pcm{};
+namespace {
+
+bool DecodeAll(std::shared_ptr<const ByteSource> bytes, Pcm* out) {
     OggStream stream;
-    if (!stream.Open(data, size)) return false;
+    if (!stream.Open(std::move(bytes))) return false;
     // Read in pieces rather than sized by the declared length, so a small
     // file that declares a long sound allocates only what it holds.
     Pcm pcm;
@@ -296,28 +326,17 @@ bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
     return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
-    bytes->clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    // Sized once from the file's length (a file that grows meanwhile is
-    // still read to its end).
-    struct stat st {};
-    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes->reserve(static_cast<size_t>(st.st_size));
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes->insert(bytes->end(), chunk, chunk + n);
-    const bool readError = std::ferror(f) != 0;
-    std::fclose(f);
-    return !readError;
+}  // namespace
+
+bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out) {
+    *out = Pcm{};
+    return data != nullptr && DecodeAll(std::make_shared<MemoryBytes>(data, size), out);
 }
 
 bool DecodeOggFile(const std::string& path, Pcm* out) {
     *out = Pcm{};
-    std::vector<uint8_t> bytes;
-    return ReadFileBytes(path, &bytes) && DecodeOgg(bytes.data(), bytes.size(), out);
+    const std::shared_ptr<FileBytes> file = FileBytes::Open(path);
+    return file != nullptr && DecodeAll(file, out);
 }
 
 }  // namespace kit

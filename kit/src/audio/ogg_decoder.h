@@ -35,19 +35,56 @@ bool DecodeOgg(const uint8_t* data, size_t size, Pcm* out);
 // The same for a file on disk (the path as given, not resolved).
 bool DecodeOggFile(const std::string& path, Pcm* out);
 
-// A whole file's bytes (the path as given). False when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes);
-
 // Weights of one source channel in the fold to stereo.
 struct StereoFold {
     float left, right;
 };
 
-// Bytes read by vorbisfile's callbacks.
-struct MemoryReader {
-    const uint8_t* data;
-    size_t size;
-    size_t pos;
+// Where a stream's bytes come from: memory, or a file read as needed.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual size_t Size() const = 0;
+    // Up to n bytes from `offset` into out; fewer past the end or when the
+    // bytes cannot be read.
+    virtual size_t ReadAt(size_t offset, uint8_t* out, size_t n) const = 0;
+};
+
+// Bytes in memory that outlive the source.
+class MemoryBytes : public ByteSource {
+public:
+    MemoryBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    size_t Size() const override { return size_; }
+    size_t ReadAt(size_t offset, uint8_t* out, size_t n) const override;
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+};
+
+// A file kept open and read where asked (pread: readers share no file
+// position). A file changed or cut while open reads as damage, never as a
+// fault.
+class FileBytes : public ByteSource {
+public:
+    // Null when the path is not a regular file that can be opened.
+    static std::shared_ptr<FileBytes> Open(const std::string& path);
+    ~FileBytes() override;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    size_t Size() const override { return size_; }
+    size_t ReadAt(size_t offset, uint8_t* out, size_t n) const override;
+
+private:
+    FileBytes(int fd, size_t size) : fd_(fd), size_(size) {}
+    int fd_;
+    size_t size_;
+};
+
+// One link's bytes as vorbisfile's callbacks read them.
+struct LinkReader {
+    const ByteSource* source;
+    size_t begin, size, pos;
 };
 
 // An Ogg Vorbis stream decoded as it is read, to stereo at its own rate, the
@@ -64,9 +101,7 @@ public:
     OggStream& operator=(const OggStream&) = delete;
 
     // Keeps the bytes for as long as the stream is used.
-    bool Open(std::shared_ptr<const std::vector<uint8_t>> bytes);
-    // The bytes must outlive the stream.
-    bool Open(const uint8_t* data, size_t size);
+    bool Open(std::shared_ptr<const ByteSource> bytes);
 
     int Rate() const { return rate_; }
     int64_t Frames() const { return frames_; }  // as the stream declares
@@ -88,9 +123,7 @@ private:
     void CloseLink();
     bool DecodeMore();  // the next packet into pending_; false at the end
 
-    std::shared_ptr<const std::vector<uint8_t>> owner_;
-    const uint8_t* data_ = nullptr;
-    size_t size_ = 0;
+    std::shared_ptr<const ByteSource> bytes_;
     std::vector<Link> links_;
     int rate_ = 0;
     int channels_ = 0;
@@ -99,7 +132,7 @@ private:
 
     size_t link_ = 0;  // the link being decoded
     int64_t linkDecoded_ = 0;
-    MemoryReader reader_{};
+    LinkReader reader_{};
     OggVorbis_File vf_{};
     bool open_ = false;
     bool failed_ = false;

@@ -26,43 +26,24 @@ int64_t ResampledFrames(int64_t frames, int srcRate, int dstRate) {
 Pcm Resample(const Pcm& in, int dstRate) {
     Pcm out;
     out.rate = dstRate;
-    const int64_t inFrames = in.Frames();
-    const int64_t outFrames = ResampledFrames(inFrames, in.rate, dstRate);
-    if (outFrames == 0) return out;
-    if (in.rate == dstRate) {
-        out.samples = in.samples;
-        return out;
-    }
-    int error = 0;
-    SRC_STATE* state = src_new(kConverter, 2, &error);
-    if (state == nullptr) return out;
-    out.samples.assign(static_cast<size_t>(outFrames) * 2, 0);
+    // The whole buffer through the stream in one read.
+    class Whole : public PcmSource {
+    public:
+        explicit Whole(const Pcm& pcm) : pcm_(pcm) {}
+        int64_t Read(int16_t* dst, int64_t frames) override {
+            const int64_t n = std::min(frames, pcm_.Frames() - pos_);
+            std::copy_n(pcm_.samples.data() + pos_ * 2, n * 2, dst);
+            pos_ += n;
+            return n;
+        }
 
-    const double ratio = static_cast<double>(dstRate) / in.rate;
-    const int64_t outChunk = static_cast<int64_t>(kChunkFrames * ratio) + 64;
-    std::vector<float> src(static_cast<size_t>(kChunkFrames) * 2);
-    std::vector<float> dst(static_cast<size_t>(outChunk) * 2);
-    int64_t read = 0, written = 0;
-    while (written < outFrames) {
-        const int64_t n = std::min(kChunkFrames, inFrames - read);
-        src_short_to_float_array(in.samples.data() + read * 2, src.data(), static_cast<int>(n * 2));
-        SRC_DATA d{};
-        d.data_in = src.data();
-        d.input_frames = static_cast<long>(n);
-        d.data_out = dst.data();
-        d.output_frames = static_cast<long>(outChunk);
-        d.end_of_input = read + n == inFrames ? 1 : 0;
-        d.src_ratio = ratio;
-        if (src_process(state, &d) != 0) break;
-        read += d.input_frames_used;
-        const int64_t keep = std::min<int64_t>(d.output_frames_gen, outFrames - written);
-        src_float_to_short_array(dst.data(), out.samples.data() + written * 2,
-                                 static_cast<int>(keep * 2));
-        written += keep;
-        // All input given and nothing more comes out: the rest stays silent.
-        if (d.end_of_input && d.output_frames_gen == 0) break;
-    }
-    src_delete(state);
+    private:
+        const Pcm& pcm_;
+        int64_t pos_ = 0;
+    } whole(in);
+    ResampleStream stream(&whole, in.Frames(), in.rate, dstRate);
+    out.samples.resize(static_cast<size_t>(stream.Frames()) * 2);
+    stream.Read(out.samples.data(), stream.Frames());
     return out;
 }
 

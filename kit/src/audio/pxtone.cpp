@@ -1,9 +1,9 @@
 // The music library: one tune, played through the kit's mixer. The library's
 // sample rate and channel count shape the sound: the tune is taken down to
 // that rate (and to mono for one channel) and back up to the mix rate, so a
-// low rate sounds like one. A load reads the file and checks it; the mixer
-// decodes and converts the tune as it plays (TuneStream), so a load costs
-// the same whatever the tune's length.
+// low rate sounds like one. A load opens the file and checks its pages and
+// headers; the mixer reads, decodes and converts the tune as it plays
+// (TuneStream), so a load costs little whatever the tune's length.
 //
 // Choices where callers leave things open: the loop flag starts off (a tune
 // plays once until SetLoop(true)); startSample of Start is a position in the
@@ -43,7 +43,7 @@ MusicLibrary& Library() {
 
 // The tune's conversion for the library's settings; null for a file that
 // is not a tune.
-std::unique_ptr<TuneStream> Prepare(std::shared_ptr<const std::vector<uint8_t>> file, int rate,
+std::unique_ptr<TuneStream> Prepare(std::shared_ptr<const ByteSource> file, int rate,
                                     int channels) {
     auto stream = std::make_unique<TuneStream>();
     if (file == nullptr || !stream->Open(std::move(file), rate, channels)) return nullptr;
@@ -67,7 +67,8 @@ bool Configure(const char* op, int channels, int sampleRate) {
     AudioState& a = Audio();
     if (!a.tune.loaded) return true;
     std::unique_ptr<TuneStream> prepared = Prepare(a.tune.file, sampleRate, channels);
-    if (prepared == nullptr) return true;  // it opened before: cannot happen
+    // The file changed on disk since the load: the tune keeps its rate.
+    if (prepared == nullptr) return true;
     {
         std::lock_guard<std::mutex> guard(a.lock);
         Voice& v = a.tune.voice;
@@ -114,11 +115,9 @@ bool pxtone_Tune_Load(void*, const char*, const char* path) {
     AudioState& a = Audio();
     kit::MusicTune tune;
     const std::string resolved = kit::ResolvePath(path);
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
-    if (kit::ReadFileBytes(resolved, bytes.get())) {
-        tune.file = std::move(bytes);
+    tune.file = kit::FileBytes::Open(resolved);
+    if (tune.file != nullptr)
         tune.stream = kit::Prepare(tune.file, Library().rate, Library().channels);
-    }
     const bool ok = tune.stream != nullptr;
     if (!ok) {
         kit::ReportLoadFailure(resolved, "tune");

@@ -7,8 +7,7 @@
 
 namespace kit {
 
-bool TuneStream::Open(std::shared_ptr<const std::vector<uint8_t>> bytes, int libraryRate,
-                      int channels) {
+bool TuneStream::Open(std::shared_ptr<const ByteSource> bytes, int libraryRate, int channels) {
     if (!decoder_.Open(std::move(bytes))) return false;
     libraryRate_ = libraryRate;
     channels_ = channels;

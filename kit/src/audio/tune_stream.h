@@ -1,4 +1,4 @@
-// A tune as the mixer plays it: decoded from its Ogg Vorbis bytes, taken to
+// A tune as the mixer plays it: decoded from its Ogg Vorbis file, taken to
 // the music library's rate (and to mono for one channel) and back to the mix
 // rate, a piece at a time as it is read. The frames are those the whole
 // conversion (DecodeOgg, Resample, DownmixToMono, Resample) makes; only a
@@ -16,8 +16,9 @@ namespace kit {
 
 class TuneStream {
 public:
-    // False for bytes OggStream refuses. Cheap: nothing is decoded yet.
-    bool Open(std::shared_ptr<const std::vector<uint8_t>> bytes, int libraryRate, int channels);
+    // False for bytes OggStream refuses. Cheap: the pages are checked, and
+    // nothing is decoded yet.
+    bool Open(std::shared_ptr<const ByteSource> bytes, int libraryRate, int channels);
 
     int64_t Frames() const;  // at the mix rate
     // Frames [at, at + n) of the tune into out (2 values each), at + n <=
