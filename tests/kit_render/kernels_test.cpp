@@ -46,31 +46,6 @@ void BusyScene() {
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
 }
 
-}  // namespace
-
-TEST_F(RenderTest, EveryKernelSetDrawsTheSamePixels) {
-    const KernelSet best = kit::render::BestKernelSet();
-    ASSERT_EQ(kit::render::UseKernelSet(KernelSet::kScalar), KernelSet::kScalar);
-    Reset(96, 64);
-    BusyScene();
-    const std::vector<uint32_t> reference = Frame();
-    for (KernelSet set : {KernelSet::kSse2, KernelSet::kAvx2}) {
-        if (set > best) continue;
-        SCOPED_TRACE(int(set));
-        ASSERT_EQ(kit::render::UseKernelSet(set), set);
-        Reset(96, 64);
-        BusyScene();
-        const std::vector<uint32_t> frame = Frame();
-        ASSERT_EQ(frame.size(), reference.size());
-        for (size_t i = 0; i < frame.size(); ++i) {
-            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % 96 << "," << i / 96;
-        }
-    }
-    kit::render::UseKernelSet(best);
-}
-
-namespace {
-
 // A 24 x 20 cell of one kind of art: every pixel opaque; opaque with keyed
 // holes (whole runs of 8 and single pixels); clear (alpha 0) patches; a
 // soft rim of partial alpha; nothing but the key.
@@ -120,25 +95,36 @@ void PlainCells() {
 
 }  // namespace
 
+// Each kernel set the processor has draws `scene` on a fresh w x h back
+// buffer; every frame must be the scalar kernels' frame.
+class KernelSets : public RenderTest {
+protected:
+    static void ExpectSameAsScalar(int w, int h, void (*scene)()) {
+        const KernelSet best = kit::render::BestKernelSet();
+        ASSERT_EQ(kit::render::UseKernelSet(KernelSet::kScalar), KernelSet::kScalar);
+        Reset(w, h);
+        scene();
+        const std::vector<uint32_t> reference = Frame();
+        for (KernelSet set : {KernelSet::kSse2, KernelSet::kAvx2}) {
+            if (set > best) continue;
+            SCOPED_TRACE(int(set));
+            ASSERT_EQ(kit::render::UseKernelSet(set), set);
+            Reset(w, h);
+            scene();
+            const std::vector<uint32_t> frame = Frame();
+            ASSERT_EQ(frame.size(), reference.size());
+            for (size_t i = 0; i < frame.size(); ++i) {
+                ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % w << "," << i / w;
+            }
+        }
+        kit::render::UseKernelSet(best);
+    }
+};
+
+TEST_F(KernelSets, EveryKernelSetDrawsTheSamePixels) { ExpectSameAsScalar(96, 64, BusyScene); }
+
 // The vector kernels copy runs of opaque pixels and skip runs of clear ones
 // in plain draws; the scalar kernels blend every pixel. Same frame.
-TEST_F(RenderTest, PlainDrawShortcutsMatchTheScalarBlend) {
-    const KernelSet best = kit::render::BestKernelSet();
-    ASSERT_EQ(kit::render::UseKernelSet(KernelSet::kScalar), KernelSet::kScalar);
-    Reset(64, 48);
-    PlainCells();
-    const std::vector<uint32_t> reference = Frame();
-    for (KernelSet set : {KernelSet::kSse2, KernelSet::kAvx2}) {
-        if (set > best) continue;
-        SCOPED_TRACE(int(set));
-        ASSERT_EQ(kit::render::UseKernelSet(set), set);
-        Reset(64, 48);
-        PlainCells();
-        const std::vector<uint32_t> frame = Frame();
-        ASSERT_EQ(frame.size(), reference.size());
-        for (size_t i = 0; i < frame.size(); ++i) {
-            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % 64 << "," << i / 64;
-        }
-    }
-    kit::render::UseKernelSet(best);
+TEST_F(KernelSets, PlainDrawShortcutsMatchTheScalarBlend) {
+    ExpectSameAsScalar(64, 48, PlainCells);
 }
