@@ -2,6 +2,7 @@
 
 #include "engine/GlyphCodes.h"
 #include "kit/DxLib.h"
+#include "kit/Headless.h"
 
 namespace brennic {
 
@@ -10,6 +11,20 @@ int32_t FontHandles[2] = {0, 0};
 namespace {
 
 constexpr const char* kFontPaths[2] = {"./data/graphics/font.png", "./data/graphics/font_big.png"};
+
+// The ASCII of the first `count` two-byte characters, for the text log.
+std::string AsciiOfGlyphs(const unsigned char* p, int count) {
+    std::string out;
+    for (int n = 0; n < count && p[2 * n] != 0 && p[2 * n + 1] != 0; ++n) {
+        const uint16_t code = static_cast<uint16_t>(p[2 * n] << 8 | p[2 * n + 1]);
+        char ascii = '?';
+        for (int c = 32; c < 127; ++c) {
+            if (GlyphCodeOf(static_cast<char>(c)) == code) ascii = static_cast<char>(c);
+        }
+        out += ascii;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -25,6 +40,7 @@ void LoadFonts() {
 void DrawString(const char* text, int x, int y, int big) {
     const int size = big ? 16 : 8;
     const int graph = FontHandles[big ? 1 : 0];
+    KitTextBegin();
     for (int i = 0; text[i] != '\0'; ++i) {
         // Bytes count as signed, so 128 and up are never drawn.
         const int c = static_cast<signed char>(text[i]);
@@ -33,6 +49,7 @@ void DrawString(const char* text, int x, int y, int big) {
         DrawRectGraph(x + size * i, y, (cell % 8) * size, (cell / 8) * size, size, size, graph, 1,
                       0);
     }
+    KitTextEnd(text);
 }
 
 std::string FormatNumber(int value, int digits, char fill) {
@@ -69,7 +86,9 @@ void GlyphCell(int lead, int trail, int* srcX, int* srcY) {
 
 void DrawSjisString(const char* text, int x, int y, int graph, int count) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    for (int n = 0; n < count; ++n) {
+    KitTextBegin();
+    int n = 0;
+    for (; n < count; ++n) {
         const int lead = p[2 * n];
         if (lead == 0) break;
         const int trail = p[2 * n + 1];
@@ -78,6 +97,7 @@ void DrawSjisString(const char* text, int x, int y, int graph, int count) {
         GlyphCell(lead, trail, &sx, &sy);
         DrawRectGraph(x + 10 * n, y, sx, sy, 10, 10, graph, 1, 0);
     }
+    if (KitTextLogging()) KitTextEnd(AsciiOfGlyphs(p, n).c_str());
 }
 
 std::string GlyphText(const char* ascii) {

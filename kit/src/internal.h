@@ -24,6 +24,14 @@ void RenderResetScreen(int width, int height);
 const Image& RenderBackBuffer();
 // Frees everything (DxLib_End).
 void RenderShutdown();
+// Text placement (KitTextBegin/End): while open, unscaled graph draws add
+// the pixels they set, before clipping, to a box; RenderTextClose gives it
+// (false when no pixel was set) and closes. Opaque draws that land on a
+// text of the frame afterwards are logged as covers (LogTextCover).
+void RenderTextOpen();
+bool RenderTextClose(long long* x0, long long* y0, long long* x1, long long* y1);
+// "FRAME Cover X0 Y0 X1 Y1 WHAT" in the call log (platform/log.cpp).
+void LogTextCover(long long x0, long long y0, long long x1, long long y1, const std::string& what);
 
 // ---- audio (audio/)
 constexpr int kMixRate = 44100;  // output: stereo, 16-bit, this rate

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "headless_run.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
@@ -33,18 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 #if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // The frames of the log lines holding `text`, in order.
 std::vector<long long> FramesOf(const std::string& log, const std::string& text) {
@@ -114,7 +103,7 @@ std::string Replay(const std::string& data, const std::string& script, long long
 }
 
 TEST(PlaythroughProgram, RecordedPlaythroughsReachBothEndings) {
-    if (kSanitized)
+    if (test_common::kSanitizedBuild)
         GTEST_SKIP() << "the whole playthroughs replay in the Release suite (too slow here)";
     const std::string dir = std::string(TEST_SOURCE_DIR) + "/../playthroughs/";
     const std::string script = test_common::ReadText(dir + "brennic.txt");

@@ -5,10 +5,24 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 namespace test_common {
+
+// Built with AddressSanitizer: whole playthroughs are too slow to replay.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
 
 // Exit code of a shell command; -1 when it did not exit normally.
 inline int Shell(const std::string& cmd) {
@@ -26,6 +40,21 @@ inline bool MakeSampleData(const std::string& generator, const std::string& dir)
 inline int RunHeadless(const std::string& program, const std::string& dataDir,
                        const std::string& options) {
     return Shell("cd '" + dataDir + "' && '" + program + "' " + options + " > /dev/null 2>&1");
+}
+
+// The last frame an input script names (0 for none).
+inline long long LastScriptFrame(const std::string& script) {
+    long long last = 0;
+    size_t at = 0;
+    while (at < script.size()) {
+        const size_t end = script.find('\n', at);
+        const std::string line = script.substr(at, end == std::string::npos ? end : end - at);
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9')
+            last = std::max(last, std::stoll(line));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return last;
 }
 
 // Kit frame of the n-th (from 0) log line holding `text` at or after

@@ -56,24 +56,28 @@ TEST(TuneStream, GivesTheWholeConversionsFramesHoweverTheReadsAreCut) {
             SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(rate) + "/" +
                          std::to_string(channels));
             const std::vector<int16_t> whole = WholeConversion(f.ogg, rate, channels);
-            kit::TuneStream stream;
-            ASSERT_TRUE(stream.Open(bytes, rate, channels));
-            ASSERT_EQ(stream.Frames() * 2, static_cast<int64_t>(whole.size()));
-            for (int64_t piece : {1, 1000, 4096, 7919, 70000}) {
-                std::vector<int16_t> got(whole.size());
-                for (int64_t at = 0; at < stream.Frames(); at += piece) {
-                    const int64_t n = std::min(piece, stream.Frames() - at);
-                    stream.ReadAt(at, got.data() + at * 2, n);
+            // Converted afresh for each pass, and kept whole.
+            for (int64_t keep : {int64_t{0}, kit::TuneStream::kKeepFrames}) {
+                SCOPED_TRACE(keep);
+                kit::TuneStream stream;
+                ASSERT_TRUE(stream.Open(bytes, rate, channels, keep));
+                ASSERT_EQ(stream.Frames() * 2, static_cast<int64_t>(whole.size()));
+                for (int64_t piece : {1, 1000, 4096, 7919, 70000}) {
+                    std::vector<int16_t> got(whole.size());
+                    for (int64_t at = 0; at < stream.Frames(); at += piece) {
+                        const int64_t n = std::min(piece, stream.Frames() - at);
+                        stream.ReadAt(at, got.data() + at * 2, n);
+                    }
+                    ASSERT_EQ(got, whole) << "pieces of " << piece;
                 }
-                ASSERT_EQ(got, whole) << "pieces of " << piece;
-            }
-            // Back to an earlier frame, and on past frames not read.
-            for (int64_t at :
-                 {int64_t{0}, stream.Frames() / 2, int64_t{5}, stream.Frames() - 300}) {
-                std::vector<int16_t> got(600);
-                stream.ReadAt(at, got.data(), 300);
-                ASSERT_TRUE(std::equal(got.begin(), got.end(), whole.begin() + at * 2))
-                    << "read at " << at;
+                // Back to an earlier frame, and on past frames not read.
+                for (int64_t at :
+                     {int64_t{0}, stream.Frames() / 2, int64_t{5}, stream.Frames() - 300}) {
+                    std::vector<int16_t> got(600);
+                    stream.ReadAt(at, got.data(), 300);
+                    ASSERT_TRUE(std::equal(got.begin(), got.end(), whole.begin() + at * 2))
+                        << "read at " << at;
+                }
             }
         }
     }

@@ -19,8 +19,8 @@ TEST(Runner, ParsesEveryOption) {
     KitRunOptions opt;
     std::string error;
     ASSERT_TRUE(Parse({"--frames", "600", "--input", "in.txt", "--shots", "shots", "--shot-at",
-                       "0,60,120", "--log", "calls.log", "--log-tasks", "--seed", "4294967295",
-                       "--date", "2026-12-24 18:30:00", "--pads", "2"},
+                       "0,60,120", "--log", "calls.log", "--log-tasks", "--log-text", "--seed",
+                       "4294967295", "--date", "2026-12-24 18:30:00", "--pads", "2"},
                       &opt, &error))
         << error;
     EXPECT_TRUE(opt.headless);
@@ -31,6 +31,7 @@ TEST(Runner, ParsesEveryOption) {
     EXPECT_EQ(opt.shotAt, (std::vector<long long>{0, 60, 120}));
     EXPECT_EQ(opt.logFile, "calls.log");
     EXPECT_TRUE(opt.logTasks);
+    EXPECT_TRUE(opt.logText);
     EXPECT_EQ(opt.seed, 4294967295u);
     EXPECT_TRUE(opt.dateSet);
     EXPECT_EQ(opt.date.Year, 2026);
@@ -59,6 +60,7 @@ TEST(Runner, RejectsBadOptions) {
         {"--date", "2026-12-24"},
         {"--pads", "17"},
         {"--log-tasks"},  // no --log
+        {"--log-text"},   // no --log
         {"--fast", "1"},
     };
     for (const auto& args : bad) {

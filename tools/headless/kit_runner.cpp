@@ -58,6 +58,10 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
             opt->logTasks = true;
             continue;
         }
+        if (arg == "--log-text") {
+            opt->logText = true;
+            continue;
+        }
         if (i + 1 >= argc) return fail("missing value after " + arg);
         std::string value = argv[++i];
         long long n = 0;
@@ -101,6 +105,7 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
         }
     }
     if (opt->logTasks && opt->logFile.empty()) return fail("--log-tasks needs --log FILE");
+    if (opt->logText && opt->logFile.empty()) return fail("--log-text needs --log FILE");
     if ((opt->shotEvery > 0 || !opt->shotAt.empty()) && opt->shotDir.empty())
         return fail("--shot-every and --shot-at need --shots DIR");
     if (!opt->shotDir.empty()) {
@@ -132,12 +137,13 @@ int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaul
     std::string error;
     if (!KitParseRunnerArgs(argc, argv, &opt, &error)) {
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "runner", error.c_str());
-        std::fprintf(stderr,
-                     "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | "
-                     "--shot-at F1,F2,...)]\n"
-                     "       [--log FILE [--log-tasks]] [--seed S] [--date \"YYYY-MM-DD "
-                     "HH:MM:SS\"] [--pads N]\n",
-                     argc > 0 ? argv[0] : "runner");
+        std::fprintf(
+            stderr,
+            "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | "
+            "--shot-at F1,F2,...)]\n"
+            "       [--log FILE [--log-tasks] [--log-text]] [--seed S] [--date \"YYYY-MM-DD "
+            "HH:MM:SS\"] [--pads N]\n",
+            argc > 0 ? argv[0] : "runner");
         return 2;
     }
     KitConfigure(opt);

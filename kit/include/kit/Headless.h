@@ -41,6 +41,7 @@ struct KitRunOptions {
     std::vector<long long> shotAt;       // these frames
     std::string logFile;                 // one line per observable call
     bool logTasks = false;               // also log what the games create
+    bool logText = false;                // also log where the games' texts land
     uint32_t seed = 1;
     bool dateSet = false;
     KitDateTime date{2026, 1, 1, 12, 0, 0};
@@ -80,6 +81,19 @@ bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, s
 // reports each object or task it creates: "CreateTask 12", "Spawn 40").
 // Does nothing otherwise, so a game may call it unconditionally.
 void KitLogCreated(const char* op, int id);
+
+// Where texts land, for layout checks. With logText and a log open, a game
+// brackets the draws of one text with these, and KitTextEnd adds
+// "FRAME Text X0 Y0 X1 Y1 TEXT" to the call log: the half-open box of the
+// pixels the draws between set (colour key left out), in the draw target's
+// coordinates and before clipping, so a text that leaves the screen shows
+// it. A text that sets no pixel (blank cells, blend parameter 0) is not
+// logged. Both do nothing otherwise, so a game may call them always.
+void KitTextBegin();
+void KitTextEnd(const char* text);
+// Whether KitTextEnd logs: a game that must spell its text out for the log
+// (e.g. from a glyph code) does so only then.
+bool KitTextLogging();
 
 // The frame the kit is in: the number of ProcessMessage calls made so far,
 // minus one (0 before the first).

@@ -11,14 +11,21 @@
 
 #include "audio/ogg_decoder.h"
 #include "audio/pcm.h"
+#include "internal.h"
 
 namespace kit {
 
 class TuneStream {
 public:
+    // A tune up to this long (30 s, about 5 MB) is kept whole as it is
+    // converted, so its loops and restarts replay it from memory; a longer
+    // one is converted again from its start for each.
+    static constexpr int64_t kKeepFrames = 30 * int64_t{kMixRate};
+
     // False for bytes OggStream refuses. Cheap: the pages are checked, and
     // nothing is decoded yet.
-    bool Open(std::shared_ptr<const ByteSource> bytes, int libraryRate, int channels);
+    bool Open(std::shared_ptr<const ByteSource> bytes, int libraryRate, int channels,
+              int64_t keepFrames = kKeepFrames);
 
     int64_t Frames() const;  // at the mix rate
     // Frames [at, at + n) of the tune into out (2 values each), at + n <=
@@ -38,6 +45,8 @@ private:
     std::unique_ptr<ResampleStream> toMix_;
     int64_t pos_ = 0;  // the next frame toMix_ gives
     std::vector<int16_t> skip_;
+    bool keep_ = false;
+    std::vector<int16_t> kept_;  // frames [0, pos_), when kept
 };
 
 }  // namespace kit

@@ -2,7 +2,9 @@
 // runs compare logs between runs, so lines carry no wall-clock data.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "platform.h"
 
@@ -52,6 +54,13 @@ void LogCall(const char* op, const char* fmt, ...) {
     std::fputc('\n', gLog);
 }
 
+void LogTextCover(long long x0, long long y0, long long x1, long long y1, const std::string& what) {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    if (!gLog) return;
+    std::fprintf(gLog, "%lld Cover %lld %lld %lld %lld %s\n", KitCurrentFrame(), x0, y0, x1, y1,
+                 what.c_str());
+}
+
 }  // namespace kit
 
 void KitLogCreated(const char* op, int id) {
@@ -61,4 +70,26 @@ void KitLogCreated(const char* op, int id) {
     std::lock_guard<std::mutex> lock(kit::gLogMutex);
     if (!kit::gLog) return;
     std::fprintf(kit::gLog, "%lld %s %d\n", KitCurrentFrame(), op ? op : "?", id);
+}
+
+bool KitTextLogging() {
+    if (!KitOptions().logText) return false;
+    std::lock_guard<std::mutex> lock(kit::gLogMutex);
+    return kit::gLog != nullptr;
+}
+
+void KitTextBegin() {
+    if (KitTextLogging()) kit::RenderTextOpen();
+}
+
+void KitTextEnd(const char* text) {
+    long long x0, y0, x1, y1;
+    if (!kit::RenderTextClose(&x0, &y0, &x1, &y1) || !KitTextLogging()) return;
+    const int size = text ? static_cast<int>(std::strlen(text)) : 0;
+    std::vector<char> shown(4 * static_cast<size_t>(size) + 1);
+    KitEscapeBytes(text, size, shown.data(), static_cast<int>(shown.size()));  // one line
+    std::lock_guard<std::mutex> lock(kit::gLogMutex);
+    if (!kit::gLog) return;
+    std::fprintf(kit::gLog, "%lld Text %lld %lld %lld %lld %s\n", KitCurrentFrame(), x0, y0, x1, y1,
+                 shown.data());
 }

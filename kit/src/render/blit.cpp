@@ -6,6 +6,7 @@
 #include "doubled_back.h"
 #include "draw_setup.h"
 #include "kit/DxLib.h"
+#include "text_ink.h"
 
 using namespace kit::render;
 
@@ -39,6 +40,8 @@ int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int g
     const long long r0 = std::max(0ll, -(long long)srcY);
     const long long r1 = std::min(h, (long long)src.h - srcY);
     if (c0 >= c1 || r0 >= r1) return 0;
+    if (TextInkOpen() || TextShown())
+        AddTextInk(d, x, y, srcX, srcY, w, c0, c1, r0, r1, turnFlag != 0);
     // Screen span of those cells; a mirrored cell keeps its screen rectangle.
     long long sx0 = turnFlag ? x + w - c1 : x + c0;
     long long sx1 = turnFlag ? x + w - c0 : x + c1;

@@ -12,6 +12,7 @@
 #include "draw_setup.h"
 #include "gather.h"
 #include "kit/DxLib.h"
+#include "text_ink.h"
 
 using namespace kit::render;
 
@@ -100,6 +101,8 @@ int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height
         std::fabs(scale) > 1024 || width <= 0 || height <= 0) {
         return 0;
     }
+    if (TextShown())
+        AddRotatedCover(d, x, y, srcX, srcY, width, height, scale, angle, turnFlag != 0);
     const Image& src = d.graph->img;
     const long long w = width, h = height;
     // Cell columns and rows that exist in the image.

@@ -65,6 +65,7 @@ int LoadGraph(const char* path, int /*notUse3DFlag*/) {
         kit::ReportLoadFailure(resolved, "PNG picture");
         return -1;
     }
+    g->path = path;
     return AddGraph(std::move(g));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "internal.h"
@@ -18,6 +19,7 @@ struct Graph {
     Image img;
     bool keyed = false;  // a transparent colour was set when it was made
     uint32_t key = 0;    // 0x00RRGGBB
+    std::string path;    // the file it was loaded from; empty for made graphs
 };
 
 struct Rect {

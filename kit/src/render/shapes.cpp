@@ -7,6 +7,7 @@
 #include "kit/DxLib.h"
 #include "render_state.h"
 #include "span.h"
+#include "text_ink.h"
 
 using namespace kit::render;
 
@@ -143,6 +144,10 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
     long long t = std::min(y1, y2), b = std::max(y1, y2);
     if (l == r || t == b) return 0;
     if (fillFlag) {
+        if (TextShown()) {
+            NoteCoverBox(std::max<long long>(l, p.clip.x1), std::max<long long>(t, p.clip.y1),
+                         std::min<long long>(r, p.clip.x2), std::min<long long>(b, p.clip.y2));
+        }
         for (long long y = std::max<long long>(t, p.clip.y1); y < std::min<long long>(b, p.clip.y2);
              ++y) {
             p.Span(l, r, y);

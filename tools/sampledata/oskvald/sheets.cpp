@@ -47,7 +47,7 @@ Canvas Font() {
 Canvas Title() {
     Canvas c(208, 128, kKeyGreen);
     c.Fill(0, 0, 208, 128, Rgba{30, 30, 70, 255});
-    c.Disc(170, 30, 14, Rgba{240, 235, 200, 255});
+    c.Disc(178, 23, 11, Rgba{240, 235, 200, 255});  // above the name's letters (y 44 on)
     for (int x = 0; x < 208; ++x) {
         int h = 18 + (x * 5 % 17) / 2 + ((x / 29) % 2) * 6;
         c.Fill(x, 128 - h, 1, h, Rgba{45, 60, 50, 255});
