@@ -3,6 +3,12 @@
 // rotated and scaled) and 50 boxes. BM_KitScene draws it with the kit,
 // BM_KitSceneNarrow with the kit's scalar or SSE2 kernels, BM_SdlScene with
 // SDL2's software renderer on an SDL_Surface.
+//
+// BM_KitTileLayers draws what a scrolling game spends most of its frame on:
+// two layers of 21 x 16 tiles, each tile one 16x16 DrawRectGraph call (a
+// far layer of opaque tiles and a near one with keyed holes and empty
+// cells), plain (argument 0) or the far layer tinted by SetDrawBrightness
+// (argument 1).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -135,6 +141,39 @@ void KitScene(benchmark::State& state) {
     }
     kit::RenderShutdown();
 }
+
+void BM_KitTileLayers(benchmark::State& state) {
+    kit::RenderResetScreen(kW, kH);
+    SetTransColor(0, 255, 0);
+    const int tiles = MakeKitGraph(256, 256, TilePixels());
+    const bool tinted = state.range(0) != 0;
+    int frame = 0;
+    for (auto _ : state) {
+        ClsDrawScreen();
+        const int scroll = frame++;
+        for (int layer = 0; layer < 2; ++layer) {
+            if (layer == 0 && tinted) SetDrawBrightness(255, 200, 200);
+            // The far layer scrolls at half speed; both by whole pixels.
+            const int sx = layer == 0 ? scroll / 2 : scroll, sy = layer == 0 ? 0 : scroll / 3;
+            for (int ty = 0; ty < 16; ++ty)
+                for (int tx = 0; tx < 21; ++tx) {
+                    const int col = tx + sx / 16, row = ty + sy / 16;
+                    // The far layer: opaque tiles only (sheet cells with
+                    // column + row = 1 mod 3 have no holes); the near one:
+                    // every third cell empty, the rest any tile.
+                    int c = (col * 7 + row * 3) & 15, r = (col + row * 5) & 15;
+                    if (layer == 0) c = 3 * (c % 5) + (4 - r % 3) % 3;
+                    if (layer == 1 && (col + row) % 3 == 0) continue;
+                    DrawRectGraph(tx * 16 - sx % 16, ty * 16 - sy % 16, c * 16, r * 16, 16, 16,
+                                  tiles, 1, 0);
+                }
+            SetDrawBrightness(255, 255, 255);
+        }
+        benchmark::DoNotOptimize(kit::RenderBackBuffer().px.data());
+    }
+    kit::RenderShutdown();
+}
+BENCHMARK(BM_KitTileLayers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The kit with the widest kernels the processor runs.
 void BM_KitScene(benchmark::State& state) { KitScene(state); }

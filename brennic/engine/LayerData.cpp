@@ -1,6 +1,8 @@
 #include "engine/LayerData.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/GameState.h"
 #include "kit/DxLib.h"
@@ -118,6 +120,10 @@ void LayerData::DrawWith(uint32_t tileClock, int32_t& shakeX, int32_t& shakeY) c
     const int64_t firstRow = FloorDiv(scrollY, kTileSize);
     const int rx = static_cast<int>(scrollX - firstColumn * kTileSize);
     const int ry = static_cast<int>(scrollY - firstRow * kTileSize);
+    // The animation table sends a tile number to the same frame all through
+    // one draw: each number met is worked out once (-1: not yet).
+    int16_t shown[256];
+    std::fill(std::begin(shown), std::end(shown), int16_t(-1));
     // 21 x 16 cells cover the 320 x 240 view at any scroll.
     for (int j = 0; j < 16; ++j) {
         for (int i = 0; i < 21; ++i) {
@@ -125,7 +131,8 @@ void LayerData::DrawWith(uint32_t tileClock, int32_t& shakeX, int32_t& shakeY) c
             if (column < 0 || row < 0 || column >= width || row >= height) continue;
             uint32_t t = TileAt(static_cast<int32_t>(column), static_cast<int32_t>(row));
             if (t == 0) continue;  // empty, whatever the animation table says
-            t = AnimatedTile(t, tileClock);
+            if (shown[t] < 0) shown[t] = static_cast<int16_t>(AnimatedTile(t, tileClock));
+            t = static_cast<uint32_t>(shown[t]);
             DrawRectGraph(kTileSize * i - rx + shakeX, kTileSize * j - ry + shakeY,
                           static_cast<int>(t % 16) * kTileSize,
                           static_cast<int>(t / 16) * kTileSize, kTileSize, kTileSize, graph, 1, 0);

@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/TaskLists.h"
 #include "kit/DxLib.h"
+#include "kit/Headless.h"
 
 namespace brennic {
 
@@ -157,6 +158,7 @@ bool MapData::LoadProperty(const std::string& path, int slot) {
 }
 
 void MapData::LoadArea(const std::string& path) {
+    KitLogNote("EnterArea", path.c_str());  // names the place in a replay's log
     if (Other().loaded) {
         current = (current + 1) % 2;
     } else {

@@ -1,12 +1,12 @@
 // The recorded playthroughs (tests/playthroughs/, made by brennic-autopilot)
 // replayed by brennic-headless on freshly generated sample data.
 //
-// brennic.txt is replayed twice: from program start through a lost first
-// try of stage 1 (two restarts and a game over answered with CONTINUE), the
-// five stages and their bosses, to the ending. Both logs must match; each
-// stage's result saves the settings (stages 1 to 4 with the clear tune),
-// and the ending's tune follows. A game continued once (and played at
-// VITALITY 17) gets the short ending, whose tune is the game-over tune.
+// brennic.txt plays from program start through a lost first try of stage 1
+// (two restarts and a game over answered with CONTINUE), the five stages
+// and their bosses, to the ending. Each stage's result saves the settings
+// (stages 1 to 4 with the clear tune), and the ending's tune follows. A
+// game continued once (and played at VITALITY 17) gets the short ending,
+// whose tune is the game-over tune.
 //
 // brennic-ending.txt plays with the default settings (VITALITY 5) and never
 // continues, so it gets the long ending: ADAM, the ending's tune and the
@@ -14,7 +14,9 @@
 // frames the autopilot saw them (noted in the script's header).
 //
 // Between them the two plays create every id the two factories know but
-// the few listed in kNotCreated.
+// the few listed in kNotCreated. (That each replays the same twice, and
+// dies where and when its recording does, the brennic_playthrough tests
+// check, in CMakeLists.txt.)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -120,14 +122,12 @@ TEST(PlaythroughProgram, RecordedPlaythroughsReachBothEndings) {
     const std::string root = work.path();
     const std::string cmd =
         Replay(root + "/a", dir + "brennic.txt", frames[0], dir + "brennic.setting.dat") +
-        Replay(root + "/b", dir + "brennic.txt", frames[0], dir + "brennic.setting.dat") +
         Replay(root + "/ending", dir + "brennic-ending.txt", endingFrames[0], "") + "wait";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string log = test_common::ReadText(root + "/a/log.txt");
     const std::string endingLog = test_common::ReadText(root + "/ending/log.txt");
     ASSERT_FALSE(log.empty()) << test_common::ReadText(root + "/a/out.txt");
     ASSERT_FALSE(endingLog.empty()) << test_common::ReadText(root + "/ending/out.txt");
-    EXPECT_TRUE(log == test_common::ReadText(root + "/b/log.txt")) << "the two replays differ";
     // The sample data is complete: nothing fails to load or save.
     EXPECT_EQ(test_common::ReadText(root + "/a/out.txt"), "");
     EXPECT_EQ(test_common::ReadText(root + "/ending/out.txt"), "");

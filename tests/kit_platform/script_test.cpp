@@ -111,4 +111,38 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
     }
 }
 
+// What the pilots and the autopilot write reads back as the same events.
+TEST(Script, FormatsEachEventAsTheLineThatParsesBackToIt) {
+    const struct {
+        KitScriptEvent event;
+        const char* line;
+    } kCases[] = {
+        {{7, KitScriptEvent::Key, 1, KIT_KEY_LEFT, 1}, "7 key LEFT down"},
+        {{8, KitScriptEvent::Key, 1, KIT_KEY_RETURN, 0}, "8 key RETURN up"},
+        {{9, KitScriptEvent::Button, 1, 7, 1}, "9 button 1 7 down"},
+        {{10, KitScriptEvent::Button, 2, kKitScriptPhysButton + 1, 0}, "10 button 2 A up"},
+        {{11, KitScriptEvent::Hat, 1, 0, 9000}, "11 hat 1 9000"},
+        {{12, KitScriptEvent::Axis, 1, 5, -1000}, "12 axis 1 rz -1000"},
+        {{13, KitScriptEvent::Close, 1, 0, 0}, "13 close"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(KitFormatScriptEvent(c.event), c.line);
+        std::vector<KitScriptEvent> back;
+        std::string error;
+        ASSERT_TRUE(KitParseScript(std::string(c.line) + "\n", &back, &error)) << error;
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].frame, c.event.frame);
+        EXPECT_EQ(back[0].kind, c.event.kind);
+        EXPECT_EQ(back[0].code, c.event.code);
+        EXPECT_EQ(back[0].value, c.event.value);
+        if (c.event.kind != KitScriptEvent::Key && c.event.kind != KitScriptEvent::Close) {
+            EXPECT_EQ(back[0].pad, c.event.pad);
+        }
+    }
+    // A key or an axis without a name has no line.
+    EXPECT_EQ(KitFormatScriptEvent({1, KitScriptEvent::Key, 1, 255, 1}), "");
+    EXPECT_EQ(KitFormatScriptEvent({1, KitScriptEvent::Axis, 1, 6, 0}), "");
+}
+
 }  // namespace

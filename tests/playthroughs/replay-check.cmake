@@ -4,7 +4,8 @@
 #         -DSCRIPT=<script> -DWORK=<dir> [-DSETTING=<setting.dat>]
 #         [-DORDERED=a|b|...] [-DPRESENT=a|b|...]
 #         [-DPLACE=<regex> -DPLACE_WORD=<word> -DDEATH=<regex>
-#          [-DNEW_GAME=<regex>] -DDEATHS=<pins> [-DGAME_OVERS=<pins>]
+#          [-DNEW_GAME=<regex> | -DGAME_OVER=<regex>] -DDEATHS=<pins>
+#          [-DGAME_OVERS=<pins>]
 #          [-DSTART_GRACE=<frames>]] -P replay-check.cmake
 # The runs must write nothing on stderr (the sample data is complete: no
 # file fails to load or save). The logs (--log --log-tasks) must be
@@ -17,7 +18,8 @@
 # frame. A PLACE line starts a place (a stage or area file opened; its
 # first group names it, called PLACE_WORD in messages); a DEATH line is a
 # death of the hero; each NEW_GAME line after the first ends the game
-# before it in a game over. DEATHS and GAME_OVERS pin every one the
+# before it in a game over, or each GAME_OVER line is one. DEATHS and
+# GAME_OVERS pin every one the
 # recording makes, as PLACE@FRAME separated by "|" ("" for none): any
 # other, or a pinned one that does not come, fails the check, and so does
 # a death less than START_GRACE frames (default 240) after its place began.
@@ -147,6 +149,8 @@ if(DEFINED DEATH)
   set(filter "^[0-9]+ (${PLACE}|${DEATH})$")
   if(DEFINED NEW_GAME)
     set(filter "^[0-9]+ (${PLACE}|${DEATH}|${NEW_GAME})$")
+  elseif(DEFINED GAME_OVER)
+    set(filter "^[0-9]+ (${PLACE}|${DEATH}|${GAME_OVER})$")
   endif()
   file(STRINGS ${WORK}/run1.log events REGEX "${filter}")
   set(place "(none)")
@@ -173,10 +177,12 @@ if(DEFINED DEATH)
         list(APPEND game_overs "${place}@${frame}")
       endif()
       math(EXPR games "${games} + 1")
+    elseif(DEFINED GAME_OVER AND text MATCHES "^${GAME_OVER}$")
+      list(APPEND game_overs "${place}@${frame}")
     endif()
   endforeach()
   set(kinds death)
-  if(DEFINED NEW_GAME)
+  if(DEFINED NEW_GAME OR DEFINED GAME_OVER)
     list(APPEND kinds game_over)
   endif()
   foreach(kind IN LISTS kinds)

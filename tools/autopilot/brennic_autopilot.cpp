@@ -6,39 +6,34 @@
 // frame's removal pass deletes anything.
 //
 // It runs the game headless in this process and, as each frame starts,
-// reads the game's state and decides the pad: the shoulders walk, each
-// stick aims its gun at a target from the hit list; a few fights have moves
-// of their own. The first play of stage 1 is lost on purpose (two restarts
-// and a game over answered with CONTINUE) so that the recording holds them
-// too; that game, continued and played at VITALITY 17, gets the short
-// ending.
+// reads the game's state and decides the pad (the walk-and-aim policy,
+// class Autopilot): the shoulders walk, each stick aims its gun at a target
+// from the hit list; each area's plan (area_plans.h) says where it holds
+// the fight, and a few fights have moves of their own. The first play of stage 1 is lost on purpose
+// (two restarts and a game over answered with CONTINUE) so that the recording holds them too; that
+// game, continued and played at VITALITY 17, gets the short ending.
 //
 // With --ending it plays with the default settings (VITALITY 5, two spare
 // lives) and never continues, so that the game gets the long ending; it
 // stops once the ending's cast has begun.
 //
-// The game is deterministic, so both runs play by trial: every second a
-// checkpoint is forked, a copy of the run parked at that frame; when the
-// player is hit (at VITALITY 17: killed), the playing line ends and a
-// checkpoint from before the hit plays on in its place with other, random,
-// walking (a checkpoint that has failed often hands over to the one before
-// it). Hits that leave life, and then deaths while a spare life is left,
-// are borne only after many tries at the same spot. The first process only
+// The game is deterministic, so both runs play by trial
+// (checkpoint_search.h): every second a checkpoint is forked, a copy of the run parked at that
+// frame; when the player is hit (at VITALITY 17: killed), the playing line ends and a checkpoint
+// from before the hit plays on in its place with other, random, walking (a checkpoint that has
+// failed often hands over to the one before it). Hits that leave life, and then deaths while a
+// spare life is left, are borne only after many tries at the same spot. The first process only
 // waits for the line that ends the game and adopts the others (a
 // subreaper); the run has no log (replay the script for one).
 //
-// For working on a later part of the game: AUTOPILOT_DEBUG=1 prints each
-// try, what hit and the state every 300 frames; AUTOPILOT_SHOTS=DIR keeps a
-// frame every second; AUTOPILOT_STAGE=N starts at stage N;
-// AUTOPILOT_PREFIX=SCRIPT:FRAME replays an earlier script up to FRAME first.
-// A recording uses none of them.
+// For working on a later part of the game it has switches (options.h); a
+// recording uses none of them.
 //
 //   brennic-autopilot DATA_DIR SCRIPT_OUT SETTING_OUT [MAX_FRAMES]
 //   brennic-autopilot --ending DATA_DIR SCRIPT_OUT [MAX_FRAMES]
 //
 // DATA_DIR is a freshly generated sample-data folder; the run writes its
 // "setting.dat" there.
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -58,6 +53,8 @@
 #include "actors/bosses/heterometrus/HeterometrusBodyTask.h"
 #include "actors/bosses/heterometrus/HeterometrusHeadTask.h"
 #include "actors/events/CityBossAreaEventTask.h"
+#include "area_plans.h"
+#include "checkpoint_search.h"
 #include "engine/GameState.h"
 #include "engine/MapData.h"
 #include "engine/Setting.h"
@@ -65,10 +62,19 @@
 #include "engine/TypeIds.h"
 #include "game/WinMain.h"
 #include "kit/Headless.h"
+#include "options.h"
+#include "progress.h"
 
 namespace {
 
 using namespace brennic;
+using brennic_autopilot::AreaPlan;
+using brennic_autopilot::CheckpointSearch;
+using brennic_autopilot::IsEnemyShot;
+using brennic_autopilot::Options;
+using brennic_autopilot::PlanFor;
+using brennic_autopilot::ProgressWatch;
+using brennic_autopilot::Tactic;
 
 constexpr int kPad = 1;
 constexpr int kStartButton = 0;  // START/PAUSE
@@ -93,32 +99,16 @@ struct Random {
     }
 };
 
-// A checkpoint is a forked copy of the run, parked at a frame's start: the
-// playing line tells it to play on from there ('g') or to end ('q').
-struct Checkpoint {
-    long long frame;
-    int fd;  // write end of its command pipe
-};
-
-// A command to a checkpoint. `pressure` counts the tries spent on the
-// furthest hit so far (at `frontier`, a measure of Progress()).
-struct Command {
-    int32_t what;
-    int32_t pressure;
-    int64_t frontier;
-};
-
 class Autopilot {
 public:
-    Autopilot(long long maxFrames, bool longEnding)
-        : maxFrames_(maxFrames), loseFirstTry_(!longEnding), longEnding_(longEnding) {}
+    Autopilot(long long maxFrames, bool longEnding, const Options& options)
+        : options_(options),
+          maxFrames_(maxFrames),
+          loseFirstTry_(!longEnding),
+          longEnding_(longEnding) {}
 
-    // A pipe whose write end the first process holds
-    // (checkpoints end when it closes), and one to report the finish on.
-    void SetPipes(int aliveRead, int doneWrite) {
-        aliveFd_ = aliveRead;
-        doneFd_ = doneWrite;
-    }
+    // See CheckpointSearch::SetPipes.
+    void SetPipes(int aliveRead, int doneWrite) { search_.SetPipes(aliveRead, doneWrite); }
 
     // AUTOPILOT_PREFIX=SCRIPT:FRAME (for working on a later area's play
     // only): the pad is played from SCRIPT, an earlier run's script, up to
@@ -140,7 +130,8 @@ public:
         Progress(frame);  // notes when the area's fight starts
         if (frame >= nextCheckpoint_ && endingFrame_ < 0 && !LosingOnPurpose()) {
             nextCheckpoint_ = frame + kCheckpointEvery;
-            MakeCheckpoint(frame);
+            // In a copy sent on from the checkpoint, a new line starts here.
+            if (const int tries = search_.MakeCheckpoint(frame)) StartTry(frame, tries);
         }
         Pad want = Decide(frame);
         if (closed_) return;
@@ -167,44 +158,40 @@ public:
     const std::vector<long long>& ResultFrames() const { return resultFrames_; }
     long long EndingFrame() const { return endingFrame_; }
     int Hits() const { return hits_; }
-    long long Retries() const { return retries_; }
+    long long Retries() const { return search_.Retries(); }
+    const ProgressWatch& Watched() const { return progress_; }
 
     // The line that got to the end reports to the first process.
-    void ReportDone(bool ok) {
-        const char c = ok ? 'y' : 'n';
-        if (::write(doneFd_, &c, 1) != 1) std::perror("autopilot: report");
-    }
+    void ReportDone(bool ok) { search_.ReportDone(ok); }
 
 private:
     static constexpr long long kAfterEnding = 1000;  // past the ending's tune at its frame 936
     // Past the long ending's tune (its frame 1426) and first cast member (2866).
     static constexpr long long kAfterLongEnding = 3000;
     static constexpr long long kCheckpointEvery = 60;
-    static constexpr size_t kKeptCheckpoints = 10;
-    // A retry starts at least this long before the hit it avoids.
-    static constexpr long long kRetryMargin = 40;
-    // Tries from one checkpoint before the one before it is tried.
-    static constexpr int kTriesPerCheckpoint = 12;
     // Tries at the furthest hit without a hit; then hits that leave life
     // are borne for a while; after more, a death too while a spare life is
     // left.
     static constexpr int kTriesWithoutHits = 200;
     static constexpr int kTriesWithoutDeath = 1200;
     static constexpr long long kBearHitsFor = 240;
+    // Frames without progress after which the player presses on.
+    static constexpr long long kStallFrames = 1500;
 
     // What the run has gone through; a hit that can't be borne sends the
     // play back to a checkpoint.
     void Watch(long long frame) {
+        progress_.Frame(frame);
         const bool result = HasTask(kTypeStageResult);
         if (result && !inResult_) {
             resultFrames_.push_back(frame);
             std::fprintf(stderr, "autopilot: stage %d result at frame %lld (%lld retries)\n",
-                         StageNumber, frame, retries_);
+                         StageNumber, frame, search_.Retries());
         }
         inResult_ = result;
         if (CurrentLife < lastLife_ && CurrentPlayer != nullptr) {
             // A death costs a spare life; a game over would cost the continue.
-            if (std::getenv("AUTOPILOT_DEBUG")) {
+            if (options_.debug) {
                 std::string near;
                 for (int i = 0; i < HitList.count; ++i) {
                     const Character* c = HitList[i];
@@ -225,17 +212,20 @@ private:
             // tries again: the death leads to the game over, which ends it.
             // (At VITALITY 17 every hit that leaves life is borne; the
             // first play of stage 1 is lost on purpose.)
+            // Stuck for long, a death that leaves a spare life is borne too:
+            // the restart is better than standing about.
             const bool bearable =
                 LosingOnPurpose() || (!longEnding_ && CurrentLife >= 1) ||
+                (pressOnToX_ >= 0 && (CurrentLife >= 1 || PlayerStock > 0)) ||
                 (frame < allowHitUntil_ &&
                  (CurrentLife >= 1 || (allowDeath_ && PlayerStock > 0) || giveUp_));
-            if (!bearable && frame >= prefixEnd_) Retry(frame);
+            if (!bearable && frame >= prefixEnd_) search_.Retry(frame, Progress(frame));
             ++hits_;
             std::fprintf(stderr, "autopilot: hit at frame %lld (stage %d, life %d, stock %d)\n",
                          frame, StageNumber, CurrentLife, PlayerStock);
         }
         lastLife_ = CurrentLife;
-        if (frame % 300 == 0 && std::getenv("AUTOPILOT_DEBUG")) {
+        if (frame % 300 == 0 && options_.debug) {
             std::string lives;
             for (int i = 0; i < HitList.count; ++i)
                 if (HitList[i]->life >= 100)
@@ -254,75 +244,10 @@ private:
         if (DeathState == kGameOverRuns) sawGameOver_ = true;
     }
 
-    // Parks a copy of the run here. In the copy this returns only when it
-    // is sent on, as a new playing line with other walking.
-    void MakeCheckpoint(long long frame) {
-        int fd[2];
-        if (::pipe(fd) != 0) {
-            std::perror("autopilot: pipe");
-            std::exit(1);
-        }
-        const pid_t pid = ::fork();
-        if (pid < 0) {
-            std::perror("autopilot: fork");
-            std::exit(1);
-        }
-        if (pid > 0) {  // the playing line goes on
-            ::close(fd[0]);
-            checkpoints_.push_back({frame, fd[1]});
-            if (checkpoints_.size() > kKeptCheckpoints) {
-                Send(checkpoints_.front().fd, Command{'q', 0, 0});
-                ::close(checkpoints_.front().fd);
-                checkpoints_.erase(checkpoints_.begin());
-            }
-            return;
-        }
-        Park(frame, fd[0], fd[1]);
-    }
-
-    // A checkpoint: waits for commands. 'g' forks the next try from here
-    // (after a few, the one before this checkpoint is tried instead); 'q' or
-    // the end of the run ends it.
-    void Park(long long frame, int commandRead, int commandWrite) {
-        int tries = 0;
-        for (;;) {
-            pollfd fds[2] = {{commandRead, POLLIN, 0}, {aliveFd_, POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                ::_exit(1);
-            }
-            if (fds[1].revents != 0) ::_exit(0);
-            Command command{};
-            if (::read(commandRead, &command, sizeof command) != sizeof command ||
-                command.what != 'g')
-                ::_exit(0);
-            ++tries;
-            if (tries > kTriesPerCheckpoint) {
-                // Further back: the newest older checkpoint still parked.
-                while (!checkpoints_.empty()) {
-                    const Checkpoint back = checkpoints_.back();
-                    checkpoints_.pop_back();
-                    if (Send(back.fd, command)) ::_exit(0);
-                }
-            }
-            const pid_t pid = ::fork();
-            if (pid < 0) ::_exit(1);
-            if (pid == 0) {
-                ::close(commandRead);
-                // This checkpoint stays the newest one behind the new line.
-                checkpoints_.push_back({frame, commandWrite});
-                pressure_ = command.pressure;
-                frontier_ = command.frontier;
-                StartTry(frame, tries);
-                return;
-            }
-        }
-    }
-
     // A new line from a checkpoint: a few random walking moves first, and
     // from the second try on the fight's spot moved by a random amount.
     void StartTry(long long frame, int tries) {
-        ++retries_;
+        search_.CountRetry();
         Random r{static_cast<uint64_t>(frame) * 7919u + static_cast<uint64_t>(tries) * 104729u};
         long long at = frame;
         tryMoves_.clear();
@@ -344,38 +269,16 @@ private:
             aimMode_ = static_cast<int>(r.Next(3));
             dipMargin_ = static_cast<int>(r.Next(60));
         }
-        allowHitUntil_ = pressure_ > kTriesWithoutHits ? frame + kBearHitsFor : -1;
-        allowDeath_ = pressure_ > kTriesWithoutDeath;
-        giveUp_ = pressure_ > 2 * kTriesWithoutDeath;
-        const char report = 'r';
-        if (::write(doneFd_, &report, 1) != 1) std::perror("autopilot: report");
-        if (std::getenv("AUTOPILOT_DEBUG"))
+        const int pressure = search_.Pressure();
+        allowHitUntil_ = pressure > kTriesWithoutHits ? frame + kBearHitsFor : -1;
+        allowDeath_ = pressure > kTriesWithoutDeath;
+        giveUp_ = pressure > 2 * kTriesWithoutDeath;
+        search_.ReportTry();
+        if (options_.debug)
             std::fprintf(stderr,
                          "autopilot: try %d (pressure %d) from frame %lld (stage %d, x %.0f, "
                          "camera %d)\n",
-                         tries, pressure_, frame, StageNumber, PlayerPosition.x, CameraX);
-    }
-
-    // Sends the play back to the newest checkpoint well before the hit;
-    // the newer ones end. This line ends here.
-    void Retry(long long frame) {
-        // A hit past the furthest one so far is a new trouble: its tries
-        // count from 1.
-        const int64_t at = Progress(frame);
-        const bool further = at > frontier_ + kRetryMargin;
-        const Command go{'g', further ? 1 : pressure_ + 1, std::max<int64_t>(frontier_, at)};
-        while (!checkpoints_.empty()) {
-            const Checkpoint c = checkpoints_.back();
-            checkpoints_.pop_back();
-            if (c.frame <= frame - kRetryMargin || checkpoints_.empty()) {
-                if (Send(c.fd, go)) ::_exit(0);
-            } else {
-                Send(c.fd, Command{'q', 0, 0});
-            }
-        }
-        std::fprintf(stderr, "autopilot: hit at frame %lld with no checkpoint left\n", frame);
-        ReportDone(false);
-        ::_exit(1);
+                         tries, pressure, frame, StageNumber, PlayerPosition.x, CameraX);
     }
 
     // How far the game has got: the stage, the area, then how far the
@@ -383,7 +286,7 @@ private:
     // (Frames alone would count time spent hanging back as getting on.)
     int64_t Progress(long long frame) {
         const MapData* map = CurrentPlayer != nullptr ? CurrentPlayer->map : nullptr;
-        if (map == nullptr) return frontier_;
+        if (map == nullptr) return search_.Frontier();
         const AreaData& area = map->Current();
         const int32_t endX = (area.width - 20) * 16;
         if (map->areaNumber != progressArea_ || StageNumber != progressStage_) {
@@ -397,10 +300,6 @@ private:
         return static_cast<int64_t>(StageNumber) * 100000000 + map->areaNumber * 10000000 + within;
     }
 
-    static bool Send(int fd, const Command& c) {
-        return ::write(fd, &c, sizeof c) == static_cast<ssize_t>(sizeof c);
-    }
-
     Move TryMove(long long frame) const {
         for (const auto& m : tryMoves_)
             if (frame < m.second) return m.first;
@@ -408,6 +307,15 @@ private:
     }
 
     bool LosingOnPurpose() const { return loseFirstTry_ && !sawGameOver_; }
+
+    // No progress for a long time (see progress.h): the player presses on
+    // instead of dodging about, a screen further or until the area ends
+    // (or the player dies).
+    bool PressingOn(long long frame) {
+        if (pressOnToX_ < 0 && progress_.Still(frame) > kStallFrames) pressOnToX_ = CameraX + 320;
+        if (pressOnToX_ >= 0 && (CameraX >= pressOnToX_ || CurrentLife <= 0)) pressOnToX_ = -1;
+        return pressOnToX_ >= 0;
+    }
 
     static bool HasTask(int type) {
         for (int i = 0; i < TaskList.count; ++i)
@@ -427,8 +335,7 @@ private:
             p.start = frame == 5 || frame == 10 || frame == 13;
             // AUTOPILOT_STAGE=N (for working on a later stage's play only; a
             // recording never uses it): the game starts at stage N.
-            if (const char* stage = std::getenv("AUTOPILOT_STAGE"))
-                StageNumber = static_cast<int8_t>(std::atoi(stage));
+            if (options_.stage >= 0) StageNumber = static_cast<int8_t>(options_.stage);
             return p;
         }
         if (DeathState == kGameOverRuns) {
@@ -447,6 +354,7 @@ private:
             areaPath_ = area.datPath;
             areaFrame_ = frame;
             holdShift_ = 0;  // a retry's changes hold for its area only
+            pressOnToX_ = -1;
             scrolledFight_ = false;
             aimMode_ = 0;
         }
@@ -455,7 +363,7 @@ private:
         // In the lift shaft the flyers and their shots are let through until
         // their split shots have broken a lift, and the bouncer that ends the
         // area is spared until the lifts have carried the player up.
-        const bool shaft = area.datPath.find("map3b_1") != std::string::npos;
+        const bool shaft = PlanFor(area.datPath).tactic == Tactic::kLiftShaft;
         if (shaft && HasTask(kTypeUpLiftBroken) && !sawBrokenLift_) {
             sawBrokenLift_ = true;
             brokenFrame_ = frame;
@@ -470,28 +378,25 @@ private:
     // the player at a spot of the screen that suits the area's fight.
     void Walk(Pad& p, const AreaData& area, bool losing, long long frame) {
         const double sx = PlayerPosition.x + 10 - CameraX;
-        const std::string& name = area.datPath;
+        const AreaPlan& plan = PlanFor(area.datPath);
         const int endX = (area.width - 20) * 16;
-        double hold = 150;
-        if (name.find("map3_1") != std::string::npos) hold = 290;  // over the cliff's edge
+        double hold = plan.hold;
         // In the lift shaft: beside the pit until the first lift has gone
         // up, then onto the next one (so that a lift rises above the player).
         // After a lift has broken (the player falls back down), again beside
         // the pit until a lift has gone by, so that the lift the player
         // rides has another above it that leaves over the top of the shaft.
-        if (name.find("map3b_1") != std::string::npos) {
+        if (plan.tactic == Tactic::kLiftShaft) {
             const bool letOnePass =
                 sinceAreaStart_ < 150 || (brokenFrame_ >= 0 && frame - brokenFrame_ < 300);
             hold = letOnePass ? 114 : 195;
         }
-        if (name.find("map3b_3") != std::string::npos) hold = 230;  // ahead of the boss's push
         if (losing) hold = 250;
-        const bool mayDodge = !losing && name.find("map3b_1") == std::string::npos &&
-                              name.find("map2_3") == std::string::npos;
+        const bool mayDodge = !losing && plan.mayDodge;
         if (mayDodge) hold += holdShift_;
         // The scorpion's street: on to the spot that starts the fight, then
         // its own play (its tries vary where it waits, not random moves).
-        if (name.find("map3b_3") != std::string::npos) {
+        if (plan.tactic == Tactic::kScorpionStreet) {
             if (const HeterometrusBodyTask* body = FindHeterometrus()) {
                 HeterometrusWalk(p, *body, sx);
                 return;
@@ -501,10 +406,9 @@ private:
                 return;
             }
         }
-        // At the lift shaft's top the view stays up: a player who walked off
-        // the lift there would fall out of it for good. Tries keep to the
-        // lift (map x 160 to 240).
-        if (name.find("map3b_1") != std::string::npos && PlayerPosition.y < 256) {
+        // At the lift shaft's top, where the bouncer is fought, the tries
+        // keep to the lift (map x 160 to 240).
+        if (plan.tactic == Tactic::kLiftShaft && PlayerPosition.y < 256) {
             const double centre = PlayerPosition.x + 10;
             if (centre > 226) {
                 p.left = true;
@@ -514,6 +418,12 @@ private:
                 p.right = true;
                 return;
             }
+        }
+        // Stuck (dodging the same shots for long): on to the right, hits
+        // or not, until the play gets on.
+        if (PressingOn(frame) && !(area.width <= 20 || CameraX >= endX)) {
+            p.right = true;
+            return;
         }
         switch (TryMove(frame)) {
             case kPolicy: break;
@@ -674,31 +584,6 @@ private:
         return false;
     }
 
-    static bool IsEnemyShot(int type) {
-        switch (type) {
-            case kTypeSmallBullet:
-            case kTypeVLLaser:
-            case kTypeBoundFire:
-            case kTypeFallingRotar:
-            case kTypeExplosiveBall:
-            case kTypeAimLaser:
-            case kTypeSmallFireBall:
-            case kTypeHermesSpreader:
-            case kTypeHermesBigCannon:
-            case kTypeFlyerBullet:
-            case kTypeFlyerBulletDivided:
-            case kTypeRapidBullet:
-            case kTypeDixoniusBullet:
-            case kTypeHMSmallBullet:
-            case kTypeFlashBullet:
-            case kTypeSapiensWhiteBullet:
-            case kTypeSapiensBigBullet:
-            case kTypeBurnBeam:
-            case kTypeBurnBeamFlame: return true;
-            default: return false;
-        }
-    }
-
     // +1 to step right, -1 left, 0 when nothing is about to hit the player
     // standing at map x `px` (its centre).
     static int Threat(double px) {
@@ -826,16 +711,8 @@ private:
 
     // Sends an event to the run and writes its script line.
     void Add(const KitScriptEvent& e, std::vector<KitScriptEvent>* add) {
-        static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
-        std::string line = std::to_string(e.frame);
-        if (e.kind == KitScriptEvent::Button)
-            line += " button 1 " + std::to_string(e.code) + (e.value != 0 ? " down" : " up");
-        else if (e.kind == KitScriptEvent::Axis)
-            line += std::string(" axis 1 ") + kAxisNames[e.code] + " " + std::to_string(e.value);
-        else
-            line += " close";
         add->push_back(e);
-        lines_.push_back(line);
+        lines_.push_back(KitFormatScriptEvent(e));
         lastFrame_ = e.frame;
     }
 
@@ -899,14 +776,14 @@ private:
         closed_ = true;
     }
 
+    const Options options_;
+    CheckpointSearch search_;
     long long maxFrames_;
     std::vector<KitScriptEvent> prefix_;
     long long prefixEnd_ = 0;
     bool loseFirstTry_;
     bool longEnding_;
-    int aliveFd_ = -1, doneFd_ = -1;
     long long nextCheckpoint_ = 20;
-    std::vector<Checkpoint> checkpoints_;
     std::vector<std::pair<Move, long long>> tryMoves_;
     int holdShift_ = 0;
     int aimMode_ = 0;
@@ -914,13 +791,10 @@ private:
     int dipMargin_ = 0;
     bool scrolledFight_ = false;
     long long allowHitUntil_ = -1;
-    int pressure_ = 0;
     int progressArea_ = -1, progressStage_ = -1;
     long long fightStart_ = -1;
-    int64_t frontier_ = 0;
     bool allowDeath_ = false;
     bool giveUp_ = false;
-    long long retries_ = 0;
     int lastLife_ = 0;
     int hits_ = 0;
     bool inResult_ = false, sawAdam_ = false, sawCast_ = false;
@@ -937,6 +811,8 @@ private:
     long long endingFrame_ = -1;
     long long lastFrame_ = 0;
     std::vector<std::string> lines_;
+    ProgressWatch progress_;
+    int32_t pressOnToX_ = -1;  // pressing on while the view is left of this
 };
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -950,10 +826,11 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 // run this is a playing line, forked from the first process.
 int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int aliveFd,
          int doneFd) {
-    Autopilot pilot(maxFrames, longEnding);
+    const Options options = brennic_autopilot::ReadOptions();
+    Autopilot pilot(maxFrames, longEnding, options);
     pilot.SetPipes(aliveFd, doneFd);
-    if (const char* prefix = std::getenv("AUTOPILOT_PREFIX")) {
-        const std::string spec = prefix;
+    if (!options.prefix.empty()) {
+        const std::string& spec = options.prefix;
         const size_t colon = spec.rfind(':');
         std::ifstream in(spec.substr(0, colon));
         const std::string text((std::istreambuf_iterator<char>(in)),
@@ -961,7 +838,7 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
         std::vector<KitScriptEvent> events;
         std::string error;
         if (colon == std::string::npos || text.empty() || !KitParseScript(text, &events, &error)) {
-            std::fprintf(stderr, "autopilot: cannot read the prefix %s %s\n", prefix,
+            std::fprintf(stderr, "autopilot: cannot read the prefix %s %s\n", spec.c_str(),
                          error.c_str());
             return 1;
         }
@@ -975,8 +852,8 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
     // (replay its script for one). AUTOPILOT_SHOTS=DIR keeps a frame every
     // second for looking at the run; each frame's shot is the last line's to
     // pass it, the one that got furthest.
-    if (const char* shots = std::getenv("AUTOPILOT_SHOTS")) {
-        opt.shotDir = shots;
+    if (!options.shots.empty()) {
+        opt.shotDir = options.shots;
         opt.shotEvery = 60;
     }
     opt.frameHook = [&pilot](long long frame, std::vector<KitScriptEvent>* add) {
@@ -1002,6 +879,9 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
                "# Replay: brennic-headless --input brennic.txt with brennic.setting.dat as "
                "setting.dat.\n";
     }
+    out << "# longest stretch without progress: " << pilot.Watched().Longest()
+        << " frames, from frame " << pilot.Watched().LongestFrom() << " in "
+        << pilot.Watched().LongestWhere() << "\n";
     out << "# frames " << pilot.LastFrame() + 1 << "\n";
     for (const std::string& line : pilot.Lines()) out << line << "\n";
     out.close();

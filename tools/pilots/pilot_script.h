@@ -22,9 +22,9 @@ private:
     bool held_[256] = {};
 };
 
-// Writes the events as "FRAME key NAME down|up" and "FRAME close" lines
-// after a comment header. False when the file cannot be written or an
-// event is of a kind the pilots do not use.
+// Writes the events in the kit's script form (KitFormatScriptEvent) after a
+// comment header. False when the file cannot be written or an event has no
+// script form.
 bool WriteScript(const std::string& path, const std::string& header,
                  const std::vector<KitScriptEvent>& events);
 

@@ -76,11 +76,19 @@ const KitRunOptions& KitOptions();
 // starts frame F (frame 0: from DxLib_Init). Returns false with a message
 // naming the line on a bad line.
 bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, std::string* error);
+// The script line of one event, without its newline, as KitParseScript
+// reads it back: "FRAME key NAME down|up", "FRAME button PAD K down|up"
+// (physical buttons by name), "FRAME hat PAD VALUE", "FRAME axis PAD x|y|z|rx|ry|rz
+// VALUE", "FRAME close". Empty for a key or axis the script has no name for.
+std::string KitFormatScriptEvent(const KitScriptEvent& event);
 
 // With logTasks and a log open, adds "FRAME OP ID" to the call log (a game
 // reports each object or task it creates: "CreateTask 12", "Spawn 40").
 // Does nothing otherwise, so a game may call it unconditionally.
 void KitLogCreated(const char* op, int id);
+// The same for a report with a text: "FRAME OP TEXT" (a game entering a
+// place of its own, "EnterArea ./data/map/map2_1.dat").
+void KitLogNote(const char* op, const char* text);
 
 // Where texts land, for layout checks. With logText and a log open, a game
 // brackets the draws of one text with these, and KitTextEnd adds

@@ -81,6 +81,12 @@ const KeyEntry kKeyTable[] = {
 };
 const int kKeyTableSize = static_cast<int>(sizeof kKeyTable / sizeof kKeyTable[0]);
 
+const char* KeyNameByCode(int code) {
+    for (const KeyEntry& k : kKeyTable)
+        if (k.code == code) return k.name;
+    return nullptr;
+}
+
 int KeyCodeByName(const std::string& name) {
     for (const KeyEntry& k : kKeyTable) {
         std::string n = k.name;

@@ -93,3 +93,10 @@ void KitTextEnd(const char* text) {
     std::fprintf(kit::gLog, "%lld Text %lld %lld %lld %lld %s\n", KitCurrentFrame(), x0, y0, x1, y1,
                  shown.data());
 }
+
+void KitLogNote(const char* op, const char* text) {
+    if (!KitOptions().logTasks) return;  // as KitLogCreated: no ClockActivity
+    std::lock_guard<std::mutex> lock(kit::gLogMutex);
+    if (!kit::gLog) return;
+    std::fprintf(kit::gLog, "%lld %s %s\n", KitCurrentFrame(), op ? op : "?", text ? text : "");
+}

@@ -142,6 +142,8 @@ bool WritePng(const std::string& path, const Image& image);
 // ---- keyboard
 // Scan code for a key name ("ESCAPE", "F2", ...; case-insensitive), or -1.
 int KeyCodeByName(const std::string& name);
+// The script name of a scan code (the first the table gives it), or null.
+const char* KeyNameByCode(int code);
 // Checks the frame limit's grace period and ends the process when it is over.
 void CheckOverrun();
 

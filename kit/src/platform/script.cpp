@@ -107,6 +107,32 @@ std::string ParseEvent(const std::vector<std::string>& t, KitScriptEvent* ev) {
 
 }  // namespace
 
+std::string KitFormatScriptEvent(const KitScriptEvent& e) {
+    using namespace kit::platform;
+    static const char* const kAxisNames[6] = {"x", "y", "z", "rx", "ry", "rz"};
+    const std::string frame = std::to_string(e.frame);
+    const std::string pad = " " + std::to_string(e.pad) + " ";
+    const char* upDown = e.value != 0 ? " down" : " up";
+    switch (e.kind) {
+        case KitScriptEvent::Key: {
+            const char* name = KeyNameByCode(e.code);
+            return name != nullptr ? frame + " key " + name + upDown : "";
+        }
+        case KitScriptEvent::Button: {
+            const int phys = e.code - kScriptPhysBase;
+            const std::string button =
+                phys >= 0 && phys < kPhysCount ? kPhysButtonNames[phys] : std::to_string(e.code);
+            return frame + " button" + pad + button + upDown;
+        }
+        case KitScriptEvent::Hat: return frame + " hat" + pad + std::to_string(e.value);
+        case KitScriptEvent::Axis:
+            if (e.code < 0 || e.code >= 6) return "";
+            return frame + " axis" + pad + kAxisNames[e.code] + " " + std::to_string(e.value);
+        case KitScriptEvent::Close: return frame + " close";
+    }
+    return "";
+}
+
 bool KitParseScript(const std::string& text, std::vector<KitScriptEvent>* out, std::string* error) {
     std::vector<KitScriptEvent> events;
     std::istringstream in(text);

@@ -13,7 +13,7 @@ bool SetupGraphDraw(int handle, int transFlag, GraphDraw* out) {
     if (st.blendMode != KIT_BLEND_NONE && st.blendParam == 0) return false;
     out->graph = g;
     out->dst = &Target();
-    out->clip = ClipRect();
+    out->clip = Intersect(st.clip, FullRect(*out->dst));  // ClipRect(), target known
     if (out->clip.empty()) return false;
     const bool trans = transFlag != 0;
     const bool bright = st.brightR != 255 || st.brightG != 255 || st.brightB != 255;

@@ -84,12 +84,14 @@ int DeleteGraph(int graph, int /*logOutFlag*/) {
         st.clip = FullRect(st.back);
     }
     st.graphs.erase(graph);
+    st.ForgetFound();
     return 0;
 }
 
 int DeleteAllGraphs(int /*logOutFlag*/) {
     State& st = S();
     st.graphs.clear();
+    st.ForgetFound();
     st.targetHandle = KIT_SCREEN_BACK;
     st.clip = FullRect(st.back);
     return 0;

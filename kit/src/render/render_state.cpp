@@ -6,16 +6,15 @@
 
 namespace kit::render {
 
-State& S() {
-    static State state;
-    return state;
-}
-
 Graph* FindGraph(int handle) {
     if (handle <= 0) return nullptr;
-    auto& graphs = S().graphs;
-    const auto it = graphs.find(handle);
-    return it == graphs.end() ? nullptr : it->second.get();
+    State& st = S();
+    if (handle == st.foundHandle) return st.found;
+    const auto it = st.graphs.find(handle);
+    if (it == st.graphs.end()) return nullptr;
+    st.foundHandle = handle;
+    st.found = it->second.get();
+    return st.found;
 }
 
 namespace {

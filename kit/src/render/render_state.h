@@ -38,9 +38,22 @@ struct State {
     int brightR = 255, brightG = 255, brightB = 255;
     bool transSet = false;  // no colour key until SetTransColor
     uint32_t transColor = 0;
+    // The handle FindGraph found last, and its graph: a tile layer looks
+    // its sheet up hundreds of times a frame. Forgotten whenever a graph
+    // leaves the table.
+    int foundHandle = 0;
+    Graph* found = nullptr;
+    void ForgetFound() {
+        foundHandle = 0;
+        found = nullptr;
+    }
 };
 
-State& S();
+// Inline: every draw asks for the state several times.
+inline State& S() {
+    static State state;
+    return state;
+}
 
 // The image drawing goes to (back buffer or the target graph).
 Image& Target();

@@ -19,6 +19,7 @@ namespace kit {
 void RenderResetScreen(int width, int height) {
     State& st = S();
     st.graphs.clear();  // a screen-mode change drops every graph
+    st.ForgetFound();
     DropDeferredBack();
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
@@ -37,6 +38,7 @@ const Image& RenderBackBuffer() {
 void RenderShutdown() {
     State& st = S();
     st.graphs.clear();
+    st.ForgetFound();
     DropDeferredBack();
     st.back = Image{};
     st.targetHandle = KIT_SCREEN_BACK;

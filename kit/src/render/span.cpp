@@ -36,11 +36,24 @@ BlockFn PickBlock(int mode, uint32_t param, bool trans, bool bright) {
     // Alpha at 255 is the plain draw: pixel alpha alone decides, and the
     // plain kernels have a select-only path for opaque art.
     if (mode == KIT_BLEND_ALPHA && param == 255) mode = KIT_BLEND_NONE;
+    // Draws come in long runs of one kind (a tile layer): the last pick is
+    // kept.
+    static KernelSet lastSet;
+    static int lastMode = -1;
+    static bool lastTrans, lastBright;
+    static BlockFn last = nullptr;
+    if (mode == lastMode && trans == lastTrans && bright == lastBright && Current() == lastSet)
+        return last;
     switch (Current()) {
-        case KernelSet::kAvx2: return PickAvx2(mode, trans, bright);
-        case KernelSet::kSse2: return PickSse2(mode, trans, bright);
-        default: return PickScalar(mode, trans, bright);
+        case KernelSet::kAvx2: last = PickAvx2(mode, trans, bright); break;
+        case KernelSet::kSse2: last = PickSse2(mode, trans, bright); break;
+        default: last = PickScalar(mode, trans, bright);
     }
+    lastSet = Current();
+    lastMode = mode;
+    lastTrans = trans;
+    lastBright = bright;
+    return last;
 }
 
 void FillSpan(uint32_t* dst, int n, uint32_t color, int mode, uint32_t param) {

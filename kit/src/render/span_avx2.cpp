@@ -49,6 +49,26 @@ KIT_AVX2 inline __m256i AlphaHalf(__m256i weights, __m256i pixels) {
     return _mm256_mulhi_epu16(sum, _mm256_set1_epi16(257));
 }
 
+// The 8 pixels with each colour channel scaled by bright / 255 (bright:
+// the 16-bit factors of one pixel's four channels, 255 for alpha, twice).
+KIT_AVX2 inline __m256i Tint8(__m256i s, __m256i bright) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), bright));
+    const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), bright));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+KIT_AVX2 inline __m256i BrightFactors(const SpanParams& p) {
+    return _mm256_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br),
+                            short(p.bg), short(p.bb), 255, short(p.br), short(p.bg), short(p.bb),
+                            255, short(p.br), short(p.bg), short(p.bb));
+}
+
+// All ones in the lanes of the first k pixels (0 <= k <= 8).
+KIT_AVX2 inline __m256i FirstLanes(int k) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 template <int Mode, bool Trans, bool Bright>
 struct Avx2Kernel {
     // Constants, set up once per block.
@@ -63,9 +83,7 @@ struct Avx2Kernel {
         all255 = _mm256_set1_epi32(255);
         param = _mm256_set1_epi32(int(p.param));
         param16 = _mm256_set1_epi16(short(p.param));
-        bright = _mm256_set_epi16(255, short(p.br), short(p.bg), short(p.bb), 255, short(p.br),
-                                  short(p.bg), short(p.bb), 255, short(p.br), short(p.bg),
-                                  short(p.bb), 255, short(p.br), short(p.bg), short(p.bb));
+        bright = BrightFactors(p);
         // Byte 0 of each pixel copied to its four bytes.
         spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4,
                                   4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
@@ -84,11 +102,7 @@ struct Avx2Kernel {
                                     _mm256_srli_epi32(s, 24));
         }
         if (Mode != KIT_BLEND_NONE) a = Trans ? Div255x16(_mm256_mullo_epi16(a, param)) : param;
-        if (Bright) {
-            const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), bright));
-            const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), bright));
-            s = _mm256_packus_epi16(lo, hi);
-        }
+        if (Bright) s = Tint8(s, bright);
         if (Mode == KIT_BLEND_NONE && !Trans) return _mm256_or_si256(s, opaque);
         if (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA) {
             // Clear pixels (a = 0) come out as d, opaque ones as s.
@@ -133,18 +147,36 @@ struct Avx2Kernel {
         return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
     }
 
+    // Plain draws with transparency: 8 pixels all opaque replace the
+    // target (tinted under a brightness); 8 all clear leave it. Tiles and
+    // the bodies and margins of sprites are mostly such runs, and the test
+    // costs less than the blend it skips even where it fails (the blend
+    // arithmetic, not the branch, was what a tile layer spent its time on).
+    // Returns false for a mixed run, which is blended.
+    KIT_AVX2 bool PlainRun(__m256i* at, __m256i s) const {
+        const __m256i ones = _mm256_cmpeq_epi32(zero, zero);
+        const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(s, rgb), key);
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        if (_mm256_testc_si256(_mm256_andnot_si256(keyed, _mm256_cmpeq_epi32(a, all255)), ones)) {
+            _mm256_storeu_si256(at, Bright ? Tint8(s, bright) : s);
+            return true;
+        }
+        return _mm256_testc_si256(_mm256_or_si256(keyed, _mm256_cmpeq_epi32(a, zero)), ones);
+    }
+
     KIT_AVX2 void RunRow(uint32_t* dst, const uint32_t* src, int n, int step) const {
         int i = 0;
         for (; i + 8 <= n; i += 8, src += 8 * step) {
             __m256i* at = reinterpret_cast<__m256i*>(dst + i);
-            _mm256_storeu_si256(at, Blend8(_mm256_loadu_si256(at), Load8(src, step)));
+            const __m256i s = Load8(src, step);
+            if (Mode == KIT_BLEND_NONE && Trans && PlainRun(at, s)) continue;
+            _mm256_storeu_si256(at, Blend8(_mm256_loadu_si256(at), s));
         }
         if (i == n) return;
         // The last 1..7 pixels: loaded through a mask (the other lanes
         // clear), blended, and stored through the mask.
         const int k = n - i;
-        const __m256i mask =
-            _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i mask = FirstLanes(k);
         int* at = reinterpret_cast<int*>(dst + i);
         _mm256_maskstore_epi32(
             at, mask, Blend8(_mm256_maskload_epi32(at, mask), LoadPart(src, step, k, mask)));
@@ -168,11 +200,44 @@ struct Avx2Kernel {
             }
             return;
         }
+        if (Mode == KIT_BLEND_NONE && Trans && b.step == 1) {
+            RunPlainForward(b, p);
+            return;
+        }
         const Avx2Kernel k(p);
         uint32_t* dst = b.dst;
         const uint32_t* src = b.src;
         for (int r = 0; r < b.rows; ++r, dst += b.dstStride, src += b.srcStride)
             k.RunRow(dst, src, b.n, b.step);
+    }
+
+    // Plain draws read forwards (tile layers, most sprites): RunRow's loop
+    // with PlainRun's tests inline and only their constants held, so none
+    // is made again per row or per run of 8.
+    KIT_AVX2 static void RunPlainForward(const SpanBlock& b, const SpanParams& p) {
+        const Avx2Kernel k(p);
+        const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), key = _mm256_set1_epi32(int(p.key));
+        const __m256i zero = _mm256_setzero_si256(), all255 = _mm256_set1_epi32(255);
+        const __m256i ones = _mm256_cmpeq_epi32(zero, zero), bright = BrightFactors(p);
+        const int whole = b.n & ~7;
+        uint32_t* dst = b.dst;
+        const uint32_t* src = b.src;
+        for (int r = 0; r < b.rows; ++r, dst += b.dstStride, src += b.srcStride) {
+            for (int i = 0; i < whole; i += 8) {
+                const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+                __m256i* at = reinterpret_cast<__m256i*>(dst + i);
+                const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(s, rgb), key);
+                const __m256i a = _mm256_srli_epi32(s, 24);
+                if (_mm256_testc_si256(_mm256_andnot_si256(keyed, _mm256_cmpeq_epi32(a, all255)),
+                                       ones)) {
+                    _mm256_storeu_si256(at, Bright ? Tint8(s, bright) : s);
+                } else if (!_mm256_testc_si256(_mm256_or_si256(keyed, _mm256_cmpeq_epi32(a, zero)),
+                                               ones)) {
+                    _mm256_storeu_si256(at, k.Blend8(_mm256_loadu_si256(at), s));
+                }
+            }
+            if (whole < b.n) k.RunRow(dst + whole, src + whole, b.n - whole, 1);
+        }
     }
 };
 
