@@ -30,9 +30,16 @@ Area LiftShaft() {
     const int floor = a.cameraY + 100;
     a.ground = {{-64, floor}, {144, floor}, {160, floor}, {240, floor}, {256, floor}, {400, floor}};
     a.sheets = AllSheets();
-    a.records = {{320, a.cameraY, 16, 240, 61, 0}};  // the lift event
-    Layer mid =
-        GroundLayer(a, {{0, 0, 48, a.height * 16, 0, 0}, {272, 0, 48, a.height * 16, 0, 0}});
+    // The lift event; and right of the lifts at the top a floor segment
+    // level with the top ledge (a fixed line, 6), so that a player who
+    // walks off a lift's right end up there stands on it instead of falling
+    // out of the view, which stays at the top.
+    a.records = {{320, a.cameraY, 16, 240, 61, 0}, {240, 192, 96, 0, 6, 0}};
+    // The walls, and the slabs of the top ledges either side of the lifts.
+    Layer mid = GroundLayer(a, {{0, 0, 48, a.height * 16, 0, 0},
+                                {272, 0, 48, a.height * 16, 0, 0},
+                                {48, 192, 112, 16, 0, 0},
+                                {240, 192, 96, 16, 0, 0}});
     mid.name = a.name + "c";
     mid.drawLayer = 24;
     mid.red = mid.green = mid.blue = 0;  // the lift event brightens layers 2 and 3 from black
