@@ -132,18 +132,30 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
     return true;
 }
 
+namespace {
+
+void PrintUsage(std::FILE* to, const char* program) {
+    std::fprintf(to,
+                 "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | "
+                 "--shot-at F1,F2,...)]\n"
+                 "       [--log FILE [--log-tasks] [--log-text]] [--seed S] [--date \"YYYY-MM-DD "
+                 "HH:MM:SS\"] [--pads N]\n",
+                 program);
+}
+
+}  // namespace
+
 int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults) {
+    const char* program = argc > 0 ? argv[0] : "runner";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        PrintUsage(stdout, program);
+        return 0;
+    }
     KitRunOptions opt = defaults;
     std::string error;
     if (!KitParseRunnerArgs(argc, argv, &opt, &error)) {
-        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "runner", error.c_str());
-        std::fprintf(
-            stderr,
-            "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | "
-            "--shot-at F1,F2,...)]\n"
-            "       [--log FILE [--log-tasks] [--log-text]] [--seed S] [--date \"YYYY-MM-DD "
-            "HH:MM:SS\"] [--pads N]\n",
-            argc > 0 ? argv[0] : "runner");
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        PrintUsage(stderr, program);
         return 2;
     }
     KitConfigure(opt);

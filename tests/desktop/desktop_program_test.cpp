@@ -97,6 +97,22 @@ TEST(DesktopPrograms, PlayScriptWithNoGameListsTheGames) {
     }
 }
 
+// The headless programs print their usage on --help and start no game; a
+// wrong argument prints it on stderr and fails.
+TEST(DesktopPrograms, HeadlessHelpAndBadArgument) {
+    for (const Game& g : kGames) {
+        const std::string name = g.headless;
+        Scratch dir;
+        Result help = RunIn(dir.root(), Quoted(g.headless) + " --help");
+        EXPECT_EQ(help.code, 0) << name;
+        EXPECT_EQ(help.out.rfind("usage: " + name + " [--frames N]", 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "") << name;
+        Result bad = RunIn(dir.root(), Quoted(g.headless) + " --frames");
+        EXPECT_EQ(bad.code, 2) << name;
+        EXPECT_NE(bad.err.find("usage: "), std::string::npos) << bad.err;
+    }
+}
+
 // The generators print their usage on --help; one that cannot write names
 // the path and the reason, once, and fails.
 TEST(DesktopPrograms, GeneratorHelpAndWriteFailure) {
