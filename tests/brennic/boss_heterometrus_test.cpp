@@ -422,7 +422,7 @@ TEST_F(HeterometrusTest, GrabAttackFiresThreeHeadLasersAndTwoFansOfSpreaders) {
     Frame(*body);
     ASSERT_EQ(body->state, 4);
     // Tasks made in a frame are the ones not yet updated (frame 0).
-    auto fresh = [this](int type) {
+    auto fresh = [](int type) {
         int n = 0;
         for (Character* c : OfType(type)) n += c->frame == 0 ? 1 : 0;
         return n;

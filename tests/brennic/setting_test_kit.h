@@ -133,7 +133,7 @@ inline std::vector<std::string> Filter(const std::vector<std::string>& ops,
 // The current draw target's rectangle (0, 0)-(w, h), as 0xRRGGBB values.
 class Capture {
 public:
-    Capture(int w, int h) : w_(w), h_(h) {
+    Capture(int w, int h) : w_(w) {
         const std::string name = "capture.bmp";
         SaveDrawScreen(0, 0, w, h, name.c_str(), KIT_IMAGE_BMP);
         const test_common::BmpImage shot = test_common::ReadBmp(name);
@@ -144,7 +144,7 @@ public:
     uint32_t at(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
 
 private:
-    int w_, h_;
+    int w_;
     std::vector<uint32_t> px_;
 };
 
