@@ -67,11 +67,7 @@ void PlayFrames() {
         CollideObjects();
         RemoveDeadObjects();
         UpdateObjects();
-        ClsDrawScreen();
-        DrawMap();
-        DrawObjects();
-        DrawHud();
-        ScreenFlip();
+        DrawPlayFrame();
         frameCounter += 1;
         if (frameCounter % 60 == 0) TickTimer();
     }

@@ -15,6 +15,10 @@ namespace {
 
 constexpr double kFrameMicros = 1000000.0 / 60.0;
 
+bool ShouldLeave() { return ProcessMessage() != 0 || CheckHitKey(KIT_KEY_ESCAPE) != 0; }
+
+}  // namespace
+
 void DrawPlayFrame() {
     ClsDrawScreen();
     DrawMap();
@@ -22,10 +26,6 @@ void DrawPlayFrame() {
     DrawHud();
     ScreenFlip();
 }
-
-bool ShouldLeave() { return ProcessMessage() != 0 || CheckHitKey(KIT_KEY_ESCAPE) != 0; }
-
-}  // namespace
 
 double NextFrameDeadline(long long frameStart) {
     // Not in single precision: a float target loses whole milliseconds once

@@ -12,6 +12,9 @@ void TickTimer();
 // later, kept in double precision so that it stays exact on long uptimes.
 double NextFrameDeadline(long long frameStart);
 
+// Draws the play picture (map, objects, HUD) and shows it.
+void DrawPlayFrame();
+
 // Runs a game: returns 1 after the game-over screen, 0 when Esc is held or
 // the window closes.
 int RunPlayLoop();

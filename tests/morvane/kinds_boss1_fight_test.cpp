@@ -8,6 +8,7 @@
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
 #include "palette.h"
+#include "play/PlayLoop.h"
 #include "stage/StageFile.h"
 
 using namespace morvane;
@@ -41,11 +42,7 @@ protected:
             CollideObjects();
             RemoveDeadObjects();
             UpdateObjects();
-            ClsDrawScreen();
-            DrawMap();
-            DrawObjects();
-            DrawHud();
-            ScreenFlip();
+            DrawPlayFrame();
             ++frameCounter;
         }
         Finish();

@@ -13,6 +13,7 @@
 #include "kit/DxLib.h"
 #include "music_scene_fixture.h"
 #include "objects/Collision.h"
+#include "play/PlayLoop.h"
 
 using namespace morvane;
 
@@ -49,11 +50,7 @@ protected:
         CollideObjects();
         RemoveDeadObjects();
         UpdateObjects();
-        ClsDrawScreen();
-        DrawMap();
-        DrawObjects();
-        DrawHud();
-        ScreenFlip();
+        DrawPlayFrame();
         frameCounter += 1;
     }
 
