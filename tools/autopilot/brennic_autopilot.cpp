@@ -22,7 +22,9 @@
 // frame; when the player is hit (at VITALITY 17: killed), the playing line ends and a checkpoint
 // from before the hit plays on in its place with other, random, walking (a checkpoint that has
 // failed often hands over to the one before it). Hits that leave life, and then deaths while a
-// spare life is left, are borne only after many tries at the same spot. The first process only
+// spare life is left, are borne only after many tries at the same spot. In the --ending run a
+// line that has not got on for 50 s (see progress.h) ends the same way, so the recording never
+// stands about for a minute (unless the search has given up on a spot). The first process only
 // waits for the line that ends the game and adopts the others (a
 // subreaper); the run has no log (replay the script for one).
 //
@@ -128,6 +130,12 @@ public:
         }
         Watch(frame);
         Progress(frame);  // notes when the area's fight starts
+        if (Stalled(frame)) {
+            if (options_.debug)
+                std::fprintf(stderr, "autopilot: no progress for long at frame %lld (stage %d)\n",
+                             frame, StageNumber);
+            search_.Retry(frame, Progress(frame));
+        }
         if (frame >= nextCheckpoint_ && endingFrame_ < 0 && !LosingOnPurpose()) {
             nextCheckpoint_ = frame + kCheckpointEvery;
             // In a copy sent on from the checkpoint, a new line starts here.
@@ -177,6 +185,9 @@ private:
     static constexpr long long kBearHitsFor = 240;
     // Frames without progress after which the player presses on.
     static constexpr long long kStallFrames = 1500;
+    // Frames without progress after which a line of the long-ending run is
+    // retried (well inside the recordings' limit of a minute).
+    static constexpr long long kStallRetryFrames = 3000;
 
     // What the run has gone through; a hit that can't be borne sends the
     // play back to a checkpoint.
@@ -308,6 +319,16 @@ private:
 
     bool LosingOnPurpose() const { return loseFirstTry_ && !sawGameOver_; }
 
+    // In the long-ending run a line that has not got on for kStallRetryFrames
+    // is sent back like one hit too hard: pressing on there would cost lives
+    // the run cannot spare (a game over loses the long ending), so the search
+    // looks for a line that gets on in time instead. A run that has given up
+    // on the spot plays on as it can.
+    bool Stalled(long long frame) const {
+        return longEnding_ && endingFrame_ < 0 && !giveUp_ &&
+               progress_.Still(frame) > kStallRetryFrames;
+    }
+
     // No progress for a long time (see progress.h): the player presses on
     // instead of dodging about, a screen further or until the area ends
     // (or the player dies).
@@ -420,8 +441,11 @@ private:
             }
         }
         // Stuck (dodging the same shots for long): on to the right, hits
-        // or not, until the play gets on.
-        if (PressingOn(frame) && !(area.width <= 20 || CameraX >= endX)) {
+        // or not, until the play gets on. In the long-ending run a retry's
+        // own moves come first, or every retry from a checkpoint where the
+        // player was pressing on would walk into the same death.
+        if (PressingOn(frame) && !(area.width <= 20 || CameraX >= endX) &&
+            !(longEnding_ && TryMove(frame) != kPolicy)) {
             p.right = true;
             return;
         }
