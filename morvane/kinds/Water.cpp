@@ -157,9 +157,9 @@ void InitAimedShot(GameObject& s) {
 }
 
 void UpdateAimedShot(GameObject& s) {
-    const int step = s.params[kAimedStep];
-    s.MoveWithScroll(I16(s.params[kAimedStepsX + step]), I16(s.params[kAimedStepsY + step]));
-    s.params[kAimedStep] = (step + 1) % 4;
+    const int step = s.params[kAimStep];
+    s.MoveWithScroll(I16(s.params[kAimStepsX + step]), I16(s.params[kAimStepsY + step]));
+    s.params[kAimStep] = (step + 1) % 4;
     if (ShotGone(s)) s.group = kDeadGroup;
 }
 

@@ -14,9 +14,6 @@ struct GameObject;
 constexpr int kWaterLine = 192;
 
 // The slots (params) of these kinds, which the tests read too.
-// A shot aimed with AimAt moves by four steps in turn, the x steps from
-// kAimedStepsX and the y steps from kAimedStepsY.
-enum AimedShotSlot : int { kAimedStepsX = 0, kAimedStepsY = 4, kAimedStep = 8 };
 enum WaterLurkerSlot : int {
     kLurkerState = 0,  // a WaterLurkerState
     kLurkerTimer = 1,

@@ -98,7 +98,7 @@ TEST_F(WaterTest, AimedShotCyclesItsFourStepsAndGoesOnTouchOrOffScreen) {
     Frame();
     EXPECT_EQ(s->group, kDeadGroup);
     GameObject* far = Create(kKindAimedShot, 334, 16, 7, 7);
-    for (int k = 0; k < 4; ++k) far->params[kAimedStepsX + k] = 4;
+    for (int k = 0; k < 4; ++k) far->params[kAimStepsX + k] = 4;
     Frame();
     EXPECT_EQ(far->group, kDeadGroup);  // x 338 > 336
 }
