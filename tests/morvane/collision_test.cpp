@@ -111,7 +111,7 @@ TEST_F(CollisionTest, ContactWordDecidesTheAttacksOutcome) {
 }
 
 TEST_F(CollisionTest, KnifeStrikesOneEnemySlashStrikesAll) {
-    for (int kind : {1, 2}) {
+    for (int kind : {kKindSlash, kKindKnife}) {
         ResetWorld();
         Player().hp = 15;
         GameObject* attack = Make(kGroupAttack, 200, 100, 30, 10, 99, 1, kind);
@@ -120,8 +120,8 @@ TEST_F(CollisionTest, KnifeStrikesOneEnemySlashStrikesAll) {
         Regroup();
         CollideObjects();
         EXPECT_EQ(a->hp, 2) << kind;
-        EXPECT_EQ(b->hp, kind == 1 ? 2 : 3) << kind;
-        EXPECT_EQ(attack->hp, kind == 1 ? 93 : 96) << kind;
+        EXPECT_EQ(b->hp, kind == kKindSlash ? 2 : 3) << kind;
+        EXPECT_EQ(attack->hp, kind == kKindSlash ? 93 : 96) << kind;
     }
 }
 

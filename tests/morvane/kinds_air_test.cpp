@@ -111,7 +111,7 @@ TEST_F(AirTest, StruckEnemiesGoWithAnExplosionADropAndTheirScore) {
         RemoveDeadObjects();
         int explosions = 0, drops = 0;
         for (int i = 2; i < objectCount; ++i) {
-            explosions += objectList[i]->kind == 22;
+            explosions += objectList[i]->kind == kKindExplosion;
             drops += objectList[i]->kind == kKindItem;
             EXPECT_NE(objectList[i]->kind, c.kind);
         }

@@ -2,6 +2,7 @@
 // and the stage change or room slide they start.
 #include <sys/stat.h>
 
+#include "kinds/Player.h"
 #include "kinds/StageExits.h"
 #include "music_scene_fixture.h"
 #include "objects/Collision.h"
@@ -30,7 +31,7 @@ void PlacePlayer(int x, int posture) {
     p.hitY = 8;
     p.hitWidth = 16;
     p.hitHeight = 40;
-    p.params[3] = posture;
+    p.params[kPlayerPosture] = posture;
 }
 
 constexpr int kStanding = 0, kCrouching = 1, kInAir = 2;
@@ -99,7 +100,7 @@ TEST_F(ExitTest, RoomDoorWorksOnlyWhileThePlayerPressesAScreenEdge) {
     PlacePlayer(250, kStanding);  // inside the door, 38 pixels from the edge
     Frame();
     EXPECT_EQ(currentStage, 1);
-    EXPECT_EQ(door->params[9], 0);  // the touch is forgotten at once
+    EXPECT_EQ(door->params[kSlotContact], 0);  // the touch is forgotten at once
 
     PlacePlayer(290, kInAir);  // x + width reaches 320
     Frame();

@@ -1,4 +1,5 @@
 #include "app/Colour.h"
+#include "kinds/Effects.h"
 #include "morvane_fixture.h"
 #include "objects/Chance.h"
 #include "objects/Kinds.h"
@@ -96,11 +97,11 @@ TEST_F(ObjectsTest, RemovalDropsExplosionItemAndScore) {
     for (GameObject* o : made) {
         if (o->kind == kKindExplosion) {
             ++explosions;
-            if (o->params[1] == kGroupEnemy) {
+            if (o->params[kExplosionGroup] == kGroupEnemy) {
                 EXPECT_EQ(o->x, 22);
                 EXPECT_EQ(o->y, 25);
             } else {
-                EXPECT_EQ(o->params[1], kGroupEnemyShot);
+                EXPECT_EQ(o->params[kExplosionGroup], kGroupEnemyShot);
                 EXPECT_EQ(o->x, 99);
                 EXPECT_EQ(o->y, 100);
             }
