@@ -11,18 +11,19 @@ constexpr int kCell = 16, kAcross = 4;
 
 // A 56 x 40 sheet of 16 x 16 cells, the last column and row cut short: cell
 // by cell, opaque, keyed holes, clear (alpha 0) patches, a soft rim,
-// nothing but the key.
+// nothing but the key, faint (alpha 64) all through.
 int MakeSheet() {
     std::vector<uint32_t> px(56 * 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 56; ++x) {
             uint32_t p = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 6) << 8 | 0x35u;
-            const int kind = (x / kCell + y / kCell * kAcross) % 5, u = x % kCell, v = y % kCell;
+            const int kind = (x / kCell + y / kCell * kAcross) % 6, u = x % kCell, v = y % kCell;
             if (kind == 1 && ((v % 4 == 1 && u < 8) || (u * 7 + v) % 11 == 0)) p = 0xFF00FF00u;
             if (kind == 2 && v % 3 == 0 && u >= 8) p &= 0x00FFFFFFu;
             if (kind == 3 && (u == 0 || v == 0 || u == 15 || v == 15))
                 p = (p & 0x00FFFFFFu) | 0x7F000000u;
             if (kind == 4) p = 0xFF00FF00u;
+            if (kind == 5) p = (p & 0x00FFFFFFu) | 0x40000000u;
             px[size_t(y * 56 + x)] = p;
         }
     return MakeImage(56, 40, px);
@@ -55,12 +56,13 @@ struct Case {
     bool trans, tint, clip;
 };
 
-// On a 64 x 48 back buffer: the layer at an offset over every edge, again
-// (the tinted copies kept), under a new brightness, after the sheet is drawn
-// into, and onto its own sheet, which is then shown.
+// On a 160 x 64 back buffer: the layer at an offset over the top and left
+// edges, again (what was learnt of the cells kept), under a new brightness,
+// after the sheet is drawn into, and onto its own sheet, which is then
+// shown at the right, clear of the layers.
 void Scene(bool grid, const Case& k) {
     SetTransColor(0, 255, 0);
-    for (int y = 0; y < 48; ++y) DrawLine(0, y, 64, y, GetColor(y * 5, 90, 255 - y * 5));
+    for (int y = 0; y < 64; ++y) DrawLine(0, y, 160, y, GetColor(y * 4, 90, 255 - y * 4));
     const int sheet = MakeSheet();
     auto state = [&k](int r, int g, int b) {
         SetDrawBlendMode(k.mode, k.param);
@@ -84,7 +86,7 @@ void Scene(bool grid, const Case& k) {
     SetDrawScreen(KIT_SCREEN_BACK);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
     SetDrawBrightness(255, 255, 255);
-    DrawGraph(4, 4, sheet, 0);
+    DrawGraph(104, 4, sheet, 0);
 }
 
 }  // namespace
@@ -107,15 +109,15 @@ TEST_F(TileGrid, DrawsWhatEachCellDrawnAloneDraws) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Reset(64, 48);
+        Reset(160, 64);
         Scene(false, k);
         const std::vector<uint32_t> reference = Frame();
-        Reset(64, 48);
+        Reset(160, 64);
         Scene(true, k);
         const std::vector<uint32_t> frame = Frame();
         ASSERT_EQ(frame.size(), reference.size());
         for (size_t i = 0; i < frame.size(); ++i)
-            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % 64 << "," << i / 64;
+            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % 160 << "," << i / 160;
     }
 }
 

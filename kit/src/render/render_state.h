@@ -15,14 +15,16 @@ namespace kit::render {
 
 using kit::Image;
 
-// A graph's cells under one brightness, made as they are first drawn (see
-// tinted_cells.h).
-struct TintedCells {
-    std::vector<uint32_t> px;   // the graph's size; valid in the cells made
-    std::vector<uint8_t> made;  // per cell of the grid the graph is cut into
-    uint32_t br = 0, bg = 0, bb = 0, key = 0;
-    int cellW = 0, cellH = 0, across = 0;  // the grid: cell size, cells per row
-    uint64_t changes = 0;                  // the graph's count they were made at
+// What tile grid draws learn of a graph cut into cells (see sheet_cells.h).
+struct SheetCells {
+    int cellW = 0, cellH = 0, across = 0;  // cell size; cells per row of the graph
+    uint32_t key = 0;                      // the colour key of the draws
+    uint64_t changes = 0;                  // the graph's count this was made at
+    std::vector<uint8_t> kind;             // per cell: a CellKind
+    // The cells under one brightness, made as they are first drawn.
+    std::vector<uint32_t> tinted;  // the graph's size; valid in the cells made
+    std::vector<uint8_t> tintMade;
+    uint32_t br = 0, bg = 0, bb = 0;
 };
 
 // A graph: its pixels plus the colour key captured when it was made.
@@ -34,7 +36,7 @@ struct Graph {
     // Counts the times its pixels may have changed (drawn into, captured
     // into): what is made from them is stale once it moves.
     uint64_t changes = 0;
-    TintedCells tinted;
+    SheetCells cells;
 };
 
 struct Rect {
