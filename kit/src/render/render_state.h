@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "internal.h"
 #include "kit/DxLib.h"
@@ -14,12 +15,26 @@ namespace kit::render {
 
 using kit::Image;
 
+// A graph's cells under one brightness, made as they are first drawn (see
+// tinted_cells.h).
+struct TintedCells {
+    std::vector<uint32_t> px;   // the graph's size; valid in the cells made
+    std::vector<uint8_t> made;  // per cell of the grid the graph is cut into
+    uint32_t br = 0, bg = 0, bb = 0, key = 0;
+    int cellW = 0, cellH = 0, across = 0;  // the grid: cell size, cells per row
+    uint64_t changes = 0;                  // the graph's count they were made at
+};
+
 // A graph: its pixels plus the colour key captured when it was made.
 struct Graph {
     Image img;
     bool keyed = false;  // a transparent colour was set when it was made
     uint32_t key = 0;    // 0x00RRGGBB
     std::string path;    // the file it was loaded from; empty for made graphs
+    // Counts the times its pixels may have changed (drawn into, captured
+    // into): what is made from them is stale once it moves.
+    uint64_t changes = 0;
+    TintedCells tinted;
 };
 
 struct Rect {
