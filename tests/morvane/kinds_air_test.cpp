@@ -26,7 +26,7 @@ protected:
         }
     }
     static GameObject* Attack(int x, int y, int w, int h) {
-        return Make(kGroupAttack, x, y, w, h, 1, 1, 8);
+        return Make(kGroupAttack, x, y, w, h, 1, 1, kInertKind);
     }
 };
 

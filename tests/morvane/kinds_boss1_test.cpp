@@ -146,7 +146,7 @@ TEST_F(Boss1Test, DropperTurnsAtAWallAndAtTheMapWidth) {
 
 TEST_F(Boss1Test, StruckDropperVanishesPaysAtOnceAndBurstsWithoutADrop) {
     GameObject* d = CreateObject(kKindThreadDropper, 200, 32, 27, 13, 0, 0, 0, 0, 0, 32);
-    Make(kGroupAttack, 205, 35, 8, 8, 1, 1, 16);  // an attack lying on it
+    Make(kGroupAttack, 205, 35, 8, 8, 1, 1, kInertKind);  // an attack lying on it
     Regroup();
     Frame();  // the contact records the attack; the update hides it
     EXPECT_EQ(d->group, kGroupZone);
@@ -169,7 +169,7 @@ TEST_F(Boss1Test, HitCostsByAttackKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE("attack kind " + std::to_string(c.attackKind));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().hp = static_cast<int16_t>(c.playerHp);
         GameObject* b = MakeBoss(kArea1Stage);
         b->params[kSlotContact] = c.attackKind;
@@ -321,7 +321,7 @@ TEST_F(Boss1Test, DropBurstsIntoTwoSplashesOrFourInTheSecondRound) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         roundNumber = static_cast<uint8_t>(round);
         SolidRow(13);
         GameObject* d = CreateObject(kKindBoss1Drop, 100, 100, 7, 24);

@@ -197,7 +197,7 @@ TEST_F(Boss2Test, SecondRoundSometimesSpitsTwice) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         roundNumber = static_cast<uint8_t>(round);
         GameObject* h = MakeHead(kArea1Stage);  // no floor strip, no body
         h->params[kBoss2State] = 9;
@@ -266,7 +266,7 @@ TEST_F(Boss2Test, NeckPictureOfEachHeadStep) {
         for (const Case& c : cases) {
             SCOPED_TRACE("step " + std::to_string(c.step) + " offset " + std::to_string(offset));
             ResetWorld();
-            Player().kind = 8;
+            Player().kind = kInertKind;
             GameObject* h = MakeHead(stage);
             Frame();
             h->params[kBoss2State] = 9;  // holds still
@@ -295,7 +295,7 @@ TEST_F(Boss2Test, HitCostsAndTheBarOneUpdateLate) {
     for (const Case& c : cases) {
         SCOPED_TRACE("attack kind " + std::to_string(c.attackKind));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().hp = static_cast<int16_t>(c.playerHp);
         GameObject* h = MakeHead(kArea2Stage);
         Frame();
@@ -348,7 +348,7 @@ TEST_F(Boss2Test, DefeatElsewhereLeavesNoGoalAndScoresOnlyInAreaSix) {
     for (int stage : {kArea1Stage, kArea6Stage}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         GameObject* h = MakeHead(stage);
         Frame();
         h->params[kBoss2Life] = 0;

@@ -36,7 +36,7 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
     constexpr int kShot = 75;
     ASSERT_TRUE(Open(kShot, 250, 128)) << "sample data generator missing";
     score[1] = 0;
-    GameObject* bystander = CreateObject(16, 200, 40, 8, 8);
+    GameObject* bystander = CreateObject(kInertKind, 200, 40, 8, 8);
     bystander->group = kGroupEffect;
     GameObject* b = CreateObject(kKindBoss3, 0, kWaterLine, 104, 0);
     // Straight into the dive: far from the player it comes up to spit.

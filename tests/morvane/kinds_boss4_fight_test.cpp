@@ -33,7 +33,7 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
     constexpr int kShot = 200;
     ASSERT_TRUE(Open(kShot, 290, 160)) << "sample data generator missing";
     score[1] = 0;
-    GameObject* bystander = CreateObject(16, 20, 40, 8, 8);
+    GameObject* bystander = CreateObject(kInertKind, 20, 40, 8, 8);
     bystander->group = kGroupEffect;
     GameObject* b = CreateObject(kKindBoss4, 100, 40, 88, 72);
 

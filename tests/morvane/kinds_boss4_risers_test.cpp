@@ -436,7 +436,7 @@ TEST_F(RisersTest, BossTakesOneHitPerStrikeOnlyWhileItHasContactAndItsDefeatLeav
     EXPECT_EQ(bossHp, 29);
     // Struck through the collision pass only while in group 2.
     for (int t = 0; t < 150; ++t) {
-        Make(kGroupAttack, b->x + 40, b->y + 30, 4, 4, 1, 1, 16);
+        Make(kGroupAttack, b->x + 40, b->y + 30, 4, 4, 1, 1, kInertKind);
         Frame();
     }
     EXPECT_EQ(b->params[kBoss4HitsLeft], 29);

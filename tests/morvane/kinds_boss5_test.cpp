@@ -117,7 +117,7 @@ TEST_F(Boss5Test, CrawlerArrivesOnlyIntoAnEmptyRoomAtTheTop) {
     StartWithSounds();
     Player().y = 100;
     GameObject* f = Fire(200);
-    GameObject* effect = Create(16, 10, 10, 5, 5);  // even an effect holds it back
+    GameObject* effect = Create(kInertKind, 10, 10, 5, 5);  // even an effect holds it back
     effect->group = kGroupEffect;
     Step(5);
     EXPECT_EQ(f->params[kFireBossArrived], 0);
@@ -241,7 +241,7 @@ TEST_F(Boss5Test, SegmentReflectsAttacksAndTakesNoDamage) {
     StartWithSounds();
     HoldPlayer(0, 300);
     GameObject* s = Create(kKindBoss5Segment, 100, 100, 20, 22, 3);
-    GameObject* knife = Create(16, 105, 105, 8, 8);
+    GameObject* knife = Create(kInertKind, 105, 105, 8, 8);
     knife->group = kGroupAttack;
     knife->hp = 5;
     knife->power = 3;
@@ -361,7 +361,7 @@ TEST_F(Boss5Test, DefeatBurstsTheBodyClosesThePitsSinksTheFireAndLeavesTheGoal) 
     ASSERT_EQ(f->params[kFireBossArrived], 1);
     GameObject* b = objectList[objectCount - 1];
     ASSERT_EQ(b->kind, kKindBoss5);
-    GameObject* shot = Create(16, 10, 10, 4, 4);  // a shot in play stays
+    GameObject* shot = Create(kInertKind, 10, 10, 4, 4);  // a shot in play stays
     shot->group = kGroupEnemyShot;
     score[1] = 0;
     b->params[kBoss5HitsLeft] = 1;

@@ -22,14 +22,14 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         GameObject& p = Player();
-        p.kind = 8;
+        p.kind = kInertKind;
         p.x = 280;
         p.y = 0;
         p.hitX = 8;
         p.hitY = 8;
         p.hitWidth = 16;
         p.hitHeight = 40;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         frameCounter = 0;
     }
 

@@ -24,7 +24,7 @@ void Frame() {
 // A still player (no behaviour) with its in-play hit box, at (x, 100).
 void PlacePlayer(int x, int posture) {
     GameObject& p = Player();
-    p.kind = 8;
+    p.kind = WorldTest::kInertKind;
     p.x = static_cast<int16_t>(x);
     p.y = 100;
     p.hitX = 8;
@@ -40,7 +40,7 @@ class ExitTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         ASSERT_EQ(::mkdir("data", 0755), 0);
         morvane_test::WriteBytes("data/data1.dat", morvane_test::FilledStage(0));
         morvane_test::WriteBytes("data/data2.dat", morvane_test::FilledStage(0));

@@ -40,9 +40,9 @@ class ExplosionTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().x = 280;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         ASSERT_TRUE(MakeSampleData());
         Start(SessionOptions{});
         for (int i = 0; i < kSoundEffectCount; ++i)
@@ -134,7 +134,7 @@ class LiftTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         // Non-solid tiles at x 64..79 and 240..255 on the lift's row.
         SetMapTile(9, 4, 5);
         SetMapTile(9, 15, 5);
@@ -142,7 +142,7 @@ protected:
 };
 
 TEST_F(LiftTest, SlidesLeftFirstAndTurnsAtAnyTileThatIsNotEmpty) {
-    Player().kind = 8;
+    Player().kind = kInertKind;
     Player().y = 0;
     GameObject* lift = CreateObject(kKindLift, 150, 150, 64, 8);
     EXPECT_EQ(lift->group, kGroupBackground);
@@ -183,9 +183,9 @@ class CrusherTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().x = 280;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         for (int col = 0; col < 20; ++col) SetMapTile(10, col, 1);  // any tile stops it
     }
 };

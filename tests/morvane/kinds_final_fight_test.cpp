@@ -31,7 +31,7 @@ protected:
         spriteSheet = LoadGraph(kSpriteSheetPath, 0);
         GameObject& p = Player();
         p.graph = HeldWeapon().graph = spriteSheet;
-        p.kind = 8;  // stands still, on the ground (standing)
+        p.kind = kInertKind;  // stands still, on the ground (standing)
         LoadStage(48);
         p.x = restartX;
         p.y = restartY;

@@ -120,9 +120,9 @@ TEST_F(BoxTest, EachAttackTouchingTheBoxReleasesAnItem) {
     HoldPlayer(200, 160);
     GameObject* box = Create(kKindTreasureBox, 50, 192, 16, 16);
     box->params[kBoxContent] = 4;
-    GameObject* a = Make(kGroupAttack, 45, 195, 10, 4, 1, 1, 8);
-    GameObject* b = Make(kGroupAttack, 60, 195, 10, 4, 1, 1, 8);
-    GameObject* far = Make(kGroupAttack, 120, 195, 10, 4, 1, 1, 8);
+    GameObject* a = Make(kGroupAttack, 45, 195, 10, 4, 1, 1, kInertKind);
+    GameObject* b = Make(kGroupAttack, 60, 195, 10, 4, 1, 1, kInertKind);
+    GameObject* far = Make(kGroupAttack, 120, 195, 10, 4, 1, 1, kInertKind);
     Frame();
     EXPECT_EQ(box->hp, 0);
     EXPECT_EQ(a->hp, 0);
