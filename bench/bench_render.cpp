@@ -8,7 +8,8 @@
 // two layers of 21 x 16 tiles, each tile one 16x16 DrawRectGraph call (a
 // far layer of opaque tiles and a near one with keyed holes and empty
 // cells), plain (argument 0) or the far layer tinted by SetDrawBrightness
-// (argument 1).
+// (argument 1). BM_KitTileGrid draws the same layers with one
+// KitDrawTileGrid call each.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -142,12 +143,27 @@ void KitScene(benchmark::State& state) {
     kit::RenderShutdown();
 }
 
-void BM_KitTileLayers(benchmark::State& state) {
+// The sheet cell the tile at map column col, row row of a layer shows, or
+// -1 for none. The far layer (0): opaque tiles only (sheet cells with
+// column + row = 1 mod 3 have no holes); the near one: every third cell
+// empty, the rest any tile.
+int TileCell(int layer, int col, int row) {
+    int c = (col * 7 + row * 3) & 15;
+    const int r = (col + row * 5) & 15;
+    if (layer == 0) c = 3 * (c % 5) + (4 - r % 3) % 3;
+    if (layer == 1 && (col + row) % 3 == 0) return -1;
+    return r * 16 + c;
+}
+
+// The two layers of BM_KitTileLayers, each tile drawn by its own
+// DrawRectGraph call (grid false) or each layer by one KitDrawTileGrid.
+void TileLayers(benchmark::State& state, bool grid) {
     kit::RenderResetScreen(kW, kH);
     SetTransColor(0, 255, 0);
     const int tiles = MakeKitGraph(256, 256, TilePixels());
     const bool tinted = state.range(0) != 0;
     int frame = 0;
+    int cells[16 * 21];
     for (auto _ : state) {
         ClsDrawScreen();
         const int scroll = frame++;
@@ -157,23 +173,28 @@ void BM_KitTileLayers(benchmark::State& state) {
             const int sx = layer == 0 ? scroll / 2 : scroll, sy = layer == 0 ? 0 : scroll / 3;
             for (int ty = 0; ty < 16; ++ty)
                 for (int tx = 0; tx < 21; ++tx) {
-                    const int col = tx + sx / 16, row = ty + sy / 16;
-                    // The far layer: opaque tiles only (sheet cells with
-                    // column + row = 1 mod 3 have no holes); the near one:
-                    // every third cell empty, the rest any tile.
-                    int c = (col * 7 + row * 3) & 15, r = (col + row * 5) & 15;
-                    if (layer == 0) c = 3 * (c % 5) + (4 - r % 3) % 3;
-                    if (layer == 1 && (col + row) % 3 == 0) continue;
-                    DrawRectGraph(tx * 16 - sx % 16, ty * 16 - sy % 16, c * 16, r * 16, 16, 16,
-                                  tiles, 1, 0);
+                    const int t = TileCell(layer, tx + sx / 16, ty + sy / 16);
+                    if (grid) {
+                        cells[ty * 21 + tx] = t;
+                    } else if (t >= 0) {
+                        DrawRectGraph(tx * 16 - sx % 16, ty * 16 - sy % 16, t % 16 * 16,
+                                      t / 16 * 16, 16, 16, tiles, 1, 0);
+                    }
                 }
+            if (grid) KitDrawTileGrid(-(sx % 16), -(sy % 16), cells, 21, 16, 16, 16, 16, tiles, 1);
             SetDrawBrightness(255, 255, 255);
         }
         benchmark::DoNotOptimize(kit::RenderBackBuffer().px.data());
     }
     kit::RenderShutdown();
 }
+
+void BM_KitTileLayers(benchmark::State& state) { TileLayers(state, false); }
 BENCHMARK(BM_KitTileLayers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same layers, one KitDrawTileGrid call each.
+void BM_KitTileGrid(benchmark::State& state) { TileLayers(state, true); }
+BENCHMARK(BM_KitTileGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The kit with the widest kernels the processor runs.
 void BM_KitScene(benchmark::State& state) { KitScene(state); }

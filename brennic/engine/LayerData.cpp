@@ -124,20 +124,24 @@ void LayerData::DrawWith(uint32_t tileClock, int32_t& shakeX, int32_t& shakeY) c
     // one draw: each number met is worked out once (-1: not yet).
     int16_t shown[256];
     std::fill(std::begin(shown), std::end(shown), int16_t(-1));
-    // 21 x 16 cells cover the 320 x 240 view at any scroll.
-    for (int j = 0; j < 16; ++j) {
-        for (int i = 0; i < 21; ++i) {
+    // 21 x 16 cells cover the 320 x 240 view at any scroll; the sheet is 16
+    // tiles across. -1: nothing drawn there.
+    constexpr int kColumns = 21, kRows = 16;
+    int cells[kRows * kColumns];
+    for (int j = 0; j < kRows; ++j) {
+        for (int i = 0; i < kColumns; ++i) {
+            int& cell = cells[j * kColumns + i];
+            cell = -1;
             const int64_t column = firstColumn + i, row = firstRow + j;
             if (column < 0 || row < 0 || column >= width || row >= height) continue;
-            uint32_t t = TileAt(static_cast<int32_t>(column), static_cast<int32_t>(row));
+            const uint32_t t = TileAt(static_cast<int32_t>(column), static_cast<int32_t>(row));
             if (t == 0) continue;  // empty, whatever the animation table says
             if (shown[t] < 0) shown[t] = static_cast<int16_t>(AnimatedTile(t, tileClock));
-            t = static_cast<uint32_t>(shown[t]);
-            DrawRectGraph(kTileSize * i - rx + shakeX, kTileSize * j - ry + shakeY,
-                          static_cast<int>(t % 16) * kTileSize,
-                          static_cast<int>(t / 16) * kTileSize, kTileSize, kTileSize, graph, 1, 0);
+            cell = shown[t];
         }
     }
+    KitDrawTileGrid(shakeX - rx, shakeY - ry, cells, kColumns, kRows, kTileSize, kTileSize, 16,
+                    graph, 1);
     SetDrawBlendMode(KIT_BLEND_NONE, 0);
     SetDrawBrightness(255, 255, 255);
     // The shake applies to the first layer drawn after it is set.

@@ -17,8 +17,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kMoveX = 1, kMoveY = 2, kTimer = 3, kContact = 9 };
-
 }  // namespace
 
 void InitBouncingBall(GameObject& b) {
@@ -27,17 +25,17 @@ void InitBouncingBall(GameObject& b) {
     b.power = 3;
     b.cellY = 424;
     b.facing = 1;
-    b.params[kContact] = kContactRecord;
+    b.params[kSlotContact] = kContactRecord;
     // Placed by a stage: heads for the middle of the screen, downwards.
-    if (b.params[kMoveX] == 0 && b.params[kMoveY] == 0) {
-        b.params[kMoveX] = SignOf(160 - b.x);
-        b.params[kMoveY] = 1;
+    if (b.params[kBallMoveX] == 0 && b.params[kBallMoveY] == 0) {
+        b.params[kBallMoveX] = SignOf(160 - b.x);
+        b.params[kBallMoveY] = 1;
     }
 }
 
 void UpdateBouncingBall(GameObject& b) {
-    const int32_t attack = b.params[kContact];
-    if (attack == 5 || attack == 6) {
+    const int32_t attack = b.params[kSlotContact];
+    if (attack == kKindFireBottle || attack == kKindFireBurst) {
         PlaySE(soundEffects[kSeReflect]);
     } else if (attack > 0) {
         PlaySE(soundEffects[kSeHit]);
@@ -48,17 +46,17 @@ void UpdateBouncingBall(GameObject& b) {
         b.group = kGroupZone;
         score[1] = static_cast<uint8_t>(score[1] + b.score);
     }
-    b.params[kContact] = kContactRecord;
-    b.MoveWithScroll(I16(b.params[kMoveX]), I16(b.params[kMoveY]));
-    b.cellX = I16(160 + 14 * ((b.params[kTimer] / 6) % 4));
+    b.params[kSlotContact] = kContactRecord;
+    b.MoveWithScroll(I16(b.params[kBallMoveX]), I16(b.params[kBallMoveY]));
+    b.cellX = I16(160 + 14 * ((b.params[kBallTimer] / 6) % 4));
     if (HitMapHorizontal(b.x, b.y, I16(b.x + b.width), I16(b.y + b.height), 2) > 0) {
-        b.params[kMoveY] = -b.params[kMoveY];
+        b.params[kBallMoveY] = -b.params[kBallMoveY];
     }
     if (HitMapVertical(I16(b.x - 1), I16(b.y + 1), I16(b.x + b.width + 1), I16(b.y + b.height - 1),
                        2) > 0) {
-        b.params[kMoveX] = -b.params[kMoveX];
+        b.params[kBallMoveX] = -b.params[kBallMoveX];
     }
-    b.params[kTimer] += 1;
+    b.params[kBallTimer] += 1;
     if (b.x > 336 || b.x < -23 || b.y > 256 || b.y < -23) b.group = kDeadGroup;
 }
 

@@ -9,6 +9,9 @@ namespace morvane {
 
 struct GameObject;
 
+// The ball's slots (params), which the tests read too.
+enum BouncingBallSlot : int { kBallMoveX = 1, kBallMoveY = 2, kBallTimer = 3 };
+
 void InitBouncingBall(GameObject& obj);
 void UpdateBouncingBall(GameObject& obj);
 void InitBallSpawner(GameObject& obj);

@@ -24,9 +24,6 @@ bool Solid(int x1, int y1, int x2, int y2) {
     return HitMapSegment(I16(x1), I16(y1), I16(x2), I16(y2), 2) < 0;
 }
 
-enum { kState = 0, kTimer = 1, kWalkTime = 2, kDying = 5, kLife = 8, kContact = 9 };
-enum { kWalk = 0, kDescend = 1, kClimb = 2, kChoose = 3, kSpit = 4, kDead = 5 };
-
 constexpr int kHomeArea = 1;
 // Where it no longer climbs its thread (a map x).
 constexpr int kThreadLimitX = 1270;
@@ -48,8 +45,8 @@ void Walk(GameObject& b) {
     b.width = 80;
     b.height = 35;
     b.hitHeight = I16(b.height - 6);
-    if (b.params[kWalkTime] > 0) {
-        b.params[kWalkTime] -= 1;
+    if (b.params[kBoss1WalkTime] > 0) {
+        b.params[kBoss1WalkTime] -= 1;
         b.cellX = I16(160 + 80 * ((frameCounter / 10) % 2));
         if (scrollX + b.x < -16 || GetMapTile(b.x, I16(b.y + 16)) >= 16) {
             b.facing = 0;
@@ -59,28 +56,28 @@ void Walk(GameObject& b) {
         }
         b.MoveWithScroll(I16(2 * (1 - 2 * b.facing)), 0);
     } else {
-        b.params[kWalkTime] = RandomBelow(80) + 30;
-        b.params[kState] = kChoose;
-        b.params[kTimer] = 0;
+        b.params[kBoss1WalkTime] = RandomBelow(80) + 30;
+        b.params[kBoss1State] = kBoss1Choose;
+        b.params[kBoss1Timer] = 0;
         b.MoveWithScroll(0, 0);
     }
 }
 
 void Choose(GameObject& b) {
     b.hitHeight = I16(b.height - 8);
-    b.params[kTimer] += 1;
-    if (b.params[kWalkTime] % 2 == 0 && scrollX + b.x < kThreadLimitX) {
+    b.params[kBoss1Timer] += 1;
+    if (b.params[kBoss1WalkTime] % 2 == 0 && scrollX + b.x < kThreadLimitX) {
         const int centre = PlayerCentre();
         if (centre > b.x - 23 && centre < b.x + 80 + 23) {
-            b.params[kState] = kSpit;
+            b.params[kBoss1State] = kBoss1Spit;
         } else {
-            b.params[kTimer] = 0;
+            b.params[kBoss1Timer] = 0;
             b.x = I16(b.x + 17);
-            b.params[kState] = kDescend;
+            b.params[kBoss1State] = kBoss1Descend;
             CreateObject(kKindThread, I16(b.x + 22), b.y, 2, 5, 0, 192, 192, 192, 1, ObjectRef(&b));
         }
-    } else if (b.params[kTimer] >= 30) {
-        b.params[kState] = kWalk;
+    } else if (b.params[kBoss1Timer] >= 30) {
+        b.params[kBoss1State] = kBoss1Walk;
     }
     b.MoveWithScroll(0, 0);
 }
@@ -95,7 +92,7 @@ void Descend(GameObject& b) {
     const int probe = b.y + b.height - 8;
     if (Solid(b.x, probe, b.x + b.width, probe)) {
         b.facing = PlayerCentre() > b.x + 23 ? 0 : 1;
-        b.params[kState] = kClimb;
+        b.params[kBoss1State] = kBoss1Climb;
     }
 }
 
@@ -107,14 +104,14 @@ void Climb(GameObject& b) {
     static constexpr int kShotHeights[3] = {152, 168, 184};
     bool shot = false;
     for (int i = 0; i < 3; ++i) {
-        if (b.y + 40 == kShotHeights[i] && i != b.params[kWalkTime] % 3) {
+        if (b.y + 40 == kShotHeights[i] && i != b.params[kBoss1WalkTime] % 3) {
             CreateObject(kKindBoss1Shot, I16(b.x + 34 - 46 * b.facing), I16(b.y + 40), 24, 7, 0,
                          b.facing);
             shot = true;
         }
     }
     if (!shot && Solid(b.x + 5, b.y + 1, b.x + b.width - 5, b.y + 1)) {
-        b.params[kState] = kWalk;
+        b.params[kBoss1State] = kBoss1Walk;
         b.x = I16(b.x - 17);
     }
 }
@@ -125,20 +122,20 @@ void Spit(GameObject& b) {
     b.width = 80;
     b.height = 50;
     b.hitHeight = I16(b.height - 6);
-    b.params[kTimer] += 1;
-    if (b.params[kTimer] == 20) {
+    b.params[kBoss1Timer] += 1;
+    if (b.params[kBoss1Timer] == 20) {
         CreateObject(kKindBoss1Drop, I16(b.x + 20 + 32 * b.facing), I16(b.y + 45), 7, 24);
-    } else if (b.params[kTimer] >= 60) {
-        b.params[kState] = kWalk;
+    } else if (b.params[kBoss1Timer] >= 60) {
+        b.params[kBoss1State] = kBoss1Walk;
     }
     b.MoveWithScroll(0, 0);
 }
 
 void Die(GameObject& b, bool home) {
     b.MoveWithScroll(0, 0);
-    b.params[kDying] += 1;
+    b.params[kBoss1Dying] += 1;
     FlickerAndBurst(b);
-    if (b.params[kDying] < kBossDyingFrames) return;
+    if (b.params[kBoss1Dying] < kBossDyingFrames) return;
     if (home) {
         LeaveStageGoal(b, 112);
     } else {
@@ -157,10 +154,10 @@ void InitBoss1(GameObject& b) {
     b.cellX = 160;
     b.hitX = 16;
     b.hitWidth = I16(b.width - 32);
-    b.params[kLife] = b.hp;
+    b.params[kBoss1Life] = b.hp;
     b.facing = 1;
-    b.params[kWalkTime] = RandomBelow(80) + 30;
-    b.params[kContact] = kContactRecord;
+    b.params[kBoss1WalkTime] = RandomBelow(80) + 30;
+    b.params[kSlotContact] = kContactRecord;
     b.graph = LoadGraph(kBoss1Picture, 0);
     if (home) PlayMusic(kTuneBoss);
 }
@@ -169,29 +166,29 @@ void UpdateBoss1(GameObject& b) {
     // Discarded by a stage change: its dying flicker would set a group again.
     if (b.group == kDeadGroup) return;
     const bool home = GetStageArea() == kHomeArea;
-    if (home) bossHp = static_cast<int8_t>(b.params[kLife]);
-    if (b.params[kContact] > 0 && Player().hp > 0) {
+    if (home) bossHp = static_cast<int8_t>(b.params[kBoss1Life]);
+    if (b.params[kSlotContact] > 0 && Player().hp > 0) {
         PlaySE(soundEffects[kSeHit]);
-        b.params[kLife] -= HitCost(b.params[kContact]);
+        b.params[kBoss1Life] -= HitCost(b.params[kSlotContact]);
     }
-    b.params[kContact] = kContactRecord;
-    if (b.params[kLife] <= 0 && b.params[kState] < kDead) {
+    b.params[kSlotContact] = kContactRecord;
+    if (b.params[kBoss1Life] <= 0 && b.params[kBoss1State] < kBoss1Dead) {
         b.power = 0;
-        b.params[kState] = kDead;
+        b.params[kBoss1State] = kBoss1Dead;
         // Only the player and the held weapon stay; the boss itself takes a
         // group again below.
         if (home) DiscardObjectsFrom(2);
     }
-    if (home && objectCount < 7 && frameCounter % 30 == 0 && b.params[kLife] > 0) {
+    if (home && objectCount < 7 && frameCounter % 30 == 0 && b.params[kBoss1Life] > 0) {
         CreateObject(kKindThreadDropper, 312, 32, 27, 13, 0, 0, 0, 0, 0, 32);
     }
-    switch (b.params[kState]) {
-        case kWalk: Walk(b); break;
-        case kChoose: Choose(b); break;
-        case kDescend: Descend(b); break;
-        case kClimb: Climb(b); break;
-        case kSpit: Spit(b); break;
-        case kDead: Die(b, home); break;
+    switch (b.params[kBoss1State]) {
+        case kBoss1Walk: Walk(b); break;
+        case kBoss1Choose: Choose(b); break;
+        case kBoss1Descend: Descend(b); break;
+        case kBoss1Climb: Climb(b); break;
+        case kBoss1Spit: Spit(b); break;
+        case kBoss1Dead: Die(b, home); break;
         default: break;
     }
     b.hitX = 16;
@@ -208,7 +205,7 @@ void InitBoss1Shot(GameObject& s) {
     s.power = 2;
     s.cellX = 215;
     s.cellY = 144;
-    s.facing = I16(s.params[1]);
+    s.facing = I16(s.params[kBoss1ShotFacing]);
     s.hitX = s.facing == 0 ? 10 : 0;
     s.hitWidth = 14;
 }
@@ -227,8 +224,8 @@ void InitBoss1Drop(GameObject& d) {
 }
 
 void UpdateBoss1Drop(GameObject& d) {
-    d.params[2] += 1;
-    d.MoveWithScroll(0, I16(d.params[2] / 3));
+    d.params[kBoss1DropSpeed] += 1;
+    d.MoveWithScroll(0, I16(d.params[kBoss1DropSpeed] / 3));
     const int bottom = d.y + d.height;
     if (Solid(d.x, bottom, d.x + d.width, bottom)) {
         const int16_t sy = I16(d.y + 16);
@@ -252,10 +249,11 @@ void InitBoss1Splash(GameObject& s) {
 
 void UpdateBoss1Splash(GameObject& s) {
     // Rises and falls: -12 / 3 = -4 up at first, truncated towards 0.
-    s.MoveWithScroll(I16(s.params[1]), I16(s.params[2] / 3));
-    s.params[2] += 1;
+    s.MoveWithScroll(I16(s.params[kSplashSpeedX]), I16(s.params[kSplashSpeedY] / 3));
+    s.params[kSplashSpeedY] += 1;
     const int bottom = s.y + s.height;
-    if (s.params[2] > 0 && Solid(s.x, bottom, s.x + s.width, bottom)) s.group = kDeadGroup;
+    if (s.params[kSplashSpeedY] > 0 && Solid(s.x, bottom, s.x + s.width, bottom))
+        s.group = kDeadGroup;
 }
 
 }  // namespace morvane

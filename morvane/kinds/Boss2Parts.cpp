@@ -43,15 +43,15 @@ void InitBoss2Body(GameObject& b) {
     b.cellY = 40;
     b.hitWidth = 0;
     b.hitHeight = 0;
-    b.graph = b.params[5];
-    b.params[9] = kContactReflect;
+    b.graph = b.params[kBoss2BodyPicture];
+    b.params[kSlotContact] = kContactReflect;
 }
 
 void UpdateBoss2Body(GameObject& b) {
     if (b.group == kDeadGroup) return;  // discarded: its flicker would keep it
     b.MoveWithScroll(0, 0);
     if (bossHp > 0) return;
-    int32_t& dying = b.params[2];
+    int32_t& dying = b.params[kBoss2BodyDying];
     dying += 1;
     FlickerAndBurst(b);  // in front of the enemies while it bursts
     if (dying >= kBossDyingFrames) {
@@ -66,20 +66,20 @@ void InitBoss2Neck(GameObject& n) {
     n.hp = 1;
     n.power = 2;
     n.hitHeight = 6;
-    n.graph = n.params[5];
-    if (GetStageArea() != kHomeArea) n.params[6] = kAwayOffset;
-    n.params[9] = kContactReflect;
+    n.graph = n.params[kNeckPicture];
+    if (GetStageArea() != kHomeArea) n.params[kNeckOffset] = kAwayOffset;
+    n.params[kSlotContact] = kContactReflect;
 }
 
 void UpdateBoss2Neck(GameObject& n) {
     if (n.group == kDeadGroup) return;  // discarded: hiding it would keep it
-    const GameObject* head = ResolveObjectRef(n.params[4]);
+    const GameObject* head = ResolveObjectRef(n.params[kNeckHead]);
     if (head == nullptr || BossGone()) {
         n.group = kGroupZone;
     } else {
-        const int offset = n.params[6];
+        const int offset = n.params[kNeckOffset];
         n.MoveWithScroll(0, 0);
-        if (head->params[0] == 1) {
+        if (head->params[kBoss2State] == kBoss2Lunge) {
             // Lunging: a strip along the floor that always ends at screen
             // x 180 (plus offset) and at picture x 160.
             n.x = I16(head->x + 23);
@@ -124,10 +124,10 @@ void UpdateBoss2Fireball(GameObject& f) {
 void InitBoss2Hazard(GameObject& z) {
     z.group = kGroupEnemy;
     z.hp = 1;
-    z.power = static_cast<int8_t>(z.params[1]);
+    z.power = static_cast<int8_t>(z.params[kHazardPower]);
     z.cellX = 0;
     z.cellY = 48;
-    z.params[9] = z.params[2];
+    z.params[kSlotContact] = z.params[kHazardContact];
 }
 
 void UpdateBoss2Hazard(GameObject& z) {

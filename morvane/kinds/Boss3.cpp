@@ -20,9 +20,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kState = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kTargetX = 4, kHitsLeft = 8, kContact = 9 };
-enum { kSwim = 0, kChoose = 1, kDive = 2, kLeap = 3, kSpit = 4, kBubble = 5, kDying = 6 };
-
 constexpr int kDyingFrames = 122;
 
 void Splash(GameObject& b, int dy) {
@@ -41,28 +38,28 @@ void Swim(GameObject& b) {
         b.height = I16(b.height + 1);
         return;
     }
-    if (b.params[kTimer] % 3 != 0) return;
+    if (b.params[kBoss3Timer] % 3 != 0) return;
     // Accelerates towards the target, overshoots it and stops where its
     // speed has come back to 0.
-    const int towards = SignOf(b.x + 52 - b.params[kTargetX]);
-    b.params[kMoveX] -= towards;
-    if (b.params[kMoveX] > 8 || b.params[kMoveX] < -8) {
-        b.params[kMoveX] += towards;
-    } else if (b.params[kMoveX] == 0) {
-        b.params[kState] = kChoose;
+    const int towards = SignOf(b.x + 52 - b.params[kBoss3TargetX]);
+    b.params[kBoss3MoveX] -= towards;
+    if (b.params[kBoss3MoveX] > 8 || b.params[kBoss3MoveX] < -8) {
+        b.params[kBoss3MoveX] += towards;
+    } else if (b.params[kBoss3MoveX] == 0) {
+        b.params[kBoss3State] = kBoss3Choose;
     }
-    b.facing = b.params[kMoveX] > 0 ? 0 : 1;
+    b.facing = b.params[kBoss3MoveX] > 0 ? 0 : 1;
 }
 
 void Choose(GameObject& b) {
     if (RandomBelow(2) != 0) {
         // A new target at least 40 pixels from the centre.
         do {
-            b.params[kTargetX] = RandomBelow(100) + 110;
-        } while (b.params[kTargetX] > b.x + 14 && b.params[kTargetX] < b.x + 94);
-        b.params[kState] = kSwim;
+            b.params[kBoss3TargetX] = RandomBelow(100) + 110;
+        } while (b.params[kBoss3TargetX] > b.x + 14 && b.params[kBoss3TargetX] < b.x + 94);
+        b.params[kBoss3State] = kBoss3Swim;
     } else {
-        b.params[kState] = kDive;
+        b.params[kBoss3State] = kBoss3Dive;
     }
 }
 
@@ -74,29 +71,29 @@ void Dive(GameObject& b, const GameObject& p) {
     }
     b.group = kGroupEnemy;
     b.facing = b.x + 52 > 160 ? 1 : 0;
-    b.params[kTimer] = 0;
+    b.params[kBoss3Timer] = 0;
     const int centre = b.x + 54;
     if (centre > p.x - 64 && centre < p.x + 96) {
-        b.params[kState] = kLeap;
+        b.params[kBoss3State] = kBoss3Leap;
         Splash(b, -5);
     } else if (centre < 64 || centre > 256) {
-        b.params[kState] = kSpit;
+        b.params[kBoss3State] = kBoss3Spit;
     } else {
-        b.params[kState] = kBubble;
+        b.params[kBoss3State] = kBoss3Bubble;
     }
 }
 
 void Leap(GameObject& b) {
     b.cellX = 0;
     b.cellY = 0;
-    if (b.params[kTimer] % 3 == 1) b.params[kMoveY] = b.params[kTimer] / 2 - 14;
+    if (b.params[kBoss3Timer] % 3 == 1) b.params[kBoss3MoveY] = b.params[kBoss3Timer] / 2 - 14;
     b.height = I16(kWaterLine - b.y);
     if (b.height > 139) b.height = 139;
-    if (b.height <= 0 && b.params[kTimer] > 4) {
+    if (b.height <= 0 && b.params[kBoss3Timer] > 4) {
         b.y = kWaterLine;
         b.height = 0;
-        b.params[kState] = kSwim;
-        b.params[kMoveY] = 0;
+        b.params[kBoss3State] = kBoss3Swim;
+        b.params[kBoss3MoveY] = 0;
         Splash(b, -2);
     }
 }
@@ -108,14 +105,14 @@ void Sink(GameObject& b) {
     if (b.height <= 0) {
         b.y = kWaterLine;
         b.height = 0;
-        b.params[kState] = kSwim;
+        b.params[kBoss3State] = kBoss3Swim;
     }
 }
 
 void Spit(GameObject& b) {
     b.cellX = 104;
     b.cellY = 0;
-    const int t = b.params[kTimer];
+    const int t = b.params[kBoss3Timer];
     if (b.height < 76 && t < 30) {
         b.height = I16(b.height + 4);
         b.y = I16(b.y - 4);
@@ -134,7 +131,7 @@ void Spit(GameObject& b) {
 void Bubble(GameObject& b) {
     b.cellX = 0;
     b.cellY = 0;
-    const int t = b.params[kTimer];
+    const int t = b.params[kBoss3Timer];
     if (b.height < 70 && t < 30) {
         b.height = I16(b.height + 4);
         b.y = I16(b.y - 4);
@@ -147,7 +144,7 @@ void Bubble(GameObject& b) {
 }
 
 void Die(GameObject& b) {
-    b.params[kMoveX] = b.params[kMoveY] = 0;
+    b.params[kBoss3MoveX] = b.params[kBoss3MoveY] = 0;
     if (frameCounter % 3 == 0) {
         // Unlike the other bosses' bursts, the width offset is drawn first.
         b.group = kGroupZone;  // not drawn in this frame
@@ -157,7 +154,7 @@ void Die(GameObject& b) {
     } else {
         b.group = kGroupOverlay;  // drawn, harmless
     }
-    if (b.params[kTimer] >= kDyingFrames) LeaveStageGoal(b, 64);
+    if (b.params[kBoss3Timer] >= kDyingFrames) LeaveStageGoal(b, 64);
 }
 
 }  // namespace
@@ -167,9 +164,9 @@ void InitBoss3(GameObject& b) {
     b.hp = 30;
     b.power = 4;
     b.facing = 1;
-    b.params[kHitsLeft] = 30;
-    b.params[kTargetX] = 160;
-    b.params[kContact] = kContactRecord;
+    b.params[kBoss3HitsLeft] = 30;
+    b.params[kBoss3TargetX] = 160;
+    b.params[kSlotContact] = kContactRecord;
     b.graph = LoadGraph(kBoss3Picture, 0);
     PlayMusic(kTuneBoss);
 }
@@ -178,37 +175,37 @@ void UpdateBoss3(GameObject& b) {
     // Discarded by a stage change: its states would give it a group again.
     if (b.group == kDeadGroup) return;
     const GameObject& p = Player();
-    bossHp = static_cast<int8_t>(b.params[kHitsLeft]);
-    if (b.params[kContact] > 0 && p.hp > 0) {
+    bossHp = static_cast<int8_t>(b.params[kBoss3HitsLeft]);
+    if (b.params[kSlotContact] > 0 && p.hp > 0) {
         PlaySE(soundEffects[kSeHit]);
-        const int attack = b.params[kContact];
-        b.params[kHitsLeft] -= (attack == 5 || attack == 6) ? 2 : 1;
+        const int attack = b.params[kSlotContact];
+        b.params[kBoss3HitsLeft] -= (attack == kKindFireBottle || attack == kKindFireBurst) ? 2 : 1;
     }
-    b.params[kContact] = kContactRecord;
-    if (b.params[kHitsLeft] <= 0 && b.params[kState] != kDying) {
+    b.params[kSlotContact] = kContactRecord;
+    if (b.params[kBoss3HitsLeft] <= 0 && b.params[kBoss3State] != kBoss3Dying) {
         b.power = 0;
-        b.params[kTimer] = 0;
-        b.params[kState] = kDying;
+        b.params[kBoss3Timer] = 0;
+        b.params[kBoss3State] = kBoss3Dying;
         // Everything but the player and the held weapon goes; the dying
         // state below gives the boss its group back.
         DiscardObjectsFrom(2);
     }
-    b.MoveWithScroll(I16(b.params[kMoveX]), I16(b.params[kMoveY]));
-    switch (b.params[kState]) {
-        case kSwim: Swim(b); break;
-        case kChoose: Choose(b); break;
-        case kDive: Dive(b, p); break;
-        case kLeap: Leap(b); break;
-        case kSpit: Spit(b); break;
-        case kBubble: Bubble(b); break;
-        case kDying: Die(b); break;
+    b.MoveWithScroll(I16(b.params[kBoss3MoveX]), I16(b.params[kBoss3MoveY]));
+    switch (b.params[kBoss3State]) {
+        case kBoss3Swim: Swim(b); break;
+        case kBoss3Choose: Choose(b); break;
+        case kBoss3Dive: Dive(b, p); break;
+        case kBoss3Leap: Leap(b); break;
+        case kBoss3Spit: Spit(b); break;
+        case kBoss3Bubble: Bubble(b); break;
+        case kBoss3Dying: Die(b); break;
         default: break;
     }
     b.hitX = 24;
     b.hitY = 0;
     b.hitWidth = 56;
     b.hitHeight = 112;
-    b.params[kTimer] += 1;
+    b.params[kBoss3Timer] += 1;
 }
 
 void InitBoss3Spit(GameObject& s) {
@@ -216,13 +213,13 @@ void InitBoss3Spit(GameObject& s) {
     s.power = 3;
     s.cellX = 304;
     s.cellY = 312;
-    s.params[3] = -7;
+    s.params[kSpitMoveY] = -7;
 }
 
 void UpdateBoss3Spit(GameObject& s) {
-    s.MoveWithScroll(I16(s.params[2]), I16(s.params[3]));
-    s.params[3] += s.params[1] % 2;
-    s.params[1] += 1;
+    s.MoveWithScroll(I16(s.params[kSpitMoveX]), I16(s.params[kSpitMoveY]));
+    s.params[kSpitMoveY] += s.params[kSpitAge] % 2;
+    s.params[kSpitAge] += 1;
     if (s.y > 240) s.group = kDeadGroup;
 }
 
@@ -234,19 +231,20 @@ void InitBoss3Bubble(GameObject& s) {
 }
 
 void UpdateBoss3Bubble(GameObject& s) {
-    s.MoveWithScroll(I16(s.params[2]), I16(s.params[3]));
+    s.MoveWithScroll(I16(s.params[kBubbleMoveX]), I16(s.params[kBubbleMoveY]));
     const GameObject& p = Player();
-    if (s.params[0] == 0) {
-        s.params[3] = -2;  // rises
+    if (s.params[kBubbleState] == kBubbleRising) {
+        s.params[kBubbleMoveY] = -2;  // rises
         if (s.y < p.y) {
-            s.params[0] = 1;
+            s.params[kBubbleState] = kBubbleZigZag;
             const int side = SignOf(p.x + 24 - s.x);
-            s.params[2] = side == 0 ? 2 : 2 * side;
-            if (roundNumber > 1) s.params[2] *= 2;
+            s.params[kBubbleMoveX] = side == 0 ? 2 : 2 * side;
+            if (roundNumber > 1) s.params[kBubbleMoveX] *= 2;
         }
     }
-    if (s.params[0] == 1 && s.params[1] % 16 == 0) s.params[3] = -s.params[3];
-    s.params[1] += 1;
+    if (s.params[kBubbleState] == kBubbleZigZag && s.params[kBubbleAge] % 16 == 0)
+        s.params[kBubbleMoveY] = -s.params[kBubbleMoveY];
+    s.params[kBubbleAge] += 1;
     if (s.x < -16 || s.x > 320) s.group = kDeadGroup;
 }
 

@@ -11,6 +11,7 @@
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "scenes/Music.h"
 #include "stage/TileMap.h"
@@ -19,8 +20,6 @@ namespace morvane {
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
-
-enum { kState = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kHitsLeft = 8, kContact = 9 };
 
 // The arena's lines and sides (screen pixels, the view at the map's top).
 constexpr int kFloorLine = 146;  // the head's bottom when it runs along the floor
@@ -43,49 +42,49 @@ int16_t FacingFor(int x) { return x > kMiddle ? 1 : 0; }
 int CrossingSpeed() { return roundNumber > 1 ? 4 : 2; }
 
 void Enter(GameObject& b) {
-    b.params[kMoveX] = 0;
-    b.params[kMoveY] = -2;
+    b.params[kBoss5MoveX] = 0;
+    b.params[kBoss5MoveY] = -2;
     if (b.y <= kTop) {
-        b.params[kState] = kBoss5Crawling;
-        b.params[kTimer] = 0;
-        b.params[kMoveY] = 0;
+        b.params[kBoss5State] = kBoss5Crawling;
+        b.params[kBoss5Timer] = 0;
+        b.params[kBoss5MoveY] = 0;
     }
 }
 
 void Crawl(GameObject& b) {
-    if (b.params[kTimer] == 6) {
+    if (b.params[kBoss5Timer] == 6) {
         // Leaves the corner diagonally, downwards.
-        b.params[kMoveX] = Toward(b.x);
-        b.params[kMoveY] = 2;
+        b.params[kBoss5MoveX] = Toward(b.x);
+        b.params[kBoss5MoveY] = 2;
     } else if (b.y + b.height > kFloorLine) {
         b.y = I16(kFloorLine - b.height);
-        b.params[kMoveX] = 3 * Toward(b.x);
-        b.params[kMoveY] = 0;
-    } else if (b.y == kFloorLine - b.height && b.params[kMoveY] == 0 &&
+        b.params[kBoss5MoveX] = 3 * Toward(b.x);
+        b.params[kBoss5MoveY] = 0;
+    } else if (b.y == kFloorLine - b.height && b.params[kBoss5MoveY] == 0 &&
                (b.x + 18 > kRightSide || b.x + 17 < 48)) {
         b.facing = FacingFor(b.x);
-        b.params[kMoveX] /= 2;
-        b.params[kMoveY] = -2;  // climbs the side
-    } else if (b.params[kTimer] > 10 && b.y < kTopLine) {
+        b.params[kBoss5MoveX] /= 2;
+        b.params[kBoss5MoveY] = -2;  // climbs the side
+    } else if (b.params[kBoss5Timer] > 10 && b.y < kTopLine) {
         b.y = kTopLine;
         b.x = I16(b.x > kMiddle ? b.x + 5 : b.x - 5);
-        b.params[kMoveX] = 3 * Toward(b.x);
-        b.params[kMoveY] = 0;
+        b.params[kBoss5MoveX] = 3 * Toward(b.x);
+        b.params[kBoss5MoveY] = 0;
     } else if (b.y == kTopLine &&
                ((b.facing == 0 && b.x >= kRightSide) || (b.facing == 1 && b.x <= kLeftSide))) {
         b.x = I16(b.facing == 0 ? kRightSide : kLeftSide);
-        b.params[kState] = kBoss5Clinging;
-        b.params[kTimer] = 0;
+        b.params[kBoss5State] = kBoss5Clinging;
+        b.params[kBoss5Timer] = 0;
     }
 }
 
 void Cling(GameObject& b) {
-    b.params[kMoveX] = b.params[kMoveY] = 0;
-    if (b.params[kTimer] == 260) {
+    b.params[kBoss5MoveX] = b.params[kBoss5MoveY] = 0;
+    if (b.params[kBoss5Timer] == 260) {
         b.facing = FacingFor(b.x);
-        b.params[kMoveX] = CrossingSpeed() * Toward(b.x);
-        b.params[kTimer] = 0;
-        b.params[kState] = kBoss5Leaping;
+        b.params[kBoss5MoveX] = CrossingSpeed() * Toward(b.x);
+        b.params[kBoss5Timer] = 0;
+        b.params[kBoss5State] = kBoss5Leaping;
     }
 }
 
@@ -93,61 +92,61 @@ void Leap(GameObject& b) {
     const bool arrived =
         (b.facing == 1 && b.x <= kLeftSide) || (b.facing == 0 && b.x >= kRightSide);
     if (!arrived) {
-        if (b.params[kTimer] % 3 == 0) b.params[kMoveY] += b.y < 80 ? 1 : -1;
+        if (b.params[kBoss5Timer] % 3 == 0) b.params[kBoss5MoveY] += b.y < 80 ? 1 : -1;
     } else {
         b.x = I16(b.facing == 0 ? kRightSide : kLeftSide);
-        b.params[kMoveY] = 2;  // drops down the side
+        b.params[kBoss5MoveY] = 2;  // drops down the side
     }
     if (b.y > kLeapLanding) {
         b.y = kLeapLanding;
-        b.params[kMoveX] = b.params[kMoveY] = b.params[kTimer] = 0;
+        b.params[kBoss5MoveX] = b.params[kBoss5MoveY] = b.params[kBoss5Timer] = 0;
         b.facing = FacingFor(b.x);
-        b.params[kState] = b.x == kRightSide ? kBoss5ClimbingRight : kBoss5ClimbingLeft;
+        b.params[kBoss5State] = b.x == kRightSide ? kBoss5ClimbingRight : kBoss5ClimbingLeft;
     }
 }
 
 void Climb(GameObject& b) {
-    b.params[kMoveY] = -2;
+    b.params[kBoss5MoveY] = -2;
     if (b.y <= kTop) {
-        b.params[kState] = kBoss5Waiting;
-        b.params[kTimer] = 0;
-        b.params[kMoveY] = 0;
+        b.params[kBoss5State] = kBoss5Waiting;
+        b.params[kBoss5Timer] = 0;
+        b.params[kBoss5MoveY] = 0;
     }
 }
 
 void Wait(GameObject& b) {
-    const int t = b.params[kTimer];
-    if (t == 240) b.params[kMoveX] = CrossingSpeed() * Toward(b.x);
+    const int t = b.params[kBoss5Timer];
+    if (t == 240) b.params[kBoss5MoveX] = CrossingSpeed() * Toward(b.x);
     if (t > 240) {
         // The wave rises more slowly than it falls.
-        if (b.y < 80 && t % 4 == 0) b.params[kMoveY] += 1;
-        if (b.y >= 80 && t % 3 == 0) b.params[kMoveY] -= 1;
+        if (b.y < 80 && t % 4 == 0) b.params[kBoss5MoveY] += 1;
+        if (b.y >= 80 && t % 3 == 0) b.params[kBoss5MoveY] -= 1;
     }
     if (t >= 300) {
-        b.params[kState] = kBoss5Roaming;
-        b.params[kTimer] = 0;
+        b.params[kBoss5State] = kBoss5Roaming;
+        b.params[kBoss5Timer] = 0;
     }
 }
 
 void Roam(GameObject& b) {
     if (b.y < kTop) {
         b.y = kTop;
-        b.params[kMoveY] = 0;
+        b.params[kBoss5MoveY] = 0;
     } else if (b.x > kRightSide || b.x < kLeftSide) {
         b.x = I16(b.facing == 0 ? kRightSide : kLeftSide);
         b.facing = I16((b.facing + 1) % 2);
-        b.params[kMoveX] = 0;
+        b.params[kBoss5MoveX] = 0;
     }
-    if (b.params[kTimer] == 100) {
-        b.params[kState] = 1 + 5 * RandomBelow(2);  // crawling again, or waiting
-        b.params[kTimer] = 0;
+    if (b.params[kBoss5Timer] == 100) {
+        b.params[kBoss5State] = 1 + 5 * RandomBelow(2);  // crawling again, or waiting
+        b.params[kBoss5Timer] = 0;
     }
 }
 
 void Die(GameObject& b) {
-    b.params[kMoveX] = b.params[kMoveY] = 0;
+    b.params[kBoss5MoveX] = b.params[kBoss5MoveY] = 0;
     FlickerAndBurst(b);
-    if (b.params[kTimer] >= kDyingFrames) LeaveStageGoal(b, 64);
+    if (b.params[kBoss5Timer] >= kDyingFrames) LeaveStageGoal(b, 64);
 }
 
 }  // namespace
@@ -159,34 +158,34 @@ void InitBoss5(GameObject& b) {
     b.cellX = 0;
     b.cellY = 384;
     b.facing = 1;
-    b.params[kHitsLeft] = 30;
-    b.params[kContact] = kContactRecord;
+    b.params[kBoss5HitsLeft] = 30;
+    b.params[kSlotContact] = kContactRecord;
     PlayMusic(kTuneBoss);
 }
 
 void UpdateBoss5(GameObject& b) {
     // Discarded by a stage change: the dying state would give it a group again.
     if (b.group == kDeadGroup) return;
-    bossHp = static_cast<int8_t>(b.params[kHitsLeft]);
-    const int32_t attack = b.params[kContact];
+    bossHp = static_cast<int8_t>(b.params[kBoss5HitsLeft]);
+    const int32_t attack = b.params[kSlotContact];
     if (attack > 0 && Player().hp > 0) {
-        if (attack == 5 || attack == 6) {
+        if (attack == kKindFireBottle || attack == kKindFireBurst) {
             PlaySE(soundEffects[kSeReflect]);
         } else {
             PlaySE(soundEffects[kSeHit]);
-            b.params[kHitsLeft] -= 1;
+            b.params[kBoss5HitsLeft] -= 1;
         }
     }
-    b.params[kContact] = kContactRecord;
-    if (b.params[kHitsLeft] <= 0 && b.params[kState] != kBoss5Dying) {
+    b.params[kSlotContact] = kContactRecord;
+    if (b.params[kBoss5HitsLeft] <= 0 && b.params[kBoss5State] != kBoss5Dying) {
         b.power = 0;
-        b.params[kState] = kBoss5Dying;
-        b.params[kTimer] = 0;
+        b.params[kBoss5State] = kBoss5Dying;
+        b.params[kBoss5Timer] = 0;
         for (int index : kClosedTiles) SetMapTileAt(index, kClosingTile);
     }
-    bossPhase = b.params[kState];
-    b.MoveWithScroll(I16(b.params[kMoveX]), I16(b.params[kMoveY]));
-    switch (b.params[kState]) {
+    bossPhase = b.params[kBoss5State];
+    b.MoveWithScroll(I16(b.params[kBoss5MoveX]), I16(b.params[kBoss5MoveY]));
+    switch (b.params[kBoss5State]) {
         case kBoss5Entering: Enter(b); break;
         case kBoss5Crawling: Crawl(b); break;
         case kBoss5Clinging: Cling(b); break;
@@ -198,7 +197,7 @@ void UpdateBoss5(GameObject& b) {
         case kBoss5Dying: Die(b); break;
         default: break;
     }
-    b.params[kTimer] += 1;
+    b.params[kBoss5Timer] += 1;
 }
 
 }  // namespace morvane

@@ -29,6 +29,24 @@ enum Boss5State : int32_t {
     kBoss5Dying = 8,
 };
 
+// The slots (params) of the head and the segments, which the tests read too.
+enum Boss5Slot : int {
+    kBoss5State = 0,  // a Boss5State
+    kBoss5Timer = 1,
+    kBoss5MoveX = 2,
+    kBoss5MoveY = 3,
+    kBoss5HitsLeft = 8,
+};
+enum Boss5SegmentSlot : int {
+    kSegmentIndex = 0,
+    kSegmentTimer = 1,
+    kSegmentMoveX = 2,
+    kSegmentMoveY = 3,
+    kSegmentTurn = 5,  // its turn to cross the arena (kBoss5Turns)
+    kSegmentCrossed = 6,
+    kSegmentBurst = 7,
+};
+
 void InitBoss5(GameObject& obj);
 void UpdateBoss5(GameObject& obj);
 void InitBoss5Segment(GameObject& obj);

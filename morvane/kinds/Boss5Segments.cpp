@@ -13,8 +13,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kIndex = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kTurn = 5, kCrossed = 6, kBurst = 7 };
-
 // The segments' loop inside the head's: floor line 141, top line 33.
 constexpr int kFloorLine = 141;
 constexpr int kTopLine = 33;
@@ -25,8 +23,8 @@ constexpr int kRightWall = 284;
 int Toward(int x) { return SignOf(kMiddle - x); }
 
 void FollowTheLoop(GameObject& s) {
-    int32_t& mx = s.params[kMoveX];
-    int32_t& my = s.params[kMoveY];
+    int32_t& mx = s.params[kSegmentMoveX];
+    int32_t& my = s.params[kSegmentMoveY];
     if (s.y <= 25 && mx == 0) {
         mx = Toward(s.x);
         my = 2;
@@ -45,36 +43,36 @@ void FollowTheLoop(GameObject& s) {
 }
 
 void StandInARow(GameObject& s) {
-    const int i = s.params[kIndex];
+    const int i = s.params[kSegmentIndex];
     s.x = I16(45 + 21 * i);
-    s.params[kMoveX] = 0;
+    s.params[kSegmentMoveX] = 0;
     // The even segments drop on one beat, the odd ones 80 frames later.
-    if (s.y < 120 && (i % 2) * 80 == s.params[kTimer] % 160) {
-        s.params[kMoveY] = 2;
+    if (s.y < 120 && (i % 2) * 80 == s.params[kSegmentTimer] % 160) {
+        s.params[kSegmentMoveY] = 2;
     } else if (s.y > 184) {
         s.y = 184;
-        s.params[kMoveY] = 0;
+        s.params[kSegmentMoveY] = 0;
     }
 }
 
 void CrossInTurn(GameObject& s) {
-    if (20 * s.params[kTurn] == frameCounter % 220 && s.params[kMoveY] == 0 &&
-        s.params[kCrossed] != 1) {
+    if (20 * s.params[kSegmentTurn] == frameCounter % 220 && s.params[kSegmentMoveY] == 0 &&
+        s.params[kSegmentCrossed] != 1) {
         s.y = I16(s.y - 4);
-        s.params[kMoveX] = 4 * Toward(s.x);
-    } else if (s.params[kMoveY] == -2 || s.params[kMoveX] != 0) {
-        s.params[kMoveY] = 0;  // climbing stops
+        s.params[kSegmentMoveX] = 4 * Toward(s.x);
+    } else if (s.params[kSegmentMoveY] == -2 || s.params[kSegmentMoveX] != 0) {
+        s.params[kSegmentMoveY] = 0;  // climbing stops
     }
     if (s.x > kRightWall) {
         s.x = kRightWall;
         s.y = I16(s.y + 4);
-        s.params[kMoveX] = 0;
-        s.params[kCrossed] = 1;
+        s.params[kSegmentMoveX] = 0;
+        s.params[kSegmentCrossed] = 1;
     } else if (s.x < kLeftWall) {
         s.x = kLeftWall;
         s.y = I16(s.y + 4);
-        s.params[kMoveX] = 0;
-        s.params[kCrossed] = 1;
+        s.params[kSegmentMoveX] = 0;
+        s.params[kSegmentCrossed] = 1;
     }
 }
 
@@ -89,58 +87,58 @@ void InitBoss5Segment(GameObject& s) {
     s.hitY = 2;
     s.hitWidth = 16;
     s.hitHeight = 20;
-    s.params[9] = kContactReflect;
+    s.params[kSlotContact] = kContactReflect;
 }
 
 void UpdateBoss5Segment(GameObject& s) {
     // Discarded by a stage change: the dying phase would give it a group again.
     if (s.group == kDeadGroup) return;
-    s.MoveWithScroll(I16(s.params[kMoveX]), I16(s.params[kMoveY]));
-    s.cellX = I16(272 + 20 * ((s.params[kTimer] / 4) % 2));
+    s.MoveWithScroll(I16(s.params[kSegmentMoveX]), I16(s.params[kSegmentMoveY]));
+    s.cellX = I16(272 + 20 * ((s.params[kSegmentTimer] / 4) % 2));
     switch (bossPhase) {
         case kBoss5Entering:
-            s.params[kMoveX] = 0;
-            s.params[kMoveY] = -2;  // rises behind the head
+            s.params[kSegmentMoveX] = 0;
+            s.params[kSegmentMoveY] = -2;  // rises behind the head
             break;
         case kBoss5Crawling: FollowTheLoop(s); break;
         case kBoss5Clinging: StandInARow(s); break;
         case kBoss5Leaping: break;  // keeps its motion
         case kBoss5ClimbingLeft:
             if (s.x > kLeftWall) {
-                s.params[kMoveX] = -3;
+                s.params[kSegmentMoveX] = -3;
             } else {
                 s.x = kLeftWall;
-                s.params[kMoveX] = 0;
-                s.params[kMoveY] = -2;
+                s.params[kSegmentMoveX] = 0;
+                s.params[kSegmentMoveY] = -2;
             }
             break;
         case kBoss5ClimbingRight:
             if (s.x < kRightWall) {
-                s.params[kMoveX] = 3;
+                s.params[kSegmentMoveX] = 3;
             } else {
                 s.x = kRightWall;
-                s.params[kMoveX] = 0;
-                s.params[kMoveY] = -2;
+                s.params[kSegmentMoveX] = 0;
+                s.params[kSegmentMoveY] = -2;
             }
             break;
         case kBoss5Waiting: CrossInTurn(s); break;
         case kBoss5Roaming:
-            s.params[kCrossed] += 1;
-            if (s.params[kCrossed] == 100) {
+            s.params[kSegmentCrossed] += 1;
+            if (s.params[kSegmentCrossed] == 100) {
                 s.y = I16(s.y + 2);
-                s.params[kMoveY] = -2;
+                s.params[kSegmentMoveY] = -2;
             }
             break;
         case kBoss5Dying:
-            s.params[kMoveX] = s.params[kMoveY] = 0;
+            s.params[kSegmentMoveX] = s.params[kSegmentMoveY] = 0;
             s.group = frameCounter % 3 == 0 ? kGroupZone : kGroupOverlay;  // no contact
-            s.params[kBurst] += 1;
+            s.params[kSegmentBurst] += 1;
             // Segment 0 bursts first, the others 10 frames apart.
-            if (s.params[kBurst] == 10 * s.params[kIndex] + 10) s.hp = 0;
+            if (s.params[kSegmentBurst] == 10 * s.params[kSegmentIndex] + 10) s.hp = 0;
             break;
         default: break;
     }
-    s.params[kTimer] += 1;
+    s.params[kSegmentTimer] += 1;
 }
 
 }  // namespace morvane

@@ -13,8 +13,6 @@
 namespace morvane {
 namespace {
 
-enum { kContent = 1 };
-
 bool InAnySlot(int weapon) {
     for (uint8_t s : weaponSlots) {
         if (s == weapon) return true;
@@ -35,7 +33,7 @@ void InitWeaponBox(GameObject& b) {
         weapon = RandomBelow(6);
         if (weapon == 0) weapon = 7;
     } while (InAnySlot(weapon));
-    b.params[kContent] = weapon;
+    b.params[kBoxContent] = weapon;
     b.kind = kKindTreasureBox;  // opens like a treasure box from now on
 }
 
@@ -46,7 +44,7 @@ void InitTreasureBox(GameObject& b) {
     int content = RandomBelow(10) + 1;
     if (content == 6 || content == 9) content = kItemRecovery;
     if (content == 8) content = kItemExtraLife;
-    b.params[kContent] = content;
+    b.params[kBoxContent] = content;
 }
 
 void UpdateTreasureBox(GameObject& b) {
@@ -61,7 +59,7 @@ void UpdateTreasureBox(GameObject& b) {
                          static_cast<int16_t>(b.y + b.height))) {
             continue;
         }
-        CreateObject(kKindItem, b.x, b.y, 16, 16, b.params[kContent]);
+        CreateObject(kKindItem, b.x, b.y, 16, 16, b.params[kBoxContent]);
         a.hp = static_cast<int16_t>(a.hp - 1);
         b.hp = 0;
     }

@@ -9,6 +9,9 @@ namespace morvane {
 
 struct GameObject;
 
+// A box's slot (params), which the tests read too: the item code it leaves.
+enum BoxSlot : int { kBoxContent = 1 };
+
 void InitWeaponBox(GameObject& obj);  // becomes a treasure box (kind 14)
 void InitTreasureBox(GameObject& obj);
 void UpdateTreasureBox(GameObject& obj);

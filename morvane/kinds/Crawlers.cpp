@@ -11,8 +11,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kSense = 0, kDirection = 1 };
-enum Direction { kRight = 0, kDown = 1, kLeft = 2, kUp = 3 };
 enum Probe { kBelowRow, kAboveRow, kLeftColumn, kRightColumn };
 
 constexpr int kStep[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
@@ -28,14 +26,14 @@ struct Turn {
     int solidTurn;
 };
 constexpr Turn kTurns[2][4] = {
-    {{kBelowRow, kDown, kRightColumn, kUp},
-     {kLeftColumn, kLeft, kBelowRow, kRight},
-     {kAboveRow, kUp, kLeftColumn, kDown},
-     {kRightColumn, kRight, kAboveRow, kLeft}},
-    {{kAboveRow, kUp, kRightColumn, kDown},
-     {kRightColumn, kRight, kBelowRow, kLeft},
-     {kBelowRow, kDown, kLeftColumn, kUp},
-     {kLeftColumn, kLeft, kAboveRow, kRight}},
+    {{kBelowRow, kCrawlerDown, kRightColumn, kCrawlerUp},
+     {kLeftColumn, kCrawlerLeft, kBelowRow, kCrawlerRight},
+     {kAboveRow, kCrawlerUp, kLeftColumn, kCrawlerDown},
+     {kRightColumn, kCrawlerRight, kAboveRow, kCrawlerLeft}},
+    {{kAboveRow, kCrawlerUp, kRightColumn, kCrawlerDown},
+     {kRightColumn, kCrawlerRight, kBelowRow, kCrawlerLeft},
+     {kBelowRow, kCrawlerDown, kLeftColumn, kCrawlerUp},
+     {kLeftColumn, kCrawlerLeft, kAboveRow, kCrawlerRight}},
 };
 
 int ProbeMap(const GameObject& c, Probe p) {
@@ -57,7 +55,7 @@ void InitWallCrawler(GameObject& c) {
     c.hp = 1;
     c.power = 2;
     c.cellY = 192;
-    c.params[kSense] = c.x >= 160 ? 1 : 0;
+    c.params[kCrawlerSense] = c.x >= 160 ? 1 : 0;
 }
 
 void UpdateWallCrawler(GameObject& c) {
@@ -67,14 +65,14 @@ void UpdateWallCrawler(GameObject& c) {
         if (c.y > kLowestY) c.group = kDeadGroup;
         return;
     }
-    const int sense = c.params[kSense] != 0 ? 1 : 0;
-    const int dir = c.params[kDirection] & 3;
+    const int sense = c.params[kCrawlerSense] != 0 ? 1 : 0;
+    const int dir = c.params[kCrawlerDirection] & 3;
     c.MoveWithScroll(I16(kStep[dir][0]), I16(kStep[dir][1]));
     const Turn& t = kTurns[sense][dir];
     if (ProbeMap(c, t.whenFree) == 0) {
-        c.params[kDirection] = t.freeTurn;
+        c.params[kCrawlerDirection] = t.freeTurn;
     } else if (ProbeMap(c, t.whenSolid) < 0) {
-        c.params[kDirection] = t.solidTurn;
+        c.params[kCrawlerDirection] = t.solidTurn;
     }
 }
 

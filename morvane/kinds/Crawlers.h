@@ -8,6 +8,16 @@ namespace morvane {
 
 struct GameObject;
 
+// The crawler's slots (params), which the tests read too: its sense (0
+// clockwise, 1 counter-clockwise) and the direction it creeps in.
+enum WallCrawlerSlot : int { kCrawlerSense = 0, kCrawlerDirection = 1 };
+enum CrawlerDirection : int {
+    kCrawlerRight = 0,
+    kCrawlerDown = 1,
+    kCrawlerLeft = 2,
+    kCrawlerUp = 3
+};
+
 void InitWallCrawler(GameObject& obj);
 void UpdateWallCrawler(GameObject& obj);
 

@@ -14,8 +14,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kTimer = 1 };
-
 }  // namespace
 
 void InitCrumblingWall(GameObject& w) {
@@ -31,7 +29,7 @@ void UpdateCrumblingWall(GameObject& w) {
     // A wall discarded by a stage change stays discarded.
     if (bossPhase <= 0 || w.group == kDeadGroup) return;
     w.group = kGroupZone;  // no longer hurts, no longer drawn
-    const int t = w.params[kTimer];
+    const int t = w.params[kWallTimer];
     if (t % 10 == 0) {
         SetMapTileAt(194 + 2 * t, 0);
         CreateObject(kKindExplosion, 232, I16(152 + 16 * (t / 10)), 1, 1, 0, 2);
@@ -40,7 +38,7 @@ void UpdateCrumblingWall(GameObject& w) {
         CreateObject(kKindExplosion, 248, I16(152 + 16 * ((t - 5) / 10)), 1, 1, 0, 2);
     }
     if (t > 35) w.group = kDeadGroup;
-    w.params[kTimer] += 1;
+    w.params[kWallTimer] += 1;
 }
 
 }  // namespace morvane

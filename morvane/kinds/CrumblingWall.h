@@ -10,6 +10,9 @@ namespace morvane {
 
 struct GameObject;
 
+// The wall's slot (params): the frames it has counted.
+enum CrumblingWallSlot : int { kWallTimer = 1 };
+
 void InitCrumblingWall(GameObject& obj);
 void UpdateCrumblingWall(GameObject& obj);
 

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int8_t kCrusherPower = 6;
 
-// params of a crusher
-enum { kSpeed = 2, kAge = 4, kTop = 6, kExtra = 7 };
-// params of a chain
-enum { kCrawl = 1, kCrusherRef = 5 };
-
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 void SetUpCrusher(GameObject& c) {
@@ -24,7 +19,7 @@ void SetUpCrusher(GameObject& c) {
     c.cellX = 160;
     c.cellY = 256;
     c.power = kCrusherPower;
-    c.params[kTop] = c.y;
+    c.params[kCrusherTop] = c.y;
 }
 
 }  // namespace
@@ -33,23 +28,23 @@ void InitCrusher(GameObject& c) { SetUpCrusher(c); }
 
 void InitFastCrusher(GameObject& c) {
     SetUpCrusher(c);
-    c.params[kExtra] = 1;
+    c.params[kCrusherExtra] = 1;
     c.kind = kKindCrusher;
 }
 
 void UpdateCrusher(GameObject& c) {
-    if (c.params[kAge] == 0) {
+    if (c.params[kCrusherAge] == 0) {
         CreateObject(kKindCrusherChain, I16(c.x + 24), I16(c.y - 16), 16, 16, 0, 0, 0, 0, 0,
                      ObjectRef(&c));
     }
-    c.MoveWithScroll(0, I16(c.params[kSpeed]));
+    c.MoveWithScroll(0, I16(c.params[kCrusherSpeed]));
     // The top of travel is the screen y the crusher had when it was made.
-    if (c.y <= c.params[kTop]) {
-        c.params[kSpeed] = 2 + c.params[kExtra];
+    if (c.y <= c.params[kCrusherTop]) {
+        c.params[kCrusherSpeed] = 2 + c.params[kCrusherExtra];
     } else if (GetMapTile(I16(c.x + 8), I16(c.y + c.height)) != 0) {
-        c.params[kSpeed] = -1 - c.params[kExtra];
+        c.params[kCrusherSpeed] = -1 - c.params[kCrusherExtra];
     }
-    c.params[kAge] += 1;
+    c.params[kCrusherAge] += 1;
 }
 
 void InitCrusherChain(GameObject& ch) {
@@ -60,7 +55,7 @@ void InitCrusherChain(GameObject& ch) {
 
 void UpdateCrusherChain(GameObject& ch) {
     if (ch.group == kDeadGroup) return;
-    const GameObject* crusher = ResolveObjectRef(ch.params[kCrusherRef]);
+    const GameObject* crusher = ResolveObjectRef(ch.params[kChainCrusher]);
     if (crusher == nullptr) {
         // Its crusher has gone: a chain alone hangs from nothing.
         ch.group = kDeadGroup;
@@ -69,8 +64,8 @@ void UpdateCrusherChain(GameObject& ch) {
     ch.MoveWithScroll(0, 0);
     // Reaches 4 pixels into the crusher.
     ch.height = I16(crusher->y - ch.y + 4);
-    ch.cellY = I16(240 + ch.params[kCrawl] % 4);
-    ch.params[kCrawl] += 1;
+    ch.cellY = I16(240 + ch.params[kChainCrawl] % 4);
+    ch.params[kChainCrawl] += 1;
 }
 
 }  // namespace morvane

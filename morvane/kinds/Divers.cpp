@@ -8,9 +8,6 @@
 namespace morvane {
 namespace {
 
-enum { kState = 0, kTimer = 1, kSpeedX = 3, kSpeedY = 4 };
-enum { kHidden = 0, kShowing = 1, kDiving = 2 };
-
 constexpr int kShowFrames = 30;
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -26,34 +23,34 @@ void InitDiver(GameObject& d) {
 }
 
 void UpdateDiver(GameObject& d) {
-    d.MoveWithScroll(I16(d.params[kSpeedX]), I16(d.params[kSpeedY]));
+    d.MoveWithScroll(I16(d.params[kDiverSpeedX]), I16(d.params[kDiverSpeedY]));
     const GameObject& p = Player();
-    switch (d.params[kState]) {
-        case kHidden:
+    switch (d.params[kDiverState]) {
+        case kDiverHidden:
             d.group = kGroupZone;
-            if (p.x + 16 > d.x - 116 && p.x + 16 < d.x + 124) d.params[kState] = kShowing;
+            if (p.x + 16 > d.x - 116 && p.x + 16 < d.x + 124) d.params[kDiverState] = kDiverShowing;
             break;
-        case kShowing:
+        case kDiverShowing:
             d.group = kGroupOverlay;
             d.facing = p.x + 12 > d.x ? 0 : 1;
-            d.params[kTimer] += 1;
-            if (d.params[kTimer] > kShowFrames) {
-                d.params[kState] = kDiving;
+            d.params[kDiverTimer] += 1;
+            if (d.params[kDiverTimer] > kShowFrames) {
+                d.params[kDiverState] = kDiverDiving;
                 d.group = kGroupEnemy;
                 d.cellX = 240;
                 d.width = d.hitWidth = 24;
                 d.height = d.hitHeight = 12;
                 d.x = I16(d.x - 8);
                 d.y = I16(d.y - 3);
-                d.params[kSpeedX] = 3 * (1 - 2 * d.facing);
-                d.params[kSpeedY] = 5;
+                d.params[kDiverSpeedX] = 3 * (1 - 2 * d.facing);
+                d.params[kDiverSpeedY] = 5;
             }
             break;
-        case kDiving:
-            d.params[kTimer] += 1;
+        case kDiverDiving:
+            d.params[kDiverTimer] += 1;
             // The climb steepens by one every six frames.
-            if (d.params[kTimer] % 3 == 0) d.params[kSpeedY] -= d.params[kTimer] % 2;
-            d.cellY = I16(144 + 12 * ((d.params[kTimer] / 4) % 2));
+            if (d.params[kDiverTimer] % 3 == 0) d.params[kDiverSpeedY] -= d.params[kDiverTimer] % 2;
+            d.cellY = I16(144 + 12 * ((d.params[kDiverTimer] / 4) % 2));
             break;
         default: break;
     }

@@ -14,10 +14,8 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kDrift = 3, kSpeedY = 4, kAge = 5 };
-
 void LieDown(GameObject& d) {
-    d.params[kDrift] = d.params[kSpeedY] = 0;
+    d.params[kDyingDrift] = d.params[kDyingSpeedY] = 0;
     d.y = I16(d.y + 32);
     d.x = I16(d.x - 8);
     d.cellX = 96;
@@ -46,26 +44,26 @@ void InitDyingPlayer(GameObject& d) {
     d.cellX = 288;  // the hurt pose
     d.cellY = 0;
     d.facing = Player().facing;
-    d.params[kDrift] = 1 - 2 * d.facing;
-    d.params[kSpeedY] = -9;
+    d.params[kDyingDrift] = 1 - 2 * d.facing;
+    d.params[kDyingSpeedY] = -9;
     pxtone_Tune_Stop();
 }
 
 void UpdateDyingPlayer(GameObject& d) {
-    d.MoveWithScroll(I16(-2 * d.params[kDrift]), I16(d.params[kSpeedY] / 2));
+    d.MoveWithScroll(I16(-2 * d.params[kDyingDrift]), I16(d.params[kDyingSpeedY] / 2));
     if (d.height == 48) {
         const int bottom = d.y + d.height;
         if (HitMapSegment(I16(d.x + 6), I16(bottom), I16(d.x + d.width - 6), I16(bottom), 2) < 0) {
             LieDown(d);
         } else {
-            d.params[kSpeedY] += 1;
+            d.params[kDyingSpeedY] += 1;
             if (HitMapVertical(I16(d.x + 3), I16(d.y + 6), I16(d.x + d.width - 3),
                                I16(d.y + d.height - 6), 4) > 0) {
-                d.params[kDrift] = 0;  // stopped by a wall
+                d.params[kDyingDrift] = 0;  // stopped by a wall
             }
         }
     }
-    if (d.params[kAge] >= kDeathFrames) {
+    if (d.params[kDyingAge] >= kDeathFrames) {
         bossHp = 0;
         bossPhase = 0;
         if (lives == 0) {
@@ -74,7 +72,7 @@ void UpdateDyingPlayer(GameObject& d) {
             Restart(d);
         }
     }
-    d.params[kAge] += 1;
+    d.params[kDyingAge] += 1;
 }
 
 }  // namespace morvane

@@ -12,6 +12,9 @@ struct GameObject;
 // How long the dying player lies before the restart or the game over.
 constexpr int kDeathFrames = 180;
 
+// The dying player's slots (params), which the tests read too.
+enum DyingPlayerSlot : int { kDyingDrift = 3, kDyingSpeedY = 4, kDyingAge = 5 };
+
 void InitDyingPlayer(GameObject& obj);
 void UpdateDyingPlayer(GameObject& obj);
 

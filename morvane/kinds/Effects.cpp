@@ -10,7 +10,7 @@ namespace morvane {
 
 namespace {
 
-// params[1] of an explosion: the group of the object that was destroyed.
+// An explosion left by one of the player's attacks makes a puff.
 constexpr int32_t kFromAttack = kGroupAttack;
 
 struct DebrisPiece {
@@ -25,12 +25,12 @@ constexpr int32_t kPuffLastAge = 3;
 
 void InitExplosion(GameObject& e) {
     e.group = kGroupZone;
-    if (e.params[1] != kFromAttack) PlaySE(soundEffects[kSeDestroy]);
+    if (e.params[kExplosionGroup] != kFromAttack) PlaySE(soundEffects[kSeDestroy]);
 }
 
 void UpdateExplosion(GameObject& e) {
     if (e.group != kDeadGroup) {
-        if (e.params[1] == kFromAttack) {
+        if (e.params[kExplosionGroup] == kFromAttack) {
             CreateObject(kKindPuff, e.x, static_cast<int16_t>(e.y - 1), 6, 6);
         } else if (objectCount < kDebrisObjectLimit) {
             for (const DebrisPiece& d : kDebrisPieces) {
@@ -44,14 +44,15 @@ void UpdateExplosion(GameObject& e) {
 void InitDebris(GameObject& d) {
     d.group = kGroupEffect;
     d.cellX = 144;
-    d.cellY = static_cast<int16_t>(d.params[1]);
-    d.facing = static_cast<int16_t>(d.params[2]);
+    d.cellY = static_cast<int16_t>(d.params[kDebrisRow]);
+    d.facing = static_cast<int16_t>(d.params[kDebrisMirror]);
 }
 
 void UpdateDebris(GameObject& d) {
-    d.MoveWithScroll(static_cast<int16_t>(d.params[3]), static_cast<int16_t>(d.params[4]));
-    d.params[6] += 1;
-    if (d.params[6] >= kDebrisLife) d.group = kDeadGroup;
+    d.MoveWithScroll(static_cast<int16_t>(d.params[kDebrisMoveX]),
+                     static_cast<int16_t>(d.params[kDebrisMoveY]));
+    d.params[kDebrisAge] += 1;
+    if (d.params[kDebrisAge] >= kDebrisLife) d.group = kDeadGroup;
 }
 
 void InitPuff(GameObject& p) {
@@ -62,8 +63,8 @@ void InitPuff(GameObject& p) {
 
 void UpdatePuff(GameObject& p) {
     p.MoveWithScroll(0, 0);
-    if (p.params[1] == kPuffLastAge) p.group = kDeadGroup;
-    p.params[1] += 1;
+    if (p.params[kPuffAge] == kPuffLastAge) p.group = kDeadGroup;
+    p.params[kPuffAge] += 1;
 }
 
 }  // namespace morvane

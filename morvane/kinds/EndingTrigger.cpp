@@ -10,11 +10,6 @@
 #include "stage/StageFile.h"
 
 namespace morvane {
-namespace {
-
-enum { kTimer = 1, kContact = 9 };
-
-}  // namespace
 
 void StartSecondRound() {
     roundNumber = 2;
@@ -32,12 +27,12 @@ void UpdateEndingTrigger(GameObject& z) {
     if (z.group == kDeadGroup) return;  // discarded: the ending has already run
     z.MoveWithScroll(0, 0);
     const GameObject& p = Player();
-    if (p.params[kPlayerPosture] == kPlayerStanding && z.params[kContact] == kContactTouched &&
-        z.params[kTimer] >= kEndingTriggerDelay) {
+    if (p.params[kPlayerPosture] == kPlayerStanding && z.params[kSlotContact] == kContactTouched &&
+        z.params[kEndingTimer] >= kEndingTriggerDelay) {
         RunEnding();  // discards this zone with everything else from index 2
         StartSecondRound();
     }
-    z.params[kTimer] += 1;
+    z.params[kEndingTimer] += 1;
 }
 
 }  // namespace morvane

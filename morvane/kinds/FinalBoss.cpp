@@ -24,27 +24,20 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-// Shared parameter slots.
-enum { kState = 0, kTimer = 1, kHitsLeft = 8, kContact = 9 };
-// FinalFlash's colour, fill flag and counter; the body's motion.
-enum { kRed = 1, kGreen = 2, kBlue = 3, kFilled = 4, kFlashTimer = 5 };
-enum { kMoveX = 3, kMoveY = 4, kKeptX = 5, kKeptY = 6, kBeat = 7 };
-enum { kWaiting = 0, kDescending = 1, kWaking = 2, kRoaming = 3, kAttacking = 4, kDying = 6 };
-
 bool PlayerAlive() { return Player().hp > 0; }
 
 void SetColour(GameObject& o, int level) {
-    o.params[kRed] = o.params[kGreen] = o.params[kBlue] = level;
+    o.params[kSlotBoxRed] = o.params[kSlotBoxGreen] = o.params[kSlotBoxBlue] = level;
 }
 
 // Attacks recorded by the contact word cost one hit each, whatever struck.
 bool TakeRecordedHit(GameObject& o) {
-    const bool hit = o.params[kContact] > 0 && PlayerAlive();
+    const bool hit = o.params[kSlotContact] > 0 && PlayerAlive();
     if (hit) {
         PlaySE(soundEffects[kSeHit]);
-        o.params[kHitsLeft] -= 1;
+        o.params[kFinalHitsLeft] -= 1;
     }
-    o.params[kContact] = kContactRecord;
+    o.params[kSlotContact] = kContactRecord;
     return hit;
 }
 
@@ -53,7 +46,7 @@ bool TakeRecordedHit(GameObject& o) {
 void InitFinalFlash(GameObject& f) {
     f.group = kGroupColourBox;
     SetColour(f, 0);
-    f.params[kFilled] = 1;
+    f.params[kSlotBoxFilled] = 1;
     pxtone_Tune_Stop();
 }
 
@@ -90,24 +83,24 @@ void InitFinalBossFace(GameObject& f) {
 void UpdateFinalBossFace(GameObject& f) {
     if (f.group == kDeadGroup) return;  // discarded: its blinking would keep it
     f.MoveWithScroll(0, 0);
-    const int t = f.params[kTimer];
+    const int t = f.params[kFinalTimer];
     // It spits while one hand is left, and in round 2 from the start.
     if (t % 245 == 20 && (bossPhase == 1 || roundNumber > 1) && PlayerAlive()) {
         CreateObject(kKindFireSeed, I16(f.x + 67), I16(f.y + 71), 24, 19, kSeedFallingFlame);
     } else if (bossPhase > 1) {
         if (bossPhase == 2) {
-            f.params[kTimer] = 0;
+            f.params[kFinalTimer] = 0;
             bossPhase = 3;
             CreateObject(kKindFinalBoss, I16(f.x + 37), f.y, 88, 112);
         }
-        f.group = f.params[kTimer] % 4 < 2 ? kGroupZone : kGroupBackground;
-        if (f.params[kTimer] == 150) {
+        f.group = f.params[kFinalTimer] % 4 < 2 ? kGroupZone : kGroupBackground;
+        if (f.params[kFinalTimer] == 150) {
             f.group = kDeadGroup;
             bossPhase = 4;
             if (PlayerAlive()) PlayMusic(kTuneBoss2);
         }
     }
-    f.params[kTimer] += 1;
+    f.params[kFinalTimer] += 1;
 }
 
 void InitFinalBossHand(GameObject& h) {
@@ -124,33 +117,33 @@ void InitFinalBossHand(GameObject& h) {
         h.facing = 0;
         h.hitX = 30;
     }
-    h.params[kHitsLeft] = 15;
-    h.params[kContact] = kContactRecord;
+    h.params[kFinalHitsLeft] = 15;
+    h.params[kSlotContact] = kContactRecord;
     h.graph = LoadGraph(kFinalHandPicture, 0);
 }
 
 void UpdateFinalBossHand(GameObject& h) {
     if (h.group == kDeadGroup) return;  // discarded: its death throes would keep it
     if (TakeRecordedHit(h)) bossHp = static_cast<int8_t>(bossHp - 1);
-    if (h.params[kHitsLeft] <= 0 && h.params[kState] != kDying) {
+    if (h.params[kFinalHitsLeft] <= 0 && h.params[kFinalState] != kFinalDying) {
         h.power = 0;
-        h.params[kState] = kDying;
-        h.params[kTimer] = 0;
+        h.params[kFinalState] = kFinalDying;
+        h.params[kFinalTimer] = 0;
         bossPhase += 1;
     }
     h.MoveWithScroll(0, 0);
-    if (h.params[kState] == 0) {
+    if (h.params[kFinalState] == 0) {
         // The left hand throws at 45, the right one at 15 of every 60 frames.
-        if (h.params[kTimer] % 60 == 30 + 15 * SignOf(160 - h.x) && PlayerAlive()) {
+        if (h.params[kFinalTimer] % 60 == 30 + 15 * SignOf(160 - h.x) && PlayerAlive()) {
             const int8_t pod = static_cast<int8_t>(kKindBurstPod + 2 * RandomBelow(2));
             CreateObject(pod, I16(h.x + 24 + 28 * ((h.facing + 1) % 2)), I16(h.y + 30), 16, 16);
         }
-    } else if (h.params[kState] == kDying) {
+    } else if (h.params[kFinalState] == kFinalDying) {
         FlickerAndBurst(h);
         // Out of group 2 by now, so it leaves no drop and no score.
-        if (h.params[kTimer] >= kHandDyingFrames) h.hp = 0;
+        if (h.params[kFinalTimer] >= kHandDyingFrames) h.hp = 0;
     }
-    h.params[kTimer] += 1;
+    h.params[kFinalTimer] += 1;
 }
 
 void InitFinalBoss(GameObject& b) {
@@ -162,20 +155,20 @@ void InitFinalBoss(GameObject& b) {
     b.hitY = 16;
     b.hitWidth = 44;
     b.hitHeight = 64;
-    b.params[kHitsLeft] = 30;
-    b.params[kContact] = kContactRecord;
-    b.params[kBeat] = 0;
+    b.params[kFinalHitsLeft] = 30;
+    b.params[kSlotContact] = kContactRecord;
+    b.params[kFinalBeat] = 0;
     b.graph = LoadGraph(kFinalBossPicture, 0);
 }
 
 namespace {
 
 void Descend(GameObject& b) {
-    b.params[kMoveY] = b.params[kTimer] % 4 == 0 ? 1 : 0;
+    b.params[kFinalMoveY] = b.params[kFinalTimer] % 4 == 0 ? 1 : 0;
     if (b.y >= 48) {
-        b.params[kMoveY] = 0;
-        b.params[kState] = kWaking;
-        b.params[kTimer] = 0;
+        b.params[kFinalMoveY] = 0;
+        b.params[kFinalState] = kFinalWaking;
+        b.params[kFinalTimer] = 0;
         CreateObject(kKindFinalBossEye, I16(b.x + 38), I16(b.y + 20), 8, 24);
     }
 }
@@ -183,31 +176,31 @@ void Descend(GameObject& b) {
 void Wake(GameObject& b) {
     if (bossPhase != 5) return;
     b.cellY = 112;
-    if (b.params[kTimer] == 80) {
+    if (b.params[kFinalTimer] == 80) {
         b.group = kGroupEnemy;
-        b.params[kState] = kRoaming;
+        b.params[kFinalState] = kFinalRoaming;
         // It sets off away from the player's half.
-        b.params[kMoveX] = Player().x + 16 < 160 ? 2 : -2;
+        b.params[kFinalMoveX] = Player().x + 16 < 160 ? 2 : -2;
     }
 }
 
 void Roam(GameObject& b) {
-    if (b.x + 24 < 0) b.params[kMoveX] = 2;
-    if (b.x + b.width - 28 > 320) b.params[kMoveX] = -2;
-    const bool onBeat = b.params[kTimer] % 6 == b.params[kBeat];
-    if (onBeat) b.params[kMoveY] += b.y > 80 ? -1 : 1;  // a slow wave about y 80
+    if (b.x + 24 < 0) b.params[kFinalMoveX] = 2;
+    if (b.x + b.width - 28 > 320) b.params[kFinalMoveX] = -2;
+    const bool onBeat = b.params[kFinalTimer] % 6 == b.params[kFinalBeat];
+    if (onBeat) b.params[kFinalMoveY] += b.y > 80 ? -1 : 1;  // a slow wave about y 80
     const int draw = RandomBelow(6);
-    if ((b.x + 26) % 16 == 0 && onBeat && (draw == 1 || b.params[kTimer] > 150)) {
-        b.params[kTimer] = 0;
-        b.params[kState] = kAttacking;
-        b.params[kKeptX] = b.params[kMoveX];
-        b.params[kKeptY] = b.params[kMoveY];
-        b.params[kMoveX] = b.params[kMoveY] = 0;
+    if ((b.x + 26) % 16 == 0 && onBeat && (draw == 1 || b.params[kFinalTimer] > 150)) {
+        b.params[kFinalTimer] = 0;
+        b.params[kFinalState] = kFinalAttacking;
+        b.params[kFinalKeptX] = b.params[kFinalMoveX];
+        b.params[kFinalKeptY] = b.params[kFinalMoveY];
+        b.params[kFinalMoveX] = b.params[kFinalMoveY] = 0;
     }
 }
 
 void Attack(GameObject& b) {
-    const int t = b.params[kTimer];
+    const int t = b.params[kFinalTimer];
     if (t == 5 && PlayerAlive()) {
         CreateObject(kKindFireSeed, I16(b.x + 30), I16(b.y + 71), 24, 19, kSeedFlameColumn);
     } else if ((t == 60 || (t == 90 && roundNumber > 1)) && PlayerAlive()) {
@@ -218,16 +211,16 @@ void Attack(GameObject& b) {
         CreateObject(kKindFinalBossSpark, sx, sy, 16, 16, -2, -2);
         CreateObject(kKindFinalBossSpark, sx, sy, 16, 16, 2, -2);
     } else if (t == 215) {
-        b.params[kState] = kRoaming;
-        b.params[kTimer] = b.params[kBeat];
-        b.params[kMoveX] = b.params[kKeptX];
-        b.params[kMoveY] = b.params[kKeptY];
+        b.params[kFinalState] = kFinalRoaming;
+        b.params[kFinalTimer] = b.params[kFinalBeat];
+        b.params[kFinalMoveX] = b.params[kFinalKeptX];
+        b.params[kFinalMoveY] = b.params[kFinalKeptY];
     }
 }
 
 void Die(GameObject& b) {
     FlickerAndBurst(b);
-    if (b.params[kTimer] >= kFinalBossDyingFrames) {
+    if (b.params[kFinalTimer] >= kFinalBossDyingFrames) {
         b.hp = 0;
         score[1] = static_cast<uint8_t>(score[1] + 2 * b.score);
         pxtone_Tune_Stop();
@@ -244,13 +237,13 @@ constexpr int kArenaRow13 = 260, kArenaRow14 = 280, kArenaWidth = 20;
 void UpdateFinalBoss(GameObject& b) {
     if (b.group == kDeadGroup) return;  // discarded by a stage change
     if (bossPhase >= 5) {
-        bossHp = static_cast<int8_t>(b.params[kHitsLeft]);
+        bossHp = static_cast<int8_t>(b.params[kFinalHitsLeft]);
         TakeRecordedHit(b);
-        if (b.params[kHitsLeft] <= 0 && b.params[kState] != kDying) {
+        if (b.params[kFinalHitsLeft] <= 0 && b.params[kFinalState] != kFinalDying) {
             b.power = 0;
-            b.params[kTimer] = 0;
-            b.params[kState] = kDying;
-            b.params[kMoveX] = b.params[kMoveY] = 0;
+            b.params[kFinalTimer] = 0;
+            b.params[kFinalState] = kFinalDying;
+            b.params[kFinalMoveX] = b.params[kFinalMoveY] = 0;
             // Everything else goes; Die gives the body its group back below.
             DiscardObjectsFrom(2);
             for (int i = 0; i < kArenaWidth; ++i) {
@@ -259,17 +252,18 @@ void UpdateFinalBoss(GameObject& b) {
             }
         }
     }
-    b.MoveWithScroll(I16(b.params[kMoveX]), I16(b.params[kMoveY]));
-    if (bossPhase == 4 && b.params[kState] == kWaiting) b.params[kState] = kDescending;
-    switch (b.params[kState]) {
-        case kDescending: Descend(b); break;
-        case kWaking: Wake(b); break;
-        case kRoaming: Roam(b); break;
-        case kAttacking: Attack(b); break;
-        case kDying: Die(b); break;
+    b.MoveWithScroll(I16(b.params[kFinalMoveX]), I16(b.params[kFinalMoveY]));
+    if (bossPhase == 4 && b.params[kFinalState] == kFinalWaiting)
+        b.params[kFinalState] = kFinalDescending;
+    switch (b.params[kFinalState]) {
+        case kFinalDescending: Descend(b); break;
+        case kFinalWaking: Wake(b); break;
+        case kFinalRoaming: Roam(b); break;
+        case kFinalAttacking: Attack(b); break;
+        case kFinalDying: Die(b); break;
         default: break;
     }
-    b.params[kTimer] += 1;
+    b.params[kFinalTimer] += 1;
 }
 
 void InitFinalBossEye(GameObject& e) {
@@ -281,12 +275,12 @@ void InitFinalBossEye(GameObject& e) {
 void UpdateFinalBossEye(GameObject& e) {
     if (e.group == kDeadGroup) return;  // discarded: it must not wake the body
     e.MoveWithScroll(0, 0);
-    if (e.params[kTimer] == 10) e.cellX = 312;  // open
-    if (e.params[kTimer] == 20) {
+    if (e.params[kFinalTimer] == 10) e.cellX = 312;  // open
+    if (e.params[kFinalTimer] == 20) {
         bossPhase = 5;
         e.group = kDeadGroup;
     }
-    e.params[kTimer] += 1;
+    e.params[kFinalTimer] += 1;
 }
 
 }  // namespace morvane

@@ -18,6 +18,32 @@ constexpr int kFinalFlashFrames = 185;
 constexpr int kHandDyingFrames = 122;
 constexpr int kFinalBossDyingFrames = 203;
 
+// The slots (params) of these kinds, which the tests read too. The face,
+// the hands, the body and the eye count frames in kFinalTimer; the hands
+// and the body keep their hits in kFinalHitsLeft and have a state (a
+// hand's is 0 while it fights, then kFinalDying); the body moves with the
+// rest.
+enum FinalBossSlot : int {
+    kFinalState = 0,  // the body's: a FinalBossState
+    kFinalTimer = 1,
+    kFinalMoveX = 3,
+    kFinalMoveY = 4,
+    kFinalKeptX = 5,
+    kFinalKeptY = 6,
+    kFinalBeat = 7,
+    kFinalHitsLeft = 8,
+};
+enum FinalBossState : int {
+    kFinalWaiting = 0,
+    kFinalDescending = 1,
+    kFinalWaking = 2,
+    kFinalRoaming = 3,
+    kFinalAttacking = 4,
+    kFinalDying = 6,
+};
+// The flash is a colour box (ObjectSlot) with a frame counter of its own.
+enum FinalFlashSlot : int { kFlashTimer = 5 };
+
 void InitFinalFlash(GameObject& obj);
 void UpdateFinalFlash(GameObject& obj);
 void InitFinalBossFace(GameObject& obj);

@@ -17,8 +17,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kTimer = 1, kBurstIndex = 2, kBurstSet = 3, kDirection = 8, kSparkAge = 8 };
-
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Hidden and out of contact on two frames of every four. Pods and seeds
@@ -26,7 +24,7 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 // discards before its own update in the same pass takes a group back and
 // lives on. A stage or room change is different: what it discarded stays
 // discarded, so nothing of the final arena follows the player.
-void Blink(GameObject& o) { o.group = o.params[kTimer] % 4 < 2 ? kGroupZone : kGroupOverlay; }
+void Blink(GameObject& o) { o.group = o.params[kShotTimer] % 4 < 2 ? kGroupZone : kGroupOverlay; }
 
 bool OffScreen(const GameObject& o) {
     return o.x + o.width < 0 || o.x > 320 || o.y + o.height < 0 || o.y > 240;
@@ -35,8 +33,9 @@ bool OffScreen(const GameObject& o) {
 // Aimed objects take their steps in turn by the global frame count.
 void StepAimed(GameObject& o, bool downward) {
     const int f = frameCounter % 4;
-    if (downward) o.params[4 + f] = std::abs(o.params[4 + f]);
-    o.MoveWithScroll(I16(o.params[f]), I16(o.params[4 + f]));
+    int32_t& stepY = o.params[kAimStepsY + f];
+    if (downward) stepY = std::abs(stepY);
+    o.MoveWithScroll(I16(o.params[kAimStepsX + f]), I16(stepY));
 }
 
 struct BurstDirection {
@@ -55,8 +54,8 @@ constexpr BurstDirection kBurst[8] = {
 void InitBurstShot(GameObject& s) {
     s.group = kGroupEnemyShot;
     s.power = 3;
-    s.params[kDirection] = s.params[0];
-    const BurstDirection& d = kBurst[static_cast<unsigned>(s.params[0]) % 8];
+    s.params[kBurstDirection] = s.params[kBurstMadeDirection];
+    const BurstDirection& d = kBurst[static_cast<unsigned>(s.params[kBurstMadeDirection]) % 8];
     AimAt(0, 0, d.aimX, d.aimY, 2.0, s.params);
     s.cellX = d.cellX;
     s.cellY = d.cellY;
@@ -84,16 +83,17 @@ void InitBurstPod(GameObject& p) {
 void UpdateBurstPod(GameObject& p) {
     if (p.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(p);
-    if (p.params[kTimer] == 30) {
+    if (p.params[kShotTimer] == 30) {
         p.group = kDeadGroup;
         // The four straight directions or the four diagonals, never a mix.
-        p.params[kBurstSet] = 4 * RandomBelow(2);
-        for (p.params[kBurstIndex] = 0; p.params[kBurstIndex] <= 3; ++p.params[kBurstIndex]) {
+        p.params[kPodBurstSet] = 4 * RandomBelow(2);
+        for (p.params[kPodBurstIndex] = 0; p.params[kPodBurstIndex] <= 3;
+             ++p.params[kPodBurstIndex]) {
             CreateObject(kKindBurstShot, p.x, p.y, 24, 24,
-                         p.params[kBurstIndex] + p.params[kBurstSet]);
+                         p.params[kPodBurstIndex] + p.params[kPodBurstSet]);
         }
     }
-    p.params[kTimer] += 1;
+    p.params[kShotTimer] += 1;
 }
 
 void InitRainShot(GameObject& s) {
@@ -121,30 +121,31 @@ void InitRainPod(GameObject& p) {
 void UpdateRainPod(GameObject& p) {
     if (p.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(p);
-    const int t = p.params[kTimer];
+    const int t = p.params[kShotTimer];
     // One shot every 15 frames from frame 30, 1 + bossPhase in all.
     if (t >= 30 && t % 15 == 0) {
         if (t == 30 + 15 * bossPhase) p.group = kDeadGroup;
         CreateObject(kKindRainShot, p.x, p.y, 16, 16);
     }
-    p.params[kTimer] += 1;
+    p.params[kShotTimer] += 1;
 }
 
 void InitFireSeed(GameObject& s) {
     s.group = kGroupOverlay;
-    s.cellX = s.params[0] == kSeedFallingFlame ? 104 : 128;
+    s.cellX = s.params[kSeedBecomes] == kSeedFallingFlame ? 104 : 128;
     s.cellY = 432;
 }
 
 void UpdateFireSeed(GameObject& s) {
     if (s.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(s);
-    if (s.params[kTimer] == 90 - 14 * s.params[0]) {
+    if (s.params[kShotTimer] == 90 - 14 * s.params[kSeedBecomes]) {
         s.group = kDeadGroup;
         PlaySE(soundEffects[kSeFlame]);
-        CreateObject(static_cast<int8_t>(kKindFallingFlame + s.params[0]), s.x, s.y, 24, 24);
+        CreateObject(static_cast<int8_t>(kKindFallingFlame + s.params[kSeedBecomes]), s.x, s.y, 24,
+                     24);
     }
-    s.params[kTimer] += 1;
+    s.params[kShotTimer] += 1;
 }
 
 void InitFallingFlame(GameObject& f) {
@@ -173,11 +174,11 @@ void InitGroundFlame(GameObject& f) {
     f.power = 3;
     f.cellX = 88;
     f.cellY = 432;
-    if (f.params[1] < 0) f.facing = 1;
+    if (f.params[kGroundFlameSpeed] < 0) f.facing = 1;
 }
 
 void UpdateGroundFlame(GameObject& f) {
-    f.MoveWithScroll(I16(f.params[1]), 0);
+    f.MoveWithScroll(I16(f.params[kGroundFlameSpeed]), 0);
     if (f.x > 320 || f.x + f.width < 0) f.group = kDeadGroup;
 }
 
@@ -224,7 +225,8 @@ void InitFinalBossSpark(GameObject& s) {
 void UpdateFinalBossSpark(GameObject& s) {
     const int age = s.params[kSparkAge];
     if (age < 36) {
-        s.MoveWithScroll(I16(s.params[0]), I16(s.params[1]));  // flies out diagonally
+        s.MoveWithScroll(I16(s.params[kSparkMoveX]),
+                         I16(s.params[kSparkMoveY]));  // flies out diagonally
     } else if (age < 60) {
         s.MoveWithScroll(0, 0);  // hangs still
     } else {

@@ -11,9 +11,6 @@
 namespace morvane {
 namespace {
 
-enum { kState = 0, kTimer = 1, kBreath = 3 };
-enum { kIdle = 0, kWindingUp = 1, kBreathing = 2 };
-
 constexpr int kLookEvery = 60;
 constexpr int kReach = 160;
 constexpr int kWindUpFrames = 80;
@@ -32,36 +29,37 @@ void InitFireBreather(GameObject& f) {
     f.hitY = 4;
     f.hitWidth = 24;
     f.hitHeight = 39;
-    f.params[kTimer] = RandomBelow(kLookEvery);  // breathers placed together fall out of step
+    f.params[kBreatherTimer] =
+        RandomBelow(kLookEvery);  // breathers placed together fall out of step
 }
 
 void UpdateFireBreather(GameObject& f) {
     f.MoveWithScroll(0, 0);
     const int px = Player().x;
     f.facing = f.x < px ? 0 : 1;
-    f.cellX = I16(208 + 32 * f.params[kState]);
-    int32_t& timer = f.params[kTimer];
-    switch (f.params[kState]) {
-        case kIdle:
+    f.cellX = I16(208 + 32 * f.params[kBreatherState]);
+    int32_t& timer = f.params[kBreatherTimer];
+    switch (f.params[kBreatherState]) {
+        case kBreatherIdle:
             if (timer % kLookEvery == 0 && px > f.x - kReach && px < f.x + kReach) {
                 timer = 0;
-                f.params[kState] = kWindingUp;
+                f.params[kBreatherState] = kBreatherWindingUp;
             }
             break;
-        case kWindingUp:
+        case kBreatherWindingUp:
             if (timer >= kWindUpFrames) {
                 timer = 0;
-                f.params[kState] = kBreathing;
+                f.params[kBreatherState] = kBreatherBreathing;
             }
             break;
-        case kBreathing:
+        case kBreatherBreathing:
             if (timer >= kBreathFrames) {
                 timer = 0;
-                f.params[kBreath] = 0;
-                f.params[kState] = kIdle;
+                f.params[kBreatherBreath] = 0;
+                f.params[kBreatherState] = kBreatherIdle;
             } else if (f.group != kDeadGroup) {
-                f.params[kBreath] += 1;
-                if (f.params[kBreath] % 3 == 0) {
+                f.params[kBreatherBreath] += 1;
+                if (f.params[kBreatherBreath] % 3 == 0) {
                     CreateObject(kKindFlame, I16(f.x + 28 - 24 * f.facing), I16(f.y + 8), 0, 0, 0,
                                  4 * (1 - 2 * f.facing));
                 }
@@ -77,11 +75,11 @@ void InitFlame(GameObject& f) {
     f.group = kGroupEnemy;
     f.hp = 1;
     f.power = 4;
-    f.params[9] = kContactReflect;
+    f.params[kSlotContact] = kContactReflect;
 }
 
 void UpdateFlame(GameObject& f) {
-    f.MoveWithScroll(I16(f.params[1]), 1);
+    f.MoveWithScroll(I16(f.params[kFlameSpeedX]), 1);
     struct Step {
         int cellX, cellY, width, height, dx, dy;
     };
@@ -91,7 +89,7 @@ void UpdateFlame(GameObject& f) {
                                    {236, 69, 8, 11, -1, -2},
                                    {304, 101, 12, 15, -2, -2},
                                    {304, 116, 16, 18, -2, -2}};
-    const int age = f.params[0];
+    const int age = f.params[kFlameAge];
     if (age >= 16) {
         f.group = kDeadGroup;
     } else if (age % 4 == 0) {
@@ -105,7 +103,7 @@ void UpdateFlame(GameObject& f) {
     }
     f.hitWidth = f.width;
     f.hitHeight = f.height;
-    f.params[0] += 1;
+    f.params[kFlameAge] += 1;
 }
 
 }  // namespace morvane

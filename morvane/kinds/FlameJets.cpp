@@ -12,9 +12,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kState = 0, kBeat = 2, kFullLength = 5, kRightward = 6 };
-enum { kExtending = 0, kRetracting = 1, kWaiting = 3 };
-
 constexpr int kStep = 8;  // pixels per frame, and the width of the drawn-back stub
 
 void SetUpJet(GameObject& j) {
@@ -22,10 +19,10 @@ void SetUpJet(GameObject& j) {
     j.hp = 1;
     j.power = 3;
     j.hitHeight = 5;
-    j.params[kBeat] = (scrollY + j.y) % 100;
+    j.params[kJetBeat] = (scrollY + j.y) % 100;
     j.y = I16(j.y + 5);
-    j.params[kState] = kWaiting;
-    j.params[kFullLength] = 72;
+    j.params[kJetState] = kJetWaiting;
+    j.params[kJetFullLength] = 72;
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ void InitFlameJetRight(GameObject& j) {
     SetUpJet(j);
     j.cellX = 311;
     j.x = I16(j.x + 9);
-    j.params[kRightward] = 1;
+    j.params[kJetRightward] = 1;
     j.kind = kKindFlameJet;
 }
 
@@ -48,29 +45,29 @@ void UpdateFlameJet(GameObject& j) {
     j.MoveWithScroll(0, 0);
     // A leftward jet keeps its right end and grows to the left; a rightward
     // one keeps its left end and slides its picture out of the wall.
-    const bool right = j.params[kRightward] != 0;
-    switch (j.params[kState]) {
-        case kExtending:
+    const bool right = j.params[kJetRightward] != 0;
+    switch (j.params[kJetState]) {
+        case kJetExtending:
             if (right)
                 j.cellX = I16(j.cellX - kStep);
             else
                 j.x = I16(j.x - kStep);
             j.width = I16(j.width + kStep);
             j.hitWidth = j.width;
-            if (j.width >= j.params[kFullLength]) j.params[kState] = kWaiting;
+            if (j.width >= j.params[kJetFullLength]) j.params[kJetState] = kJetWaiting;
             break;
-        case kRetracting:
+        case kJetRetracting:
             if (right)
                 j.cellX = I16(j.cellX + kStep);
             else
                 j.x = I16(j.x + kStep);
             j.width = I16(j.width - kStep);
             j.hitWidth = j.width;
-            if (j.width <= kStep) j.params[kState] = kWaiting;
+            if (j.width <= kStep) j.params[kJetState] = kJetWaiting;
             break;
-        case kWaiting:
-            if (j.params[kBeat] == frameCounter % 100) {
-                j.params[kState] = j.width > kStep ? kRetracting : kExtending;
+        case kJetWaiting:
+            if (j.params[kJetBeat] == frameCounter % 100) {
+                j.params[kJetState] = j.width > kStep ? kJetRetracting : kJetExtending;
             }
             break;
         default: break;

@@ -9,15 +9,13 @@
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
+#include "objects/Kinds.h"
 #include "objects/ObjectLists.h"
 #include "stage/TileMap.h"
 
 namespace morvane {
 namespace {
 
-enum { kCode = 0, kAge = 2, kFallSpeed = 3, kWeapon = 4, kSlot = 5, kContact = 9 };
-
-constexpr int8_t kStageExitKind = 27;  // the exit that ends the stage
 constexpr int kMaxFallSpeed = 12;
 constexpr int kMaxLives = 9;
 
@@ -32,8 +30,9 @@ void Take(GameObject& item, int sound) {
 // for a new weapon); with every slot full of others it replaces the
 // selected slot's weapon.
 void TakeWeapon(GameObject& item, int weapon) {
-    for (item.params[kSlot] = 0; item.params[kSlot] < 3; ++item.params[kSlot]) {
-        uint8_t& slot = weaponSlots[item.params[kSlot]];
+    for (item.params[kItemWeaponSlot] = 0; item.params[kItemWeaponSlot] < 3;
+         ++item.params[kItemWeaponSlot]) {
+        uint8_t& slot = weaponSlots[item.params[kItemWeaponSlot]];
         if (slot == 0 || slot == weapon) {
             if (slot == 0) PlaySE(soundEffects[kSeWeapon]);
             slot = static_cast<uint8_t>(weapon);
@@ -46,13 +45,13 @@ void TakeWeapon(GameObject& item, int weapon) {
 }
 
 void Fall(GameObject& item) {
-    item.MoveWithScroll(0, I16(item.params[kFallSpeed] / 2));
+    item.MoveWithScroll(0, I16(item.params[kItemFallSpeed] / 2));
     const int bottom = item.y + item.height;
     if (HitMapSegment(I16(item.x + 3), I16(bottom), I16(item.x + item.width - 3), I16(bottom), 2) <
         0) {
-        item.params[kFallSpeed] = 0;
-    } else if (item.params[kFallSpeed] < kMaxFallSpeed) {
-        item.params[kFallSpeed] += 1;
+        item.params[kItemFallSpeed] = 0;
+    } else if (item.params[kItemFallSpeed] < kMaxFallSpeed) {
+        item.params[kItemFallSpeed] += 1;
     }
 }
 
@@ -61,12 +60,12 @@ void Fall(GameObject& item) {
 void InitItem(GameObject& item) {
     item.group = kGroupItem;
     item.cellY = 48;
-    if (item.params[kCode] == 0) item.params[kCode] = RandomBelow(80);
-    if (item.params[kCode] == kItemStageGoal) pxtone_Tune_Stop();
+    if (item.params[kItemCode] == 0) item.params[kItemCode] = RandomBelow(80);
+    if (item.params[kItemCode] == kItemStageGoal) pxtone_Tune_Stop();
     // A weapon already held comes as money instead.
     for (uint8_t s : weaponSlots) {
-        if (item.params[kCode] == s) {
-            item.params[kCode] = kItemMoney;
+        if (item.params[kItemCode] == s) {
+            item.params[kItemCode] = kItemMoney;
             break;
         }
     }
@@ -74,8 +73,8 @@ void InitItem(GameObject& item) {
 
 void UpdateItem(GameObject& item) {
     Fall(item);
-    const bool touched = item.params[kContact] == kContactTouched;
-    const int code = item.params[kCode];
+    const bool touched = item.params[kSlotContact] == kContactTouched;
+    const int code = item.params[kItemCode];
     GameObject& player = Player();
     switch (code) {
         case 1:
@@ -85,7 +84,7 @@ void UpdateItem(GameObject& item) {
         case 5:
         case 7:
             item.cellX = I16(144 + 16 * code);
-            item.params[kWeapon] = code;
+            item.params[kItemWeapon] = code;
             break;
         case kItemMoney:
             item.cellX = 128;
@@ -117,16 +116,16 @@ void UpdateItem(GameObject& item) {
             if (touched) {
                 player.hp = PlayerStartHp();
                 Take(item, kSeRecovery);
-                CreateObject(kStageExitKind, 0, 0, 320, 240);
+                CreateObject(kKindStageExit, 0, 0, 320, 240);
             }
             break;
         default:
             item.group = kDeadGroup;  // a roll that names no item
             break;
     }
-    if (touched && item.params[kWeapon] > 0) TakeWeapon(item, item.params[kWeapon]);
-    item.params[kAge] += 1;
-    if (item.params[kAge] >= kItemLifetime && code != kItemStageGoal) item.group = kDeadGroup;
+    if (touched && item.params[kItemWeapon] > 0) TakeWeapon(item, item.params[kItemWeapon]);
+    item.params[kItemAge] += 1;
+    if (item.params[kItemAge] >= kItemLifetime && code != kItemStageGoal) item.group = kDeadGroup;
 }
 
 }  // namespace morvane

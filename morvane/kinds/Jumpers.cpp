@@ -16,26 +16,21 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kState = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kSpeedBonus = 5, kContact = 9 };
-enum { kRising = 0, kFalling = 1, kStanding = 2 };
-// A trigger's placement of its jumper.
-enum { kBonusGiven = 1, kOffsetX = 4, kJumperY = 5 };
-
 constexpr int kSize = 24;
 constexpr int kFullHeight = 32;
 
 void TakeHits(GameObject& j) {
-    const int32_t attack = j.params[kContact];
-    if (attack == 5 || attack == 6) {
+    const int32_t attack = j.params[kSlotContact];
+    if (attack == kKindFireBottle || attack == kKindFireBurst) {
         PlaySE(soundEffects[kSeReflect]);
-    } else if (attack == 1) {
+    } else if (attack == kKindSlash) {
         PlaySE(soundEffects[kSeHit]);
         j.hp = I16(j.hp - 2);
     } else if (attack > 0) {
         PlaySE(soundEffects[kSeHit]);
         j.hp = I16(j.hp - 1);
     }
-    j.params[kContact] = kContactRecord;
+    j.params[kSlotContact] = kContactRecord;
 }
 
 void SetUpTrigger(GameObject& t) { t.group = kGroupZone; }
@@ -51,85 +46,87 @@ void InitJumper(GameObject& j) {
     j.hitY = 2;
     j.hitWidth = 16;
     j.hitHeight = 22;
-    if (j.y < 32) j.params[kState] = kFalling;
-    j.params[kContact] = kContactRecord;
+    if (j.y < 32) j.params[kJumperState] = kJumperFalling;
+    j.params[kSlotContact] = kContactRecord;
 }
 
 void UpdateJumper(GameObject& j) {
     TakeHits(j);
-    j.MoveWithScroll(I16(j.params[kMoveX]), I16(j.params[kMoveY]));
-    switch (j.params[kState]) {
-        case kRising:
-            j.params[kMoveY] = -8;
+    j.MoveWithScroll(I16(j.params[kJumperMoveX]), I16(j.params[kJumperMoveY]));
+    switch (j.params[kJumperState]) {
+        case kJumperRising:
+            j.params[kJumperMoveY] = -8;
             if (j.y <= 100) {
-                j.params[kState] = kFalling;
-                j.params[kMoveX] = (2 + j.params[kSpeedBonus]) * SignOf(Player().x - j.x + 4);
+                j.params[kJumperState] = kJumperFalling;
+                j.params[kJumperMoveX] =
+                    (2 + j.params[kJumperSpeedBonus]) * SignOf(Player().x - j.x + 4);
             }
             break;
-        case kFalling:
-            j.params[kMoveY] += j.params[kTimer] % 2;
+        case kJumperFalling:
+            j.params[kJumperMoveY] += j.params[kJumperTimer] % 2;
             if (GetMapTile(I16(j.x + 12), I16(j.y + j.height)) >= kSolidTile) {
                 // Stands on the tile: its feet go up to the tile's top.
-                j.params[kMoveY] = 0;
+                j.params[kJumperMoveY] = 0;
                 j.y = I16(j.y - (scrollY + j.y + j.height) % kTileSize);
-                j.params[kState] = kStanding;
-                j.params[kMoveX] = 0;
-                j.params[kTimer] = 0;
+                j.params[kJumperState] = kJumperStanding;
+                j.params[kJumperMoveX] = 0;
+                j.params[kJumperTimer] = 0;
             }
             break;
-        case kStanding:
+        case kJumperStanding:
             // Grows a pixel a frame, upwards, to its full height.
             if (j.height < kFullHeight) {
                 j.height = I16(j.height + 1);
                 j.hitHeight = I16(j.hitHeight + 1);
                 j.y = I16(j.y - 1);
             }
-            if (j.params[kTimer] % 100 == 70 || j.params[kTimer] % 100 == 90) {
+            if (j.params[kJumperTimer] % 100 == 70 || j.params[kJumperTimer] % 100 == 90) {
                 CreateObject(kKindAimedShot, I16(j.x + 9), I16(j.y + 15), 7, 7);
             }
             break;
         default: break;
     }
-    if (j.params[kState] == kStanding) {
-        const int frame = 88 + 24 * ((j.params[kTimer] / 4) % 4);
+    if (j.params[kJumperState] == kJumperStanding) {
+        const int frame = 88 + 24 * ((j.params[kJumperTimer] / 4) % 4);
         j.cellX = I16(frame == 160 ? 112 : frame);
         j.cellY = 400;
     } else {
         j.cellX = 64;
-        j.cellY = I16(384 + 24 * ((j.params[kTimer] / 4) % 2));
+        j.cellY = I16(384 + 24 * ((j.params[kJumperTimer] / 4) % 2));
     }
-    j.params[kTimer] += 1;
+    j.params[kJumperTimer] += 1;
     if (j.y > 256 || j.y < -23) j.group = kDeadGroup;
 }
 
 void InitJumperTrigger(GameObject& t) {
     SetUpTrigger(t);
-    t.params[kOffsetX] = 80;
-    t.params[kJumperY] = 230;
+    t.params[kTriggerOffsetX] = 80;
+    t.params[kTriggerJumperY] = 230;
     // A 32-pixel-high spawn rectangle marks a faster jumper.
-    if (t.height == 32) t.params[kBonusGiven] = 1;
+    if (t.height == 32) t.params[kTriggerBonusGiven] = 1;
 }
 
 void InitJumperTriggerHigh(GameObject& t) {
     SetUpTrigger(t);
-    t.params[kOffsetX] = -40;
-    t.params[kJumperY] = -20;
+    t.params[kTriggerOffsetX] = -40;
+    t.params[kTriggerJumperY] = -20;
     t.kind = kKindJumperTrigger;
 }
 
 void InitJumperTriggerLeft(GameObject& t) {
     SetUpTrigger(t);
-    t.params[kOffsetX] = -72;
-    t.params[kJumperY] = 230;
-    if (t.height == 32) t.params[kBonusGiven] = 1;
+    t.params[kTriggerOffsetX] = -72;
+    t.params[kTriggerJumperY] = 230;
+    if (t.height == 32) t.params[kTriggerBonusGiven] = 1;
     t.kind = kKindJumperTrigger;
 }
 
 void UpdateJumperTrigger(GameObject& t) {
     t.MoveWithScroll(0, 0);
     if (Player().x > t.x) {
-        CreateObject(kKindJumper, I16(t.x + t.params[kOffsetX]), I16(t.params[kJumperY]), kSize,
-                     kSize, 0, 0, 0, 0, 0, t.params[kBonusGiven]);
+        CreateObject(kKindJumper, I16(t.x + t.params[kTriggerOffsetX]),
+                     I16(t.params[kTriggerJumperY]), kSize, kSize, 0, 0, 0, 0, 0,
+                     t.params[kTriggerBonusGiven]);
         t.group = kDeadGroup;
     }
 }
@@ -138,12 +135,12 @@ void InitJumperDropper(GameObject& d) { d.group = kGroupZone; }
 
 void UpdateJumperDropper(GameObject& d) {
     d.MoveWithScroll(0, 0);
-    if (d.params[kTimer] % 60 == 30 && d.x > -100) {
+    if (d.params[kJumperTimer] % 60 == 30 && d.x > -100) {
         CreateObject(kKindJumper, I16(d.x + 5), -20, kSize, kSize);
         // One placed low on the screen releases a single jumper.
         if (d.y > 100) d.group = kDeadGroup;
     }
-    d.params[kTimer] += 1;
+    d.params[kJumperTimer] += 1;
 }
 
 void InitJumperTrio(GameObject& t) { t.group = kGroupZone; }

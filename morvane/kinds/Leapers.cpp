@@ -14,13 +14,6 @@
 namespace morvane {
 namespace {
 
-// params of the leaper
-enum { kOnGround = 1, kAction = 2, kSpeedX = 3, kSpeedY = 4, kScan = 5, kParry = 6, kWall = 7 };
-// params of the claw
-enum { kSide = 1, kShotSpeed = 2, kSink = 6 };
-
-constexpr int kGuardFrames = 4;  // a guard lives while its counter is 0 to 3
-
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 int Toward(const GameObject& o) { return 1 - 2 * o.facing; }  // +1 right, -1 left
@@ -31,55 +24,55 @@ int HitBoxEdge(const GameObject& o, int dy) {
 }
 
 void InTheAir(GameObject& l) {
-    l.params[kWall] =
+    l.params[kLeaperWall] =
         HitMapVertical(l.x, I16(l.y + 16), I16(l.x + l.width), I16(l.y + l.height), 3);
-    if ((l.params[kWall] == 2 && l.params[kSpeedX] < 0) ||
-        (l.params[kWall] == 1 && l.params[kSpeedX] > 0)) {
-        l.params[kSpeedX] = -l.params[kSpeedX];
-    } else if (HitBoxEdge(l, 0) < 0 && l.params[kSpeedY] < 0) {
-        l.params[kSpeedY] = 0;  // bumped its head
+    if ((l.params[kLeaperWall] == 2 && l.params[kLeaperSpeedX] < 0) ||
+        (l.params[kLeaperWall] == 1 && l.params[kLeaperSpeedX] > 0)) {
+        l.params[kLeaperSpeedX] = -l.params[kLeaperSpeedX];
+    } else if (HitBoxEdge(l, 0) < 0 && l.params[kLeaperSpeedY] < 0) {
+        l.params[kLeaperSpeedY] = 0;  // bumped its head
     }
     if (HitBoxEdge(l, l.hitHeight) < 0) {
         // Puts the foot line on the tile boundary.
         l.y = I16(l.y - (scrollY + l.y + l.hitY + l.hitHeight + 3) % 16);
-        l.params[kOnGround] = 1;
-        l.params[kAction] = l.params[kSpeedX] = l.params[kSpeedY] = 0;
+        l.params[kLeaperOnGround] = 1;
+        l.params[kLeaperAction] = l.params[kLeaperSpeedX] = l.params[kLeaperSpeedY] = 0;
     } else {
-        l.params[kSpeedY] += frameCounter % 2;
+        l.params[kLeaperSpeedY] += frameCounter % 2;
     }
-    if (l.params[kAction] > 0 && l.params[kSpeedY] == 0) {
+    if (l.params[kLeaperAction] > 0 && l.params[kLeaperSpeedY] == 0) {
         if (l.x + l.width >= 0 && l.x <= 320) PlaySE(soundEffects[kSeClow]);
         for (int speed = 2; speed <= 6; speed += 2) {
             CreateObject(kKindLeaperShot, I16(l.x + l.width - 51 * l.facing), I16(l.y + 16), 10, 10,
                          0, l.facing, speed);
         }
-        l.params[kAction] = 0;
+        l.params[kLeaperAction] = 0;
     }
 }
 
 void Jump(GameObject& l, bool offScreen) {
-    l.params[kOnGround] = 0;
+    l.params[kLeaperOnGround] = 0;
     if (offScreen) {
         // Back towards the player, without an attack.
-        l.params[kSpeedX] = 4 * Toward(l);
-        l.params[kAction] = 0;
+        l.params[kLeaperSpeedX] = 4 * Toward(l);
+        l.params[kLeaperAction] = 0;
     } else {
-        l.params[kSpeedX] = RandomBelow(7) - 3;
+        l.params[kLeaperSpeedX] = RandomBelow(7) - 3;
         // Straight up or away from the player: attack at the top.
-        l.params[kAction] = l.params[kSpeedX] * Toward(l) <= 0 ? 1 : 0;
+        l.params[kLeaperAction] = l.params[kLeaperSpeedX] * Toward(l) <= 0 ? 1 : 0;
     }
-    l.params[kSpeedY] = -(RandomBelow(8) + 3);
+    l.params[kLeaperSpeedY] = -(RandomBelow(8) + 3);
 }
 
 void Parry(GameObject& l) {
-    for (l.params[kScan] = 1; l.params[kScan] < objectCount; ++l.params[kScan]) {
-        const GameObject& a = *objectList[l.params[kScan]];
+    for (l.params[kLeaperScan] = 1; l.params[kLeaperScan] < objectCount; ++l.params[kLeaperScan]) {
+        const GameObject& a = *objectList[l.params[kLeaperScan]];
         if (a.group != kGroupAttack) continue;
         if (!RectOverlap(a.x, a.y, I16(a.x + a.width), I16(a.y + a.height), I16(l.x - 16),
                          I16(l.y - 16), I16(l.x + l.width + 16), I16(l.y + l.height))) {
             continue;
         }
-        l.params[kAction] = 1;
+        l.params[kLeaperAction] = 1;
         PlaySE(soundEffects[kSeClow2]);
         CreateObject(kKindLeaperGuard, I16(l.x + l.width - 51 * l.facing), I16(l.y + 2), 15, 47, 0,
                      l.facing);
@@ -87,11 +80,11 @@ void Parry(GameObject& l) {
 }
 
 void OnTheGround(GameObject& l) {
-    if (l.params[kAction] == 1) {
-        l.params[kParry] += 1;
-        if (l.params[kParry] > 4) {
-            l.params[kParry] = 0;
-            l.params[kAction] = 0;
+    if (l.params[kLeaperAction] == 1) {
+        l.params[kLeaperParry] += 1;
+        if (l.params[kLeaperParry] > 4) {
+            l.params[kLeaperParry] = 0;
+            l.params[kLeaperAction] = 0;
         }
         return;
     }
@@ -105,20 +98,20 @@ void OnTheGround(GameObject& l) {
 }
 
 void SetFrame(GameObject& l) {
-    if (l.params[kOnGround] == 0) {
+    if (l.params[kLeaperOnGround] == 0) {
         l.width = 41;
         l.hitX = 10;
         l.hitY = 7;
         l.hitWidth = 21;
         l.hitHeight = 45;
-        l.cellX = I16(l.params[kAction] == 0 ? 232 : 273);
+        l.cellX = I16(l.params[kLeaperAction] == 0 ? 232 : 273);
     } else {
         l.width = 36;
         l.hitX = 6;
         l.hitY = 10;
         l.hitWidth = 24;
         l.hitHeight = 45;
-        l.cellX = I16(l.params[kAction] == 0 ? 196 : 160);
+        l.cellX = I16(l.params[kLeaperAction] == 0 ? 196 : 160);
     }
 }
 
@@ -132,10 +125,10 @@ void InitLeaper(GameObject& l) {
 }
 
 void UpdateLeaper(GameObject& l) {
-    l.MoveWithScroll(I16(l.params[kSpeedX]), I16(l.params[kSpeedY]));
+    l.MoveWithScroll(I16(l.params[kLeaperSpeedX]), I16(l.params[kLeaperSpeedY]));
     l.facing = Player().x < l.x + 2 ? 1 : 0;
     if (l.y > 250) l.group = kDeadGroup;
-    if (l.params[kOnGround] == 0) {
+    if (l.params[kLeaperOnGround] == 0) {
         InTheAir(l);
     } else {
         OnTheGround(l);
@@ -149,14 +142,14 @@ void InitLeaperGuard(GameObject& g) {
     g.power = 6;
     g.cellX = 183;
     g.cellY = 97;
-    g.facing = I16(g.params[1]);
-    g.params[9] = kContactReflect;
+    g.facing = I16(g.params[kGuardFacing]);
+    g.params[kSlotContact] = kContactReflect;
 }
 
 void UpdateLeaperGuard(GameObject& g) {
     g.MoveWithScroll(0, 0);
-    if (g.params[6] >= kGuardFrames) g.group = kDeadGroup;
-    g.params[6] += 1;
+    if (g.params[kGuardAge] >= kGuardFrames) g.group = kDeadGroup;
+    g.params[kGuardAge] += 1;
 }
 
 void InitLeaperShot(GameObject& s) {
@@ -164,16 +157,17 @@ void InitLeaperShot(GameObject& s) {
     s.hp = 1;
     s.power = 3;
     s.cellX = 198;
-    s.facing = I16(s.params[kSide]);
+    s.facing = I16(s.params[kClawSide]);
 }
 
 void UpdateLeaperShot(GameObject& s) {
-    if (s.x > 336 || s.x < -23 || s.y > 256 || s.y < -23 || s.params[9] == kContactTouched) {
+    if (s.x > 336 || s.x < -23 || s.y > 256 || s.y < -23 ||
+        s.params[kSlotContact] == kContactTouched) {
         s.group = kDeadGroup;
     }
-    s.MoveWithScroll(I16(Toward(s) * s.params[kShotSpeed]), I16(s.params[kSink] / 2));
-    s.cellY = I16(101 + 10 * (s.params[kSink] % 4));
-    s.params[kSink] += frameCounter % 2;
+    s.MoveWithScroll(I16(Toward(s) * s.params[kClawSpeed]), I16(s.params[kClawSink] / 2));
+    s.cellY = I16(101 + 10 * (s.params[kClawSink] % 4));
+    s.params[kClawSink] += frameCounter % 2;
 }
 
 }  // namespace morvane

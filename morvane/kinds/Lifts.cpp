@@ -24,23 +24,23 @@ void InitLift(GameObject& l) {
     l.cellX = 80;
     l.cellY = 240;
     l.y = I16(l.y - 1);
-    l.params[1] = -1;
+    l.params[kLiftSpeed] = -1;
 }
 
 void UpdateLift(GameObject& l) {
-    l.MoveWithScroll(I16(l.params[1]), 0);
+    l.MoveWithScroll(I16(l.params[kLiftSpeed]), 0);
 
     GameObject& p = Player();
     const int footY = p.y + p.hitY + p.hitHeight;
     if (RectOverlap(l.x, l.y, I16(l.x + l.width), I16(l.y + l.height), I16(p.x + p.hitX),
                     I16(footY), I16(p.x + p.hitX + p.hitWidth), I16(footY)) == 1) {
         // The player's update carries the player by this speed next frame.
-        p.params[kPlayerSupport] = l.params[1];
+        p.params[kPlayerSupport] = l.params[kLiftSpeed];
         p.y = I16(l.y - kRideOffset);
     }
 
     if (GetMapTile(l.x, I16(l.y + 4)) != 0 || GetMapTile(I16(l.x + l.width), I16(l.y + 4)) != 0) {
-        l.params[1] = -l.params[1];
+        l.params[kLiftSpeed] = -l.params[kLiftSpeed];
     }
 }
 

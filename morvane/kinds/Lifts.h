@@ -8,6 +8,9 @@ namespace morvane {
 
 struct GameObject;
 
+// The lift's slot (params): its speed, which the player it carries takes.
+enum LiftSlot : int { kLiftSpeed = 1 };
+
 void InitLift(GameObject& obj);
 void UpdateLift(GameObject& obj);
 

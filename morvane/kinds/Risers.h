@@ -9,6 +9,12 @@ namespace morvane {
 
 struct GameObject;
 
+// The slots (params) of these kinds, which the tests read too.
+enum RisingDasherSlot : int { kDasherTimer = 1, kDasherMoveX = 2, kDasherMoveY = 3 };
+enum DasherSpawnerSlot : int { kDasherSpawnerTimer = 1 };  // 0 to 119
+enum WaveFlyerSlot : int { kFlyerAge = 1, kFlyerMoveY = 2, kFlyerSpeedX = 3 };
+enum FlyerSpawnerSlot : int { kFlyerSpawnerTimer = 1 };
+
 void InitRisingDasher(GameObject& obj);
 void UpdateRisingDasher(GameObject& obj);
 void InitDasherSpawner(GameObject& obj);

@@ -22,8 +22,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kTimer = 1, kBossArrived = 6 };
-
 // Frames of the fire's own climb before it waits for the view (80), and
 // the last frame of that wait (168).
 constexpr int kOwnClimb = 80;
@@ -51,7 +49,7 @@ void InitRisingFire(GameObject& f) {
 
 void UpdateRisingFire(GameObject& f) {
     GameObject& p = Player();
-    const int t = f.params[kTimer];
+    const int t = f.params[kFireTimer];
     const bool odd = t % 2 != 0;
     if (scrollY > 0 && t > kViewClimb && odd) {
         // The view climbs a pixel; the player keeps its place in the map.
@@ -63,18 +61,18 @@ void UpdateRisingFire(GameObject& f) {
     } else {
         f.MoveWithScroll(0, 0);
     }
-    f.params[kTimer] += 1;
-    f.cellY = I16(64 * ((f.params[kTimer] / 8) % 2));
+    f.params[kFireTimer] += 1;
+    f.cellY = I16(64 * ((f.params[kFireTimer] / 8) % 2));
     if (p.y > f.y - 40 && p.hp > 0) {
         PlaySE(soundEffects[kSeDamage]);
         p.hp = 0;
     }
     // The player cannot jump out through the top of the screen.
     if (p.y < -32) p.params[kPlayerRise] = 0;
-    if (f.params[kBossArrived] == 0 && scrollY == 0 && objectCount <= kEmptyRoomCount) {
+    if (f.params[kFireBossArrived] == 0 && scrollY == 0 && objectCount <= kEmptyRoomCount) {
         BringInTheCrawler();
-        f.params[kBossArrived] = 1;
-    } else if (f.params[kBossArrived] == 1 && bossPhase == kBoss5Dying) {
+        f.params[kFireBossArrived] = 1;
+    } else if (f.params[kFireBossArrived] == 1 && bossPhase == kBoss5Dying) {
         f.y = I16(f.y + 1);
         if (f.y >= 240) f.group = kDeadGroup;
     }

@@ -10,6 +10,10 @@ namespace morvane {
 
 struct GameObject;
 
+// The fire's slots (params), which the tests read too: the frames since it
+// was made and whether it has brought in the crawler (1).
+enum RisingFireSlot : int { kFireTimer = 1, kFireBossArrived = 6 };
+
 void InitRisingFire(GameObject& obj);
 void UpdateRisingFire(GameObject& obj);
 

@@ -43,7 +43,7 @@ constexpr DoorRow kDoors[] = {
 };
 
 // The player touches this zone in this frame.
-bool Touched(const GameObject& obj) { return obj.params[9] == kContactTouched; }
+bool Touched(const GameObject& obj) { return obj.params[kSlotContact] == kContactTouched; }
 
 bool AtScreenEdge(const GameObject& p) {
     return p.x <= 0 || p.x + p.width >= 320 || p.y <= 0 || p.y + p.height >= 240;
@@ -74,7 +74,7 @@ void UpdateStageExit(GameObject& e) {
     const bool touched = Touched(e);
     // The touch counts for this frame only, so a touch made in the air does
     // not fire the exit when the player lands somewhere else later.
-    e.params[9] = 0;
+    e.params[kSlotContact] = 0;
     if (!touched || Player().params[kPlayerPosture] != kPlayerStanding) return;
     // Only the stages that end an area lead on; elsewhere the exit is inert
     // and the scroll lock stays as it is.
@@ -87,22 +87,25 @@ void UpdateStageExit(GameObject& e) {
 void InitRoomDoor(GameObject& d) {
     d.group = kGroupZone;
     const RoomDoorRoute r = FindRoomDoorRoute(currentStage);
-    d.params[1] = r.target;
-    d.params[2] = r.direction;
-    d.params[3] = r.scrollX;
-    d.params[4] = r.scrollY;
-    d.params[5] = r.shiftX;
-    d.params[6] = r.shiftY;
+    d.params[kDoorTarget] = r.target;
+    d.params[kDoorDirection] = r.direction;
+    d.params[kDoorScrollX] = r.scrollX;
+    d.params[kDoorScrollY] = r.scrollY;
+    d.params[kDoorShiftX] = r.shiftX;
+    d.params[kDoorShiftY] = r.shiftY;
 }
 
 void UpdateRoomDoor(GameObject& d) {
     d.MoveWithScroll(0, 0);
     if (Touched(d) && AtScreenEdge(Player())) {
-        ChangeRoom(static_cast<uint8_t>(d.params[1]), static_cast<uint8_t>(d.params[2]),
-                   static_cast<int16_t>(d.params[3]), static_cast<int16_t>(d.params[4]),
-                   static_cast<int16_t>(d.params[5]), static_cast<int16_t>(d.params[6]));
+        ChangeRoom(static_cast<uint8_t>(d.params[kDoorTarget]),
+                   static_cast<uint8_t>(d.params[kDoorDirection]),
+                   static_cast<int16_t>(d.params[kDoorScrollX]),
+                   static_cast<int16_t>(d.params[kDoorScrollY]),
+                   static_cast<int16_t>(d.params[kDoorShiftX]),
+                   static_cast<int16_t>(d.params[kDoorShiftY]));
     }
-    d.params[9] = 0;
+    d.params[kSlotContact] = 0;
 }
 
 }  // namespace morvane

@@ -19,10 +19,19 @@ struct StageExitRoute {
 // The route out of `stage`, or nullptr where a stage has no exit.
 const StageExitRoute* FindStageExitRoute(uint8_t stage);
 
-// The door of a stage: params[1..6] of a room door placed there; all zero
-// for a stage without a door row (the last stage of each area, 0 and 48).
+// The door of a stage, which a room door placed there keeps in its slots
+// (RoomDoorSlot); all zero for a stage without a door row (the last stage
+// of each area, 0 and 48).
 struct RoomDoorRoute {
     int32_t target, direction, scrollX, scrollY, shiftX, shiftY;
+};
+enum RoomDoorSlot : int {
+    kDoorTarget = 1,
+    kDoorDirection = 2,
+    kDoorScrollX = 3,
+    kDoorScrollY = 4,
+    kDoorShiftX = 5,
+    kDoorShiftY = 6,
 };
 RoomDoorRoute FindRoomDoorRoute(uint8_t stage);
 

@@ -13,19 +13,6 @@
 namespace morvane {
 namespace {
 
-enum {
-    kState = 0,
-    kThreat = 2,  // 1 while an attack is near
-    kSpeedX = 3,
-    kSpeedY = 4,
-    kScan = 5,
-    kHomeX = 6,
-    kTargetY = 7,
-    kLastCell = 8,
-    kWingCount = 9,  // hovering updates since the last dodge
-};
-enum { kPerched = 0, kTakingOff = 1, kHovering = 2 };
-
 constexpr int kFullHp = 4;
 constexpr int kWingsOpenCell = 236;    // 49 wide
 constexpr int kWingsClosedCell = 285;  // 35 wide
@@ -33,13 +20,14 @@ constexpr int kWingsClosedCell = 285;  // 35 wide
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 void ScanForAttacks(GameObject& s) {
-    s.params[kThreat] = 0;
-    for (s.params[kScan] = 1; s.params[kScan] < objectCount; ++s.params[kScan]) {
-        const GameObject& a = *objectList[s.params[kScan]];
+    s.params[kSwooperThreat] = 0;
+    for (s.params[kSwooperScan] = 1; s.params[kSwooperScan] < objectCount;
+         ++s.params[kSwooperScan]) {
+        const GameObject& a = *objectList[s.params[kSwooperScan]];
         if (a.group == kGroupAttack &&
             RectOverlap(a.x, a.y, I16(a.x + a.width), I16(a.y + a.height), I16(s.x - 32),
                         I16(s.y - 16), I16(s.x + s.width + 32), I16(s.y + s.height + 16))) {
-            s.params[kThreat] = 1;
+            s.params[kSwooperThreat] = 1;
         }
     }
 }
@@ -49,45 +37,46 @@ void TakeOff(GameObject& s) {
     s.cellY = 274;
     s.width = 49;
     s.x = I16(s.x - 3);
-    if (frameCounter % 2 == 0) s.params[kSpeedY] -= 1;
-    if (s.params[kSpeedY] < -30) {
+    if (frameCounter % 2 == 0) s.params[kSwooperSpeedY] -= 1;
+    if (s.params[kSwooperSpeedY] < -30) {
         // Comes back from above the middle of the screen.
-        s.params[kState] = kHovering;
-        s.params[kSpeedY] = 0;
+        s.params[kSwooperState] = kSwooperHovering;
+        s.params[kSwooperSpeedY] = 0;
         s.x = 135;
         s.y = -80;
     }
 }
 
 void Hover(GameObject& s) {
-    const int home = s.params[kHomeX];
+    const int home = s.params[kSwooperHomeX];
     const int centre = s.x + s.width / 2;
-    s.params[kSpeedX] = (centre - home > 16 || home - centre > 16) ? 2 * SignOf(home - s.x) : 0;
-    if (s.params[kThreat] == 1 && s.params[kWingCount] > 10) {
+    s.params[kSwooperSpeedX] =
+        (centre - home > 16 || home - centre > 16) ? 2 * SignOf(home - s.x) : 0;
+    if (s.params[kSwooperThreat] == 1 && s.params[kSwooperWingCount] > 10) {
         // Dodges to a new height.
-        s.params[kWingCount] = 0;
-        s.params[kSpeedY] *= 4;
-        s.params[kTargetY] = RandomBelow(148) + 30;
+        s.params[kSwooperWingCount] = 0;
+        s.params[kSwooperSpeedY] *= 4;
+        s.params[kSwooperTargetY] = RandomBelow(148) + 30;
     }
     if (frameCounter % 4 == 0) {
-        if (s.y < s.params[kTargetY]) {
-            s.params[kSpeedY] += 1;
+        if (s.y < s.params[kSwooperTargetY]) {
+            s.params[kSwooperSpeedY] += 1;
         } else {
-            s.params[kSpeedY] -= 1;
-            if (s.params[kSpeedY] == 0) {
+            s.params[kSwooperSpeedY] -= 1;
+            if (s.params[kSwooperSpeedY] == 0) {
                 const bool open = s.cellX == kWingsOpenCell;
                 const int sx = open ? s.x + 36 - 31 * s.facing : s.x + 27 - 27 * s.facing;
                 CreateObject(kKindAimedShot, I16(sx), I16(s.y + 4), 7, 7);
             }
         }
     }
-    if (s.params[kSpeedY] > 4) s.params[kSpeedY] = 4;
-    if (s.params[kSpeedY] < -4) s.params[kSpeedY] = -4;
-    s.params[kWingCount] += 1;
-    s.cellX = I16((s.params[kWingCount] / 4) % 2 != 0 ? kWingsClosedCell : kWingsOpenCell);
+    if (s.params[kSwooperSpeedY] > 4) s.params[kSwooperSpeedY] = 4;
+    if (s.params[kSwooperSpeedY] < -4) s.params[kSwooperSpeedY] = -4;
+    s.params[kSwooperWingCount] += 1;
+    s.cellX = I16((s.params[kSwooperWingCount] / 4) % 2 != 0 ? kWingsClosedCell : kWingsOpenCell);
     // The two wing pictures differ in width; x moves so the body stays put.
     const int shift = s.facing == 1 ? 5 : 9;
-    if (s.cellX != s.params[kLastCell]) {
+    if (s.cellX != s.params[kSwooperLastCell]) {
         if (s.cellX == kWingsOpenCell) {
             s.width = 49;
             s.x = I16(s.x - shift);
@@ -96,7 +85,7 @@ void Hover(GameObject& s) {
             s.x = I16(s.x + shift);
         }
     }
-    s.params[kLastCell] = s.cellX;
+    s.params[kSwooperLastCell] = s.cellX;
 }
 
 }  // namespace
@@ -108,27 +97,27 @@ void InitSwooper(GameObject& s) {
     s.cellX = 160;
     s.cellY = 322;
     s.hitX = 8;
-    s.params[kHomeX] = 280;
+    s.params[kSwooperHomeX] = 280;
 }
 
 void UpdateSwooper(GameObject& s) {
     const GameObject& p = Player();
     s.facing = p.x < s.x + 5 ? 1 : 0;
     ScanForAttacks(s);
-    switch (s.params[kState]) {
-        case kPerched:
-            if (s.params[kThreat] == 1 || s.hp < kFullHp ||
+    switch (s.params[kSwooperState]) {
+        case kSwooperPerched:
+            if (s.params[kSwooperThreat] == 1 || s.hp < kFullHp ||
                 (p.x + 16 > s.x - 100 && p.x + 16 < s.x + 143)) {
-                s.params[kState] = kTakingOff;
-                s.params[kSpeedX] = 6 * SignOf(s.x - p.x);  // away from the player
+                s.params[kSwooperState] = kSwooperTakingOff;
+                s.params[kSwooperSpeedX] = 6 * SignOf(s.x - p.x);  // away from the player
             }
             break;
-        case kTakingOff: TakeOff(s); break;
-        case kHovering: Hover(s); break;
+        case kSwooperTakingOff: TakeOff(s); break;
+        case kSwooperHovering: Hover(s); break;
         default: break;
     }
     s.hitWidth = I16(s.width - 16);
-    s.MoveWithScroll(I16(s.params[kSpeedX]), I16(s.params[kSpeedY]));
+    s.MoveWithScroll(I16(s.params[kSwooperSpeedX]), I16(s.params[kSwooperSpeedY]));
 }
 
 }  // namespace morvane

@@ -16,9 +16,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-enum { kState = 0, kCycle = 1, kSpeed = 2, kCrawlTime = 3, kHomeY = 5, kContact = 9 };
-enum { kCrawl = 0, kDrop = 1, kClimb = 2, kStruck = 5 };
-
 constexpr int kCycleFrames = 60;
 constexpr int kNoticeRange = 54;  // half the width of the strip below it that it watches
 
@@ -28,25 +25,25 @@ void Crawl(GameObject& d) {
     d.height = 13;
     d.hitWidth = 27;
     d.hitHeight = 11;
-    int32_t& cycle = d.params[kCycle];
-    if (cycle < d.params[kCrawlTime]) {
+    int32_t& cycle = d.params[kDropperCycle];
+    if (cycle < d.params[kDropperCrawlTime]) {
         d.cellY = I16(144 + 13 * ((cycle / 6) % 2));
         if (HitMapVertical(d.x, d.y, I16(d.x + d.width), I16(d.y + d.hitHeight), 3) > 0) {
-            d.params[kSpeed] = -d.params[kSpeed];
+            d.params[kDropperSpeed] = -d.params[kDropperSpeed];
             d.facing = I16((d.facing + 1) % 2);
         } else if (d.x + 27 > mapWidth * kTileSize) {
             // Its screen x against the map's width, as the stages expect.
-            d.params[kSpeed] = -2;
+            d.params[kDropperSpeed] = -2;
             d.facing = 1;
         }
-        d.MoveWithScroll(I16(d.params[kSpeed]), 0);
+        d.MoveWithScroll(I16(d.params[kDropperSpeed]), 0);
     } else {
         d.cellY = 144;
-        if (cycle == d.params[kCrawlTime]) d.params[kCrawlTime] = RandomBelow(50);
+        if (cycle == d.params[kDropperCrawlTime]) d.params[kDropperCrawlTime] = RandomBelow(50);
         const int centre = Player().x + 16;
         if (centre > d.x + 13 - kNoticeRange && centre < d.x + 13 + kNoticeRange) {
             cycle = 0;
-            d.params[kState] = kDrop;
+            d.params[kDropperState] = kDropperDrop;
             d.x = I16(d.x + 7);
             CreateObject(kKindThread, I16(d.x + 6), d.y, 1, 5, 0, 192, 192, 192, 1, ObjectRef(&d));
         }
@@ -61,8 +58,8 @@ void InitThreadDropper(GameObject& d) {
     d.group = kGroupEnemy;
     d.hp = 1;
     d.power = 2;
-    d.params[kSpeed] = -2;
-    d.params[kContact] = kContactRecord;
+    d.params[kDropperSpeed] = -2;
+    d.params[kSlotContact] = kContactRecord;
     d.facing = 1;
 }
 
@@ -71,16 +68,16 @@ void UpdateThreadDropper(GameObject& d) {
     if (d.group == kDeadGroup) return;
     if (d.group == kGroupZone) {
         d.hp = 0;  // struck in an earlier update: removed with a burst, no drop
-    } else if (d.params[kContact] > 0) {
+    } else if (d.params[kSlotContact] > 0) {
         // Any one attack: gone from sight and harmless at once, its score
         // paid now since it will not die as an enemy.
         d.group = kGroupZone;
         score[1] = static_cast<uint8_t>(score[1] + d.score);
-        d.params[kState] = kStruck;
+        d.params[kDropperState] = kDropperStruck;
     }
-    switch (d.params[kState]) {
-        case kCrawl: Crawl(d); break;
-        case kDrop: {
+    switch (d.params[kDropperState]) {
+        case kDropperCrawl: Crawl(d); break;
+        case kDropperDrop: {
             d.cellX = 96;
             d.cellY = 144;
             d.width = 13;
@@ -91,16 +88,16 @@ void UpdateThreadDropper(GameObject& d) {
             const int feet = d.y + d.hitHeight;
             if (HitMapSegment(d.x, I16(feet), I16(d.x + d.width), I16(feet), 2) < 0 ||
                 feet >= mapHeight * kTileSize) {
-                d.params[kState] = kClimb;
+                d.params[kDropperState] = kDropperClimb;
             }
             break;
         }
-        case kClimb:
+        case kDropperClimb:
             d.MoveWithScroll(0, -1);
             if (HitMapSegment(I16(d.x + 5), I16(d.y - 1), I16(d.x + d.width - 5), I16(d.y - 1), 2) <
                     0 ||
-                d.y <= d.params[kHomeY]) {
-                d.params[kState] = kCrawl;
+                d.y <= d.params[kDropperHomeY]) {
+                d.params[kDropperState] = kDropperCrawl;
                 d.x = I16(d.x - 7);
             }
             break;
@@ -115,11 +112,11 @@ void InitThread(GameObject& t) {
 
 void UpdateThread(GameObject& t) {
     t.MoveWithScroll(0, 0);
-    const GameObject* holder = ResolveObjectRef(t.params[5]);
-    const int state = holder != nullptr ? holder->params[0] : -1;
-    if (state == 1) {
+    const GameObject* holder = ResolveObjectRef(t.params[kThreadHolder]);
+    const int state = holder != nullptr ? holder->params[kThreadHolderState] : -1;
+    if (state == kDropperDrop) {
         t.height = I16(t.height + 2);
-    } else if (state == 2) {
+    } else if (state == kDropperClimb) {
         t.height = I16(t.height - 1);
     } else {
         t.group = kDeadGroup;  // its holder crawls or walks again, or is gone

@@ -12,11 +12,6 @@
 namespace morvane {
 namespace {
 
-enum { kState = 0, kTimer = 1 };
-enum { kWaitingToBePassed = -1, kWaiting = 0, kRising = 1, kThrowing = 2, kResting = 3 };
-// params of the shot
-enum { kShotSpeedX = 1, kShotSpeedY = 2, kShotAge = 3 };
-
 constexpr int kThrowReach = 180;
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -32,7 +27,7 @@ bool WithinThrowReach(const GameObject& t, const GameObject& p) {
 }
 
 void Rise(GameObject& t, const GameObject& p) {
-    int32_t& timer = t.params[kTimer];
+    int32_t& timer = t.params[kThrowerTimer];
     switch (timer) {
         case 0:
             t.cellX = 160;
@@ -54,7 +49,7 @@ void Rise(GameObject& t, const GameObject& p) {
             break;
         case 32:
             timer = 35;
-            t.params[kState] = kThrowing;
+            t.params[kThrowerState] = kThrowerThrowing;
             break;
         default: break;
     }
@@ -64,10 +59,10 @@ void Rise(GameObject& t, const GameObject& p) {
 
 void Throw(GameObject& t, const GameObject& p) {
     t.facing = p.x + 4 > t.x ? 0 : 1;
-    int32_t& timer = t.params[kTimer];
+    int32_t& timer = t.params[kThrowerTimer];
     if (timer < 38) {
         t.cellX = 224;
-        if (BeyondThrowReach(t, p)) t.params[kState] = kResting;
+        if (BeyondThrowReach(t, p)) t.params[kThrowerState] = kThrowerResting;
     } else if (timer == 38) {
         t.cellX = 248;
     } else if (timer == 54) {
@@ -92,7 +87,7 @@ void InitPopUpThrower(GameObject& t) {
 
 void InitLatePopUpThrower(GameObject& t) {
     InitPopUpThrower(t);
-    t.params[kState] = kWaitingToBePassed;
+    t.params[kThrowerState] = kThrowerWaitingToBePassed;
     t.kind = kKindPopUpThrower;
 }
 
@@ -100,18 +95,19 @@ void UpdatePopUpThrower(GameObject& t) {
     t.MoveWithScroll(0, 0);
     const GameObject& p = Player();
     const bool level = p.y + 48 > t.y;
-    switch (t.params[kState]) {
-        case kWaitingToBePassed:
-            if (level && p.x >= t.x + 90) t.params[kState] = kRising;
+    switch (t.params[kThrowerState]) {
+        case kThrowerWaitingToBePassed:
+            if (level && p.x >= t.x + 90) t.params[kThrowerState] = kThrowerRising;
             break;
-        case kWaiting:
-            if (level && p.x > t.x - 120 && p.x < t.x + 120) t.params[kState] = kRising;
+        case kThrowerWaiting:
+            if (level && p.x > t.x - 120 && p.x < t.x + 120)
+                t.params[kThrowerState] = kThrowerRising;
             break;
-        case kRising: Rise(t, p); break;
-        case kThrowing: Throw(t, p); break;
-        case kResting:
+        case kThrowerRising: Rise(t, p); break;
+        case kThrowerThrowing: Throw(t, p); break;
+        case kThrowerResting:
             // Stays up and harmful, but throws only once the player is back.
-            if (WithinThrowReach(t, p)) t.params[kState] = kThrowing;
+            if (WithinThrowReach(t, p)) t.params[kThrowerState] = kThrowerThrowing;
             break;
         default: break;
     }
@@ -123,15 +119,15 @@ void InitThrownShot(GameObject& s) {
     s.power = 2;
     s.cellX = 222;
     s.cellY = 151;
-    s.facing = I16(s.params[0]);
+    s.facing = I16(s.params[kThrownFacing]);
     // The distance becomes a speed that covers it in 21 to 32 frames.
-    s.params[kShotSpeedX] = -s.params[kShotSpeedX] / (21 + RandomBelow(12));
+    s.params[kThrownSpeedX] = -s.params[kThrownSpeedX] / (21 + RandomBelow(12));
 }
 
 void UpdateThrownShot(GameObject& s) {
-    s.MoveWithScroll(I16(s.params[kShotSpeedX]), I16(s.params[kShotSpeedY]));
-    s.params[kShotAge] += 1;
-    s.params[kShotSpeedY] += s.params[kShotAge] % 2;
+    s.MoveWithScroll(I16(s.params[kThrownSpeedX]), I16(s.params[kThrownSpeedY]));
+    s.params[kThrownAge] += 1;
+    s.params[kThrownSpeedY] += s.params[kThrownAge] % 2;
     if (s.y > 240) s.group = kDeadGroup;
 }
 

@@ -10,6 +10,24 @@ namespace morvane {
 
 struct GameObject;
 
+// The slots (params) of these kinds, which the tests read too. A thrown
+// shot is made with its facing and the distance to cover, which its set-up
+// turns into a speed.
+enum ThrowerSlot : int { kThrowerState = 0, kThrowerTimer = 1 };
+enum ThrowerState : int {
+    kThrowerWaitingToBePassed = -1,
+    kThrowerWaiting = 0,
+    kThrowerRising = 1,
+    kThrowerThrowing = 2,
+    kThrowerResting = 3,
+};
+enum ThrownShotSlot : int {
+    kThrownFacing = 0,
+    kThrownSpeedX = 1,
+    kThrownSpeedY = 2,
+    kThrownAge = 3
+};
+
 void InitPopUpThrower(GameObject& obj);
 void InitLatePopUpThrower(GameObject& obj);  // becomes kind 50, waiting for the player to pass
 void UpdatePopUpThrower(GameObject& obj);

@@ -13,10 +13,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-// params of a gunner (the turret uses kTimer alone)
-enum { kState = 0, kTimer = 1, kShotSpeedX = 2 };
-enum { kClosed = 0, kMoving = 1, kOpen = 2 };
-
 constexpr int kGunnerReach = 128;      // the player's centre must be nearer than this
 constexpr int kGunnerLookEvery = 100;  // frames of the timer between looks
 constexpr int kShotPower = 2;
@@ -26,16 +22,17 @@ constexpr int kShotPower = 2;
 void InitEnemyBullet(GameObject& b) {
     b.group = kGroupEnemyShot;
     b.hp = 1;
-    b.power = static_cast<int8_t>(b.params[1]);
+    b.power = static_cast<int8_t>(b.params[kBulletPower]);
     b.cellX = 149;
     b.cellY = 86;
 }
 
 void UpdateEnemyBullet(GameObject& b) {
-    if (b.x > 336 || b.x < -23 || b.y > 256 || b.y < -23 || b.params[9] == kContactTouched) {
+    if (b.x > 336 || b.x < -23 || b.y > 256 || b.y < -23 ||
+        b.params[kSlotContact] == kContactTouched) {
         b.group = kDeadGroup;
     }
-    b.MoveWithScroll(I16(b.params[2]), I16(b.params[3]));
+    b.MoveWithScroll(I16(b.params[kBulletSpeedX]), I16(b.params[kBulletSpeedY]));
 }
 
 void InitPopUpGunner(GameObject& g) {
@@ -52,39 +49,39 @@ void UpdatePopUpGunner(GameObject& g) {
     const int playerCentre = Player().x + 16;
     const int centre = g.x + 12;
     g.facing = centre < playerCentre ? 0 : 1;
-    g.cellX = I16(136 + 24 * g.params[kState]);
-    int32_t& timer = g.params[kTimer];
-    switch (g.params[kState]) {
-        case kClosed:
+    g.cellX = I16(136 + 24 * g.params[kGunnerState]);
+    int32_t& timer = g.params[kGunnerTimer];
+    switch (g.params[kGunnerState]) {
+        case kGunnerClosed:
             g.hitY = 8;
             g.hitHeight = 16;
-            g.params[9] = kContactReflect;
+            g.params[kSlotContact] = kContactReflect;
             if (playerCentre > centre - kGunnerReach && playerCentre < centre + kGunnerReach &&
                 timer % kGunnerLookEvery == 0) {
-                g.params[kState] = kMoving;
+                g.params[kGunnerState] = kGunnerMoving;
                 timer = 0;
             }
             break;
-        case kMoving:
+        case kGunnerMoving:
             g.hitY = 4;
             g.hitHeight = 20;
-            g.params[9] = kContactReflect;
-            if (timer == 5) g.params[kState] = kOpen;
-            if (timer == 30) g.params[kState] = kClosed;
+            g.params[kSlotContact] = kContactReflect;
+            if (timer == 5) g.params[kGunnerState] = kGunnerOpen;
+            if (timer == 30) g.params[kGunnerState] = kGunnerClosed;
             break;
-        case kOpen:
+        case kGunnerOpen:
             g.hitY = 0;
             g.hitHeight = 24;
-            g.params[9] = 0;  // open, it can be hurt
+            g.params[kSlotContact] = 0;  // open, it can be hurt
             if (timer == 17 && g.group != kDeadGroup) {
-                g.params[kShotSpeedX] = g.facing == 0 ? 2 : -2;
+                g.params[kGunnerShotSpeedX] = g.facing == 0 ? 2 : -2;
                 const int16_t sx = I16(g.x + 16 - 15 * g.facing), sy = I16(g.y + 2);
                 for (int dy = -2; dy <= 2; dy += 2) {
                     CreateObject(kKindEnemyBullet, sx, sy, 7, 7, 0, kShotPower,
-                                 g.params[kShotSpeedX], dy, 0, 0);
+                                 g.params[kGunnerShotSpeedX], dy, 0, 0);
                 }
             }
-            if (timer == 25) g.params[kState] = kMoving;
+            if (timer == 25) g.params[kGunnerState] = kGunnerMoving;
             break;
         default: break;
     }
@@ -101,7 +98,7 @@ void InitTurret(GameObject& t) {
 
 void UpdateTurret(GameObject& t) {
     t.MoveWithScroll(0, 0);
-    const int time = t.params[kTimer];
+    const int time = t.params[kTurretTimer];
     if (time < 45 || time > 60) t.facing = t.x + 12 < Player().x + 16 ? 0 : 1;
     if (time == 30) {
         t.cellX = 256;
@@ -118,7 +115,7 @@ void UpdateTurret(GameObject& t) {
         t.width = 24;
         t.x = I16(t.x + 8 * t.facing);
     }
-    t.params[kTimer] = (time + 1) % 120;
+    t.params[kTurretTimer] = (time + 1) % 120;
 }
 
 }  // namespace morvane

@@ -34,11 +34,11 @@ void InitWalker(GameObject& w) {
     w.cellX = 32;
     w.cellY = 192;
     // The player's hit box starts 8 in: in play, walkers made at x < 16 walk right.
-    w.params[0] = w.x < Player().hitX + 8 ? -1 : 1;
+    w.params[kWalkerDirection] = w.x < Player().hitX + 8 ? -1 : 1;
 }
 
 void UpdateWalker(GameObject& w) {
-    int32_t& dir = w.params[0];  // 1 walks left, -1 right
+    int32_t& dir = w.params[kWalkerDirection];  // 1 walks left, -1 right
     w.MoveWithScroll(I16(-dir), 0);
     w.cellY = frameCounter % 12 < 6 ? 192 : 200;
     w.facing = dir > 0 ? 1 : 0;
@@ -66,8 +66,8 @@ void UpdateHopper(GameObject& h) {
         h.MoveWithScroll(0, 0);
         return;
     }
-    int32_t& vy = h.params[1];
-    int32_t& frames = h.params[2];
+    int32_t& vy = h.params[kHopperSpeedY];
+    int32_t& frames = h.params[kHopperFrames];
     h.cellX = vy > 0 ? 128 : 96;
     const int feet = h.y + h.height + 1;
     if (Solid(h.x + 5, feet, h.x + h.width - 5, feet, 4)) {
@@ -91,34 +91,33 @@ void InitBrute(GameObject& b) {
     b.cellY = 274;
     b.hitX = 8;
     b.hitWidth = I16(b.width - 16);
-    b.params[9] = kContactRecord;
+    b.params[kSlotContact] = kContactRecord;
 }
 
 void UpdateBrute(GameObject& b) {
-    enum { kState = 0, kAnim = 1, kSpeed = 2 };
     // Every recorded strike costs one point, whatever its power.
-    if (b.params[9] > 0) {
+    if (b.params[kSlotContact] > 0) {
         PlaySE(soundEffects[kSeHit]);
         b.hp = I16(b.hp - 1);
     }
-    b.params[9] = kContactRecord;
-    b.MoveWithScroll(I16(b.params[kSpeed]), 0);
-    b.cellX = I16(160 + 38 * (b.params[kAnim] / 12));
-    b.params[kAnim] = (b.params[kAnim] + 1) % 24;
-    if (RandomBelow(30) == 1) b.params[kState] = (b.params[kState] + 1) % 2;
-    if (b.params[kState] == 0) {
-        b.params[kAnim] = 0;
-        b.params[kSpeed] = 0;
+    b.params[kSlotContact] = kContactRecord;
+    b.MoveWithScroll(I16(b.params[kBruteSpeed]), 0);
+    b.cellX = I16(160 + 38 * (b.params[kBruteAnim] / 12));
+    b.params[kBruteAnim] = (b.params[kBruteAnim] + 1) % 24;
+    if (RandomBelow(30) == 1) b.params[kBruteState] = (b.params[kBruteState] + 1) % 2;
+    if (b.params[kBruteState] == 0) {
+        b.params[kBruteAnim] = 0;
+        b.params[kBruteSpeed] = 0;
         b.facing = b.x + 19 > PlayerCentre() ? 1 : 0;
         return;
     }
-    b.params[kSpeed] = b.facing == 1 ? -1 : 1;
+    b.params[kBruteSpeed] = b.facing == 1 ? -1 : 1;
     const int left = b.x + b.hitX, right = b.x + b.hitX + b.hitWidth;
     const int below = b.y + b.height + 2;
     if (HitMapVertical(I16(left), b.y, I16(right), I16(b.y + 32), 3) > 0 ||
         NoFloorAt(left, below) || NoFloorAt(right, below)) {
         b.facing = I16((b.facing + 1) % 2);
-        b.params[kSpeed] = -b.params[kSpeed];
+        b.params[kBruteSpeed] = -b.params[kBruteSpeed];
     }
 }
 
@@ -127,31 +126,30 @@ void InitPacer(GameObject& p) {
     p.hp = 1;
     p.power = 3;
     p.cellX = 296;
-    p.params[1] = p.x > Player().x ? -2 : 2;
+    p.params[kPacerSpeed] = p.x > Player().x ? -2 : 2;
 }
 
 void UpdatePacer(GameObject& p) {
-    enum { kState = 0, kSpeed = 1, kSaved = 2, kTimer = 3 };
     constexpr int kPauseFrames = 60;
-    p.MoveWithScroll(I16(p.params[kSpeed]), 0);
-    if (p.params[kState] == 0) {
+    p.MoveWithScroll(I16(p.params[kPacerSpeed]), 0);
+    if (p.params[kPacerState] == kPacerWalking) {
         const int left = p.x + p.hitX - 2, right = p.x + p.hitX + p.hitWidth;
         const int below = p.y + p.height + 2;
-        if (p.params[kTimer] > 3 &&
+        if (p.params[kPacerTimer] > 3 &&
             (HitMapVertical(I16(left), p.y, I16(right), I16(p.y + 8), 2) > 0 ||
              NoFloorAt(left, below) || NoFloorAt(right, below))) {
-            p.params[kSaved] = -p.params[kSpeed];
-            p.params[kTimer] = 0;
-            p.params[kSpeed] = 0;
-            p.params[kState] = 1;
+            p.params[kPacerSaved] = -p.params[kPacerSpeed];
+            p.params[kPacerTimer] = 0;
+            p.params[kPacerSpeed] = 0;
+            p.params[kPacerState] = kPacerStopped;
         }
-        p.cellY = I16(224 + 16 * ((p.params[kTimer] / 10) % 2));
-    } else if (p.params[kTimer] >= kPauseFrames) {
-        p.params[kTimer] = 0;
-        p.params[kSpeed] = p.params[kSaved];
-        p.params[kState] = 0;
+        p.cellY = I16(224 + 16 * ((p.params[kPacerTimer] / 10) % 2));
+    } else if (p.params[kPacerTimer] >= kPauseFrames) {
+        p.params[kPacerTimer] = 0;
+        p.params[kPacerSpeed] = p.params[kPacerSaved];
+        p.params[kPacerState] = kPacerWalking;
     }
-    p.params[kTimer] += 1;
+    p.params[kPacerTimer] += 1;
 }
 
 }  // namespace morvane

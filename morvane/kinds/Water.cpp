@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "app/Resources.h"
 #include "kinds/Player.h"
+#include "kinds/Swoopers.h"
 #include "objects/Chance.h"
 #include "objects/Collision.h"
 #include "objects/GameObject.h"
@@ -19,29 +20,27 @@ int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 // Shared by every shot aimed with AimAt: leaves the screen or hurt the player.
 bool ShotGone(const GameObject& s) {
-    return s.x > 336 || s.x < -23 || s.y > 256 || s.y < -23 || s.params[9] == kContactTouched;
+    return s.x > 336 || s.x < -23 || s.y > 256 || s.y < -23 ||
+           s.params[kSlotContact] == kContactTouched;
 }
-
-enum { kState = 0, kTimer = 1, kMoveX = 2, kMoveY = 3, kContact = 9 };
-enum { kEmerging = 0, kClimbing = 1, kLeaping = 2, kWalking = 3, kJumpingBack = 4 };
 
 void LurkerEmerge(GameObject& w, const GameObject& p) {
     w.facing = w.x > p.x ? 1 : 0;
     if (w.height < 11) {
         // One pixel every other frame.
-        const int step = w.params[kTimer] % 2;
+        const int step = w.params[kLurkerTimer] % 2;
         w.height = I16(w.height + step);
         w.y = I16(w.y - step);
         return;
     }
     if (p.x == w.x) {
-        w.params[kMoveX] = 0;
+        w.params[kLurkerMoveX] = 0;
         return;
     }
-    w.params[kMoveX] = 1 - 2 * w.facing;
+    w.params[kLurkerMoveX] = 1 - 2 * w.facing;
     if (GetMapTile(I16(w.x + 24 - 16 * w.facing), I16(w.y + 8)) >= kSolidTile) {
-        w.params[kState] = kClimbing;
-        w.params[kMoveX] = 0;
+        w.params[kLurkerState] = kLurkerClimbing;
+        w.params[kLurkerMoveX] = 0;
     }
 }
 
@@ -51,15 +50,15 @@ void LurkerClimb(GameObject& w) {
         w.y = I16(w.y - 4);
         if (w.height > 51) w.height = 51;
     } else {
-        w.params[kState] = kLeaping;
-        w.params[kTimer] = 7;
+        w.params[kLurkerState] = kLurkerLeaping;
+        w.params[kLurkerTimer] = 7;
     }
 }
 
 // The poses of the leap onto the bank, one every 8 frames.
 void LurkerLeap(GameObject& w) {
     const bool left = w.facing == 1;
-    switch (w.params[kTimer]) {
+    switch (w.params[kLurkerTimer]) {
         case 8:
             w.cellX = 197;
             w.cellY = 373;
@@ -91,36 +90,36 @@ void LurkerLeap(GameObject& w) {
             w.y = I16(w.y - 8);
             w.x = I16(w.x + (left ? -3 : 3));
             break;
-        case 40: w.params[kState] = kWalking; break;
+        case 40: w.params[kLurkerState] = kLurkerWalking; break;
         default: break;
     }
 }
 
 void LurkerWalk(GameObject& w, const GameObject& p) {
     w.facing = w.x > p.x ? 1 : 0;
-    const int step = (w.params[kTimer] / 12) % 4;
+    const int step = (w.params[kLurkerTimer] / 12) % 4;
     w.cellX = I16(step == 3 ? 235 : 203 + 32 * step);
     const int16_t ax = I16(w.x + 24 - 16 * w.facing);
     if (GetMapTile(ax, I16(w.y + 48)) > kSolidTile) {
         // A wall ahead: the leap poses again.
-        w.params[kState] = kLeaping;
-        w.params[kTimer] = 0;
-        w.params[kMoveX] = 0;
+        w.params[kLurkerState] = kLurkerLeaping;
+        w.params[kLurkerTimer] = 0;
+        w.params[kLurkerMoveX] = 0;
     } else if (GetMapTile(ax, I16(w.y + 56)) < kSolidTile) {
         // No floor ahead: back into the water.
-        w.params[kState] = kJumpingBack;
-        w.params[kTimer] = 0;
-        w.params[kMoveX] = 3 * w.params[kMoveX];
-        w.params[kMoveY] = -7;
+        w.params[kLurkerState] = kLurkerJumpingBack;
+        w.params[kLurkerTimer] = 0;
+        w.params[kLurkerMoveX] = 3 * w.params[kLurkerMoveX];
+        w.params[kLurkerMoveY] = -7;
         w.cellX = 197;
         w.cellY = 373;
     } else {
-        w.params[kMoveX] = 1 - 2 * w.facing;
+        w.params[kLurkerMoveX] = 1 - 2 * w.facing;
     }
 }
 
 void LurkerJumpBack(GameObject& w) {
-    w.params[kMoveY] += w.params[kTimer] % 2;
+    w.params[kLurkerMoveY] += w.params[kLurkerTimer] % 2;
     if (w.y > kWaterLine) {
         if (w.x + 32 >= 0 && w.x <= 320 && w.group != kDeadGroup) {
             PlaySE(soundEffects[kSeWater]);
@@ -143,7 +142,7 @@ void InitLeftSwooper(GameObject& s) {
     s.cellX = 160;
     s.cellY = 322;
     s.hitX = 8;
-    s.params[6] = 32;  // the swooper's home x
+    s.params[kSwooperHomeX] = 32;
     s.kind = kKindSwooper;
 }
 
@@ -158,9 +157,9 @@ void InitAimedShot(GameObject& s) {
 }
 
 void UpdateAimedShot(GameObject& s) {
-    const int step = s.params[8];
-    s.MoveWithScroll(I16(s.params[step]), I16(s.params[step + 4]));
-    s.params[8] = (step + 1) % 4;
+    const int step = s.params[kAimStep];
+    s.MoveWithScroll(I16(s.params[kAimStepsX + step]), I16(s.params[kAimStepsY + step]));
+    s.params[kAimStep] = (step + 1) % 4;
     if (ShotGone(s)) s.group = kDeadGroup;
 }
 
@@ -170,27 +169,30 @@ void InitWaterLurker(GameObject& w) {
     w.power = 3;
     w.cellX = 197;
     w.cellY = 373;
-    w.params[kContact] = kContactRecord;
+    w.params[kSlotContact] = kContactRecord;
 }
 
 void UpdateWaterLurker(GameObject& w) {
     const GameObject& p = Player();
-    if (w.params[kContact] > 0) {
+    if (w.params[kSlotContact] > 0) {
         PlaySE(soundEffects[kSeHit]);
-        const int attack = w.params[kContact];
-        w.hp = I16(w.hp - ((attack == 1 || attack == 5 || attack == 6) ? 2 : 1));
+        const int attack = w.params[kSlotContact];
+        w.hp = I16(w.hp -
+                   ((attack == kKindSlash || attack == kKindFireBottle || attack == kKindFireBurst)
+                        ? 2
+                        : 1));
     }
-    w.params[kContact] = kContactRecord;
-    w.MoveWithScroll(I16(w.params[kMoveX]), I16(w.params[kMoveY]));
-    switch (w.params[kState]) {
-        case kEmerging: LurkerEmerge(w, p); break;
-        case kClimbing: LurkerClimb(w); break;
-        case kLeaping: LurkerLeap(w); break;
-        case kWalking: LurkerWalk(w, p); break;
-        case kJumpingBack: LurkerJumpBack(w); break;
+    w.params[kSlotContact] = kContactRecord;
+    w.MoveWithScroll(I16(w.params[kLurkerMoveX]), I16(w.params[kLurkerMoveY]));
+    switch (w.params[kLurkerState]) {
+        case kLurkerEmerging: LurkerEmerge(w, p); break;
+        case kLurkerClimbing: LurkerClimb(w); break;
+        case kLurkerLeaping: LurkerLeap(w); break;
+        case kLurkerWalking: LurkerWalk(w, p); break;
+        case kLurkerJumpingBack: LurkerJumpBack(w); break;
         default: break;
     }
-    w.params[kTimer] += 1;
+    w.params[kLurkerTimer] += 1;
     w.hitX = 8;
     w.hitWidth = I16(w.width - 16);
     w.hitHeight = w.height;
@@ -200,8 +202,8 @@ void InitLurkerSpawner(GameObject& s) { s.group = kGroupZone; }
 
 void UpdateLurkerSpawner(GameObject& s) {
     s.MoveWithScroll(0, 0);
-    s.params[1] = (s.params[1] + 1) % 300;
-    if (objectCount < 30 && s.params[1] == 10 && s.group != kDeadGroup) {
+    s.params[kLurkerSpawnerCycle] = (s.params[kLurkerSpawnerCycle] + 1) % 300;
+    if (objectCount < 30 && s.params[kLurkerSpawnerCycle] == 10 && s.group != kDeadGroup) {
         CreateObject(kKindWaterLurker, s.x, s.y, 32, 0);
     }
 }
@@ -210,31 +212,31 @@ void InitLurkerAmbush(GameObject& a) { a.group = kGroupZone; }
 
 void UpdateLurkerAmbush(GameObject& a) {
     a.MoveWithScroll(0, 0);
-    if (a.params[0] == 0) {
-        if (a.params[9] == kContactTouched) a.params[0] = 1;
+    if (a.params[kAmbushStarted] == 0) {
+        if (a.params[kSlotContact] == kContactTouched) a.params[kAmbushStarted] = 1;
         return;
     }
-    if (a.params[1] % 100 == 0) {
+    if (a.params[kAmbushTimer] % 100 == 0) {
         const int side = 2 * RandomBelow(2) - 1;
         CreateObject(kKindWaterLurker, I16(a.x + 48 + 144 * side), kWaterLine, 32, 0);
     }
-    if (a.params[1] >= 660) {
+    if (a.params[kAmbushTimer] >= 660) {
         a.group = kDeadGroup;
         CreateObject(kKindLift, I16(a.x + 288), 160, 64, 8);
     }
-    a.params[1] += 1;
+    a.params[kAmbushTimer] += 1;
 }
 
 void InitWaterDrop(GameObject& d) {
     d.group = kGroupOverlay;
     d.cellX = 312;
     d.cellY = I16(256 + 8 * RandomBelow(2));
-    d.params[2] -= RandomBelow(5) + 2;
+    d.params[kWaterDropMoveY] -= RandomBelow(5) + 2;
 }
 
 void UpdateWaterDrop(GameObject& d) {
-    d.MoveWithScroll(I16(d.params[1]), I16(d.params[2]));
-    d.params[2] += frameCounter % 2;
+    d.MoveWithScroll(I16(d.params[kWaterDropMoveX]), I16(d.params[kWaterDropMoveY]));
+    d.params[kWaterDropMoveY] += frameCounter % 2;
     if (d.y > 208) d.group = kDeadGroup;
 }
 
@@ -251,26 +253,25 @@ void InitCrumblingLedge(GameObject& l) {
 }
 
 void UpdateCrumblingLedge(GameObject& l) {
-    enum { kResting = 0, kShaking = 1, kFalling = 2, kSpeed = 1, kCount = 2 };
-    l.MoveWithScroll(0, I16(l.params[kSpeed]));
+    l.MoveWithScroll(0, I16(l.params[kLedgeSpeed]));
     GameObject& p = Player();
     const int16_t foot = I16(p.y + p.hitY + p.hitHeight);
     if (RectOverlap(l.x, l.y, I16(l.x + l.width), I16(l.y + 8), I16(p.x + p.hitX), foot,
                     I16(p.x + p.hitX + p.hitWidth), foot)) {
         p.params[kPlayerSupport] = 500;  // stands on a platform that carries it nowhere
         p.y = I16(l.y - 47);
-        if (l.params[0] == kResting) l.params[0] = kShaking;
+        if (l.params[kLedgeState] == kLedgeResting) l.params[kLedgeState] = kLedgeShaking;
     }
-    if (l.params[0] == kShaking) {
+    if (l.params[kLedgeState] == kLedgeShaking) {
         if (frameCounter % 2 == 0) {
-            l.cellY = I16(l.cellY + 2 * (l.params[kCount] % 2) - 1);
-            l.params[kCount] += 1;
+            l.cellY = I16(l.cellY + 2 * (l.params[kLedgeCount] % 2) - 1);
+            l.params[kLedgeCount] += 1;
         }
-        if (l.params[kCount] > 4) l.params[0] = kFalling;
+        if (l.params[kLedgeCount] > 4) l.params[kLedgeState] = kLedgeFalling;
     }
-    if (l.params[0] == kFalling) {
-        l.params[kSpeed] += l.params[kCount] % 2;
-        l.params[kCount] += 1;
+    if (l.params[kLedgeState] == kLedgeFalling) {
+        l.params[kLedgeSpeed] += l.params[kLedgeCount] % 2;
+        l.params[kLedgeCount] += 1;
     }
     if (l.y > 240) l.group = kDeadGroup;
 }

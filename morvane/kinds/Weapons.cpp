@@ -63,7 +63,7 @@ void InitSlash(GameObject& obj) {
     obj.hitY = -13;
     obj.hitWidth = 28;
     obj.hitHeight = 24;
-    obj.params[1] = obj.y - Player().y;
+    obj.params[kSlashOffsetY] = obj.y - Player().y;
     obj.facing = Player().facing;
 }
 
@@ -73,10 +73,10 @@ void UpdateSlash(GameObject& obj) {
     if (obj.hp < 99) obj.group = kGroupEffect;
     static const int kInset[3] = {0, 3, 1};  // standing, crouching, in the air
     const int posture = p.params[kPlayerPosture];
-    obj.params[3] = posture >= 0 && posture <= 2 ? kInset[posture] : 0;
-    obj.x = I16(p.x + 25 - obj.params[3]);
-    obj.y = I16(p.y + obj.params[1] - 1);
-    if (obj.facing == 1) obj.x = I16(p.x - 25 + obj.params[3]);
+    obj.params[kSlashInset] = posture >= 0 && posture <= 2 ? kInset[posture] : 0;
+    obj.x = I16(p.x + 25 - obj.params[kSlashInset]);
+    obj.y = I16(p.y + obj.params[kSlashOffsetY] - 1);
+    if (obj.facing == 1) obj.x = I16(p.x - 25 + obj.params[kSlashInset]);
     if (p.cellY == 0 || p.hp <= 0) obj.group = kDeadGroup;
 }
 
@@ -87,17 +87,17 @@ void InitKnife(GameObject& obj) {
     SetCell(obj, 176, 54, 15, 4);
     HitBoxIsSprite(obj);
     if (ThrownRight(obj)) {
-        obj.params[0] = 6;
+        obj.params[kKnifeSpeed] = 6;
         obj.facing = 0;
     } else {
-        obj.params[0] = -6;
+        obj.params[kKnifeSpeed] = -6;
         obj.x = I16(obj.x - obj.width);
         obj.facing = 1;
     }
 }
 
 void UpdateKnife(GameObject& obj) {
-    obj.MoveWithScroll(I16(obj.params[0]), 0);
+    obj.MoveWithScroll(I16(obj.params[kKnifeSpeed]), 0);
     if (obj.x + 31 < 0 || obj.x - 16 > 320) obj.group = kDeadGroup;
 }
 
@@ -108,24 +108,24 @@ void InitAxe(GameObject& obj) {
     obj.cellY = 83;
     obj.y = I16(obj.y - 6);
     if (ThrownRight(obj)) {
-        obj.params[2] = 3;
+        obj.params[kAxeSpeedX] = 3;
         obj.facing = 0;
     } else {
-        obj.params[2] = -3;
+        obj.params[kAxeSpeedX] = -3;
         obj.x = I16(obj.x - 18);
         obj.facing = 1;
     }
-    obj.params[3] = PlayerCrouches() ? 3 : 4;  // rise speed
+    obj.params[kAxeRise] = PlayerCrouches() ? 3 : 4;
 }
 
 void UpdateAxe(GameObject& obj) {
     // It is never used up: it cuts through everything.
     obj.hp = I16(obj.power + 1);
-    obj.MoveWithScroll(I16(obj.params[2]), 0);
-    const bool left = obj.params[2] < 0;
+    obj.MoveWithScroll(I16(obj.params[kAxeSpeedX]), 0);
+    const bool left = obj.params[kAxeSpeedX] < 0;
     // Four turns of a 16-frame spin; the shifts keep the turning picture
     // around one centre.
-    switch (obj.params[1]) {
+    switch (obj.params[kAxePhase]) {
         case 0:
             obj.y = I16(obj.y + 1);
             if (left) obj.x = I16(obj.x + 4);
@@ -150,9 +150,9 @@ void UpdateAxe(GameObject& obj) {
         default: break;
     }
     HitBoxIsSprite(obj);
-    obj.y = I16(obj.y - obj.params[3]);
-    if (obj.params[1] % 4 == 0) obj.params[3] -= 1;
-    obj.params[1] = (obj.params[1] + 1) % 16;
+    obj.y = I16(obj.y - obj.params[kAxeRise]);
+    if (obj.params[kAxePhase] % 4 == 0) obj.params[kAxeRise] -= 1;
+    obj.params[kAxePhase] = (obj.params[kAxePhase] + 1) % 16;
     DiscardOffScreen(obj, obj.x + 12, obj.y + 11);
 }
 
@@ -161,30 +161,31 @@ void UpdateAxe(GameObject& obj) {
 void InitBoomerang(GameObject& obj) {
     StartAttack(obj, 1);
     obj.y = I16(obj.y - 6);
-    obj.params[1] = 4;  // spin phase
+    obj.params[kBoomerangPhase] = 4;
     if (ThrownRight(obj)) {
-        obj.params[2] = 1;  // spin step
-        obj.params[4] = 8;  // speed
-        obj.params[5] = 1;  // slowing per step
+        obj.params[kBoomerangSpinStep] = 1;
+        obj.params[kBoomerangSpeed] = 8;
+        obj.params[kBoomerangSlowing] = 1;
     } else {
-        obj.params[2] = 15;
-        obj.params[4] = -8;
-        obj.params[5] = -1;
+        obj.params[kBoomerangSpinStep] = 15;
+        obj.params[kBoomerangSpeed] = -8;
+        obj.params[kBoomerangSlowing] = -1;
         obj.x = I16(obj.x - 16);
     }
 }
 
 void UpdateBoomerang(GameObject& obj) {
-    obj.MoveWithScroll(I16(obj.params[4]), 0);
-    if (obj.params[4] == 0) {
+    obj.MoveWithScroll(I16(obj.params[kBoomerangSpeed]), 0);
+    if (obj.params[kBoomerangSpeed] == 0) {
         // The turn: the spin reverses.
-        obj.params[2] = (obj.params[2] + 14) % 28;
-        obj.params[1] = 12;
+        obj.params[kBoomerangSpinStep] = (obj.params[kBoomerangSpinStep] + 14) % 28;
+        obj.params[kBoomerangPhase] = 12;
     }
-    if (obj.params[1] % 4 == 0 && std::abs(obj.params[4]) <= 8) obj.params[4] -= obj.params[5];
-    const bool left = obj.params[4] < 0;
-    const bool right = obj.params[4] > 0;
-    switch (obj.params[1]) {
+    if (obj.params[kBoomerangPhase] % 4 == 0 && std::abs(obj.params[kBoomerangSpeed]) <= 8)
+        obj.params[kBoomerangSpeed] -= obj.params[kBoomerangSlowing];
+    const bool left = obj.params[kBoomerangSpeed] < 0;
+    const bool right = obj.params[kBoomerangSpeed] > 0;
+    switch (obj.params[kBoomerangPhase]) {
         case 0:
             obj.facing = 0;
             obj.x = I16(obj.x + 7);
@@ -210,7 +211,8 @@ void UpdateBoomerang(GameObject& obj) {
         default: break;
     }
     HitBoxIsSprite(obj);
-    obj.params[1] = (obj.params[1] + obj.params[2]) % 16;
+    obj.params[kBoomerangPhase] =
+        (obj.params[kBoomerangPhase] + obj.params[kBoomerangSpinStep]) % 16;
     DiscardOffScreen(obj);
     const GameObject& p = Player();
     if (RectOverlap(obj.x, obj.y, I16(obj.x + obj.width), I16(obj.y + obj.height),
@@ -228,12 +230,12 @@ void InitFireBottle(GameObject& obj) {
     obj.hitX = obj.hitY = 1;
     obj.hitWidth = obj.hitHeight = 14;
     obj.y = I16(obj.y - 6);
-    obj.params[3] = -6;  // vertical speed
+    obj.params[kBottleSpeedY] = -6;
     if (ThrownRight(obj)) {
-        obj.params[2] = 3;
+        obj.params[kBottleSpeedX] = 3;
         obj.facing = 0;
     } else {
-        obj.params[2] = -3;
+        obj.params[kBottleSpeedX] = -3;
         obj.x = I16(obj.x - obj.width);
         obj.facing = 1;
     }
@@ -248,10 +250,10 @@ void UpdateFireBottle(GameObject& obj) {
         CreateObject(kKindFireBurst, I16(obj.x + 5), I16(obj.y + 4), 6, 7, 0, -6);
         obj.hp = 0;
     } else {
-        obj.MoveWithScroll(I16(obj.params[2]), I16(obj.params[3]));
-        obj.cellX = obj.params[3] < 1 ? 240 : 256;
-        obj.params[1] += 1;
-        if (obj.params[1] % 2 == 0) obj.params[3] += 1;
+        obj.MoveWithScroll(I16(obj.params[kBottleSpeedX]), I16(obj.params[kBottleSpeedY]));
+        obj.cellX = obj.params[kBottleSpeedY] < 1 ? 240 : 256;
+        obj.params[kBottleAge] += 1;
+        if (obj.params[kBottleAge] % 2 == 0) obj.params[kBottleSpeedY] += 1;
     }
     DiscardOffScreen(obj);
 }
@@ -259,8 +261,8 @@ void UpdateFireBottle(GameObject& obj) {
 void InitFireBurst(GameObject& obj) { StartAttack(obj, 1); }
 
 void UpdateFireBurst(GameObject& obj) {
-    obj.MoveWithScroll(I16(obj.params[1]), 0);
-    switch (obj.params[0]) {
+    obj.MoveWithScroll(I16(obj.params[kFireBurstSpeedX]), 0);
+    switch (obj.params[kFireBurstAge]) {
         case 0:
             SetCell(obj, 219, 72, 6, 7);
             obj.x = I16(obj.x - 3);
@@ -282,11 +284,11 @@ void UpdateFireBurst(GameObject& obj) {
             obj.y = I16(obj.y - 2);
             break;
         default:
-            if (obj.params[0] >= 8) obj.group = kDeadGroup;
+            if (obj.params[kFireBurstAge] >= 8) obj.group = kDeadGroup;
             break;
     }
     HitBoxIsSprite(obj);
-    obj.params[0] += 1;
+    obj.params[kFireBurstAge] += 1;
 }
 
 // --------------------------------------------------------------- bouncer
@@ -298,42 +300,42 @@ void InitBouncer(GameObject& obj) {
     obj.hitWidth = obj.hitHeight = 14;
     obj.y = I16(obj.y - 6);
     if (ThrownRight(obj)) {
-        obj.params[2] = 5;
+        obj.params[kBouncerSpeedX] = 5;
         obj.facing = 0;
     } else {
-        obj.params[2] = -5;
+        obj.params[kBouncerSpeedX] = -5;
         obj.x = I16(obj.x - 16);
         obj.facing = 1;
     }
-    obj.params[4] = PlayerCrouches() ? 0 : -1;  // vertical speed
+    obj.params[kBouncerSpeedY] = PlayerCrouches() ? 0 : -1;
 }
 
 void UpdateBouncer(GameObject& obj) {
-    obj.MoveWithScroll(I16(obj.params[2]), I16(obj.params[4]));
+    obj.MoveWithScroll(I16(obj.params[kBouncerSpeedX]), I16(obj.params[kBouncerSpeedY]));
     const int left = obj.x + obj.hitX, top = obj.y + obj.hitY;
     const int right = left + obj.hitWidth, bottom = top + obj.hitHeight;
     const int middle = top + obj.hitHeight / 2;
-    const bool wall =
-        obj.params[2] > 0 ? Solid(right, top, right, middle) : Solid(left, top, left, middle);
+    const bool wall = obj.params[kBouncerSpeedX] > 0 ? Solid(right, top, right, middle)
+                                                     : Solid(left, top, left, middle);
     if (wall) {
-        obj.params[2] = -obj.params[2];
-        obj.params[5] += 1;
-        if (obj.params[5] == 4) obj.hp = 0;  // breaks on its fourth wall
+        obj.params[kBouncerSpeedX] = -obj.params[kBouncerSpeedX];
+        obj.params[kBouncerWalls] += 1;
+        if (obj.params[kBouncerWalls] == 4) obj.hp = 0;  // breaks on its fourth wall
         obj.facing = I16(obj.facing == 0 ? 1 : 0);
     } else if (Solid(left, bottom, right, bottom)) {
-        obj.params[4] = -1;  // a hop
+        obj.params[kBouncerSpeedY] = -1;  // a hop
     }
-    if (obj.params[3] == 3) {
+    if (obj.params[kBouncerFrame] == 3) {
         obj.cellX = 255;
         obj.cellY = 48;
     } else {
-        obj.cellX = I16(272 + 16 * obj.params[3]);
+        obj.cellX = I16(272 + 16 * obj.params[kBouncerFrame]);
         obj.cellY = 85;
     }
-    obj.params[1] += 1;
-    if (obj.params[1] % 3 == 0) {
-        obj.params[3] = (obj.params[3] + 1) % 4;
-        if (obj.params[4] < 6) obj.params[4] += 1;
+    obj.params[kBouncerAge] += 1;
+    if (obj.params[kBouncerAge] % 3 == 0) {
+        obj.params[kBouncerFrame] = (obj.params[kBouncerFrame] + 1) % 4;
+        if (obj.params[kBouncerSpeedY] < 6) obj.params[kBouncerSpeedY] += 1;
     }
     DiscardOffScreen(obj);
 }

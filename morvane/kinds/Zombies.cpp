@@ -15,14 +15,9 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-// params of a zombie
-enum { kZombieState = 0, kWalkSpeed = 6, kSeenStage = 7 };
-enum { kRising = 0, kWalking = 1, kSinking = 2 };
 constexpr int kZombieHeight = 46;
 
-// params of a mound
-enum { kAge = 1, kFromSinking = 2 };
-constexpr int32_t kMadeBySinking = -1;
+// When a mound lets its zombie out, and when it goes.
 constexpr int32_t kZombieOutAge = 60;
 constexpr int32_t kMoundLastAge = 90;
 constexpr int32_t kSinkingMoundStartAge = 50;
@@ -37,17 +32,17 @@ bool Solid(int x1, int y1, int x2, int y2, uint8_t n) {
 }
 
 void Walk(GameObject& z) {
-    const int step = z.facing == 0 ? z.params[kWalkSpeed] : -z.params[kWalkSpeed];
+    const int step = z.facing == 0 ? z.params[kZombieWalkSpeed] : -z.params[kZombieWalkSpeed];
     z.MoveWithScroll(I16(step), 0);
     static constexpr int16_t kWalkCells[] = {96, 125, 96, 154};
     z.cellX = kWalkCells[(frameCounter % 48) / 12];
     const int top = z.y + z.hitY, bottom = z.y + z.hitY + z.hitHeight - 1;
     const int left = z.x + z.hitX, right = z.x + z.hitX + z.hitWidth;
     if (Solid(left, top, left, bottom, 4) || Solid(right, top, right, bottom, 4)) {
-        z.params[kZombieState] = kSinking;
-        if (z.params[kSeenStage] == currentStage && Player().x != kNoMoundPlayerX) {
+        z.params[kZombieState] = kZombieSinking;
+        if (z.params[kZombieSeenStage] == currentStage && Player().x != kNoMoundPlayerX) {
             CreateObject(kKindZombieMound, I16(z.x - 1), I16(z.y + 38), 31, 8, 0,
-                         kSinkingMoundStartAge, kMadeBySinking, 0, 0, 0);
+                         kSinkingMoundStartAge, kMoundMadeBySinking, 0, 0, 0);
         }
     }
 }
@@ -63,19 +58,19 @@ void InitZombie(GameObject& z) {
     z.hitX = 5;
     z.hitY = 6;
     z.hitWidth = 19;
-    z.params[kWalkSpeed] = 1;
+    z.params[kZombieWalkSpeed] = 1;
     z.facing = Player().x > z.x ? 0 : 1;
 }
 
 void UpdateZombie(GameObject& z) {
     switch (z.params[kZombieState]) {
-        case kRising:
+        case kZombieRising:
             z.height = I16(z.height + 2);
             z.MoveWithScroll(0, -2);
-            if (z.height >= kZombieHeight) z.params[kZombieState] = kWalking;
+            if (z.height >= kZombieHeight) z.params[kZombieState] = kZombieWalking;
             break;
-        case kWalking: Walk(z); break;
-        case kSinking:
+        case kZombieWalking: Walk(z); break;
+        case kZombieSinking:
             z.height = I16(z.height - 2);
             z.MoveWithScroll(0, 2);
             if (z.height <= 1) z.group = kDeadGroup;
@@ -84,7 +79,7 @@ void UpdateZombie(GameObject& z) {
     }
     z.hitHeight = I16(z.height - 6);
     if (z.x > 352 || z.x < -64) z.group = kDeadGroup;
-    z.params[kSeenStage] = currentStage;
+    z.params[kZombieSeenStage] = currentStage;
 }
 
 void InitZombieMound(GameObject& m) {
@@ -95,12 +90,12 @@ void InitZombieMound(GameObject& m) {
 
 void UpdateZombieMound(GameObject& m) {
     m.MoveWithScroll(0, 0);
-    m.cellY = I16(192 + 8 * ((m.params[kAge] / 6) % 2));
-    m.params[kAge] += 1;
-    const bool fromSinking = m.params[kFromSinking] == kMadeBySinking;
-    if (m.params[kAge] == kZombieOutAge && !fromSinking) {
+    m.cellY = I16(192 + 8 * ((m.params[kMoundAge] / 6) % 2));
+    m.params[kMoundAge] += 1;
+    const bool fromSinking = m.params[kMoundFromSinking] == kMoundMadeBySinking;
+    if (m.params[kMoundAge] == kZombieOutAge && !fromSinking) {
         CreateObject(kKindZombie, I16(m.x + 1), I16(m.y + 2), 29, 6);
-    } else if (m.params[kAge] >= kMoundLastAge ||
+    } else if (m.params[kMoundAge] >= kMoundLastAge ||
                (!fromSinking && Solid(m.x, m.y, m.x + m.width, m.y, 1))) {
         m.group = kDeadGroup;
     }
@@ -110,7 +105,7 @@ void InitZombieSpawner(GameObject& s) { s.group = kGroupZone; }
 
 void UpdateZombieSpawner(GameObject& s) {
     s.MoveWithScroll(0, 0);
-    int32_t& cycle = s.params[1];
+    int32_t& cycle = s.params[kZombieSpawnerCycle];
     const bool onScreen = s.x > 0 && s.x < 320 && s.y > 0 && s.y < 240;
     if (onScreen && (cycle == 0 || cycle == 15 || cycle == 30)) {
         PlaySE(soundEffects[kSeZombie]);

@@ -18,6 +18,10 @@ uint16_t RandomBelow(uint16_t n);
 // about `speed` per frame. Each step subtracts only the step before it, so
 // the steps of vx = 1.5 are 1, 2, 2, 4. Nothing is written when the points
 // are equal.
+// An object aimed with it keeps the steps in its slots (params): the x steps
+// from kAimStepsX, the y steps from kAimStepsY, and the step it takes next
+// in kAimStep.
+enum AimSlot : int { kAimStepsX = 0, kAimStepsY = 4, kAimStep = 8 };
 void AimAt(int16_t x1, int16_t y1, int16_t x2, int16_t y2, double speed, int32_t out[8]);
 
 }  // namespace morvane

@@ -91,7 +91,7 @@ TEST_F(CollisionTest, ContactWordDecidesTheAttacksOutcome) {
     for (const Case& c : cases) {
         ResetWorld();
         Player().hp = 15;
-        GameObject* attack = Make(kGroupAttack, 200, 100, 10, 10, c.attackHp, 2, 2);
+        GameObject* attack = Make(kGroupAttack, 200, 100, 10, 10, c.attackHp, 2, kKindKnife);
         GameObject* enemy = Make(kGroupEnemy, 220, 108, 10, 10, c.enemyHp);
         attack->x = 200;
         enemy->x = 205;
@@ -111,7 +111,7 @@ TEST_F(CollisionTest, ContactWordDecidesTheAttacksOutcome) {
 }
 
 TEST_F(CollisionTest, KnifeStrikesOneEnemySlashStrikesAll) {
-    for (int kind : {1, 2}) {
+    for (int kind : {kKindSlash, kKindKnife}) {
         ResetWorld();
         Player().hp = 15;
         GameObject* attack = Make(kGroupAttack, 200, 100, 30, 10, 99, 1, kind);
@@ -120,15 +120,15 @@ TEST_F(CollisionTest, KnifeStrikesOneEnemySlashStrikesAll) {
         Regroup();
         CollideObjects();
         EXPECT_EQ(a->hp, 2) << kind;
-        EXPECT_EQ(b->hp, kind == 1 ? 2 : 3) << kind;
-        EXPECT_EQ(attack->hp, kind == 1 ? 93 : 96) << kind;
+        EXPECT_EQ(b->hp, kind == kKindSlash ? 2 : 3) << kind;
+        EXPECT_EQ(attack->hp, kind == kKindSlash ? 93 : 96) << kind;
     }
 }
 
 TEST_F(CollisionTest, NothingHappensWhileThePlayerIsDown) {
     Player().hp = 0;
     Make(kGroupEnemy, 20, 140, 10, 10, 1, 3);
-    GameObject* attack = Make(kGroupAttack, 200, 100, 10, 10, 1, 1, 2);
+    GameObject* attack = Make(kGroupAttack, 200, 100, 10, 10, 1, 1, kKindKnife);
     GameObject* enemy = Make(kGroupEnemy, 200, 100, 10, 10, 5);
     GameObject* item = Make(kGroupItem, 20, 140, 10, 10);
     Regroup();
@@ -141,7 +141,7 @@ TEST_F(CollisionTest, NothingHappensWhileThePlayerIsDown) {
 }
 
 TEST_F(CollisionTest, DestroyedByThePassIsRemovedInTheSameFrame) {
-    Make(kGroupAttack, 200, 100, 10, 10, 1, 5, 2);
+    Make(kGroupAttack, 200, 100, 10, 10, 1, 5, kKindKnife);
     Make(kGroupEnemy, 200, 100, 10, 10, 5);
     Regroup();
     CollideObjects();

@@ -1,5 +1,10 @@
 // Leaping, fire-breathing, diving, throwing and flying enemies, frame by
 // frame against a player held in place.
+#include "kinds/FireBreathers.h"
+#include "kinds/Leapers.h"
+#include "kinds/Player.h"
+#include "kinds/Swoopers.h"
+#include "kinds/Throwers.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 
@@ -21,7 +26,7 @@ protected:
         }
     }
     static GameObject* Attack(int x, int y, int w, int h) {
-        return Make(kGroupAttack, x, y, w, h, 1, 1, 8);
+        return Make(kGroupAttack, x, y, w, h, 1, 1, kInertKind);
     }
 };
 
@@ -34,10 +39,11 @@ TEST_F(AirTest, SetUpOfEachKindAndTheDifficultyBonus) {
     // Created as 30 x 40 objects; -1: not set by the set-up (left at 0).
     const Case cases[] = {
         {kKindLeaper, 0, 0, kGroupEnemy, 5, 3, 4, 5, 0, 168, 0, 0, 30, 40, 0, 0},
-        {kKindLeaperGuard, 0, 1, kGroupEnemy, 1, 6, 7, 1, 183, 97, 0, 0, 30, 40, 1, -3},
+        {kKindLeaperGuard, 0, 1, kGroupEnemy, 1, 6, 7, 1, 183, 97, 0, 0, 30, 40, 1,
+         kContactReflect},
         {kKindLeaperShot, 0, 1, kGroupEnemyShot, 1, 3, 4, 1, 198, 0, 0, 0, 30, 40, 1, 0},
         {kKindFireBreather, 0, 0, kGroupEnemy, 8, 3, 4, 4, 0, 101, 4, 4, 24, 39, 0, 0},
-        {kKindFlame, 0, 0, kGroupEnemy, 1, 4, 5, 1, 0, 0, 0, 0, 30, 40, 0, -3},
+        {kKindFlame, 0, 0, kGroupEnemy, 1, 4, 5, 1, 0, 0, 0, 0, 30, 40, 0, kContactReflect},
         {kKindDiver, 0, 0, kGroupZone, 1, 2, 2, 1, 232, 151, 0, 0, 30, 40, 0, 0},
         {kKindPopUpThrower, 0, 0, kGroupOverlay, 2, 3, 3, 2, 64, 224, 0, 0, 30, 40, 0, 0},
         {kKindThrownShot, 1, -100, kGroupEnemyShot, 1, 2, 3, 1, 222, 151, 0, 0, 30, 40, 1, 0},
@@ -60,22 +66,22 @@ TEST_F(AirTest, SetUpOfEachKindAndTheDifficultyBonus) {
             EXPECT_EQ(o->hitWidth, c.hitW);
             EXPECT_EQ(o->hitHeight, c.hitH);
             EXPECT_EQ(o->facing, c.facing);
-            EXPECT_EQ(o->params[9], c.contact);
+            EXPECT_EQ(o->params[kSlotContact], c.contact);
             o->group = kDeadGroup;
             RemoveDeadObjects();
         }
     }
     // Set-up values that are drawn or computed.
     GameObject* breather = Create(kKindFireBreather, 0, 0, 32, 43);
-    EXPECT_LT(breather->params[1], 60);
+    EXPECT_LT(breather->params[kBreatherTimer], 60);
     GameObject* shot = Create(kKindThrownShot, 0, 0, 10, 10, 0, -100);
-    EXPECT_GE(shot->params[1], 100 / 32);
-    EXPECT_LE(shot->params[1], 100 / 21);
+    EXPECT_GE(shot->params[kThrownSpeedX], 100 / 32);
+    EXPECT_LE(shot->params[kThrownSpeedX], 100 / 21);
     GameObject* late = Create(kKindLatePopUpThrower, 0, 0, 16, 16);
     EXPECT_EQ(late->kind, kKindPopUpThrower);
-    EXPECT_EQ(late->params[0], -1);
+    EXPECT_EQ(late->params[kThrowerState], kThrowerWaitingToBePassed);
     EXPECT_EQ(late->group, kGroupOverlay);
-    EXPECT_EQ(Create(kKindSwooper, 0, 0, 49, 30)->params[6], 280);
+    EXPECT_EQ(Create(kKindSwooper, 0, 0, 49, 30)->params[kSwooperHomeX], 280);
 }
 
 TEST_F(AirTest, StruckEnemiesGoWithAnExplosionADropAndTheirScore) {
@@ -105,7 +111,7 @@ TEST_F(AirTest, StruckEnemiesGoWithAnExplosionADropAndTheirScore) {
         RemoveDeadObjects();
         int explosions = 0, drops = 0;
         for (int i = 2; i < objectCount; ++i) {
-            explosions += objectList[i]->kind == 22;
+            explosions += objectList[i]->kind == kKindExplosion;
             drops += objectList[i]->kind == kKindItem;
             EXPECT_NE(objectList[i]->kind, c.kind);
         }
@@ -130,7 +136,7 @@ TEST_F(AirTest, GuardsAndFlamesReflectAttacksAndHurtThePlayer) {
         Regroup();
         CollideObjects();
         EXPECT_EQ(Player().hp, 15 - o->power);
-        EXPECT_EQ(Player().params[7], 60);
+        EXPECT_EQ(Player().params[kPlayerHurt], 60);
     }
 }
 
@@ -140,8 +146,8 @@ TEST_F(LeaperTest, FallsAndLandsWithItsFeetOnTheTileBoundary) {
     Ground();
     HoldPlayer(250, 160);
     GameObject* l = Create(kKindLeaper, 100, 101, 41, 55);
-    for (int i = 0; i < 60 && l->params[1] == 0; ++i) Frame();
-    ASSERT_EQ(l->params[1], 1);
+    for (int i = 0; i < 60 && l->params[kLeaperOnGround] == 0; ++i) Frame();
+    ASSERT_EQ(l->params[kLeaperOnGround], 1);
     EXPECT_EQ(l->y + 10 + 45, 208);
     EXPECT_EQ(l->width, 36);
     EXPECT_EQ(l->cellX, 196);
@@ -154,14 +160,14 @@ TEST_F(LeaperTest, TwoAttacksInItsWatchBoxMakeTwoGuardsInOneFrame) {
     StartWithSounds();
     HoldPlayer(250, 160);
     GameObject* l = Create(kKindLeaper, 100, 153, 36, 55);
-    l->params[1] = 1;  // standing
+    l->params[kLeaperOnGround] = 1;  // standing
     GameObject* a = Attack(120, 140, 10, 10);
     GameObject* b = Attack(90, 190, 10, 10);
     Attack(160, 150, 10, 10);  // outside the box
     SeedNoJump();
     Frame();
     EXPECT_EQ(Count(kKindLeaperGuard), 2);
-    EXPECT_EQ(l->params[2], 1);
+    EXPECT_EQ(l->params[kLeaperAction], 1);
     EXPECT_EQ(l->cellX, 160);  // the parry picture
     GameObject* guard = Newest(kKindLeaperGuard);
     ASSERT_NE(guard, nullptr);
@@ -174,9 +180,9 @@ TEST_F(LeaperTest, TwoAttacksInItsWatchBoxMakeTwoGuardsInOneFrame) {
     EXPECT_EQ(Count(kKindLeaperGuard), 2);
     Frame();
     EXPECT_EQ(Count(kKindLeaperGuard), 0);  // five updates
-    EXPECT_EQ(l->params[2], 1);
+    EXPECT_EQ(l->params[kLeaperAction], 1);
     Frame();
-    EXPECT_EQ(l->params[2], 0);  // the parry is over
+    EXPECT_EQ(l->params[kLeaperAction], 0);  // the parry is over
     Finish();
     EXPECT_EQ(Played(), (std::vector<std::string>{"sounds\\clow2.ogg", "sounds\\clow2.ogg"}));
 }
@@ -184,13 +190,13 @@ TEST_F(LeaperTest, TwoAttacksInItsWatchBoxMakeTwoGuardsInOneFrame) {
 TEST_F(LeaperTest, OffTheScreenItJumpsBackTowardsThePlayerWithoutAnAttack) {
     HoldPlayer(100, 160);
     GameObject* l = Create(kKindLeaper, 340, 153, 36, 55);
-    l->params[1] = 1;
+    l->params[kLeaperOnGround] = 1;
     Frame();
-    EXPECT_EQ(l->params[1], 0);
-    EXPECT_EQ(l->params[3], -4);
-    EXPECT_EQ(l->params[2], 0);
-    EXPECT_LE(l->params[4], -3);
-    EXPECT_GE(l->params[4], -10);
+    EXPECT_EQ(l->params[kLeaperOnGround], 0);
+    EXPECT_EQ(l->params[kLeaperSpeedX], -4);
+    EXPECT_EQ(l->params[kLeaperAction], 0);
+    EXPECT_LE(l->params[kLeaperSpeedY], -3);
+    EXPECT_GE(l->params[kLeaperSpeedY], -10);
     EXPECT_EQ(l->cellX, 232);
     EXPECT_EQ(l->width, 41);
     Frame();
@@ -201,18 +207,19 @@ TEST_F(LeaperTest, ThrowsThreeClawsAtTheTopOfAnAttackingJump) {
     StartWithSounds();
     HoldPlayer(250, 0);  // right of the leaper, above the claws' path
     GameObject* l = Create(kKindLeaper, 100, 50, 41, 55);
-    l->params[2] = 1;   // attack pending
-    l->params[4] = -1;  // about to reach the top
-    frameCounter = 1;   // gravity acts on odd frames
+    l->params[kLeaperAction] = 1;   // attack pending
+    l->params[kLeaperSpeedY] = -1;  // about to reach the top
+    frameCounter = 1;               // gravity acts on odd frames
     Frame();
-    EXPECT_EQ(l->params[2], 0);
+    EXPECT_EQ(l->params[kLeaperAction], 0);
     EXPECT_EQ(Count(kKindLeaperShot), 3);
     int speeds = 0;
     for (int i = 2; i < objectCount; ++i) {
         const GameObject& s = *objectList[i];
         if (s.kind != kKindLeaperShot) continue;
-        speeds += s.params[2];
-        EXPECT_EQ(s.x, 141 + s.params[2]);  // from (x + width, y + 16), then its first move
+        speeds += s.params[kClawSpeed];
+        EXPECT_EQ(s.x,
+                  141 + s.params[kClawSpeed]);  // from (x + width, y + 16), then its first move
         EXPECT_EQ(s.y, 49 + 16);
         EXPECT_EQ(s.facing, 0);
     }
@@ -226,7 +233,7 @@ TEST_F(LeaperTest, ThrowsThreeClawsAtTheTopOfAnAttackingJump) {
     EXPECT_GT(sunk, 40);
     Frames(10);
     EXPECT_GT(slow->y - 65 - sunk, sunk / 2);
-    slow->params[9] = -1;  // touched the player
+    slow->params[kSlotContact] = kContactTouched;
     Frame();
     EXPECT_EQ(slow->group, kDeadGroup);
     GameObject* fast = Newest(kKindLeaperShot);
@@ -244,7 +251,7 @@ protected:
     static int FlamesBorn() {
         int n = 0;
         for (int i = 2; i < objectCount; ++i) {
-            if (objectList[i]->kind == kKindFlame && objectList[i]->params[0] == 1) ++n;
+            if (objectList[i]->kind == kKindFlame && objectList[i]->params[kFlameAge] == 1) ++n;
         }
         return n;
     }
@@ -253,7 +260,7 @@ protected:
 TEST_F(FireBreatherTest, WindsUpThenBreathesAFlameEveryThirdFrameForThreeSeconds) {
     HoldPlayer(40, 160);
     GameObject* f = Create(kKindFireBreather, 100, 150, 32, 43);
-    f->params[1] = 0;  // looks for the player at its first update
+    f->params[kBreatherTimer] = 0;  // looks for the player at its first update
     int first = 0, total = 0, last = 0;
     for (int update = 1; update <= 300; ++update) {
         Frame();
@@ -262,7 +269,7 @@ TEST_F(FireBreatherTest, WindsUpThenBreathesAFlameEveryThirdFrameForThreeSeconds
         if (born > 0) last = update;
         total += born;
         if (update == 262) {
-            EXPECT_EQ(f->params[0], 0);
+            EXPECT_EQ(f->params[kBreatherState], kBreatherIdle);
         }
     }
     EXPECT_EQ(first, 84);  // 80 frames of wind-up, then every third frame
@@ -274,12 +281,12 @@ TEST_F(FireBreatherTest, WindsUpThenBreathesAFlameEveryThirdFrameForThreeSeconds
 TEST_F(FireBreatherTest, TheFirstFlameLeavesItsMouthTowardsThePlayer) {
     HoldPlayer(250, 160);
     GameObject* f = Create(kKindFireBreather, 100, 150, 32, 43);
-    f->params[0] = 2;  // breathing
-    f->params[3] = 2;
+    f->params[kBreatherState] = kBreatherBreathing;
+    f->params[kBreatherBreath] = 2;
     Frame();
     GameObject* flame = Newest(kKindFlame);
     ASSERT_NE(flame, nullptr);
-    EXPECT_EQ(flame->params[1], 4);
+    EXPECT_EQ(flame->params[kFlameSpeedX], 4);
     EXPECT_EQ(flame->x, 128 + 4 - 3);
     EXPECT_EQ(flame->y, 158 + 1 - 2);
 }
@@ -288,7 +295,7 @@ TEST_F(FireBreatherTest, StaysIdleWhileThePlayerIsFar) {
     HoldPlayer(270, 160);
     GameObject* f = Create(kKindFireBreather, 100, 150, 32, 43);
     Frames(200);
-    EXPECT_EQ(f->params[0], 0);
+    EXPECT_EQ(f->params[kBreatherState], kBreatherIdle);
     EXPECT_EQ(Count(kKindFlame), 0);
     EXPECT_EQ(f->cellX, 208);
 }
@@ -357,7 +364,7 @@ TEST_F(ThrowerTest, RisesWhenThePlayerComesNearThenThrowsEvery82Frames) {
     HoldPlayer(300, 160);
     GameObject* t = Create(kKindPopUpThrower, 100, 160, 16, 16);
     Frames(5);
-    EXPECT_EQ(t->params[0], 0);
+    EXPECT_EQ(t->params[kThrowerState], kThrowerWaiting);
     HoldPlayer(180, 160);
     Frame();  // state 1
     Frame();  // p1 0: half up
@@ -376,14 +383,14 @@ TEST_F(ThrowerTest, RisesWhenThePlayerComesNearThenThrowsEvery82Frames) {
     for (int update = 1; update <= 150; ++update) {
         Frame();
         GameObject* shot = Newest(kKindThrownShot);
-        if (shot != nullptr && shot->params[3] == 1) {
+        if (shot != nullptr && shot->params[kThrownAge] == 1) {
             throws.push_back(update);
             if (throws.size() == 1) {
                 // (x + 20, y + 10), then its first move; the distance of 76
                 // becomes 2 or 3 pixels a frame.
-                EXPECT_GE(shot->params[1], 2);
-                EXPECT_LE(shot->params[1], 3);
-                EXPECT_EQ(shot->x, 124 + shot->params[1]);
+                EXPECT_GE(shot->params[kThrownSpeedX], 2);
+                EXPECT_LE(shot->params[kThrownSpeedX], 3);
+                EXPECT_EQ(shot->x, 124 + shot->params[kThrownSpeedX]);
                 EXPECT_EQ(shot->y, 136 - 6);
             }
         }
@@ -397,15 +404,15 @@ TEST_F(ThrowerTest, ThePlayerOutOfReachStopsTheThrowsUntilItReturns) {
     HoldPlayer(180, 160);
     GameObject* t = Create(kKindPopUpThrower, 100, 160, 16, 16);
     Frames(34);
-    ASSERT_EQ(t->params[0], 2);  // up, before its first throw
+    ASSERT_EQ(t->params[kThrowerState], kThrowerThrowing);  // up, before its first throw
     HoldPlayer(300, 160);
     Frames(200);
-    EXPECT_EQ(t->params[0], 3);
+    EXPECT_EQ(t->params[kThrowerState], kThrowerResting);
     EXPECT_EQ(Count(kKindThrownShot), 0);
     EXPECT_EQ(t->group, kGroupEnemy);  // it stays up
     HoldPlayer(180, 160);
     Frames(40);
-    EXPECT_EQ(t->params[0], 2);
+    EXPECT_EQ(t->params[kThrowerState], kThrowerThrowing);
     EXPECT_EQ(Count(kKindThrownShot), 1);
 }
 
@@ -422,7 +429,7 @@ TEST_F(ThrowerTest, ReachBoundaryAtExactly180PixelsOnEitherSide) {
         Frame();  // the last case's thrower and shots go
         GameObject* t = Create(kKindPopUpThrower, 100, 160, 16, 16);
         Frames(34);
-        ASSERT_EQ(t->params[0], 2);
+        ASSERT_EQ(t->params[kThrowerState], kThrowerThrowing);
         ASSERT_EQ(t->x, 104);
         // Exactly at the edge it keeps throwing, one throw every 82 frames.
         HoldPlayer(side.edge, 160);
@@ -430,22 +437,22 @@ TEST_F(ThrowerTest, ReachBoundaryAtExactly180PixelsOnEitherSide) {
         for (int i = 0; i < 420; ++i) {
             Frame();
             GameObject* shot = Newest(kKindThrownShot);
-            if (shot != nullptr && shot->params[3] == 1) ++throws;
-            ASSERT_EQ(t->params[0], 2) << "frame " << i;
+            if (shot != nullptr && shot->params[kThrownAge] == 1) ++throws;
+            ASSERT_EQ(t->params[kThrowerState], kThrowerThrowing) << "frame " << i;
         }
         EXPECT_EQ(throws, 5);
         // One pixel further stops it before its next throw.
-        while (t->params[1] >= 38) Frame();
+        while (t->params[kThrowerTimer] >= 38) Frame();
         HoldPlayer(side.beyond, 160);
         Frame();
-        EXPECT_EQ(t->params[0], 3);
+        EXPECT_EQ(t->params[kThrowerState], kThrowerResting);
         // Back at the edge is not back within reach; one pixel in is.
         HoldPlayer(side.edge, 160);
         Frames(100);
-        EXPECT_EQ(t->params[0], 3);
+        EXPECT_EQ(t->params[kThrowerState], kThrowerResting);
         HoldPlayer(side.inside, 160);
         Frame();
-        EXPECT_EQ(t->params[0], 2);
+        EXPECT_EQ(t->params[kThrowerState], kThrowerThrowing);
     }
 }
 
@@ -453,16 +460,16 @@ TEST_F(ThrowerTest, TheLateThrowerWaitsForThePlayerToPass) {
     HoldPlayer(150, 160);
     GameObject* t = Create(kKindLatePopUpThrower, 100, 160, 16, 16);
     Frames(20);
-    EXPECT_EQ(t->params[0], -1);
+    EXPECT_EQ(t->params[kThrowerState], kThrowerWaitingToBePassed);
     HoldPlayer(190, 160);
     Frame();
-    EXPECT_EQ(t->params[0], 1);
+    EXPECT_EQ(t->params[kThrowerState], kThrowerRising);
 }
 
 TEST_F(ThrowerTest, TheShotRisesFallsAndLeavesBelowTheScreen) {
     HoldPlayer(250, 160);
     GameObject* s = Create(kKindThrownShot, 100, 100, 10, 10, 0, -63, -6);
-    const int vx = s->params[1];
+    const int vx = s->params[kThrownSpeedX];
     Frame();
     EXPECT_EQ(s->x, 100 + vx);
     EXPECT_EQ(s->y, 94);
@@ -485,11 +492,11 @@ TEST_F(SwooperTest, HurtWhilePerchedItTakesOffEvenWithThePlayerFar) {
     HoldPlayer(0, 160);
     GameObject* s = Create(kKindSwooper, 200, 100, 49, 30);
     Frames(5);
-    EXPECT_EQ(s->params[0], 0);
+    EXPECT_EQ(s->params[kSwooperState], kSwooperPerched);
     s->hp = 3;
     Frame();
-    EXPECT_EQ(s->params[0], 1);
-    EXPECT_EQ(s->params[3], 6);
+    EXPECT_EQ(s->params[kSwooperState], kSwooperTakingOff);
+    EXPECT_EQ(s->params[kSwooperSpeedX], 6);
     const int x0 = s->x;
     Frame();
     EXPECT_EQ(s->x, x0 + 3);  // 6 away, 3 back each frame
@@ -503,8 +510,8 @@ TEST_F(SwooperTest, TakingOffToTheLeftDriftsNinePixelsAFrame) {
     HoldPlayer(250, 160);
     GameObject* s = Create(kKindSwooper, 200, 100, 49, 30);
     Frame();
-    ASSERT_EQ(s->params[0], 1);
-    EXPECT_EQ(s->params[3], -6);
+    ASSERT_EQ(s->params[kSwooperState], kSwooperTakingOff);
+    EXPECT_EQ(s->params[kSwooperSpeedX], -6);
     const int x0 = s->x;
     Frames(2);
     EXPECT_EQ(s->x, x0 - 18);
@@ -515,17 +522,17 @@ TEST_F(SwooperTest, AnAttackNearTheWatchBoxStartsIt) {
     GameObject* s = Create(kKindSwooper, 200, 100, 49, 30);
     Attack(260, 120, 8, 8);
     Frame();
-    EXPECT_EQ(s->params[2], 1);
-    EXPECT_EQ(s->params[0], 1);
+    EXPECT_EQ(s->params[kSwooperThreat], 1);
+    EXPECT_EQ(s->params[kSwooperState], kSwooperTakingOff);
 }
 
 TEST_F(SwooperTest, ComesBackFromAboveHoversFlapsAndShoots) {
     HoldPlayer(250, 160);
     GameObject* s = Create(kKindSwooper, 200, 100, 49, 30);
-    for (int i = 0; i < 200 && s->params[0] != 2; ++i) Frame();
-    ASSERT_EQ(s->params[0], 2);
+    for (int i = 0; i < 200 && s->params[kSwooperState] != kSwooperHovering; ++i) Frame();
+    ASSERT_EQ(s->params[kSwooperState], kSwooperHovering);
     EXPECT_EQ(s->y, -80);
-    EXPECT_EQ(s->x, 135 + s->params[3]);
+    EXPECT_EQ(s->x, 135 + s->params[kSwooperSpeedX]);
     int shots = 0;
     std::set<int> widths;
     for (int i = 0; i < 300; ++i) {
@@ -533,8 +540,8 @@ TEST_F(SwooperTest, ComesBackFromAboveHoversFlapsAndShoots) {
         widths.insert(s->width);
         for (int k = 2; k < objectCount; ++k) {
             GameObject& o = *objectList[k];
-            if (o.kind == kKindAimedShot && o.params[9] != 12345) {
-                o.params[9] = 12345;  // counted
+            if (o.kind == kKindAimedShot && o.params[kSlotContact] != 12345) {
+                o.params[kSlotContact] = 12345;  // counted
                 ++shots;
                 EXPECT_EQ(o.width, 7);
             }

@@ -14,14 +14,14 @@ protected:
         WorldTest::SetUp();
         using namespace morvane;
         GameObject& p = Player();
-        p.kind = 8;  // stands still
+        p.kind = kInertKind;  // stands still
         p.x = 20;
         p.y = 160;
         p.hitX = 8;
         p.hitY = 8;
         p.hitWidth = 16;
         p.hitHeight = 40;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         frameCounter = 1;
         SeedRandom(1);
     }

@@ -3,7 +3,9 @@
 // boss's walk, spit, thread descent with two shots on the climb, its hit
 // costs, the droppers it calls, its death in its own area and elsewhere,
 // the drop and its splashes, and a drawn frame of the fight.
+#include "kinds/Boss1.h"
 #include "kinds/Items.h"
+#include "kinds/Threads.h"
 #include "kinds_boss1_fixture.h"
 #include "music_scene_fixture.h"
 #include "objects/Kinds.h"
@@ -62,14 +64,14 @@ TEST_F(Boss1Test, SetUpTable) {
         EXPECT_EQ(o->hitWidth, c.hitWidth);
         EXPECT_EQ(o->facing, c.facing);
         if (c.kind == kKindBoss1) {
-            EXPECT_EQ(o->params[8], c.hp);
-            EXPECT_EQ(o->params[9], kContactRecord);
-            EXPECT_GE(o->params[2], 30);
-            EXPECT_LT(o->params[2], 110);
+            EXPECT_EQ(o->params[kBoss1Life], c.hp);
+            EXPECT_EQ(o->params[kSlotContact], kContactRecord);
+            EXPECT_GE(o->params[kBoss1WalkTime], 30);
+            EXPECT_LT(o->params[kBoss1WalkTime], 110);
         }
         if (c.kind == kKindThreadDropper) {
-            EXPECT_EQ(o->params[2], -2);
-            EXPECT_EQ(o->params[9], kContactRecord);
+            EXPECT_EQ(o->params[kDropperSpeed], -2);
+            EXPECT_EQ(o->params[kSlotContact], kContactRecord);
         }
     }
 }
@@ -77,7 +79,7 @@ TEST_F(Boss1Test, SetUpTable) {
 TEST_F(Boss1Test, DropperCrawlsPausesDropsOnItsThreadAndClimbsBack) {
     SolidRow(13);
     GameObject* d = CreateObject(kKindThreadDropper, 200, 32, 27, 13, 0, 0, 0, 0, 0, 32);
-    d->params[3] = 10;  // crawls for the first 10 frames of its cycle
+    d->params[kDropperCrawlTime] = 10;  // crawls for the first 10 frames of its cycle
     Frames(10);
     EXPECT_EQ(d->x, 180);
     EXPECT_EQ(d->cellY, 157);  // frames 6-9 of the cycle show the second cell
@@ -86,39 +88,39 @@ TEST_F(Boss1Test, DropperCrawlsPausesDropsOnItsThreadAndClimbsBack) {
     EXPECT_EQ(d->cellY, 144);
     EXPECT_EQ(Count(kKindThread), 0);
 
-    d->params[3] = 5;  // the new crawl time is already over
-    Player().x = 170;  // centre 186, within 54 of the dropper's centre 193
+    d->params[kDropperCrawlTime] = 5;  // the new crawl time is already over
+    Player().x = 170;                  // centre 186, within 54 of the dropper's centre 193
     Frame();
-    EXPECT_EQ(d->params[0], 1);
+    EXPECT_EQ(d->params[kDropperState], kDropperDrop);
     EXPECT_EQ(d->x, 187);
     GameObject* t = Find(kKindThread);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->x, 193);
     EXPECT_EQ(t->y, 32);
     EXPECT_EQ(t->width, 1);
-    EXPECT_EQ(t->params[1], 192);
-    EXPECT_EQ(t->params[4], 1);
+    EXPECT_EQ(t->params[kSlotBoxRed], 192);
+    EXPECT_EQ(t->params[kSlotBoxFilled], 1);
 
     // 2 pixels a frame until its hit box reaches the floor at y 208.
     Frames(74);
     EXPECT_EQ(d->y, 180);
-    EXPECT_EQ(d->params[0], 1);
+    EXPECT_EQ(d->params[kDropperState], kDropperDrop);
     EXPECT_EQ(d->width, 13);
     EXPECT_EQ(d->height, 28);
     EXPECT_EQ(d->hitHeight, 26);
     Frame();
     EXPECT_EQ(d->y, 182);
-    EXPECT_EQ(d->params[0], 2);
+    EXPECT_EQ(d->params[kDropperState], kDropperClimb);
     EXPECT_EQ(t->height, 5 + 2 + 2 * 74 - 1);
 
     // 1 pixel a frame back to y 32, where it crawls again and the thread goes.
     Frames(149);
     EXPECT_EQ(d->y, 33);
-    EXPECT_EQ(d->params[0], 2);
+    EXPECT_EQ(d->params[kDropperState], kDropperClimb);
     EXPECT_EQ(t->height, 154 - 149);
     Frame();
     EXPECT_EQ(d->y, 32);
-    EXPECT_EQ(d->params[0], 0);
+    EXPECT_EQ(d->params[kDropperState], kDropperCrawl);
     EXPECT_EQ(d->x, 180);
     EXPECT_EQ(t->group, kDeadGroup);
 }
@@ -126,29 +128,29 @@ TEST_F(Boss1Test, DropperCrawlsPausesDropsOnItsThreadAndClimbsBack) {
 TEST_F(Boss1Test, DropperTurnsAtAWallAndAtTheMapWidth) {
     for (int row = 0; row < 15; ++row) SetMapTile(row, 5, kSolidTile);  // wall at x 80-95
     GameObject* d = CreateObject(kKindThreadDropper, 94, 32, 27, 13);
-    d->params[3] = 50;
+    d->params[kDropperCrawlTime] = 50;
     Frame();
-    EXPECT_EQ(d->params[2], 2);
+    EXPECT_EQ(d->params[kDropperSpeed], 2);
     EXPECT_EQ(d->facing, 0);
     EXPECT_EQ(d->x, 96);
 
     GameObject* e = CreateObject(kKindThreadDropper, 300, 32, 27, 13);
-    e->params[2] = 2;
+    e->params[kDropperSpeed] = 2;
     e->facing = 0;
-    e->params[3] = 50;
+    e->params[kDropperCrawlTime] = 50;
     Frame();
-    EXPECT_EQ(e->params[2], -2);
+    EXPECT_EQ(e->params[kDropperSpeed], -2);
     EXPECT_EQ(e->facing, 1);
     EXPECT_EQ(e->x, 298);
 }
 
 TEST_F(Boss1Test, StruckDropperVanishesPaysAtOnceAndBurstsWithoutADrop) {
     GameObject* d = CreateObject(kKindThreadDropper, 200, 32, 27, 13, 0, 0, 0, 0, 0, 32);
-    Make(kGroupAttack, 205, 35, 8, 8, 1, 1, 16);  // an attack lying on it
+    Make(kGroupAttack, 205, 35, 8, 8, 1, 1, kInertKind);  // an attack lying on it
     Regroup();
     Frame();  // the contact records the attack; the update hides it
     EXPECT_EQ(d->group, kGroupZone);
-    EXPECT_EQ(d->params[0], 5);
+    EXPECT_EQ(d->params[kDropperState], kDropperStruck);
     EXPECT_EQ(score[1], 1);
     Frame();
     EXPECT_EQ(d->hp, 0);
@@ -167,13 +169,13 @@ TEST_F(Boss1Test, HitCostsByAttackKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE("attack kind " + std::to_string(c.attackKind));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().hp = static_cast<int16_t>(c.playerHp);
         GameObject* b = MakeBoss(kArea1Stage);
-        b->params[9] = c.attackKind;
+        b->params[kSlotContact] = c.attackKind;
         b->Update();
-        EXPECT_EQ(b->params[8], 30 - c.cost);
-        EXPECT_EQ(b->params[9], kContactRecord);
+        EXPECT_EQ(b->params[kBoss1Life], 30 - c.cost);
+        EXPECT_EQ(b->params[kSlotContact], kContactRecord);
         EXPECT_EQ(bossHp, 30);  // copied before the hit
         b->Update();
         EXPECT_EQ(bossHp, 30 - c.cost);
@@ -183,7 +185,7 @@ TEST_F(Boss1Test, HitCostsByAttackKind) {
 
 TEST_F(Boss1Test, CallsDroppersEveryThirtyFramesWhileFewerThanSevenObjects) {
     GameObject* b = MakeBoss(kArea1Stage);
-    b->params[0] = 9;  // a state without behaviour keeps the boss out of the count
+    b->params[kBoss1State] = 9;  // a state without behaviour keeps the boss out of the count
     frameCounter = 0;
     std::vector<int> callFrames;
     for (int f = 0; f < 200; ++f) {
@@ -195,13 +197,13 @@ TEST_F(Boss1Test, CallsDroppersEveryThirtyFramesWhileFewerThanSevenObjects) {
     EXPECT_EQ(callFrames, (std::vector<int>{0, 30, 60, 90}));  // then 7 objects
     const GameObject* first = Find(kKindThreadDropper);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->params[5], 32);
+    EXPECT_EQ(first->params[kDropperHomeY], 32);
     EXPECT_EQ(first->y, 32);
 
     // Elsewhere, none.
     ResetWorld();
     GameObject* away = MakeBoss(kArea2Stage);
-    away->params[0] = 9;
+    away->params[kBoss1State] = 9;
     frameCounter = 0;
     Frames(90);
     EXPECT_EQ(CountListed(kKindThreadDropper), 0);
@@ -212,7 +214,7 @@ TEST_F(Boss1Test, WalksThenSpitsADropAtAPlayerCloseBy) {
     Room();
     GameObject* b = MakeBoss(kArea2Stage);
     b->facing = 0;
-    b->params[2] = 4;
+    b->params[kBoss1WalkTime] = 4;
     frameCounter = 10;  // picture x 96 for frames 10-19
     Frames(4);
     EXPECT_EQ(b->x, 128);
@@ -221,13 +223,13 @@ TEST_F(Boss1Test, WalksThenSpitsADropAtAPlayerCloseBy) {
     EXPECT_EQ(b->hitHeight, 29);
     EXPECT_EQ(b->hitWidth, 48);
     Frame();
-    EXPECT_EQ(b->params[0], 3);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Choose);
     EXPECT_EQ(b->x, 128);
 
-    b->params[2] = 40;  // an even walk time: it attacks
-    Player().x = 134;   // centre 150, within 23 of its sides
+    b->params[kBoss1WalkTime] = 40;  // an even walk time: it attacks
+    Player().x = 134;                // centre 150, within 23 of its sides
     Frame();
-    EXPECT_EQ(b->params[0], 4);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Spit);
     Frames(18);
     EXPECT_EQ(Count(kKindBoss1Drop), 0);
     Frame();  // its timer reaches 20
@@ -239,30 +241,30 @@ TEST_F(Boss1Test, WalksThenSpitsADropAtAPlayerCloseBy) {
     EXPECT_EQ(b->cellY, 35);
     EXPECT_EQ(b->height, 50);
     Frames(39);
-    EXPECT_EQ(b->params[0], 4);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Spit);
     Frame();
-    EXPECT_EQ(b->params[0], 0);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Walk);
 }
 
 TEST_F(Boss1Test, OddWalkTimeWaitsThirtyFrames) {
     Room();
     GameObject* b = MakeBoss(kArea2Stage);
-    b->params[0] = 3;
-    b->params[2] = 41;
+    b->params[kBoss1State] = kBoss1Choose;
+    b->params[kBoss1WalkTime] = 41;
     Frames(29);
-    EXPECT_EQ(b->params[0], 3);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Choose);
     Frame();
-    EXPECT_EQ(b->params[0], 0);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Walk);
     EXPECT_EQ(Count(kKindThread), 0);
 }
 
 TEST_F(Boss1Test, DescendsOnItsThreadAndShootsTwiceOnTheClimb) {
     Room();
     GameObject* b = MakeBoss(kArea2Stage);
-    b->params[0] = 3;
-    b->params[2] = 42;  // 42 mod 3 = 0: no shot at y + 40 = 152
-    Frame();            // the player is far: onto the thread
-    EXPECT_EQ(b->params[0], 1);
+    b->params[kBoss1State] = kBoss1Choose;
+    b->params[kBoss1WalkTime] = 42;  // 42 mod 3 = 0: no shot at y + 40 = 152
+    Frame();                         // the player is far: onto the thread
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Descend);
     EXPECT_EQ(b->x, 137);
     GameObject* t = Find(kKindThread);
     ASSERT_NE(t, nullptr);
@@ -272,18 +274,18 @@ TEST_F(Boss1Test, DescendsOnItsThreadAndShootsTwiceOnTheClimb) {
     // Down 2 a frame until the row 8 above its bottom meets the floor.
     Frames(58);
     EXPECT_EQ(b->y, 148);
-    EXPECT_EQ(b->params[0], 1);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Descend);
     EXPECT_EQ(b->cellX, 80);
     EXPECT_EQ(b->cellY, 35);
     EXPECT_EQ(b->hitHeight, 59);
     Frame();
     EXPECT_EQ(b->y, 150);
-    EXPECT_EQ(b->params[0], 2);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Climb);
     EXPECT_EQ(b->facing, 1);  // the player is to its left
 
     std::vector<int> shotFrames;
     int climbed = 0;
-    while (b->params[0] == 2 && climbed < 200) {
+    while (b->params[kBoss1State] == kBoss1Climb && climbed < 200) {
         const int before = CountListed(kKindBoss1Shot);
         Frame();
         ++climbed;
@@ -296,7 +298,7 @@ TEST_F(Boss1Test, DescendsOnItsThreadAndShootsTwiceOnTheClimb) {
         }
     }
     EXPECT_EQ(shotFrames, (std::vector<int>{184, 168}));
-    EXPECT_EQ(b->params[0], 0);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Walk);
     EXPECT_EQ(b->y, 30);  // back under the ceiling
     EXPECT_EQ(b->x, 120);
     EXPECT_EQ(t->group, kDeadGroup);
@@ -319,7 +321,7 @@ TEST_F(Boss1Test, DropBurstsIntoTwoSplashesOrFourInTheSecondRound) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         roundNumber = static_cast<uint8_t>(round);
         SolidRow(13);
         GameObject* d = CreateObject(kKindBoss1Drop, 100, 100, 7, 24);
@@ -337,8 +339,8 @@ TEST_F(Boss1Test, DropBurstsIntoTwoSplashesOrFourInTheSecondRound) {
         std::vector<int> speeds;
         for (int k = 0; k < Count(kKindBoss1Splash); ++k) {
             const GameObject* s = Find(kKindBoss1Splash, k);
-            speeds.push_back(s->params[1]);
-            EXPECT_EQ(s->x, 100 + s->params[1]);  // made, then moved once
+            speeds.push_back(s->params[kSplashSpeedX]);
+            EXPECT_EQ(s->x, 100 + s->params[kSplashSpeedX]);  // made, then moved once
         }
         const std::vector<int> expected =
             round == 1 ? std::vector<int>{1, -1} : std::vector<int>{1, -1, 2, -2};
@@ -358,7 +360,7 @@ TEST_F(Boss1Test, SplashRisesThenFallsBackToTheFloor) {
     EXPECT_EQ(s->x, 97);
     int frames = 0;
     while (s->group != kDeadGroup && frames++ < 200) Frame();
-    EXPECT_GT(s->params[2], 0);
+    EXPECT_GT(s->params[kSplashSpeedY], 0);
     EXPECT_GE(s->y + s->height, 208);
 }
 
@@ -366,11 +368,11 @@ TEST_F(Boss1Test, DefeatInItsAreaClearsTheRoomBurstsAndLeavesTheGoal) {
     GameObject* b = MakeBoss(kArea1Stage);
     GameObject* dropper = CreateObject(kKindThreadDropper, 250, 32, 27, 13, 0, 0, 0, 0, 0, 32);
     GameObject* shot = CreateObject(kKindBoss1Shot, 200, 150, 24, 7);
-    b->params[8] = 1;
-    b->params[9] = 1;  // a slash: 4 points
+    b->params[kBoss1Life] = 1;
+    b->params[kSlotContact] = 1;  // a slash: 4 points
     frameCounter = 1;
     Frame();
-    EXPECT_EQ(b->params[0], 5);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Dead);
     EXPECT_EQ(b->power, 0);
     EXPECT_EQ(b->group, kGroupOverlay);  // frame 1: drawn
     EXPECT_EQ(dropper->group, kDeadGroup);
@@ -394,7 +396,7 @@ TEST_F(Boss1Test, DefeatInItsAreaClearsTheRoomBurstsAndLeavesTheGoal) {
     EXPECT_EQ(score[1], 15);
     const GameObject* goal = Find(kKindItem);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->params[0], kItemStageGoal);
+    EXPECT_EQ(goal->params[kItemCode], kItemStageGoal);
     EXPECT_EQ(goal->x, 152);
     Frame();
     EXPECT_EQ(CountListed(kKindBoss1), 0);
@@ -405,11 +407,11 @@ TEST_F(Boss1Test, DefeatInItsAreaClearsTheRoomBurstsAndLeavesTheGoal) {
 TEST_F(Boss1Test, DefeatElsewhereClearsNothingAndLeavesNoGoal) {
     GameObject* b = MakeBoss(kArea2Stage);
     GameObject* other = CreateObject(kKindBoss1Shot, 200, 150, 24, 7);
-    other->params[1] = 0;
-    b->params[8] = 2;
-    b->params[9] = 3;  // 2 points
+    other->params[kBoss1ShotFacing] = 0;
+    b->params[kBoss1Life] = 2;
+    b->params[kSlotContact] = 3;  // 2 points
     Frame();
-    EXPECT_EQ(b->params[0], 5);
+    EXPECT_EQ(b->params[kBoss1State], kBoss1Dead);
     EXPECT_NE(other->group, kDeadGroup);
     EXPECT_EQ(bossHp, 0);
     Frames(121);
@@ -421,9 +423,9 @@ TEST_F(Boss1Test, DefeatElsewhereClearsNothingAndLeavesNoGoal) {
 
 TEST_F(Boss1Test, DyingBossDiscardedByAStageChangeStaysDiscarded) {
     GameObject* b = MakeBoss(kArea1Stage);
-    b->params[8] = 0;
+    b->params[kBoss1Life] = 0;
     Frame();
-    ASSERT_EQ(b->params[0], 5);
+    ASSERT_EQ(b->params[kBoss1State], kBoss1Dead);
     // The stage change discards from inside the update pass; the objects
     // after the player are still updated in that pass.
     DiscardObjectsFrom(2);

@@ -3,6 +3,7 @@
 // through the height steps, spitting, lowering, the neck picture of each
 // step, hit costs, and its defeat with the body's death in its own area and
 // elsewhere.
+#include "kinds/Boss2.h"
 #include "kinds/Items.h"
 #include "kinds_boss1_fixture.h"
 #include "objects/Kinds.h"
@@ -58,14 +59,14 @@ TEST_F(Boss2Test, SetUpTable) {
             EXPECT_EQ(o->graph, c.p5);
         }
         if (c.kind == kKindBoss2) {
-            EXPECT_EQ(o->params[8], c.hp);
-            EXPECT_EQ(o->params[4], 1);
-            EXPECT_EQ(o->params[9], kContactRecord);
-            EXPECT_EQ(o->params[5], c.stage == kArea2Stage ? 0 : 25);
+            EXPECT_EQ(o->params[kBoss2Life], c.hp);
+            EXPECT_EQ(o->params[kBoss2Target], kBoss2Lunge);
+            EXPECT_EQ(o->params[kSlotContact], kContactRecord);
+            EXPECT_EQ(o->params[kBoss2Offset], c.stage == kArea2Stage ? 0 : 25);
             EXPECT_EQ(bossPhase, 0);
         }
         if (c.kind == kKindBoss2Neck || c.kind == kKindBoss2Body || c.kind == kKindBoss2Hazard) {
-            EXPECT_EQ(o->params[9], kContactReflect);
+            EXPECT_EQ(o->params[kSlotContact], kContactReflect);
         }
         if (c.kind == kKindBoss2Fireball) {
             EXPECT_EQ(o->facing, 1);
@@ -89,7 +90,7 @@ TEST_F(Boss2Test, FirstUpdateBringsBodyNeckAndStripAtHomeOnlyTheNeckElsewhere) {
     EXPECT_EQ(body->height, 70);
     EXPECT_EQ(body->graph, 55);
     EXPECT_EQ(neck->graph, 55);
-    EXPECT_EQ(neck->params[6], 0);
+    EXPECT_EQ(neck->params[kNeckOffset], 0);
     EXPECT_EQ(strip->x, 168);
     EXPECT_EQ(strip->y, 184);
     EXPECT_EQ(strip->width, 96);
@@ -104,7 +105,7 @@ TEST_F(Boss2Test, FirstUpdateBringsBodyNeckAndStripAtHomeOnlyTheNeckElsewhere) {
     EXPECT_EQ(Count(kKindBoss2Body), 0);
     EXPECT_EQ(Count(kKindBoss2Hazard), 0);
     ASSERT_EQ(Count(kKindBoss2Neck), 1);
-    EXPECT_EQ(Find(kKindBoss2Neck)->params[6], 25);
+    EXPECT_EQ(Find(kKindBoss2Neck)->params[kNeckOffset], 25);
     EXPECT_EQ(bossHp, 0);
 }
 
@@ -119,23 +120,23 @@ TEST_F(Boss2Test, MouthOpensAndShutsThenTheLungeStarts) {
         EXPECT_EQ(h->cellX, cell) << "after " << updates << " updates";
     }
     Frames(40 - run);
-    EXPECT_EQ(h->params[0], 0);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Mouth);
     Frame();
-    EXPECT_EQ(h->params[0], 1);
-    EXPECT_EQ(h->params[1], 1);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Lunge);
+    EXPECT_EQ(h->params[kBoss2Timer], 1);
 }
 
 TEST_F(Boss2Test, LungesLeftReturnsAndRisesThroughTheSteps) {
     GameObject* h = MakeHead(kArea2Stage);
     Frames(41);
-    ASSERT_EQ(h->params[0], 1);
+    ASSERT_EQ(h->params[kBoss2State], kBoss2Lunge);
     const GameObject* neck = Find(kKindBoss2Neck);
     ASSERT_NE(neck, nullptr);
     int minX = h->x, lastX = h->x, frames = 0;
-    while (h->params[0] == 1 && frames++ < 200) {
+    while (h->params[kBoss2State] == kBoss2Lunge && frames++ < 200) {
         lastX = h->x;
         Frame();
-        if (h->params[0] == 1) {
+        if (h->params[kBoss2State] == kBoss2Lunge) {
             minX = std::min<int>(minX, h->x);
             // The strip always ends at screen x 180 and picture x 160.
             EXPECT_EQ(neck->x, h->x + 23);
@@ -147,8 +148,8 @@ TEST_F(Boss2Test, LungesLeftReturnsAndRisesThroughTheSteps) {
     }
     EXPECT_EQ(minX, -6);   // 150 - 6 x 26: the first x left of 0
     EXPECT_EQ(lastX, 90);  // back at 2 a frame, stopping past 90
-    EXPECT_EQ(h->params[0], 2);
-    EXPECT_EQ(h->params[2], 0);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Raise);
+    EXPECT_EQ(h->params[kBoss2Speed], 0);
     EXPECT_EQ(h->x, 88);  // step 2
     EXPECT_EQ(h->y, 158);
 
@@ -156,29 +157,29 @@ TEST_F(Boss2Test, LungesLeftReturnsAndRisesThroughTheSteps) {
     const int steps[][3] = {{3, 111, 145}, {4, 134, 130}, {5, 146, 101}};
     for (const auto& s : steps) {
         Frames(3);
-        EXPECT_EQ(h->params[3], s[0] - 1);
+        EXPECT_EQ(h->params[kBoss2Step], s[0] - 1);
         Frame();
-        EXPECT_EQ(h->params[3], s[0]);
+        EXPECT_EQ(h->params[kBoss2Step], s[0]);
         EXPECT_EQ(h->x, s[1]);
         EXPECT_EQ(h->y, s[2]);
     }
-    EXPECT_EQ(h->params[0], 3);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Sway);
 }
 
 TEST_F(Boss2Test, SwaysToItsTargetThenSpitsAFireball) {
     GameObject* h = MakeHead(kArea2Stage);
-    h->params[0] = 3;
-    h->params[3] = 5;
-    h->params[1] = 1;  // the update that picks a target
+    h->params[kBoss2State] = kBoss2Sway;
+    h->params[kBoss2Step] = 5;
+    h->params[kBoss2Timer] = 1;  // the update that picks a target
     Frame();
-    EXPECT_GE(h->params[4], 2);
-    EXPECT_LE(h->params[4], 7);
-    h->params[4] = 4;
+    EXPECT_GE(h->params[kBoss2Target], 2);
+    EXPECT_LE(h->params[kBoss2Target], 7);
+    h->params[kBoss2Target] = 4;
     Frames(5);  // timer 6: one step down
-    EXPECT_EQ(h->params[3], 4);
+    EXPECT_EQ(h->params[kBoss2Step], 4);
     EXPECT_EQ(h->x, 134);
     Frames(6);  // timer 12: arrived, spits
-    EXPECT_EQ(h->params[0], 4);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2SpitFire);
     Frames(19);
     EXPECT_EQ(Count(kKindBoss2Fireball), 0);
     Frame();  // timer 20
@@ -187,27 +188,27 @@ TEST_F(Boss2Test, SwaysToItsTargetThenSpitsAFireball) {
     EXPECT_EQ(f->x, 134 + 4 - 2);  // made, then moved once
     EXPECT_EQ(f->y, 130 + 25);
     Frames(9);
-    EXPECT_EQ(h->params[0], 4);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2SpitFire);
     Frame();
-    EXPECT_EQ(h->params[0], 3);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Sway);
 }
 
 TEST_F(Boss2Test, SecondRoundSometimesSpitsTwice) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         roundNumber = static_cast<uint8_t>(round);
         GameObject* h = MakeHead(kArea1Stage);  // no floor strip, no body
-        h->params[0] = 9;
+        h->params[kBoss2State] = 9;
         Frame();
         int twice = 0, once = 0;
         for (int spit = 0; spit < 30; ++spit) {
             const int before = CountListed(kKindBoss2Fireball);
-            h->params[0] = 4;
-            h->params[1] = 1;
+            h->params[kBoss2State] = kBoss2SpitFire;
+            h->params[kBoss2Timer] = 1;
             Frames(30);
-            ASSERT_EQ(h->params[0], 3);
+            ASSERT_EQ(h->params[kBoss2State], kBoss2Sway);
             const int made = CountListed(kKindBoss2Fireball) - before;
             twice += made == 2;
             once += made == 1;
@@ -229,25 +230,25 @@ TEST_F(Boss2Test, SecondRoundSometimesSpitsTwice) {
 TEST_F(Boss2Test, LowersAfterTheMouthAndLungesFromTheFloor) {
     GameObject* h = MakeHead(kArea2Stage);
     Frame();
-    h->params[0] = 0;
-    h->params[4] = 5;  // the mouth animation leads to lowering
-    h->params[1] = 1;
-    h->params[3] = 7;
+    h->params[kBoss2State] = kBoss2Mouth;
+    h->params[kBoss2Target] = kBoss2Lower;  // the mouth animation leads to lowering
+    h->params[kBoss2Timer] = 1;
+    h->params[kBoss2Step] = 7;
     Frames(40);
-    ASSERT_EQ(h->params[0], 5);
+    ASSERT_EQ(h->params[kBoss2State], kBoss2Lower);
     EXPECT_EQ(h->x, 165);
     // One step down every second update while above step 3.
     Frames(2);
-    EXPECT_EQ(h->params[3], 6);
+    EXPECT_EQ(h->params[kBoss2Step], 6);
     Frames(2);
-    EXPECT_EQ(h->params[3], 5);
+    EXPECT_EQ(h->params[kBoss2Step], 5);
     Frames(4);
-    EXPECT_EQ(h->params[0], 1);
-    EXPECT_EQ(h->params[3], 1);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Lunge);
+    EXPECT_EQ(h->params[kBoss2Step], 1);
     EXPECT_EQ(h->y, 162);
     EXPECT_EQ(h->x, 134);  // step 1 leaves it where step 4 put it
     Frame();
-    EXPECT_EQ(h->params[2], -6);
+    EXPECT_EQ(h->params[kBoss2Speed], -6);
 }
 
 TEST_F(Boss2Test, NeckPictureOfEachHeadStep) {
@@ -265,11 +266,11 @@ TEST_F(Boss2Test, NeckPictureOfEachHeadStep) {
         for (const Case& c : cases) {
             SCOPED_TRACE("step " + std::to_string(c.step) + " offset " + std::to_string(offset));
             ResetWorld();
-            Player().kind = 8;
+            Player().kind = kInertKind;
             GameObject* h = MakeHead(stage);
             Frame();
-            h->params[0] = 9;  // holds still
-            h->params[3] = c.step;
+            h->params[kBoss2State] = 9;  // holds still
+            h->params[kBoss2Step] = c.step;
             Frame();
             const GameObject* n = Find(kKindBoss2Neck);
             ASSERT_NE(n, nullptr);
@@ -294,13 +295,13 @@ TEST_F(Boss2Test, HitCostsAndTheBarOneUpdateLate) {
     for (const Case& c : cases) {
         SCOPED_TRACE("attack kind " + std::to_string(c.attackKind));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().hp = static_cast<int16_t>(c.playerHp);
         GameObject* h = MakeHead(kArea2Stage);
         Frame();
-        h->params[9] = c.attackKind;
+        h->params[kSlotContact] = c.attackKind;
         Frame();
-        EXPECT_EQ(h->params[8], 30 - c.cost);
+        EXPECT_EQ(h->params[kBoss2Life], 30 - c.cost);
         EXPECT_EQ(bossHp, 30);
         Frame();
         EXPECT_EQ(bossHp, 30 - c.cost);
@@ -311,10 +312,10 @@ TEST_F(Boss2Test, DefeatAtHomeRunsThroughTheBody) {
     GameObject* h = MakeHead(kArea2Stage);
     Frame();
     CreateObject(kKindBoss2Fireball, 100, 150, 12, 13);
-    h->params[8] = 1;
-    h->params[9] = 2;
+    h->params[kBoss2Life] = 1;
+    h->params[kSlotContact] = 2;
     Frame();
-    EXPECT_EQ(h->params[0], 6);
+    EXPECT_EQ(h->params[kBoss2State], kBoss2Defeated);
     EXPECT_EQ(h->group, kGroupZone);
     EXPECT_EQ(bossPhase, 1);
     EXPECT_EQ(CountListed(kKindExplosion), 1);
@@ -327,7 +328,7 @@ TEST_F(Boss2Test, DefeatAtHomeRunsThroughTheBody) {
     EXPECT_EQ(Count(kKindBoss2Fireball), 0);
     EXPECT_EQ(Count(kKindBoss2Hazard), 0);
     EXPECT_EQ(Find(kKindBoss2Neck)->group, kGroupZone);
-    EXPECT_EQ(body->params[2], 1);
+    EXPECT_EQ(body->params[kBoss2BodyDying], 1);
     Frames(120);
     EXPECT_EQ(body->hp, 1);
     EXPECT_EQ(CountListed(kKindItem), 0);
@@ -337,7 +338,7 @@ TEST_F(Boss2Test, DefeatAtHomeRunsThroughTheBody) {
     EXPECT_EQ(score[1], 15);
     const GameObject* goal = Find(kKindItem);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->params[0], kItemStageGoal);
+    EXPECT_EQ(goal->params[kItemCode], kItemStageGoal);
     Frame();
     EXPECT_EQ(CountListed(kKindBoss2Body), 0);
     EXPECT_EQ(CountListed(kKindBoss2), 1);  // the hidden head stays until the stage changes
@@ -347,12 +348,12 @@ TEST_F(Boss2Test, DefeatElsewhereLeavesNoGoalAndScoresOnlyInAreaSix) {
     for (int stage : {kArea1Stage, kArea6Stage}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         ResetWorld();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         GameObject* h = MakeHead(stage);
         Frame();
-        h->params[8] = 0;
+        h->params[kBoss2Life] = 0;
         Frames(130);
-        EXPECT_EQ(h->params[0], 6);
+        EXPECT_EQ(h->params[kBoss2State], kBoss2Defeated);
         EXPECT_EQ(score[1], stage == kArea6Stage ? 12 : 0);
         EXPECT_EQ(CountListed(kKindItem), 0);
         const GameObject* neck = Find(kKindBoss2Neck);

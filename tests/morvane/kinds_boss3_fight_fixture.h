@@ -26,7 +26,7 @@ protected:
         spriteSheet = LoadGraph(kSpriteSheetPath, 0);
         GameObject& p = Player();
         p.graph = HeldWeapon().graph = spriteSheet;
-        p.kind = 8;
+        p.kind = kInertKind;
         p.x = static_cast<int16_t>(playerX);
         p.y = static_cast<int16_t>(playerY);
         p.hitX = 8;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "kinds/Boss3.h"
 #include "kinds/HeldWeapon.h"
 #include "kinds/Items.h"
 #include "kinds/Water.h"
@@ -19,10 +20,10 @@ namespace {
 
 class Boss3FightTest : public morvane_test::DrawnBossTest {
 protected:
-    static int Made(int kind) {  // made in this frame's pass (updated once)
+    static int SpitsMade() {  // made in this frame's pass (updated once)
         int n = 0;
         for (int i = 2; i < objectCount; ++i)
-            n += objectList[i]->kind == kind && objectList[i]->params[1] == 1;
+            n += objectList[i]->kind == kKindBoss3Spit && objectList[i]->params[kSpitAge] == 1;
         return n;
     }
 };
@@ -35,11 +36,11 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
     constexpr int kShot = 75;
     ASSERT_TRUE(Open(kShot, 250, 128)) << "sample data generator missing";
     score[1] = 0;
-    GameObject* bystander = CreateObject(16, 200, 40, 8, 8);
+    GameObject* bystander = CreateObject(kInertKind, 200, 40, 8, 8);
     bystander->group = kGroupEffect;
     GameObject* b = CreateObject(kKindBoss3, 0, kWaterLine, 104, 0);
     // Straight into the dive: far from the player it comes up to spit.
-    b->params[0] = 2;
+    b->params[kBoss3State] = kBoss3Dive;
 
     std::map<int, int> thrown;  // frame -> kind of the attack thrown after it
     std::vector<int> state, bar, spits;
@@ -57,17 +58,17 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
         const int32_t lastSerial = newestSerial;
         for (int i = 0; i < objectCount; ++i)
             newestSerial = std::max(newestSerial, objectList[i]->serial);
-        state.push_back(b->params[0]);
+        state.push_back(b->params[kBoss3State]);
         bar.push_back(bossHp);
-        spits.push_back(Made(kKindBoss3Spit));
+        spits.push_back(SpitsMade());
         // What this frame's strike cost: the attack thrown two frames ago.
         const auto t = thrown.find(frame - 2);
-        const int expected = t == thrown.end()                ? 0
-                             : b->params[0] == 6 && hits <= 0 ? 0
-                                                              : cost(t->second);
-        EXPECT_EQ(hits - b->params[8], expected) << "frame " << frame;
-        hits = b->params[8];
-        if (b->params[0] == 6) {
+        const int expected = t == thrown.end()                                    ? 0
+                             : b->params[kBoss3State] == kBoss3Dying && hits <= 0 ? 0
+                                                                                  : cost(t->second);
+        EXPECT_EQ(hits - b->params[kBoss3HitsLeft], expected) << "frame " << frame;
+        hits = b->params[kBoss3HitsLeft];
+        if (b->params[kBoss3State] == kBoss3Dying) {
             if (deathFrame < 0) {
                 deathFrame = frame;
                 EXPECT_EQ(bystander->group, kDeadGroup);
@@ -84,7 +85,7 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
                 for (int i = 2; i < objectCount; ++i) {
                     if (objectList[i]->kind != kKindItem) continue;
                     goalFrame = frame;
-                    goalKind = objectList[i]->params[0];
+                    goalKind = objectList[i]->params[kItemCode];
                     goalX = objectList[i]->x;
                 }
             }
@@ -94,13 +95,16 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
         // its sinking): a strike every frame, fire bottles and knives two by
         // two. Ten in the first stop, after its second volley; then on until
         // it dies, at the next stops.
-        const bool up = b->group == kGroupEnemy && b->params[1] >= 32 && b->params[1] <= 85 &&
-                        (b->params[0] == 4 || b->params[0] == 5);
+        const bool up =
+            b->group == kGroupEnemy && b->params[kBoss3Timer] >= 32 &&
+            b->params[kBoss3Timer] <= 85 &&
+            (b->params[kBoss3State] == kBoss3Spit || b->params[kBoss3State] == kBoss3Bubble);
         const bool firstStop = frame < 100;
-        if (up && (!firstStop || (b->params[1] >= 62 && thrown.size() < 10))) {
+        if (up && (!firstStop || (b->params[kBoss3Timer] >= 62 && thrown.size() < 10))) {
             thrown[frame] = next(frame);
             ThrowAt(next(frame), *b);
-        } else if (!firstStop && b->group == kGroupOverlay && b->params[0] == 0 && swimThrows < 5) {
+        } else if (!firstStop && b->group == kGroupOverlay &&
+                   b->params[kBoss3State] == kBoss3Swim && swimThrows < 5) {
             // Swimming, its fin out of contact: knives pass through.
             ThrowAt(kKnife, *b);
             ++swimThrows;
@@ -114,12 +118,12 @@ TEST_F(Boss3FightTest, SurfacesToSpitTakesHitsByKindOnlyWhileUpAndItsDefeatLeave
     // by 4 pixels a frame to 76 high, four spits at its frames 30 and 60,
     // and back under at frame 109.
     ASSERT_GE(state.size(), 110u);
-    EXPECT_EQ(state[0], 4);
+    EXPECT_EQ(state[0], kBoss3Spit);
     for (int f = 0; f < 109; ++f) {
-        ASSERT_EQ(state[f], 4) << f;
+        ASSERT_EQ(state[f], kBoss3Spit) << f;
         EXPECT_EQ(spits[f], f == 30 || f == 60 ? 4 : 0) << f;
     }
-    EXPECT_EQ(state[109], 0);
+    EXPECT_EQ(state[109], kBoss3Swim);
     // The bar shows the hits left: 15 after ten strikes of cost 2 and 1.
     EXPECT_EQ(bar[kShot], 15);
     EXPECT_EQ(BossBars(pic), 15);

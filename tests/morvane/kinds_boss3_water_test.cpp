@@ -2,7 +2,11 @@
 // shot's steps, the lurker's rise, climb, walk and jump back with its hit
 // costs, its two sources, the drops, the crumbling ledge, and the boss's
 // swim, dive, attacks, damage and defeat, with a drawn frame of the fight.
+#include "kinds/Boss3.h"
+#include "kinds/Effects.h"
 #include "kinds/Items.h"
+#include "kinds/Player.h"
+#include "kinds/Swoopers.h"
 #include "kinds/Water.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
@@ -20,10 +24,10 @@ protected:
     // Runs until the boss enters `state` (at most `limit` frames); false if it never does.
     static bool RunBossTo(GameObject* b, int state, int limit = 2000) {
         for (int i = 0; i < limit; ++i) {
-            if (b->params[0] == state) return true;
+            if (b->params[kBoss3State] == state) return true;
             Frame();
         }
-        return b->params[0] == state;
+        return b->params[kBoss3State] == state;
     }
 };
 
@@ -63,19 +67,19 @@ TEST_F(WaterTest, SetUpTable) {
     // The left swooper is a swooper at home on the left.
     GameObject* s = Create(kKindLeftSwooper, 30, 40, 49, 30);
     EXPECT_EQ(s->kind, kKindSwooper);
-    EXPECT_EQ(s->params[6], 32);
+    EXPECT_EQ(s->params[kSwooperHomeX], 32);
     // The ledge rises a pixel, and has its own cell in area 3.
     EXPECT_EQ(Create(kKindCrumblingLedge, 0, 100, 48, 16)->y, 99);
     currentStage = 16;
     EXPECT_EQ(Create(kKindCrumblingLedge, 0, 100, 48, 16)->cellX, 48);
     GameObject* b = MakeBoss();
     EXPECT_EQ(b->facing, 1);
-    EXPECT_EQ(b->params[4], 160);
-    EXPECT_EQ(b->params[8], 30);
-    EXPECT_EQ(b->params[9], kContactRecord);
+    EXPECT_EQ(b->params[kBoss3TargetX], 160);
+    EXPECT_EQ(b->params[kBoss3HitsLeft], 30);
+    EXPECT_EQ(b->params[kSlotContact], kContactRecord);
     GameObject* d = Create(kKindWaterDrop, 0, 186, 8, 8, 0, 1, -5);
-    EXPECT_GE(d->params[2], -5 - 6);
-    EXPECT_LE(d->params[2], -5 - 2);
+    EXPECT_GE(d->params[kWaterDropMoveY], -5 - 6);
+    EXPECT_LE(d->params[kWaterDropMoveY], -5 - 2);
     EXPECT_TRUE(d->cellY == 256 || d->cellY == 264);
 }
 
@@ -90,11 +94,11 @@ TEST_F(WaterTest, AimedShotCyclesItsFourStepsAndGoesOnTouchOrOffScreen) {
     }
     EXPECT_EQ(xs, (std::vector<int>{2, 4, 8, 12, 14}));
     EXPECT_EQ(s->y, 16);
-    s->params[9] = kContactTouched;
+    s->params[kSlotContact] = kContactTouched;
     Frame();
     EXPECT_EQ(s->group, kDeadGroup);
     GameObject* far = Create(kKindAimedShot, 334, 16, 7, 7);
-    far->params[0] = far->params[1] = far->params[2] = far->params[3] = 4;
+    for (int k = 0; k < 4; ++k) far->params[kAimStepsX + k] = 4;
     Frame();
     EXPECT_EQ(far->group, kDeadGroup);  // x 338 > 336
 }
@@ -113,7 +117,7 @@ TEST_F(WaterTest, LurkerRisesOnePixelEveryOtherFrameToElevenThenWalksAtThePlayer
     Frame();  // then it swims
     EXPECT_EQ(w->y, kWaterLine - 11);
     EXPECT_EQ(w->facing, 1);
-    EXPECT_EQ(w->params[2], -1);  // swims towards the player
+    EXPECT_EQ(w->params[kLurkerMoveX], -1);  // swims towards the player
     EXPECT_EQ(w->hitX, 8);
     EXPECT_EQ(w->hitWidth, 16);
     EXPECT_EQ(w->hitHeight, 11);
@@ -130,24 +134,24 @@ TEST_F(WaterTest, LurkerClimbsABankWalksAndJumpsBackAtTheEdgeWithASplash) {
     GameObject* w = Create(kKindWaterLurker, 60, kWaterLine, 32, 0);
     // It faces right; the bank ahead of it (x 60 + 24) is solid.
     ASSERT_TRUE([&] {
-        for (int i = 0; i < 200 && w->params[0] == 0; ++i) Frame();
-        return w->params[0] == 1;
+        for (int i = 0; i < 200 && w->params[kLurkerState] == kLurkerEmerging; ++i) Frame();
+        return w->params[kLurkerState] == kLurkerClimbing;
     }());
-    for (int i = 0; i < 40 && w->params[0] == 1; ++i) Frame();
-    ASSERT_EQ(w->params[0], 2);
+    for (int i = 0; i < 40 && w->params[kLurkerState] == kLurkerClimbing; ++i) Frame();
+    ASSERT_EQ(w->params[kLurkerState], kLurkerLeaping);
     EXPECT_EQ(w->height, 51);
-    for (int i = 0; i < 40 && w->params[0] == 2; ++i) Frame();
-    ASSERT_EQ(w->params[0], 3);
+    for (int i = 0; i < 40 && w->params[kLurkerState] == kLurkerLeaping; ++i) Frame();
+    ASSERT_EQ(w->params[kLurkerState], kLurkerWalking);
     EXPECT_EQ(w->cellY, 322);
     // Walks right along the bank top, then leaps back into the water.
     const int walkX = w->x;
     Frame();
-    EXPECT_EQ(w->params[2], 1);
-    for (int i = 0; i < 200 && w->params[0] == 3; ++i) Frame();
-    ASSERT_EQ(w->params[0], 4);
+    EXPECT_EQ(w->params[kLurkerMoveX], 1);
+    for (int i = 0; i < 200 && w->params[kLurkerState] == kLurkerWalking; ++i) Frame();
+    ASSERT_EQ(w->params[kLurkerState], kLurkerJumpingBack);
     EXPECT_GT(w->x, walkX);
-    EXPECT_EQ(w->params[2], 3);
-    EXPECT_EQ(w->params[3], -7);
+    EXPECT_EQ(w->params[kLurkerMoveX], 3);
+    EXPECT_EQ(w->params[kLurkerMoveY], -7);
     for (int i = 0; i < 200 && w->group != kDeadGroup; ++i) {
         Frame();
         if (w->group != kDeadGroup) {
@@ -165,13 +169,14 @@ TEST_F(WaterTest, LurkerHitCostsByAttackKindAndItsDefeat) {
     struct Case {
         int attack, cost;
     };
-    for (const Case c : {Case{1, 2}, Case{5, 2}, Case{6, 2}, Case{3, 1}, Case{2, 1}, Case{7, 1}}) {
+    for (const Case c : {Case{kKindSlash, 2}, Case{kKindFireBottle, 2}, Case{kKindFireBurst, 2},
+                         Case{kKindAxe, 1}, Case{kKindKnife, 1}, Case{kKindBouncer, 1}}) {
         SCOPED_TRACE(c.attack);
         GameObject* w = Create(kKindWaterLurker, 150, kWaterLine, 32, 0);
-        w->params[9] = c.attack;
+        w->params[kSlotContact] = c.attack;
         Frame();
         EXPECT_EQ(w->hp, 6 - c.cost);
-        EXPECT_EQ(w->params[9], kContactRecord);
+        EXPECT_EQ(w->params[kSlotContact], kContactRecord);
         Frame();
         EXPECT_EQ(w->hp, 6 - c.cost);  // the strike counts once
         w->group = kDeadGroup;
@@ -219,26 +224,26 @@ TEST_F(WaterTest, AmbushWaitsForTheTouchThenSendsSevenLurkersAndALift) {
     GameObject* a = Create(kKindLurkerAmbush, 100, 0, 16, 240);
     Frames(50);
     EXPECT_EQ(Count(kKindWaterLurker), 0);
-    a->params[9] = kContactTouched;  // as the collision pass does
+    a->params[kSlotContact] = kContactTouched;  // as the collision pass does
     std::vector<int> frames;
     int lurkers = 0;
     for (int f = 0; f <= 700 && a->group != kDeadGroup; ++f) {
         Frame();
         int n = 0;
         for (int i = 2; i < objectCount; ++i) n += objectList[i]->kind == kKindWaterLurker;
-        if (n > lurkers) frames.push_back(a->params[1] - 1);
+        if (n > lurkers) frames.push_back(a->params[kAmbushTimer] - 1);
         lurkers = n;
         for (int i = 2; i < objectCount; ++i) {
             // Lurkers come on either side, in the water.
             GameObject* o = objectList[i];
-            if (o->kind == kKindWaterLurker && o->params[1] == 0) {
+            if (o->kind == kKindWaterLurker && o->params[kLurkerTimer] == 0) {
                 EXPECT_TRUE(o->x == 100 + 48 - 144 || o->x == 100 + 48 + 144) << o->x;
             }
         }
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 100, 200, 300, 400, 500, 600}));
     EXPECT_EQ(a->group, kDeadGroup);
-    EXPECT_EQ(a->params[1], 661);
+    EXPECT_EQ(a->params[kAmbushTimer], 661);
     GameObject* lift = Newest(kKindLift);
     ASSERT_NE(lift, nullptr);
     EXPECT_EQ(lift->x, 388 - 1);  // made at x + 288, and has moved once
@@ -247,14 +252,14 @@ TEST_F(WaterTest, AmbushWaitsForTheTouchThenSendsSevenLurkersAndALift) {
 
 TEST_F(WaterTest, DropsFallWithGravityEveryOtherFrameAndGoBelowTheWater) {
     GameObject* d = Create(kKindWaterDrop, 50, 186, 8, 8, 0, 2, 0);
-    d->params[2] = -4;
+    d->params[kWaterDropMoveY] = -4;
     frameCounter = 1;
     Frame();  // odd frame: no gravity yet
     EXPECT_EQ(d->x, 52);
     EXPECT_EQ(d->y, 182);
-    EXPECT_EQ(d->params[2], -3);
+    EXPECT_EQ(d->params[kWaterDropMoveY], -3);
     Frame();
-    EXPECT_EQ(d->params[2], -3);
+    EXPECT_EQ(d->params[kWaterDropMoveY], -3);
     for (int i = 0; i < 100 && d->group != kDeadGroup; ++i) Frame();
     EXPECT_EQ(d->group, kDeadGroup);
     EXPECT_GT(d->y, 208);
@@ -265,13 +270,13 @@ TEST_F(WaterTest, LedgeCatchesFeetOneRowBelowItsTopShakesFiveTimesThenFallsWithT
     // Foot line exactly on the top row: not caught.
     HoldPlayer(100, 150 - 48);
     Frame();
-    EXPECT_EQ(l->params[0], 0);
-    EXPECT_EQ(Player().params[9], 0);
+    EXPECT_EQ(l->params[kLedgeState], kLedgeResting);
+    EXPECT_EQ(Player().params[kPlayerSupport], 0);
     // One row lower: caught and carried.
     HoldPlayer(100, 151 - 48);
     Frame();
-    EXPECT_EQ(l->params[0], 1);
-    EXPECT_EQ(Player().params[9], 500);
+    EXPECT_EQ(l->params[kLedgeState], kLedgeShaking);
+    EXPECT_EQ(Player().params[kPlayerSupport], 500);
     EXPECT_EQ(Player().y, 150 - 47);
     // Ten frames of shaking, then it falls, faster and faster, with the player on it.
     std::vector<int> cells;
@@ -280,7 +285,7 @@ TEST_F(WaterTest, LedgeCatchesFeetOneRowBelowItsTopShakesFiveTimesThenFallsWithT
         Frame();
         cells.push_back(l->cellY);
     }
-    EXPECT_EQ(l->params[0], 2);
+    EXPECT_EQ(l->params[kLedgeState], kLedgeFalling);
     std::set<int> seen(cells.begin(), cells.end());
     EXPECT_EQ(seen, (std::set<int>{288, 289}));
     const int y0 = l->y;
@@ -299,25 +304,26 @@ TEST_F(WaterTest, BossSwimsUnharmedThenAttacksAndEachStrikeCostsByKind) {
     EXPECT_EQ(b->y, kWaterLine - 16);
     EXPECT_EQ(b->group, kGroupOverlay);
     EXPECT_EQ(bossHp, 30);
-    b->params[9] = 2;
+    b->params[kSlotContact] = kKindKnife;
     Frame();
-    EXPECT_EQ(b->params[8], 29);  // a strike recorded by other means still counts
+    EXPECT_EQ(b->params[kBoss3HitsLeft], 29);  // a strike recorded by other means still counts
     struct Case {
         int attack, cost;
     };
-    for (const Case c : {Case{5, 2}, Case{6, 2}, Case{1, 1}, Case{3, 1}}) {
-        const int before = b->params[8];
-        b->params[9] = c.attack;
+    for (const Case c : {Case{kKindFireBottle, 2}, Case{kKindFireBurst, 2}, Case{kKindSlash, 1},
+                         Case{kKindAxe, 1}}) {
+        const int before = b->params[kBoss3HitsLeft];
+        b->params[kSlotContact] = c.attack;
         Frame();
-        EXPECT_EQ(b->params[8], before - c.cost) << c.attack;
+        EXPECT_EQ(b->params[kBoss3HitsLeft], before - c.cost) << c.attack;
         EXPECT_EQ(bossHp, before) << "the bar shows the hits left before this frame's strike";
     }
     // No damage while the player is dying.
     Player().hp = 0;
-    const int before = b->params[8];
-    b->params[9] = 6;
+    const int before = b->params[kBoss3HitsLeft];
+    b->params[kSlotContact] = kKindFireBurst;
     Frame();
-    EXPECT_EQ(b->params[8], before);
+    EXPECT_EQ(b->params[kBoss3HitsLeft], before);
 }
 
 TEST_F(WaterTest, TargetSearchNeverStopsWithinFortyPixelsOfTheCentre) {
@@ -326,10 +332,10 @@ TEST_F(WaterTest, TargetSearchNeverStopsWithinFortyPixelsOfTheCentre) {
             ResetWorld();
             SeedRandom(seed);
             GameObject* b = MakeBoss(x);
-            b->params[0] = 1;
+            b->params[kBoss3State] = kBoss3Choose;
             Frame();
-            if (b->params[0] != 0) continue;  // chose to dive
-            const int t = b->params[4];
+            if (b->params[kBoss3State] != kBoss3Swim) continue;  // chose to dive
+            const int t = b->params[kBoss3TargetX];
             EXPECT_TRUE(t <= x + 14 || t >= x + 94) << "x " << x << " target " << t;
             EXPECT_GE(t, 110);
             EXPECT_LT(t, 210);
@@ -343,19 +349,22 @@ TEST_F(WaterTest, DiveChoosesLeapSpitOrBubblesByWhereItSurfaces) {
     };
     // Centre x + 54: near the player leaps; else spits near the sides and
     // bubbles in the middle.
-    const Case cases[] = {{100, 150, 3}, {0, 250, 4}, {210, 20, 4}, {100, 260, 5}};
+    const Case cases[] = {{100, 150, kBoss3Leap},
+                          {0, 250, kBoss3Spit},
+                          {210, 20, kBoss3Spit},
+                          {100, 260, kBoss3Bubble}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bossX);
         ResetWorld();
         HoldPlayer(c.playerX, 144);
         GameObject* b = MakeBoss(c.bossX);
         b->height = 0;
-        b->params[0] = 2;
+        b->params[kBoss3State] = kBoss3Dive;
         Frame();
-        EXPECT_EQ(b->params[0], c.state);
+        EXPECT_EQ(b->params[kBoss3State], c.state);
         EXPECT_EQ(b->group, kGroupEnemy);
         EXPECT_EQ(b->facing, c.bossX + 52 > 160 ? 1 : 0);
-        EXPECT_EQ(Count(kKindWaterDrop), c.state == 3 ? 10 : 0);
+        EXPECT_EQ(Count(kKindWaterDrop), c.state == kBoss3Leap ? 10 : 0);
     }
 }
 
@@ -363,18 +372,18 @@ TEST_F(WaterTest, LeapArcsOutOfTheWaterAndSplashesBackIntoTheSwim) {
     HoldPlayer(100, 144);
     GameObject* b = MakeBoss(100);
     b->height = 0;
-    b->params[0] = 2;
+    b->params[kBoss3State] = kBoss3Dive;
     Frame();
-    ASSERT_EQ(b->params[0], 3);
+    ASSERT_EQ(b->params[kBoss3State], kBoss3Leap);
     int top = kWaterLine, frames = 0;
-    while (b->params[0] == 3 && frames < 200) {
+    while (b->params[kBoss3State] == kBoss3Leap && frames < 200) {
         Frame();
         ++frames;
         top = std::min<int>(top, b->y);
         EXPECT_LE(b->height, 139);
         EXPECT_EQ(b->hitHeight, 112);
     }
-    EXPECT_EQ(b->params[0], 0);
+    EXPECT_EQ(b->params[kBoss3State], kBoss3Swim);
     EXPECT_EQ(b->y, kWaterLine);
     EXPECT_LT(top, kWaterLine - 100);
     EXPECT_GT(frames, 40);
@@ -385,18 +394,18 @@ TEST_F(WaterTest, SpitFiresFourArcsTwiceThenSinks) {
     HoldPlayer(250, 144);
     GameObject* b = MakeBoss(0);
     b->height = 0;
-    b->params[0] = 2;
+    b->params[kBoss3State] = kBoss3Dive;
     Frame();
-    ASSERT_EQ(b->params[0], 4);
+    ASSERT_EQ(b->params[kBoss3State], kBoss3Spit);
     ASSERT_EQ(b->facing, 0);
     std::vector<int> shotFrames;
-    for (int t = 1; t <= 120 && b->params[0] == 4; ++t) {
+    for (int t = 1; t <= 120 && b->params[kBoss3State] == kBoss3Spit; ++t) {
         const int before = Count(kKindBoss3Spit);
         Frame();
-        if (Count(kKindBoss3Spit) > before) shotFrames.push_back(b->params[1] - 1);
+        if (Count(kKindBoss3Spit) > before) shotFrames.push_back(b->params[kBoss3Timer] - 1);
     }
     EXPECT_EQ(shotFrames, (std::vector<int>{30, 60}));
-    EXPECT_EQ(b->params[0], 0);
+    EXPECT_EQ(b->params[kBoss3State], kBoss3Swim);
     EXPECT_EQ(b->height, 0);
     // A spit starts upwards at 7 and arcs down; sideways at 2, 4, 6 or 8.
     GameObject* s = Create(kKindBoss3Spit, 100, 100, 16, 16, 0, 0, 4);
@@ -413,9 +422,9 @@ TEST_F(WaterTest, BubbleRisesToThePlayerThenZigZagsTwiceAsFastInRoundTwo) {
         roundNumber = static_cast<uint8_t>(round);
         HoldPlayer(200, 100);
         GameObject* s = Create(kKindBoss3Bubble, 100, 150, 16, 16);
-        for (int i = 0; i < 60 && s->params[0] == 0; ++i) Frame();
-        ASSERT_EQ(s->params[0], 1);
-        EXPECT_EQ(s->params[2], 2 * round);
+        for (int i = 0; i < 60 && s->params[kBubbleState] == kBubbleRising; ++i) Frame();
+        ASSERT_EQ(s->params[kBubbleState], kBubbleZigZag);
+        EXPECT_EQ(s->params[kBubbleMoveX], 2 * round);
         const int x0 = s->x;
         Frame();
         EXPECT_EQ(s->x - x0, 2 * round);
@@ -433,11 +442,11 @@ TEST_F(WaterTest, DefeatClearsTheRoomFlickersWithExplosionsAndLeavesTheGoalAndSc
     HoldPlayer(20, 144);
     GameObject* b = MakeBoss();
     GameObject* shot = Create(kKindBoss3Spit, 200, 100, 16, 16);
-    b->params[8] = 1;
-    b->params[9] = 6;
+    b->params[kBoss3HitsLeft] = 1;
+    b->params[kSlotContact] = kKindFireBurst;
     Frame();
-    EXPECT_EQ(b->params[8], -1);
-    EXPECT_EQ(b->params[0], 6);
+    EXPECT_EQ(b->params[kBoss3HitsLeft], -1);
+    EXPECT_EQ(b->params[kBoss3State], kBoss3Dying);
     EXPECT_EQ(b->power, 0);
     EXPECT_EQ(shot->group, kDeadGroup);
     EXPECT_NE(b->group, kDeadGroup);
@@ -452,7 +461,7 @@ TEST_F(WaterTest, DefeatClearsTheRoomFlickersWithExplosionsAndLeavesTheGoalAndSc
             for (int k = 2; k < objectCount; ++k) {
                 const GameObject* e = objectList[k];
                 // Made in this frame's update: it has not run its own yet.
-                bursts += e->kind == kKindExplosion && e->params[1] == 2 && e->params[6] == 0 &&
+                bursts += e->kind == kKindExplosion && e->params[kExplosionGroup] == kGroupEnemy &&
                           e->x >= b->x && e->x < b->x + b->width;
             }
         }
@@ -464,7 +473,7 @@ TEST_F(WaterTest, DefeatClearsTheRoomFlickersWithExplosionsAndLeavesTheGoalAndSc
     EXPECT_EQ(b->hp, 0);
     GameObject* goal = Newest(kKindItem);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->params[0], kItemStageGoal);
+    EXPECT_EQ(goal->params[kItemCode], kItemStageGoal);
     EXPECT_EQ(goal->x, 152);
     EXPECT_EQ(goal->y, 64);
     EXPECT_EQ(score[1], 15);
@@ -490,7 +499,7 @@ TEST_F(WaterTest, BossDiscardedByAStageChangeStaysDiscarded) {
     for (int hits : {30, 0}) {
         ResetWorld();
         GameObject* b = MakeBoss();
-        b->params[8] = hits;
+        b->params[kBoss3HitsLeft] = hits;
         Frame();
         DiscardObjectsFrom(2);  // as a stage change does, before the boss's update
         UpdateObjects();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "kinds/Boss4.h"
 #include "kinds/HeldWeapon.h"
 #include "kinds/Items.h"
 #include "kinds/Water.h"
@@ -32,7 +33,7 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
     constexpr int kShot = 200;
     ASSERT_TRUE(Open(kShot, 290, 160)) << "sample data generator missing";
     score[1] = 0;
-    GameObject* bystander = CreateObject(16, 20, 40, 8, 8);
+    GameObject* bystander = CreateObject(kInertKind, 20, 40, 8, 8);
     bystander->group = kGroupEffect;
     GameObject* b = CreateObject(kKindBoss4, 100, 40, 88, 72);
 
@@ -55,14 +56,15 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
         const int32_t lastSerial = newestSerial;
         for (int i = 0; i < objectCount; ++i)
             newestSerial = std::max(newestSerial, objectList[i]->serial);
-        const int state = b->params[0];
-        steps.push_back({state, b->params[1] - 1, b->group});
+        const int state = b->params[kBoss4State];
+        steps.push_back({state, b->params[kBoss4Timer] - 1, b->group});
         bar.push_back(bossHp);
-        const int expected = thrown.count(frame - 2) != 0 && !(state == 6 && hits <= 0) ? 1 : 0;
-        EXPECT_EQ(hits - b->params[8], expected) << "frame " << frame;
-        if (hits != b->params[8] && firstHit < 0) firstHit = frame;
-        hits = b->params[8];
-        if (state == 6) {
+        const int expected =
+            thrown.count(frame - 2) != 0 && !(state == kBoss4Dying && hits <= 0) ? 1 : 0;
+        EXPECT_EQ(hits - b->params[kBoss4HitsLeft], expected) << "frame " << frame;
+        if (hits != b->params[kBoss4HitsLeft] && firstHit < 0) firstHit = frame;
+        hits = b->params[kBoss4HitsLeft];
+        if (state == kBoss4Dying) {
             if (deathFrame < 0) {
                 deathFrame = frame;
                 EXPECT_EQ(bystander->group, kDeadGroup);
@@ -78,7 +80,7 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
             for (int i = 2; i < objectCount && goalFrame < 0; ++i) {
                 if (objectList[i]->kind != kKindItem) continue;
                 goalFrame = frame;
-                goalKind = objectList[i]->params[0];
+                goalKind = objectList[i]->params[kItemCode];
                 goalX = objectList[i]->x;
             }
             return;
@@ -86,17 +88,18 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
         // Strikes while it can be struck and keeps its hit box for the next
         // two frames, and no flame is about to take the strike: ten in each
         // such stretch. Before frame 180 they pass through it.
-        const int t = b->params[1] - 1;
+        const int t = b->params[kBoss4Timer] - 1;
         const bool open = b->group == kGroupEnemy && Live(kKindBoss4Flame) == 0 &&
-                          ((state == 0 && t >= 180 && t <= 227) ||
-                           (state == 2 && t >= 1 && t <= 87) || (state == 3 && t >= 2 && t <= 87));
+                          ((state == kBoss4Appear && t >= 180 && t <= 227) ||
+                           (state == kBoss4Orb && t >= 1 && t <= 87) ||
+                           (state == kBoss4Flames && t >= 2 && t <= 87));
         if (open && !inWindow) ++windows;
         inWindow = open;
         if (open && thrown.size() < static_cast<size_t>(10 * windows)) {
             const int kind = thrown.size() % 2 == 0 ? kFireBottle : kKnife;
             thrown[frame] = kind;
             ThrowAt(kind, *b);
-        } else if (frame < 160 && state == 0) {
+        } else if (frame < 160 && state == kBoss4Appear) {
             ThrowAt(kKnife, *b);
             ++earlyThrows;
         }
@@ -110,7 +113,7 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
     // and the first strike lands two frames after it is listed in group 2.
     ASSERT_GT(steps.size(), 400u);
     for (int f = 0; f < 230; ++f) {
-        ASSERT_EQ(steps[f].state, 0) << f;
+        ASSERT_EQ(steps[f].state, kBoss4Appear) << f;
         ASSERT_EQ(steps[f].count, f);
         const int group = f < 100   ? kGroupZone
                           : f < 180 ? (f % 3 == 0 ? kGroupZone : kGroupOverlay)
@@ -128,9 +131,11 @@ TEST_F(Boss4FightTest, FadesInAttacksInTurnTakesOneHitPerStrikeAndItsDefeatLeave
         const int s = steps[f - 1].state, length = static_cast<int>(f) - runStart;
         const int next = steps[f].state;
         if (next != 6) {  // the last run is cut short by the defeat
-            const int span = s == 0 ? 230 : s == 1 ? 58 : 90;
+            const int span = s == kBoss4Appear ? 230 : s == kBoss4Vanish ? 58 : 90;
             EXPECT_EQ(length, span) << "state " << s << " ending at frame " << f;
-            const bool follows = s == 0 ? next >= 1 && next <= 3 : s == 1 ? next == 0 : next == 1;
+            const bool follows = s == kBoss4Appear   ? next >= kBoss4Vanish && next <= kBoss4Flames
+                                 : s == kBoss4Vanish ? next == kBoss4Appear
+                                                     : next == kBoss4Vanish;
             EXPECT_TRUE(follows) << s << " -> " << next << " at frame " << f;
         }
         ++runs[s];

@@ -4,7 +4,10 @@
 // flames, damage and defeat, and a drawn frame of the fight.
 #include <set>
 
+#include "kinds/Boss4.h"
 #include "kinds/Items.h"
+#include "kinds/Risers.h"
+#include "kinds/Turrets.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 
@@ -61,12 +64,12 @@ TEST_F(RisersTest, SetUpTable) {
         }
     }
     GameObject* b = MakeBoss();
-    EXPECT_EQ(b->params[8], 30);
-    EXPECT_EQ(b->params[4], 1);
-    EXPECT_EQ(b->params[9], kContactRecord);
-    EXPECT_EQ(Create(kKindRisingDasher, 40, 150, 24, 26)->params[3], -1);
-    EXPECT_EQ(Create(kKindBoss4Flame, 40, 150, 14, 14)->params[9], kContactRecord);
-    EXPECT_EQ(Create(kKindBoss4Homer, 40, 150, 12, 12)->params[3], 0);
+    EXPECT_EQ(b->params[kBoss4HitsLeft], 30);
+    EXPECT_EQ(b->params[kBoss4Bob], 1);
+    EXPECT_EQ(b->params[kSlotContact], kContactRecord);
+    EXPECT_EQ(Create(kKindRisingDasher, 40, 150, 24, 26)->params[kDasherMoveY], -1);
+    EXPECT_EQ(Create(kKindBoss4Flame, 40, 150, 14, 14)->params[kSlotContact], kContactRecord);
+    EXPECT_EQ(Create(kKindBoss4Homer, 40, 150, 12, 12)->params[kHomerAge], 0);
     // Faces left when the player is on its left.
     EXPECT_EQ(Create(kKindTurret, 300, 150, 24, 26)->facing, 1);
     EXPECT_EQ(Create(kKindRisingDasher, 300, 150, 24, 26)->facing, 1);
@@ -78,12 +81,12 @@ TEST_F(RisersTest, DasherRisesAndDashesOnceAboveTheHeadLineAndOldEnough) {
     // From below: rises a pixel a frame, facing the player, until above y 104.
     GameObject* d = Create(kKindRisingDasher, 100, 150, 24, 26);
     int frames = 0;
-    while (d->params[2] == 0 && frames < 100) {
+    while (d->params[kDasherMoveX] == 0 && frames < 100) {
         Frame();
         ++frames;
     }
     EXPECT_EQ(d->y, 103);
-    EXPECT_EQ(d->params[2], 3);
+    EXPECT_EQ(d->params[kDasherMoveX], 3);
     EXPECT_EQ(d->cellX, 288);
     const int x = d->x;
     Frame();
@@ -93,10 +96,10 @@ TEST_F(RisersTest, DasherRisesAndDashesOnceAboveTheHeadLineAndOldEnough) {
     GameObject* high = Create(kKindRisingDasher, 300, 50, 24, 26);
     for (int i = 0; i < 23; ++i) {
         Frame();
-        EXPECT_EQ(high->params[2], 0) << i;
+        EXPECT_EQ(high->params[kDasherMoveX], 0) << i;
     }
     Frame();
-    EXPECT_EQ(high->params[2], -3);
+    EXPECT_EQ(high->params[kDasherMoveX], -3);
     for (int i = 0; i < 200 && d->group != kDeadGroup; ++i) Frame();
     EXPECT_EQ(d->group, kDeadGroup);
     EXPECT_GT(d->x, 384);
@@ -125,7 +128,7 @@ TEST_F(RisersTest, TurretOpensAtFortyFiveToFireAndClosesAtSixty) {
     std::vector<int> shots;
     for (int f = 0; f < 240; ++f) {
         const int before = Listed(kKindAimedShot);
-        const int time = t->params[1];
+        const int time = t->params[kTurretTimer];
         Frame();
         if (Listed(kKindAimedShot) > before) shots.push_back(time);
         if (time == 30) {
@@ -185,7 +188,7 @@ TEST_F(RisersTest, FlyerSpawnerStopsWithinOneHundredSixtyPixelsOfTheMapEnd) {
         for (int i = 0; i < frames; ++i) {
             Frame();
             for (int k = 2; k < objectCount; ++k) {
-                n += objectList[k]->kind == kKindWaveFlyer && objectList[k]->params[1] == 1;
+                n += objectList[k]->kind == kKindWaveFlyer && objectList[k]->params[kFlyerAge] == 1;
             }
         }
         return n;
@@ -201,7 +204,7 @@ TEST_F(RisersTest, FlyerSpawnerStopsWithinOneHundredSixtyPixelsOfTheMapEnd) {
     EXPECT_EQ(released(100), 0);
     HoldPlayer(100, 100);
     EXPECT_EQ(released(100), 1);
-    EXPECT_EQ(s->params[1], 360);
+    EXPECT_EQ(s->params[kFlyerSpawnerTimer], 360);
 }
 
 TEST_F(RisersTest, BossFadesInForOneEightyFramesThenPicksAnAttackAtTwoThirty) {
@@ -233,10 +236,10 @@ TEST_F(RisersTest, BossFadesInForOneEightyFramesThenPicksAnAttackAtTwoThirty) {
             for (int t = 180; t < 230; ++t) EXPECT_EQ(groups[t], kGroupEnemy) << t;
         }
         Frame();
-        EXPECT_EQ(b->params[0], draw == 4 ? 2 : draw);
-        states.insert(b->params[0]);
+        EXPECT_EQ(b->params[kBoss4State], draw == 4 ? kBoss4Orb : draw);
+        states.insert(b->params[kBoss4State]);
     }
-    EXPECT_EQ(states, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(states, (std::set<int>{kBoss4Vanish, kBoss4Orb, kBoss4Flames}));
 }
 
 TEST_F(RisersTest, BossBobsBetweenMinusThreeAndThreeWhileAppearing) {
@@ -245,7 +248,7 @@ TEST_F(RisersTest, BossBobsBetweenMinusThreeAndThreeWhileAppearing) {
     std::set<int> speeds;
     for (int t = 0; t < 200; ++t) {
         Frame();
-        speeds.insert(b->params[3]);
+        speeds.insert(b->params[kBoss4MoveY]);
     }
     EXPECT_EQ(speeds, (std::set<int>{-3, -2, -1, 0, 1, 2, 3}));
 }
@@ -253,8 +256,8 @@ TEST_F(RisersTest, BossBobsBetweenMinusThreeAndThreeWhileAppearing) {
 TEST_F(RisersTest, OrbAttackDropsAnOrbAtThirtyThenVanishesAtNinety) {
     HoldPlayer(20, 100);
     GameObject* b = MakeBoss();
-    b->params[0] = 2;
-    b->params[1] = 1;
+    b->params[kBoss4State] = kBoss4Orb;
+    b->params[kBoss4Timer] = 1;
     b->group = kGroupEnemy;
     b->facing = 1;
     Frames(29);
@@ -266,13 +269,13 @@ TEST_F(RisersTest, OrbAttackDropsAnOrbAtThirtyThenVanishesAtNinety) {
     EXPECT_EQ(orb->y, b->y + 28);
     EXPECT_EQ(b->cellY, 0);
     Frames(60);
-    EXPECT_EQ(b->params[0], 1);
+    EXPECT_EQ(b->params[kBoss4State], kBoss4Vanish);
     // Vanishing: flickers without contact, then appears again after 58 frames.
     for (int t = 0; t < 58; ++t) {
         Frame();
         EXPECT_NE(b->group, kGroupEnemy);
     }
-    EXPECT_EQ(b->params[0], 0);
+    EXPECT_EQ(b->params[kBoss4State], kBoss4Appear);
 }
 
 TEST_F(RisersTest, OrbShedsThreeShotsInRoundOneAndFourInRoundTwo) {
@@ -312,7 +315,7 @@ TEST_F(RisersTest, FireballFallsUnderThePlayerThenRollsAtSix) {
     ASSERT_GE(f->y, 196);
     const int x = f->x, y = f->y;
     Frame();
-    EXPECT_EQ(f->params[4], 300);
+    EXPECT_EQ(f->params[kFireballRolling], 300);
     EXPECT_EQ(f->x, x - 6);
     EXPECT_EQ(f->y, y);
     for (int i = 0; i < 100 && f->group != kDeadGroup; ++i) Frame();
@@ -329,17 +332,17 @@ TEST_F(RisersTest, HomerUsesThreeStepsThenReAimsOnceAtFortyFrames) {
     }
     EXPECT_EQ(xs, (std::vector<int>{2, 4, 8, 10, 12, 16}));  // 8 pixels every 3 frames
     Frames(34);
-    ASSERT_EQ(h->params[3], 40);
+    ASSERT_EQ(h->params[kHomerAge], 40);
     HoldPlayer(h->x - 16, 150);  // now straight below
     Frame();
-    EXPECT_EQ(h->params[3], 42);
+    EXPECT_EQ(h->params[kHomerAge], 42);
     // Aimed almost straight down now, at speed 4.
-    EXPECT_LE(std::abs(h->params[0]), 1);
-    EXPECT_GE(h->params[4], 3);
-    const int y = h->y, dy = h->params[h->params[8] + 4];
+    EXPECT_LE(std::abs(h->params[kAimStepsX]), 1);
+    EXPECT_GE(h->params[kAimStepsY], 3);
+    const int y = h->y, dy = h->params[kAimStepsY + h->params[kAimStep]];
     Frame();
     EXPECT_EQ(h->y, y + dy);
-    h->params[9] = kContactTouched;
+    h->params[kSlotContact] = kContactTouched;
     Frame();
     EXPECT_EQ(h->group, kDeadGroup);
 }
@@ -350,12 +353,13 @@ TEST_F(RisersTest, FlameHitCostsReflectionScoreWithoutDropAndBounces) {
     struct Case {
         int attack, hp;
     };
-    for (const Case c : {Case{5, 2}, Case{6, 2}, Case{1, 0}, Case{3, 1}}) {
+    for (const Case c : {Case{kKindFireBottle, 2}, Case{kKindFireBurst, 2}, Case{kKindSlash, 0},
+                         Case{kKindAxe, 1}}) {
         GameObject* f = Create(kKindBoss4Flame, 150, 100, 14, 14, 0, 1, 1);
-        f->params[9] = c.attack;
+        f->params[kSlotContact] = c.attack;
         Frame();
         EXPECT_EQ(f->hp, c.hp) << c.attack;
-        EXPECT_EQ(f->params[9], kContactRecord);
+        EXPECT_EQ(f->params[kSlotContact], kContactRecord);
         f->group = kDeadGroup;
     }
     Finish();
@@ -367,7 +371,7 @@ TEST_F(RisersTest, FlameHitCostsReflectionScoreWithoutDropAndBounces) {
     HoldPlayer(20, 20);
     score[1] = 0;
     GameObject* f = Create(kKindBoss4Flame, 150, 100, 14, 14, 0, 1, 1);
-    f->params[9] = 1;
+    f->params[kSlotContact] = kKindSlash;
     Frame();
     EXPECT_EQ(f->group, kGroupZone);
     EXPECT_EQ(score[1], 2);
@@ -380,8 +384,8 @@ TEST_F(RisersTest, FlameHitCostsReflectionScoreWithoutDropAndBounces) {
     GameObject* b = Create(kKindBoss4Flame, 300, 100, 14, 14, 0, 1, -1);
     for (int col = 0; col < 20; ++col) SetMapTile(5, col, kSolidTile);  // y 80-95
     Frames(5);
-    EXPECT_EQ(b->params[1], -1);
-    EXPECT_EQ(b->params[2], 1);
+    EXPECT_EQ(b->params[kBoss4FlameDirX], -1);
+    EXPECT_EQ(b->params[kBoss4FlameDirY], 1);
     EXPECT_EQ(b->cellX, 216 + 14);
 }
 
@@ -389,12 +393,12 @@ TEST_F(RisersTest, FlameAttackThrowsFourFlamesFromTheThrowingPose) {
     StartWithSounds();
     HoldPlayer(20, 100);
     GameObject* b = MakeBoss();
-    b->params[0] = 3;
-    b->params[1] = 1;
+    b->params[kBoss4State] = kBoss4Flames;
+    b->params[kBoss4Timer] = 1;
     b->facing = 1;
     const int x0 = b->x, y0 = b->y;
-    b->params[3] = 0;
-    b->params[4] = 0;
+    b->params[kBoss4MoveY] = 0;
+    b->params[kBoss4Bob] = 0;
     Frame();
     EXPECT_EQ(b->cellX, 88);
     EXPECT_EQ(b->width, 72);
@@ -408,11 +412,12 @@ TEST_F(RisersTest, FlameAttackThrowsFourFlamesFromTheThrowingPose) {
     std::set<std::pair<int, int>> dirs;
     for (int i = 2; i < objectCount; ++i) {
         if (objectList[i]->kind == kKindBoss4Flame)
-            dirs.insert({objectList[i]->params[1], objectList[i]->params[2]});
+            dirs.insert(
+                {objectList[i]->params[kBoss4FlameDirX], objectList[i]->params[kBoss4FlameDirY]});
     }
     EXPECT_EQ(dirs.size(), 4u);
     Frames(60);
-    EXPECT_EQ(b->params[0], 1);
+    EXPECT_EQ(b->params[kBoss4State], kBoss4Vanish);
     EXPECT_EQ(b->x, x0);
     EXPECT_EQ(b->y, y0);
     EXPECT_EQ(b->width, 88);
@@ -423,29 +428,29 @@ TEST_F(RisersTest, FlameAttackThrowsFourFlamesFromTheThrowingPose) {
 TEST_F(RisersTest, BossTakesOneHitPerStrikeOnlyWhileItHasContactAndItsDefeatLeavesTheGoal) {
     HoldPlayer(20, 100);
     GameObject* b = MakeBoss();
-    b->params[9] = 6;
+    b->params[kSlotContact] = kKindFireBurst;
     Frame();
-    EXPECT_EQ(b->params[8], 29);  // every kind costs one
+    EXPECT_EQ(b->params[kBoss4HitsLeft], 29);  // every kind costs one
     EXPECT_EQ(bossHp, 30);
     Frame();
     EXPECT_EQ(bossHp, 29);
     // Struck through the collision pass only while in group 2.
     for (int t = 0; t < 150; ++t) {
-        Make(kGroupAttack, b->x + 40, b->y + 30, 4, 4, 1, 1, 16);
+        Make(kGroupAttack, b->x + 40, b->y + 30, 4, 4, 1, 1, kInertKind);
         Frame();
     }
-    EXPECT_EQ(b->params[8], 29);
+    EXPECT_EQ(b->params[kBoss4HitsLeft], 29);
     Player().hp = 0;
-    b->params[9] = 3;
+    b->params[kSlotContact] = kKindAxe;
     Frame();
-    EXPECT_EQ(b->params[8], 29);
+    EXPECT_EQ(b->params[kBoss4HitsLeft], 29);
     Player().hp = 10;
     GameObject* flame = Create(kKindBoss4Flame, 150, 100, 14, 14, 0, 1, 1);
     score[1] = 0;
-    b->params[8] = 1;
-    b->params[9] = 2;
+    b->params[kBoss4HitsLeft] = 1;
+    b->params[kSlotContact] = kKindKnife;
     Frame();
-    EXPECT_EQ(b->params[0], 6);
+    EXPECT_EQ(b->params[kBoss4State], kBoss4Dying);
     EXPECT_EQ(flame->group, kDeadGroup);
     for (int i = 0; i < 121; ++i) Frame();
     EXPECT_EQ(Listed(kKindItem), 0);
@@ -453,7 +458,7 @@ TEST_F(RisersTest, BossTakesOneHitPerStrikeOnlyWhileItHasContactAndItsDefeatLeav
     EXPECT_EQ(b->hp, 0);
     GameObject* goal = Newest(kKindItem);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->params[0], kItemStageGoal);
+    EXPECT_EQ(goal->params[kItemCode], kItemStageGoal);
     EXPECT_EQ(score[1], 15);
     Frame();
     EXPECT_EQ(Listed(kKindBoss4), 0);

@@ -5,6 +5,8 @@
 // (reflecting, their behaviour per phase, bursting in order) and the wall.
 #include "kinds/Boss5.h"
 #include "kinds/Items.h"
+#include "kinds/Player.h"
+#include "kinds/RisingFire.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 
@@ -70,14 +72,14 @@ TEST_F(Boss5Test, FireClimbsAloneThenWaitsThenClimbsWithTheView) {
     EXPECT_EQ(scrollY, 90);
     EXPECT_EQ(f->y, 160);
     EXPECT_EQ(Player().y, 110) << "keeps its place in the map";
-    EXPECT_EQ(f->cellY, 64 * ((f->params[1] / 8) % 2));
+    EXPECT_EQ(f->cellY, 64 * ((f->params[kFireTimer] / 8) % 2));
 }
 
 TEST_F(Boss5Test, ViewReachesTheTopTenFramesAfterCount170AtScroll5) {
     scrollY = frameScrollY = 5;
     Player().y = 0;
     GameObject* f = Fire(200);
-    f->params[1] = 170;
+    f->params[kFireTimer] = 170;
     Step(9);
     EXPECT_EQ(scrollY, 1);
     Step(1);
@@ -90,8 +92,8 @@ TEST_F(Boss5Test, FireKillsAPlayerLessThan40AboveItAndStopsJumpsOutOfTheScreen) 
     StartWithSounds();
     scrollY = frameScrollY = 100;
     GameObject* f = Fire(200);
-    f->params[1] = 100;  // standing still
-    Player().y = 160;    // exactly 40 above: safe
+    f->params[kFireTimer] = 100;  // standing still
+    Player().y = 160;             // exactly 40 above: safe
     Step();
     EXPECT_EQ(Player().hp, 15);
     Player().y = 161;
@@ -100,13 +102,13 @@ TEST_F(Boss5Test, FireKillsAPlayerLessThan40AboveItAndStopsJumpsOutOfTheScreen) 
     Step();  // already dead: no second sound
     Player().hp = 15;
     Player().y = -33;
-    Player().params[4] = 7;
+    Player().params[kPlayerRise] = 7;
     Step();
-    EXPECT_EQ(Player().params[4], 0);
+    EXPECT_EQ(Player().params[kPlayerRise], 0);
     Player().y = -32;
-    Player().params[4] = 7;
+    Player().params[kPlayerRise] = 7;
     Step();
-    EXPECT_EQ(Player().params[4], 7);
+    EXPECT_EQ(Player().params[kPlayerRise], 7);
     Finish();
     EXPECT_EQ(Played(), (std::vector<std::string>{"sounds\\burn.ogg", "sounds\\damage.ogg"}));
 }
@@ -115,24 +117,24 @@ TEST_F(Boss5Test, CrawlerArrivesOnlyIntoAnEmptyRoomAtTheTop) {
     StartWithSounds();
     Player().y = 100;
     GameObject* f = Fire(200);
-    GameObject* effect = Create(16, 10, 10, 5, 5);  // even an effect holds it back
+    GameObject* effect = Create(kInertKind, 10, 10, 5, 5);  // even an effect holds it back
     effect->group = kGroupEffect;
     Step(5);
-    EXPECT_EQ(f->params[6], 0);
+    EXPECT_EQ(f->params[kFireBossArrived], 0);
     EXPECT_EQ(ListedCount(kKindBoss5), 0);
     effect->group = kDeadGroup;
     Step();  // removed, then the fire counts three objects
-    EXPECT_EQ(f->params[6], 1);
+    EXPECT_EQ(f->params[kFireBossArrived], 1);
     ASSERT_EQ(objectCount, 3 + 12);
     for (int k = 0; k < 11; ++k) {
         const GameObject* s = objectList[3 + k];
         const int i = 10 - k;  // created from i = 10 down to 0
         EXPECT_EQ(s->kind, kKindBoss5Segment);
-        EXPECT_EQ(s->params[0], i);
-        EXPECT_EQ(s->params[5], kBoss5Turns[i]);
+        EXPECT_EQ(s->params[kSegmentIndex], i);
+        EXPECT_EQ(s->params[kSegmentTurn], kBoss5Turns[i]);
         EXPECT_EQ(s->x, 291);
         EXPECT_EQ(s->y, 310 + 14 * i - 2 * 0);  // phase 0 sets its rise for the next frame
-        EXPECT_EQ(s->params[9], -3);
+        EXPECT_EQ(s->params[kSlotContact], kContactReflect);
         EXPECT_EQ(s->hitX, 2);
         EXPECT_EQ(s->hitWidth, 16);
         EXPECT_EQ(s->hitHeight, 20);
@@ -142,7 +144,7 @@ TEST_F(Boss5Test, CrawlerArrivesOnlyIntoAnEmptyRoomAtTheTop) {
     EXPECT_EQ(head->x, 279);
     EXPECT_EQ(head->y, 280);
     EXPECT_EQ(head->hp, 30);
-    EXPECT_EQ(head->params[8], 30);
+    EXPECT_EQ(head->params[kBoss5HitsLeft], 30);
     EXPECT_EQ(head->score, 15);
     EXPECT_EQ(head->power, 4);
     EXPECT_EQ(head->cellY, 384);
@@ -170,15 +172,15 @@ TEST_F(Boss5Test, HeadPathThroughItsStates) {
         std::vector<std::pair<int, int>> where{{279, 280}};
         int clingFrames = 0, leapSpeed = 0;
         for (int f = 0; f < 1600 && states.size() < 8; ++f) {
-            const int was = b->params[0];
+            const int was = b->params[kBoss5State];
             Step();
             // Published before the update's change of state.
             EXPECT_EQ(bossPhase, was);
-            if (b->params[0] == kBoss5Clinging) ++clingFrames;
-            if (b->params[0] != states.back()) {
-                states.push_back(b->params[0]);
+            if (b->params[kBoss5State] == kBoss5Clinging) ++clingFrames;
+            if (b->params[kBoss5State] != states.back()) {
+                states.push_back(b->params[kBoss5State]);
                 where.emplace_back(b->x, b->y);
-                if (b->params[0] == kBoss5Leaping) leapSpeed = b->params[2];
+                if (b->params[kBoss5State] == kBoss5Leaping) leapSpeed = b->params[kBoss5MoveX];
             }
         }
         ASSERT_GE(states.size(), 8u);
@@ -198,9 +200,9 @@ TEST_F(Boss5Test, HeadPathThroughItsStates) {
 
 TEST_F(Boss5Test, HeadCrawlLoopTouchesTheFloorLineAndTheSide) {
     GameObject* b = Create(kKindBoss5, 279, 16, 35, 40);
-    b->params[0] = kBoss5Crawling;
+    b->params[kBoss5State] = kBoss5Crawling;
     int lowest = 0, leftmost = 400;
-    for (int f = 0; f < 400 && b->params[0] == kBoss5Crawling; ++f) {
+    for (int f = 0; f < 400 && b->params[kBoss5State] == kBoss5Crawling; ++f) {
         Step();
         lowest = std::max<int>(lowest, b->y + b->height);
         leftmost = std::min<int>(leftmost, b->x);
@@ -208,27 +210,27 @@ TEST_F(Boss5Test, HeadCrawlLoopTouchesTheFloorLineAndTheSide) {
     }
     EXPECT_EQ(lowest, 146);
     EXPECT_LT(leftmost + 17, 48);
-    EXPECT_EQ(b->params[0], kBoss5Clinging);
+    EXPECT_EQ(b->params[kBoss5State], kBoss5Clinging);
 }
 
 TEST_F(Boss5Test, HeadHitCostsByAttackKind) {
     StartWithSounds();
     HoldPlayer(150, 300);
     GameObject* b = Create(kKindBoss5, 100, 60, 35, 40);
-    const int attacks[] = {5, 6, 2, 1, 7};
+    const int attacks[] = {kKindFireBottle, kKindFireBurst, kKindKnife, kKindSlash, kKindBouncer};
     const int left[] = {30, 30, 29, 28, 27};
     for (int k = 0; k < 5; ++k) {
-        b->params[9] = attacks[k];
+        b->params[kSlotContact] = attacks[k];
         Step();
-        EXPECT_EQ(b->params[8], left[k]) << attacks[k];
-        EXPECT_EQ(b->params[9], -1);
+        EXPECT_EQ(b->params[kBoss5HitsLeft], left[k]) << attacks[k];
+        EXPECT_EQ(b->params[kSlotContact], kContactRecord);
     }
     Step();
     EXPECT_EQ(bossHp, 27);
     Player().hp = 0;  // a dying player's attacks no longer count
-    b->params[9] = 2;
+    b->params[kSlotContact] = kKindKnife;
     Step();
-    EXPECT_EQ(b->params[8], 27);
+    EXPECT_EQ(b->params[kBoss5HitsLeft], 27);
     Finish();
     EXPECT_EQ(Played(),
               (std::vector<std::string>{"sounds\\reflect.ogg", "sounds\\reflect.ogg",
@@ -239,7 +241,7 @@ TEST_F(Boss5Test, SegmentReflectsAttacksAndTakesNoDamage) {
     StartWithSounds();
     HoldPlayer(0, 300);
     GameObject* s = Create(kKindBoss5Segment, 100, 100, 20, 22, 3);
-    GameObject* knife = Create(16, 105, 105, 8, 8);
+    GameObject* knife = Create(kInertKind, 105, 105, 8, 8);
     knife->group = kGroupAttack;
     knife->hp = 5;
     knife->power = 3;
@@ -259,49 +261,49 @@ TEST_F(Boss5Test, SegmentsStandInARowAndDropOnTwoBeats) {
     Step();
     EXPECT_EQ(even->x, 45 + 21 * 4);
     EXPECT_EQ(odd->x, 45 + 21 * 5);
-    EXPECT_EQ(even->params[3], 2) << "even ones drop at once (count 0)";
-    EXPECT_EQ(odd->params[3], 0);
+    EXPECT_EQ(even->params[kSegmentMoveY], 2) << "even ones drop at once (count 0)";
+    EXPECT_EQ(odd->params[kSegmentMoveY], 0);
     Step(79);
-    EXPECT_EQ(odd->params[3], 0);
+    EXPECT_EQ(odd->params[kSegmentMoveY], 0);
     Step();
-    EXPECT_EQ(odd->params[3], 2) << "odd ones 80 frames later";
+    EXPECT_EQ(odd->params[kSegmentMoveY], 2) << "odd ones 80 frames later";
     Step(100);
     EXPECT_EQ(even->y, 184);
     EXPECT_EQ(odd->y, 184);
-    EXPECT_EQ(even->params[3], 0);
+    EXPECT_EQ(even->params[kSegmentMoveY], 0);
 }
 
 TEST_F(Boss5Test, SegmentsRunToTheClimbedSideAndCrossInTheirTurn) {
     GameObject* s = Create(kKindBoss5Segment, 100, 175, 20, 22, 2);
-    s->params[5] = 1;  // its turn: frame 20 of every 220
+    s->params[kSegmentTurn] = 1;  // its turn: frame 20 of every 220
     bossPhase = kBoss5ClimbingLeft;
     Step(40);
     EXPECT_EQ(s->x, 16);
-    EXPECT_EQ(s->params[3], -2);
+    EXPECT_EQ(s->params[kSegmentMoveY], -2);
     const int y = s->y;
     EXPECT_LT(y, 175) << "climbing";
     bossPhase = kBoss5Waiting;
     frameCounter = 10;
     Step();
-    EXPECT_EQ(s->params[3], 0) << "climbing stops";
+    EXPECT_EQ(s->params[kSegmentMoveY], 0) << "climbing stops";
     const int wallY = s->y;
     Step(10);  // up to frame 20: its turn
-    EXPECT_EQ(s->params[2], 4);
+    EXPECT_EQ(s->params[kSegmentMoveX], 4);
     EXPECT_EQ(s->y, wallY - 4);
     Step(80);
     EXPECT_EQ(s->x, 284);
     EXPECT_EQ(s->y, wallY);
-    EXPECT_EQ(s->params[6], 1);
+    EXPECT_EQ(s->params[kSegmentCrossed], 1);
     frameCounter = 240;  // its turn again: crossed already
     Step(5);
     EXPECT_EQ(s->x, 284);
-    EXPECT_EQ(s->params[2], 0);
+    EXPECT_EQ(s->params[kSegmentMoveX], 0);
     // Roaming: after 100 frames they climb again.
     bossPhase = kBoss5Roaming;
     Step(98);
-    EXPECT_EQ(s->params[3], 0);
+    EXPECT_EQ(s->params[kSegmentMoveY], 0);
     Step();
-    EXPECT_EQ(s->params[3], -2);
+    EXPECT_EQ(s->params[kSegmentMoveY], -2);
 }
 
 TEST_F(Boss5Test, WallBreaksOnceTheCrawlingStarts) {
@@ -356,20 +358,20 @@ TEST_F(Boss5Test, DefeatBurstsTheBodyClosesThePitsSinksTheFireAndLeavesTheGoal) 
     HoldPlayer(20, 100);
     GameObject* f = Fire(200);
     Step();  // the crawler arrives
-    ASSERT_EQ(f->params[6], 1);
+    ASSERT_EQ(f->params[kFireBossArrived], 1);
     GameObject* b = objectList[objectCount - 1];
     ASSERT_EQ(b->kind, kKindBoss5);
-    GameObject* shot = Create(16, 10, 10, 4, 4);  // a shot in play stays
+    GameObject* shot = Create(kInertKind, 10, 10, 4, 4);  // a shot in play stays
     shot->group = kGroupEnemyShot;
     score[1] = 0;
-    b->params[8] = 1;
-    b->params[9] = 2;
+    b->params[kBoss5HitsLeft] = 1;
+    b->params[kSlotContact] = kKindKnife;
     const int32_t headSerial = b->serial;
     std::vector<int32_t> segmentSerials(11);
     for (int k = 0; k < 11; ++k)
-        segmentSerials[objectList[3 + k]->params[0]] = objectList[3 + k]->serial;
+        segmentSerials[objectList[3 + k]->params[kSegmentIndex]] = objectList[3 + k]->serial;
     Step();
-    EXPECT_EQ(b->params[0], kBoss5Dying);
+    EXPECT_EQ(b->params[kBoss5State], kBoss5Dying);
     EXPECT_EQ(bossPhase, kBoss5Dying);
     EXPECT_EQ(b->power, 0);
     for (int index : {280, 281, 282, 297, 298, 299}) EXPECT_EQ(mapTiles[index], 52) << index;
@@ -401,7 +403,7 @@ TEST_F(Boss5Test, DefeatBurstsTheBodyClosesThePitsSinksTheFireAndLeavesTheGoal) 
     EXPECT_LT(fireGoneAt, headGoneAt);
     const GameObject* goal = Listed(kKindItem);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->params[0], kItemStageGoal);
+    EXPECT_EQ(goal->params[kItemCode], kItemStageGoal);
     EXPECT_EQ(goal->x, 152);
     EXPECT_EQ(goal->y, 64);
     EXPECT_EQ(ListedCount(kKindItem), 1) << "neither the head nor its segments drop";

@@ -2,6 +2,7 @@
 // or a restart at the stage's restart point through the stage change.
 #include <sys/stat.h>
 
+#include "kinds/DyingPlayer.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 
@@ -66,7 +67,7 @@ TEST_F(DeathTest, AWallStopsTheBackwardDrift) {
     GameObject* body = Die();
     ASSERT_NE(body, nullptr);
     Frames(20);
-    EXPECT_EQ(body->params[3], 0);
+    EXPECT_EQ(body->params[kDyingDrift], 0);
     // Stopped at x 28 (its left probe at 31, in the wall), then 8 pixels
     // further left on lying down.
     EXPECT_EQ(body->x, 20);

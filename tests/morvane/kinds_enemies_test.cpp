@@ -3,6 +3,10 @@
 // wall crawler's laps, the hopper, the brute's hit count and the pacer.
 #include <set>
 
+#include "kinds/Crawlers.h"
+#include "kinds/Turrets.h"
+#include "kinds/Walkers.h"
+#include "kinds/Zombies.h"
 #include "morvane_fixture.h"
 #include "objects/Collision.h"
 #include "objects/Kinds.h"
@@ -18,14 +22,14 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         GameObject& p = Player();
-        p.kind = 8;
+        p.kind = kInertKind;
         p.x = 280;
         p.y = 0;
         p.hitX = 8;
         p.hitY = 8;
         p.hitWidth = 16;
         p.hitHeight = 40;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         frameCounter = 0;
     }
 
@@ -100,8 +104,10 @@ TEST_F(EnemiesTest, SetUpTableOfTheGroupTwoEnemies) {
 }
 
 TEST_F(EnemiesTest, WalkerDirectionFollowsThePlayersHitBoxAtCreation) {
-    EXPECT_EQ(CreateObject(kKindWalker, 15, 100, 16, 8)->params[0], -1);  // walks right
-    EXPECT_EQ(CreateObject(kKindWalker, 16, 100, 16, 8)->params[0], 1);   // walks left
+    EXPECT_EQ(CreateObject(kKindWalker, 15, 100, 16, 8)->params[kWalkerDirection],
+              -1);  // walks right
+    EXPECT_EQ(CreateObject(kKindWalker, 16, 100, 16, 8)->params[kWalkerDirection],
+              1);  // walks left
 }
 
 TEST_F(EnemiesTest, WalkerPacesBetweenTwoWalls) {
@@ -153,7 +159,7 @@ TEST_F(ZombieTest, RisesFromItsMoundWalksToTheWallAndSinksIntoANewMound) {
     Frames(19);
     EXPECT_EQ(z->height, 46);
     EXPECT_EQ(z->y + z->height, 192);  // standing on the floor
-    EXPECT_EQ(z->params[0], 1);
+    EXPECT_EQ(z->params[kZombieState], kZombieWalking);
     Frames(10);
     EXPECT_EQ(Count(kKindZombieMound), 1);
     Frame();  // the spawner's mound goes at age 90
@@ -161,18 +167,18 @@ TEST_F(ZombieTest, RisesFromItsMoundWalksToTheWallAndSinksIntoANewMound) {
 
     // Walks right one pixel a frame until its hit box meets the wall.
     int frames = 0;
-    while (z->params[0] == 1 && frames < 200) {
+    while (z->params[kZombieState] == kZombieWalking && frames < 200) {
         Frame();
         ++frames;
     }
-    ASSERT_EQ(z->params[0], 2);
+    ASSERT_EQ(z->params[kZombieState], kZombieSinking);
     EXPECT_EQ(z->x + z->hitX + z->hitWidth, 224);
     GameObject* sunk = Find(kKindZombieMound);
     ASSERT_NE(sunk, nullptr);
     EXPECT_EQ(sunk->x, z->x - 1);
     EXPECT_EQ(sunk->y, 192 - 8);
-    EXPECT_EQ(sunk->params[1], 51);  // made at 50, updated once since
-    EXPECT_EQ(sunk->params[2], -1);
+    EXPECT_EQ(sunk->params[kMoundAge], 51);  // made at 50, updated once since
+    EXPECT_EQ(sunk->params[kMoundFromSinking], kMoundMadeBySinking);
     Frames(22);
     EXPECT_EQ(z->height, 2);
     EXPECT_NE(z->group, kDeadGroup);
@@ -195,15 +201,15 @@ TEST_F(ZombieTest, NoMoundWhenThePlayerStandsExactlyAtX32) {
         SetUp();
         Player().x = static_cast<int16_t>(px);
         GameObject* z = CreateObject(kKindZombie, 100, 146, 29, 46);
-        EXPECT_EQ(z->facing, 1);  // the player is to its left
-        z->params[0] = 1;         // risen, as after its first 20 updates
+        EXPECT_EQ(z->facing, 1);                   // the player is to its left
+        z->params[kZombieState] = kZombieWalking;  // risen, as after its first 20 updates
         z->hitHeight = 46 - 6;
         int frames = 0;
-        while (z->params[0] == 1 && frames < 100) {
+        while (z->params[kZombieState] == kZombieWalking && frames < 100) {
             Frame();
             ++frames;
         }
-        EXPECT_EQ(z->params[0], 2);
+        EXPECT_EQ(z->params[kZombieState], kZombieSinking);
         EXPECT_EQ(z->x + z->hitX, 79);  // the wall's last column
         EXPECT_EQ(Count(kKindZombieMound), px == 32 ? 0 : 1);
     }
@@ -239,7 +245,7 @@ TEST_F(EnemiesTest, ZombieSpawnerMakesThreeMoundsEvery250FramesOnlyStrictlyInsid
             }
         }
         EXPECT_EQ(made, c.mounds);
-        EXPECT_EQ(s->params[1], 31);
+        EXPECT_EQ(s->params[kZombieSpawnerCycle], 31);
     }
 }
 
@@ -268,7 +274,7 @@ TEST_F(GunnerTest, OpensFiresAFanOfThreeAndClosesEvery100Frames) {
     for (int i = 0; i < 130; ++i) {
         const int shots = Count(kKindEnemyBullet);
         Frame();
-        states.push_back(gunner_->params[0]);
+        states.push_back(gunner_->params[kGunnerState]);
         if (Count(kKindEnemyBullet) > shots && firedAt < 0) firedAt = i;
     }
     // Update 0 opens (the timer restarts at 0 and counts on); the timer
@@ -285,7 +291,7 @@ TEST_F(GunnerTest, OpensFiresAFanOfThreeAndClosesEvery100Frames) {
     EXPECT_EQ(states[100], 1);
     EXPECT_EQ(firedAt, 17);
     EXPECT_EQ(gunner_->facing, 1);
-    EXPECT_EQ(gunner_->params[2], -2);
+    EXPECT_EQ(gunner_->params[kGunnerShotSpeedX], -2);
 }
 
 TEST_F(GunnerTest, TheShotsFlyStraightAndGoOnTouchOrOutsideTheBand) {
@@ -307,7 +313,7 @@ TEST_F(GunnerTest, TheShotsFlyStraightAndGoOnTouchOrOutsideTheBand) {
         EXPECT_EQ(b->y, 152 - 2 + 2 * k);
     }
     // A touch discards the shot, which still moves in that update.
-    shots[1]->params[9] = -1;
+    shots[1]->params[kSlotContact] = kContactTouched;
     const int x1 = shots[1]->x;
     Frame();
     EXPECT_EQ(shots[1]->group, kDeadGroup);
@@ -334,11 +340,11 @@ TEST_F(GunnerTest, ReflectsWhileShutAndDiesWhenOpen) {
     EXPECT_EQ(a->hp, 50 - 2);  // reflected: twice the gunner's hit points
     a->group = kDeadGroup;
     Frames(5);
-    ASSERT_EQ(gunner_->params[0], 2);
+    ASSERT_EQ(gunner_->params[kGunnerState], kGunnerOpen);
     // The update that opened it still left the shell's contact word.
-    EXPECT_EQ(gunner_->params[9], kContactReflect);
+    EXPECT_EQ(gunner_->params[kSlotContact], kContactReflect);
     Frame();
-    EXPECT_EQ(gunner_->params[9], 0);
+    EXPECT_EQ(gunner_->params[kSlotContact], 0);
     Strike();
     EXPECT_EQ(gunner_->hp, 0);
     Frame();
@@ -364,13 +370,15 @@ TEST_F(CrawlerTest, CirclesItsBlockClockwiseOrCounterClockwise) {
         int x, y, sense;
         std::vector<int> turns;
     };
-    for (const Case& c : {Case{136, 79, 0, {1, 2, 3, 0}}, Case{160, 144, 1, {3, 2, 1, 0}}}) {
+    for (const Case& c :
+         {Case{136, 79, 0, {kCrawlerDown, kCrawlerLeft, kCrawlerUp, kCrawlerRight}},
+          Case{160, 144, 1, {kCrawlerUp, kCrawlerLeft, kCrawlerDown, kCrawlerRight}}}) {
         SCOPED_TRACE(c.sense);
         ResetWorld();
         SetUp();
         GameObject* w = CreateObject(kKindWallCrawler, static_cast<int16_t>(c.x),
                                      static_cast<int16_t>(c.y), 16, 16);
-        EXPECT_EQ(w->params[0], c.sense);
+        EXPECT_EQ(w->params[kCrawlerSense], c.sense);
         std::vector<int> turns;
         int lastDir = 0, moves = 0, lapMoves = -1;
         int minX = w->x, maxX = w->x, minY = w->y, maxY = w->y;
@@ -390,9 +398,9 @@ TEST_F(CrawlerTest, CirclesItsBlockClockwiseOrCounterClockwise) {
             maxX = std::max<int>(maxX, w->x);
             minY = std::min<int>(minY, w->y);
             maxY = std::max<int>(maxY, w->y);
-            if (w->params[1] != lastDir) {
-                turns.push_back(w->params[1]);
-                lastDir = w->params[1];
+            if (w->params[kCrawlerDirection] != lastDir) {
+                turns.push_back(w->params[kCrawlerDirection]);
+                lastDir = w->params[kCrawlerDirection];
             }
             if (lapMoves < 0 && turns.size() == 4 && w->x == c.x && w->y == c.y) lapMoves = moves;
         }
@@ -430,7 +438,7 @@ TEST_F(EnemiesTest, HopperBouncesForeverAndTurnsAtWalls) {
     std::set<int> cells;
     for (int i = 0; i < 1500; ++i) {
         Frame();
-        if (h->params[1] == -5 + 1 || h->params[1] == -5) ++landings;
+        if (h->params[kHopperSpeedY] == -5 + 1 || h->params[kHopperSpeedY] == -5) ++landings;
         lo = std::min<int>(lo, h->x);
         hi = std::max<int>(hi, h->x);
         top = std::min<int>(top, h->y);
@@ -452,16 +460,16 @@ TEST_F(EnemiesTest, HopperOutsideItsWindowOnlyKeepsItsMapPlace) {
     h->Update();
     EXPECT_EQ(h->x, 476);
     EXPECT_EQ(h->y, 100);
-    EXPECT_EQ(h->params[2], 0);
+    EXPECT_EQ(h->params[kHopperFrames], 0);
     h->x = 480;
     scrollX = frameScrollX;
     h->Update();
-    EXPECT_EQ(h->params[2], 1);  // inside: it hops
+    EXPECT_EQ(h->params[kHopperFrames], 1);  // inside: it hops
 }
 
 TEST_F(EnemiesTest, BruteLosesOnePointPerRecordedStrikeWhateverItsPower) {
     GameObject* b = CreateObject(kKindBrute, 150, 100, 38, 32);
-    EXPECT_EQ(b->params[9], kContactRecord);
+    EXPECT_EQ(b->params[kSlotContact], kContactRecord);
     // A strong attack that covers the brute wherever it walks.
     GameObject* a = Make(kGroupAttack, 0, 0, 320, 240, 100, 20);
     for (int i = 0; i < 8; ++i) {
@@ -490,8 +498,8 @@ TEST_F(EnemiesTest, BruteTurnsAtLedgesAndStaysOnItsFloor) {
         lo = std::min<int>(lo, b->x);
         hi = std::max<int>(hi, b->x);
         cells.insert(b->cellX);
-        if (b->params[0] == 0) {
-            EXPECT_EQ(b->params[2], 0);
+        if (b->params[kBruteState] == 0) {  // standing
+            EXPECT_EQ(b->params[kBruteSpeed], 0);
         }
     }
     // Its hit box (x + 8 .. x + 30) keeps both ends over the floor.
@@ -505,20 +513,20 @@ TEST_F(EnemiesTest, BruteTurnsAtLedgesAndStaysOnItsFloor) {
 TEST_F(EnemiesTest, PacerStopsSixtyFramesAtALedgeThenWalksBack) {
     SolidRow(10, 5, 14);  // floor x 80..239 at y 160
     GameObject* p = CreateObject(kKindPacer, 150, 144, 16, 16);
-    EXPECT_EQ(p->params[1], 2);  // the player is to its right
+    EXPECT_EQ(p->params[kPacerSpeed], 2);  // the player is to its right
     int frames = 0;
-    while (p->params[0] == 0 && frames < 100) {
+    while (p->params[kPacerState] == kPacerWalking && frames < 100) {
         Frame();
         ++frames;
     }
-    ASSERT_EQ(p->params[0], 1);
+    ASSERT_EQ(p->params[kPacerState], kPacerStopped);
     const int stopX = p->x;
     EXPECT_EQ(stopX + 16, 240);  // its right edge over the floor's last pixel
     int still = 0;
-    while (p->params[0] == 1) {
+    while (p->params[kPacerState] == kPacerStopped) {
         Frame();
         ++still;
-        if (p->params[0] == 1) {
+        if (p->params[kPacerState] == kPacerStopped) {
             EXPECT_EQ(p->x, stopX);
         }
     }
@@ -528,7 +536,7 @@ TEST_F(EnemiesTest, PacerStopsSixtyFramesAtALedgeThenWalksBack) {
     EXPECT_EQ(p->facing, 0);
     // Then on to the other ledge.
     frames = 0;
-    while (p->params[0] == 0 && frames < 100) {
+    while (p->params[kPacerState] == kPacerWalking && frames < 100) {
         Frame();
         ++frames;
     }

@@ -2,6 +2,7 @@
 // and the stage change or room slide they start.
 #include <sys/stat.h>
 
+#include "kinds/Player.h"
 #include "kinds/StageExits.h"
 #include "music_scene_fixture.h"
 #include "objects/Collision.h"
@@ -23,14 +24,14 @@ void Frame() {
 // A still player (no behaviour) with its in-play hit box, at (x, 100).
 void PlacePlayer(int x, int posture) {
     GameObject& p = Player();
-    p.kind = 8;
+    p.kind = WorldTest::kInertKind;
     p.x = static_cast<int16_t>(x);
     p.y = 100;
     p.hitX = 8;
     p.hitY = 8;
     p.hitWidth = 16;
     p.hitHeight = 40;
-    p.params[3] = posture;
+    p.params[kPlayerPosture] = posture;
 }
 
 constexpr int kStanding = 0, kCrouching = 1, kInAir = 2;
@@ -39,7 +40,7 @@ class ExitTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         ASSERT_EQ(::mkdir("data", 0755), 0);
         morvane_test::WriteBytes("data/data1.dat", morvane_test::FilledStage(0));
         morvane_test::WriteBytes("data/data2.dat", morvane_test::FilledStage(0));
@@ -99,7 +100,7 @@ TEST_F(ExitTest, RoomDoorWorksOnlyWhileThePlayerPressesAScreenEdge) {
     PlacePlayer(250, kStanding);  // inside the door, 38 pixels from the edge
     Frame();
     EXPECT_EQ(currentStage, 1);
-    EXPECT_EQ(door->params[9], 0);  // the touch is forgotten at once
+    EXPECT_EQ(door->params[kSlotContact], 0);  // the touch is forgotten at once
 
     PlacePlayer(290, kInAir);  // x + width reaches 320
     Frame();

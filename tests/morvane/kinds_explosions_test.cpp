@@ -2,6 +2,7 @@
 // kit), the lift that carries the player, and the crushers on their chains.
 #include <set>
 
+#include "kinds/Crushers.h"
 #include "kinds/Effects.h"
 #include "kinds/Player.h"
 #include "music_scene_fixture.h"
@@ -39,9 +40,9 @@ class ExplosionTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().x = 280;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         ASSERT_TRUE(MakeSampleData());
         Start(SessionOptions{});
         for (int i = 0; i < kSoundEffectCount; ++i)
@@ -63,7 +64,7 @@ TEST_F(ExplosionTest, DestroyedEnemyBurstsWithSoundIntoFourDebrisForSevenFrames)
     EXPECT_EQ(bursts[0]->x, 107);  // centre (110, 105.5) less (3, 2), truncated
     EXPECT_EQ(bursts[0]->y, 103);
     EXPECT_EQ(bursts[0]->group, kGroupZone);
-    EXPECT_EQ(bursts[0]->params[1], kGroupEnemy);
+    EXPECT_EQ(bursts[0]->params[kExplosionGroup], kGroupEnemy);
 
     UpdateObjects();  // the burst makes its debris, which move in the same pass
     EXPECT_EQ(bursts[0]->group, kDeadGroup);
@@ -133,7 +134,7 @@ class LiftTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         // Non-solid tiles at x 64..79 and 240..255 on the lift's row.
         SetMapTile(9, 4, 5);
         SetMapTile(9, 15, 5);
@@ -141,7 +142,7 @@ protected:
 };
 
 TEST_F(LiftTest, SlidesLeftFirstAndTurnsAtAnyTileThatIsNotEmpty) {
-    Player().kind = 8;
+    Player().kind = kInertKind;
     Player().y = 0;
     GameObject* lift = CreateObject(kKindLift, 150, 150, 64, 8);
     EXPECT_EQ(lift->group, kGroupBackground);
@@ -182,9 +183,9 @@ class CrusherTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Player().kind = 8;
+        Player().kind = kInertKind;
         Player().x = 280;
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         for (int col = 0; col < 20; ++col) SetMapTile(10, col, 1);  // any tile stops it
     }
 };
@@ -201,7 +202,7 @@ TEST_F(CrusherTest, FallsToTheFloorAndClimbsBackAtItsSpeeds) {
         EXPECT_EQ(cr->kind, kKindCrusher);
         EXPECT_EQ(cr->group, kGroupEnemyShot);
         EXPECT_EQ(cr->power, 6);
-        EXPECT_EQ(cr->params[6], 40);
+        EXPECT_EQ(cr->params[kCrusherTop], 40);
         Frame();  // the first update turns it downwards
         EXPECT_EQ(cr->y, 40);
         int lowest = 40, frames = 0, downSteps = 0, upSteps = 0;
@@ -276,7 +277,7 @@ TEST_F(CrusherTest, HurtsThePlayerAndShrugsOffAttacks) {
     Regroup();
     CollideObjects();
     EXPECT_EQ(p.hp, 9);
-    EXPECT_EQ(cr->params[9], -1);
+    EXPECT_EQ(cr->params[kSlotContact], kContactTouched);
     EXPECT_EQ(cr->hp, 1);
     EXPECT_EQ(attack->hp, 5);
 }

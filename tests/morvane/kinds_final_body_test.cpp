@@ -4,6 +4,7 @@
 // leaving the ending zone.
 #include <algorithm>
 
+#include "kinds/FinalBoss.h"
 #include "kinds/FinalShots.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
@@ -54,7 +55,7 @@ TEST_F(FinalBodyTest, WaitsForTheFaceThenDescendsOpensItsEyeAndWakesAwayFromTheP
         GameObject* attack = Make(kGroupAttack, 150, 40, 8, 8, 5, 1);
         Frames(40);
         EXPECT_EQ(b->y, 2);
-        EXPECT_EQ(b->params[0], 0);
+        EXPECT_EQ(b->params[kFinalState], kFinalWaiting);
         EXPECT_EQ(b->group, kGroupOverlay);
 
         bossPhase = 4;
@@ -72,7 +73,7 @@ TEST_F(FinalBodyTest, WaitsForTheFaceThenDescendsOpensItsEyeAndWakesAwayFromTheP
             }
         }
         EXPECT_EQ(b->y, 48);
-        EXPECT_EQ(b->params[0], 2);
+        EXPECT_EQ(b->params[kFinalState], kFinalWaking);
         GameObject* eye = Newest(kKindFinalBossEye);
         ASSERT_NE(eye, nullptr);
         EXPECT_EQ(eye->x, 156);
@@ -80,7 +81,7 @@ TEST_F(FinalBodyTest, WaitsForTheFaceThenDescendsOpensItsEyeAndWakesAwayFromTheP
         EXPECT_EQ(eye->width, 8);
         EXPECT_EQ(eye->height, 24);
         EXPECT_EQ(attack->hp, 5);
-        EXPECT_EQ(b->params[8], 30);
+        EXPECT_EQ(b->params[kFinalHitsLeft], 30);
 
         // The eye opens after 10 frames and wakes the body after 20.
         Frames(9);
@@ -103,8 +104,8 @@ TEST_F(FinalBodyTest, WaitsForTheFaceThenDescendsOpensItsEyeAndWakesAwayFromTheP
         EXPECT_EQ(b->group, kGroupOverlay);
         Frame();
         EXPECT_EQ(b->group, kGroupEnemy);
-        EXPECT_EQ(b->params[0], 3);
-        EXPECT_EQ(b->params[3], playerX < 144 ? 2 : -2);
+        EXPECT_EQ(b->params[kFinalState], kFinalRoaming);
+        EXPECT_EQ(b->params[kFinalMoveX], playerX < 144 ? 2 : -2);
         ClearAllObjects();
     }
 }
@@ -113,13 +114,13 @@ TEST_F(FinalBodyTest, RoamsInAWaveWithinTheScreenEdges) {
     GameObject* b = AwakeBody();
     int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000, stops = 0;
     for (int f = 0; f < 4000; ++f) {
-        const int state = b->params[0];
+        const int state = b->params[kFinalState];
         Frame();
-        if (state == 3 && b->params[0] == 4) {
+        if (state == kFinalRoaming && b->params[kFinalState] == kFinalAttacking) {
             ++stops;
             EXPECT_EQ((b->x + 26) % 16, 0);
-            EXPECT_EQ(b->params[3], 0);
-            EXPECT_EQ(b->params[4], 0);
+            EXPECT_EQ(b->params[kFinalMoveX], 0);
+            EXPECT_EQ(b->params[kFinalMoveY], 0);
         }
         minX = std::min<int>(minX, b->x);
         maxX = std::max<int>(maxX, b->x);
@@ -149,12 +150,13 @@ TEST_F(FinalBodyTest, StopsToSeedAColumnAndFireSparksOnceOrTwiceThenResumes) {
         roundNumber = static_cast<uint8_t>(c.round);
         GameObject* b = AwakeBody();
         if (!c.playerAlive) Player().hp = 0;
-        Until([&] { return b->params[0] == 4; });
-        ASSERT_EQ(b->params[0], 4);
-        const int x = b->x, y = b->y, keptX = b->params[5], keptY = b->params[6];
+        Until([&] { return b->params[kFinalState] == kFinalAttacking; });
+        ASSERT_EQ(b->params[kFinalState], kFinalAttacking);
+        const int x = b->x, y = b->y, keptX = b->params[kFinalKeptX],
+                  keptY = b->params[kFinalKeptY];
         std::vector<int> seeds, sparks;
         int t = 0;
-        while (b->params[0] == 4 && t < 400) {
+        while (b->params[kFinalState] == kFinalAttacking && t < 400) {
             const int seedsBefore = Listed(kKindFireSeed),
                       sparksBefore = Listed(kKindFinalBossSpark);
             Frame();
@@ -166,7 +168,7 @@ TEST_F(FinalBodyTest, StopsToSeedAColumnAndFireSparksOnceOrTwiceThenResumes) {
                 const GameObject* s = Newest(kKindFireSeed);
                 EXPECT_EQ(s->x, x + 30);
                 EXPECT_EQ(s->y, y + 71);
-                EXPECT_EQ(s->params[0], kSeedFlameColumn);
+                EXPECT_EQ(s->params[kSeedBecomes], kSeedFlameColumn);
             }
             if (Listed(kKindFinalBossSpark) > sparksBefore) {
                 sparks.push_back(t);
@@ -174,13 +176,14 @@ TEST_F(FinalBodyTest, StopsToSeedAColumnAndFireSparksOnceOrTwiceThenResumes) {
                 int corners = 0;
                 for (int i = 2; i < objectCount; ++i) {
                     const GameObject* s = objectList[i];
-                    if (s->kind != kKindFinalBossSpark || s->params[8] != 1) continue;
+                    if (s->kind != kKindFinalBossSpark || s->params[kSparkAge] != 1) continue;
                     // Made at (x + 34, y + 24), moved once by its first motion.
-                    EXPECT_EQ(std::abs(s->params[0]), 2);
-                    EXPECT_EQ(std::abs(s->params[1]), 2);
-                    EXPECT_EQ(s->x, x + 34 + s->params[0]);
-                    EXPECT_EQ(s->y, y + 24 + s->params[1]);
-                    corners |= 1 << ((s->params[0] > 0) * 2 + (s->params[1] > 0));
+                    EXPECT_EQ(std::abs(s->params[kSparkMoveX]), 2);
+                    EXPECT_EQ(std::abs(s->params[kSparkMoveY]), 2);
+                    EXPECT_EQ(s->x, x + 34 + s->params[kSparkMoveX]);
+                    EXPECT_EQ(s->y, y + 24 + s->params[kSparkMoveY]);
+                    corners |=
+                        1 << ((s->params[kSparkMoveX] > 0) * 2 + (s->params[kSparkMoveY] > 0));
                 }
                 EXPECT_EQ(corners, 15);
             }
@@ -189,9 +192,9 @@ TEST_F(FinalBodyTest, StopsToSeedAColumnAndFireSparksOnceOrTwiceThenResumes) {
         EXPECT_EQ(seeds, c.playerAlive ? std::vector<int>{5} : std::vector<int>());
         EXPECT_EQ(sparks, c.sparkFrames);
         // It resumes its roam with the motion it had.
-        EXPECT_EQ(b->params[0], 3);
-        EXPECT_EQ(b->params[3], keptX);
-        EXPECT_EQ(b->params[4], keptY);
+        EXPECT_EQ(b->params[kFinalState], kFinalRoaming);
+        EXPECT_EQ(b->params[kFinalMoveX], keptX);
+        EXPECT_EQ(b->params[kFinalMoveY], keptY);
         ClearAllObjects();
     }
 }
@@ -202,19 +205,19 @@ TEST_F(FinalBodyTest,
     for (int i = 0; i < 400; ++i) mapTiles[i] = static_cast<uint8_t>(i % 7);
     GameObject* b = AwakeBody();
     EXPECT_EQ(bossHp, 30);
-    b->params[9] = 2;
+    b->params[kSlotContact] = kKindKnife;
     Frame();
-    EXPECT_EQ(b->params[8], 29);
-    EXPECT_EQ(b->params[9], kContactRecord);
+    EXPECT_EQ(b->params[kFinalHitsLeft], 29);
+    EXPECT_EQ(b->params[kSlotContact], kContactRecord);
     EXPECT_EQ(bossHp, 30);  // the bar shows the count from before this frame's hit
     Frame();
     EXPECT_EQ(bossHp, 29);
 
     GameObject* bystander = Make(kGroupEnemyShot, 200, 20, 8, 8);
-    b->params[8] = 1;
-    b->params[9] = 1;
+    b->params[kFinalHitsLeft] = 1;
+    b->params[kSlotContact] = kKindSlash;
     Frame();
-    EXPECT_EQ(b->params[0], 6);
+    EXPECT_EQ(b->params[kFinalState], kFinalDying);
     EXPECT_EQ(b->power, 0);
     EXPECT_EQ(bystander->group, kDeadGroup);
     EXPECT_NE(b->group, kDeadGroup);  // it keeps itself for its death throes
@@ -275,10 +278,10 @@ TEST_F(FinalBodyTest, PodsAndSeedsAfterTheBodyInTheListOutliveItsDeath) {
     GameObject* latePod = Create(kKindBurstPod, 200, 60, 16, 16);
     GameObject* lateSeed = Create(kKindFireSeed, 100, 100, 24, 19, kSeedFlameColumn);
 
-    b->params[8] = 1;  // its last hit
-    b->params[9] = 1;
+    b->params[kFinalHitsLeft] = 1;  // its last hit
+    b->params[kSlotContact] = kKindSlash;
     Frame();
-    ASSERT_EQ(b->params[0], 6);
+    ASSERT_EQ(b->params[kFinalState], kFinalDying);
     EXPECT_EQ(earlyPod->group, kDeadGroup);
     EXPECT_EQ(earlySeed->group, kDeadGroup);
     EXPECT_EQ(latePod->group, kGroupZone);  // its timer is 0: the hidden half
@@ -305,7 +308,7 @@ TEST_F(FinalBodyTest, PodsAndSeedsAfterTheBodyInTheListOutliveItsDeath) {
     // breakable) without breaking it.
     EXPECT_EQ(Listed(kKindFlameColumn), 0);
     for (int i = 260; i < 300; ++i) ASSERT_EQ(mapTiles[i], i < 280 ? 68 : 67) << i;
-    EXPECT_EQ(b->params[0], 6);
+    EXPECT_EQ(b->params[kFinalState], kFinalDying);
 }
 
 // A stage or room change discards the final arena for good: pods and seeds

@@ -1,5 +1,6 @@
 // The zone the final boss leaves: it plays the ending and starts round 2
 // only once it has waited 200 frames and the player stands in it.
+#include "kinds/Player.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 #include "stage/StageFile.h"
@@ -35,8 +36,8 @@ TEST_F(EndingZoneTest, StandingInItAfter200FramesPlaysTheEndingAndStartsRoundTwo
     Open();
     GameObject* zone = Zone();
     Frames(200);  // its updates 0 to 199
-    ASSERT_EQ(Player().params[3], 0);
-    EXPECT_EQ(zone->params[9], kContactTouched);
+    ASSERT_EQ(Player().params[kPlayerPosture], kPlayerStanding);
+    EXPECT_EQ(zone->params[kSlotContact], kContactTouched);
     EXPECT_EQ(roundNumber, 1);
     Player().hp = 4;
     Frame();
@@ -67,7 +68,8 @@ TEST_F(EndingZoneTest, NothingWhileThePlayerIsInTheAirOrOutOfTheZone) {
         Frame(GameSettings.jumpMask);  // held: a full jump, and no second one
         ++updates;
         if (roundNumber == 1 && updates > 200) {
-            ASSERT_NE(Player().params[3], 0) << "the ending waited after the landing";
+            ASSERT_NE(Player().params[kPlayerPosture], kPlayerStanding)
+                << "the ending waited after the landing";
         }
     }
     EXPECT_EQ(roundNumber, 2);
@@ -81,9 +83,9 @@ TEST_F(EndingZoneTest, NothingWhileThePlayerIsInTheAirOrOutOfTheZone) {
     Player().y = 80;
     GameObject* zone = Zone();
     Frames(300);
-    EXPECT_EQ(Player().params[3], 0);
+    EXPECT_EQ(Player().params[kPlayerPosture], kPlayerStanding);
     EXPECT_EQ(Player().y, 80);
-    EXPECT_EQ(zone->params[9], 0);
+    EXPECT_EQ(zone->params[kSlotContact], 0);
     EXPECT_EQ(roundNumber, 1);
     Finish();
 }

@@ -4,6 +4,7 @@
 // fight and the body's roam are kept as PNGs.
 #include <map>
 
+#include "kinds/Player.h"
 #include "kinds_boss3_fight_fixture.h"
 #include "objects/Kinds.h"
 #include "palette.h"
@@ -30,7 +31,7 @@ protected:
         spriteSheet = LoadGraph(kSpriteSheetPath, 0);
         GameObject& p = Player();
         p.graph = HeldWeapon().graph = spriteSheet;
-        p.kind = 8;  // stands still, on the ground (its params[3] is 0)
+        p.kind = kInertKind;  // stands still, on the ground (standing)
         LoadStage(48);
         p.x = restartX;
         p.y = restartY;
@@ -68,7 +69,7 @@ TEST_F(FinalFightTest, FromTheFlashThroughBothFormsAndTheEndingToRoundTwo) {
     for (int f = 0; f < 2000 && roundNumber == 1; ++f) {
         Play(1, [&] {
             const long long frame = KitCurrentFrame();
-            Player().params[7] = 1;  // kept invulnerable, and still drawn
+            Player().params[kPlayerHurt] = 1;  // kept invulnerable, and still drawn
             if (faceAt < 0 && Find(kKindFinalBossFace)) {
                 faceAt = frame;
                 barAtFace = bossHp;
@@ -88,7 +89,7 @@ TEST_F(FinalFightTest, FromTheFlashThroughBothFormsAndTheEndingToRoundTwo) {
                 const int handFrom = kHandHitsFrom + (o->x > 160 ? 60 : 0);
                 const bool hand = o->kind == kKindFinalBossHand && frameCounter >= handFrom;
                 const bool boss = o->kind == kKindFinalBoss && frameCounter >= kBodyHitsFrom;
-                if ((hand || boss) && o->group == kGroupEnemy) o->params[9] = 2;
+                if ((hand || boss) && o->group == kGroupEnemy) o->params[kSlotContact] = kKindKnife;
             }
         });
     }

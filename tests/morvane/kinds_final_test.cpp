@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "kinds/FinalBoss.h"
 #include "kinds/FinalShots.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
@@ -96,8 +97,9 @@ TEST_F(FinalTest, SetUpTable) {
     }
     // The colour box is black and filled; the column starts 10 lower.
     GameObject* flash = Create(kKindFinalFlash, 0, 0, 320, 240);
-    EXPECT_EQ(flash->params[1] + flash->params[2] + flash->params[3], 0);
-    EXPECT_EQ(flash->params[4], 1);
+    EXPECT_EQ(
+        flash->params[kSlotBoxRed] + flash->params[kSlotBoxGreen] + flash->params[kSlotBoxBlue], 0);
+    EXPECT_EQ(flash->params[kSlotBoxFilled], 1);
     EXPECT_EQ(Create(kKindFlameColumn, 50, 50, 24, 24)->y, 60);
     EXPECT_EQ(Create(kKindGroundFlame, 50, 50, 16, 24, 0, -4)->facing, 1);
     EXPECT_EQ(Create(kKindGroundFlame, 50, 50, 16, 24, 0, 4)->facing, 0);
@@ -105,8 +107,8 @@ TEST_F(FinalTest, SetUpTable) {
     Create(kKindFinalBossFace, 81, 2, 158, 184);
     EXPECT_EQ(bossHp, 30);
     for (GameObject* o : {Hand(9), Create(kKindFinalBoss, 118, 2, 88, 112)}) {
-        EXPECT_EQ(o->params[8], o->hp);
-        EXPECT_EQ(o->params[9], kContactRecord);
+        EXPECT_EQ(o->params[kFinalHitsLeft], o->hp);
+        EXPECT_EQ(o->params[kSlotContact], kContactRecord);
     }
 }
 
@@ -129,7 +131,7 @@ TEST_F(FinalTest, BurstShotByDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir);
         GameObject* s = Create(kKindBurstShot, 100, 100, 24, 24, c.dir);
-        EXPECT_EQ(s->params[8], c.dir);
+        EXPECT_EQ(s->params[kBurstDirection], c.dir);
         EXPECT_EQ(s->x, c.x);
         EXPECT_EQ(s->y, c.y);
         EXPECT_EQ(s->cellX, c.cellX);
@@ -166,8 +168,8 @@ TEST_F(FinalTest, FlashStaysBlackThenFlashesTenTimesAndBringsFaceAndHands) {
     std::vector<int> whiteAt;
     for (int t = 0; t <= 185; ++t) {
         Frame();
-        if (f->params[1] == 255) whiteAt.push_back(t);
-        ASSERT_EQ(f->params[1], f->params[3]);
+        if (f->params[kSlotBoxRed] == 255) whiteAt.push_back(t);
+        ASSERT_EQ(f->params[kSlotBoxRed], f->params[kSlotBoxBlue]);
         ASSERT_NE(f->group, kDeadGroup) << t;
     }
     ASSERT_EQ(whiteAt.size(), 60u);  // ten flashes of six frames
@@ -251,22 +253,23 @@ TEST_F(FinalTest, HandHitsLowerTheBarAndEachDeathRaisesThePhaseWhicheverHandGoes
         GameObject* attack = Make(kGroupAttack, 30, 95, 8, 8, 20, 1);
         Frame();
         Frame();
-        EXPECT_EQ(left->params[8], 14);
+        EXPECT_EQ(left->params[kFinalHitsLeft], 14);
         EXPECT_EQ(left->hp, 15);
         EXPECT_EQ(bossHp, 29);
-        EXPECT_EQ(left->params[9], kContactRecord);
+        EXPECT_EQ(left->params[kSlotContact], kContactRecord);
         EXPECT_EQ(attack->hp, 5);
 
         GameObject* first = rightFirst ? right : left;
         GameObject* second = rightFirst ? left : right;
-        for (int hit = 0; first->params[8] > 0; ++hit) {
-            first->params[9] = hit % 2 ? 1 : 2;  // every attack costs one hit alike
+        for (int hit = 0; first->params[kFinalHitsLeft] > 0; ++hit) {
+            first->params[kSlotContact] =
+                hit % 2 ? kKindSlash : kKindKnife;  // every attack costs one hit alike
             Frame();
         }
         EXPECT_EQ(bossPhase, 1);
         EXPECT_EQ(first->power, 0);
-        EXPECT_EQ(first->params[0], 6);
-        EXPECT_EQ(bossHp, 30 - 15 - (15 - second->params[8]));
+        EXPECT_EQ(first->params[kFinalState], kFinalDying);
+        EXPECT_EQ(bossHp, 30 - 15 - (15 - second->params[kFinalHitsLeft]));
         // Dying: hidden with an explosion on frames divisible by 3, for
         // 122 frames after the death frame, then removed without a drop.
         const uint8_t scoreBefore = score[1];
@@ -282,8 +285,8 @@ TEST_F(FinalTest, HandHitsLowerTheBarAndEachDeathRaisesThePhaseWhicheverHandGoes
         EXPECT_EQ(Count(kKindItem), 0);
         EXPECT_EQ(score[1], scoreBefore);
         EXPECT_EQ(Count(kKindFinalBossHand), 1);
-        second->params[8] = 1;
-        second->params[9] = 2;
+        second->params[kFinalHitsLeft] = 1;
+        second->params[kSlotContact] = kKindKnife;
         Frame();
         EXPECT_EQ(bossPhase, 2);
     }
@@ -311,7 +314,7 @@ TEST_F(FinalTest, FaceSpitsSeedsWithOneHandLeftOrInRoundTwo) {
                 EXPECT_EQ(s->y, 73);
                 EXPECT_EQ(s->width, 24);
                 EXPECT_EQ(s->height, 19);
-                EXPECT_EQ(s->params[0], kSeedFallingFlame);
+                EXPECT_EQ(s->params[kSeedBecomes], kSeedFallingFlame);
             }
         }
         const std::vector<int> expected = c.spits ? std::vector<int>{20, 265} : std::vector<int>();
@@ -357,9 +360,10 @@ TEST_F(FinalTest, FaceBringsTheBodyBlinksAndLeavesWithTheSecondTune) {
             Frame();
             ++frames;
             if (face->group != kDeadGroup) {
-                ASSERT_EQ(face->group, face->params[1] % 4 == 1 || face->params[1] % 4 == 2
-                                           ? kGroupZone
-                                           : kGroupBackground);
+                ASSERT_EQ(face->group,
+                          face->params[kFinalTimer] % 4 == 1 || face->params[kFinalTimer] % 4 == 2
+                              ? kGroupZone
+                              : kGroupBackground);
             }
         }
         EXPECT_EQ(frames, 151);
@@ -389,7 +393,8 @@ TEST_F(FinalTest, BurstPodBurstsStraightOrDiagonallyNeverMixed) {
         EXPECT_EQ(pod->group, kDeadGroup);
         std::set<int> dirs;
         for (int i = 2; i < objectCount; ++i) {
-            if (objectList[i]->kind == kKindBurstShot) dirs.insert(objectList[i]->params[8]);
+            if (objectList[i]->kind == kKindBurstShot)
+                dirs.insert(objectList[i]->params[kBurstDirection]);
         }
         seen.insert(dirs);
     }
@@ -463,10 +468,10 @@ TEST_F(FinalTest, FallingFlameStopsAtAnyTileAndSplitsIntoTwoRunningFlames) {
         EXPECT_EQ(r->width, 16);
         EXPECT_EQ(r->height, 24);
         // Created at x 72, they have run once in the pass that made them.
-        EXPECT_EQ(r->x, 72 + r->params[1]);
-        EXPECT_EQ(r->facing, r->params[1] < 0 ? 1 : 0);
+        EXPECT_EQ(r->x, 72 + r->params[kGroundFlameSpeed]);
+        EXPECT_EQ(r->facing, r->params[kGroundFlameSpeed] < 0 ? 1 : 0);
     }
-    GameObject* left = runners[0]->params[1] < 0 ? runners[0] : runners[1];
+    GameObject* left = runners[0]->params[kGroundFlameSpeed] < 0 ? runners[0] : runners[1];
     frames = Until([&] { return left->group == kDeadGroup; }, 100);
     EXPECT_EQ(left->x + left->width, -4);  // the first step wholly off the left edge
 }

@@ -37,7 +37,7 @@ protected:
     // 0, would walk, fall and scroll).
     static void HoldPlayer(int x, int y) {
         morvane::GameObject& p = morvane::Player();
-        p.kind = 8;
+        p.kind = kInertKind;
         p.x = static_cast<int16_t>(x);
         p.y = static_cast<int16_t>(y);
         p.hitX = 8;

@@ -2,7 +2,9 @@
 // pictures, boxes open under attacks, items fall, wait and are taken.
 #include <set>
 
+#include "kinds/Boxes.h"
 #include "kinds/Items.h"
+#include "kinds/Player.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 
@@ -37,7 +39,7 @@ TEST_F(HeldWeaponTest, FollowsTheSlotAndThePlayersCell) {
         p.cellX = static_cast<int16_t>(c.cellX);
         p.cellY = static_cast<int16_t>(c.cellY);
         p.facing = static_cast<int16_t>(c.facing);
-        p.params[6] = c.attack;
+        p.params[kPlayerAttack] = c.attack;
         weaponSlots[0] = static_cast<uint8_t>(c.weapon);
         Frame();
         const GameObject& w = HeldWeapon();
@@ -91,7 +93,7 @@ TEST_F(BoxTest, WeaponBoxOffersNeitherTheBurstNorAHeldWeapon) {
         EXPECT_EQ(box->group, kGroupItem);
         EXPECT_EQ(box->cellX, 288);
         EXPECT_EQ(box->cellY, 64);
-        seen.insert(box->params[1]);
+        seen.insert(box->params[kBoxContent]);
         box->group = kDeadGroup;
         RemoveDeadObjects();
     }
@@ -103,7 +105,7 @@ TEST_F(BoxTest, TreasureBoxHoldsAWeaponRecoveryOrAnExtraLife) {
     for (int i = 0; i < 1000; ++i) {
         GameObject* box = Create(kKindTreasureBox, 50, 50, 16, 16);
         EXPECT_EQ(box->cellX, 304);
-        seen[box->params[1]] += 1;
+        seen[box->params[kBoxContent]] += 1;
         box->group = kDeadGroup;
         RemoveDeadObjects();
     }
@@ -117,10 +119,10 @@ TEST_F(BoxTest, EachAttackTouchingTheBoxReleasesAnItem) {
     Ground();
     HoldPlayer(200, 160);
     GameObject* box = Create(kKindTreasureBox, 50, 192, 16, 16);
-    box->params[1] = 4;
-    GameObject* a = Make(kGroupAttack, 45, 195, 10, 4, 1, 1, 8);
-    GameObject* b = Make(kGroupAttack, 60, 195, 10, 4, 1, 1, 8);
-    GameObject* far = Make(kGroupAttack, 120, 195, 10, 4, 1, 1, 8);
+    box->params[kBoxContent] = 4;
+    GameObject* a = Make(kGroupAttack, 45, 195, 10, 4, 1, 1, kInertKind);
+    GameObject* b = Make(kGroupAttack, 60, 195, 10, 4, 1, 1, kInertKind);
+    GameObject* far = Make(kGroupAttack, 120, 195, 10, 4, 1, 1, kInertKind);
     Frame();
     EXPECT_EQ(box->hp, 0);
     EXPECT_EQ(a->hp, 0);
@@ -129,7 +131,7 @@ TEST_F(BoxTest, EachAttackTouchingTheBoxReleasesAnItem) {
     EXPECT_EQ(Count(kKindItem), 2);
     GameObject* item = Newest(kKindItem);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->params[0], 4);
+    EXPECT_EQ(item->params[kItemCode], 4);
     EXPECT_EQ(item->x, 50);
     Frame();  // the box goes with its explosion, but leaves no drop
     EXPECT_EQ(Count(kKindTreasureBox), 0);
@@ -143,15 +145,15 @@ TEST_F(BoxTest, ThePlayerSlashesABoxAndWalksOverTheWeaponItGives) {
     StartWithSounds();
     Frames(30);  // the player lands
     GameObject* box = Create(kKindTreasureBox, 50, 176, 16, 16);
-    box->params[1] = 2;
+    box->params[kBoxContent] = 2;
     Frame(GameSettings.attackMask);
     Frames(10);
     EXPECT_EQ(Count(kKindTreasureBox), 0);
     GameObject* item = Newest(kKindItem);
     ASSERT_NE(item, nullptr);
     Frames(10);
-    EXPECT_EQ(item->params[3], 0);  // resting on the ground
-    EXPECT_EQ(item->params[4], 2);
+    EXPECT_EQ(item->params[kItemFallSpeed], 0);  // resting on the ground
+    EXPECT_EQ(item->params[kItemWeapon], 2);
     Frames(30, kInputRight);
     Finish();
     EXPECT_EQ(Count(kKindItem), 0);
@@ -165,7 +167,7 @@ protected:
     // An item under the player, with its code put in after its set-up.
     GameObject* TouchedItem(int code) {
         GameObject* item = Create(kKindItem, Player().x + 8, Player().y + 20, 16, 16, 9);
-        item->params[0] = code;
+        item->params[kItemCode] = code;
         return item;
     }
 };
@@ -248,7 +250,7 @@ TEST_F(ItemTest, TheStageGoalStopsTheTuneWaitsAndEndsTheStage) {
     Finish();
     EXPECT_EQ(goal->group, kDeadGroup);
     EXPECT_EQ(Player().hp, 15);
-    GameObject* exit = Newest(27);
+    GameObject* exit = Newest(kKindStageExit);
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->x, 0);
     EXPECT_EQ(exit->width, 320);
@@ -264,13 +266,13 @@ TEST_F(ItemTest, FallsRestsAndExpiresAfterFiveSeconds) {
     Frame();
     EXPECT_EQ(item->y, 20);
     Frames(2);
-    EXPECT_EQ(item->params[3], 3);
+    EXPECT_EQ(item->params[kItemFallSpeed], 3);
     Frames(60);
     // No snap: it stops where its bottom edge first meets the ground tile.
     const int rest = item->y;
     EXPECT_GE(rest + 16, 208);
     EXPECT_LT(rest + 16, 208 + 6);
-    EXPECT_EQ(item->params[3], 0);
+    EXPECT_EQ(item->params[kItemFallSpeed], 0);
     EXPECT_EQ(item->cellX, 144 + 48);
     EXPECT_EQ(item->cellY, 48);
     Frames(300 - 63 - 1);
@@ -283,15 +285,15 @@ TEST_F(ItemTest, FallsRestsAndExpiresAfterFiveSeconds) {
 TEST_F(ItemTest, SetUpTurnsHeldWeaponsIntoMoneyAndUnknownCodesVanish) {
     weaponSlots[0] = 1;
     weaponSlots[1] = 4;
-    EXPECT_EQ(Create(kKindItem, 0, 0, 16, 16, 4)->params[0], kItemMoney);
-    EXPECT_EQ(Create(kKindItem, 0, 0, 16, 16, 5)->params[0], 5);
+    EXPECT_EQ(Create(kKindItem, 0, 0, 16, 16, 4)->params[kItemCode], kItemMoney);
+    EXPECT_EQ(Create(kKindItem, 0, 0, 16, 16, 5)->params[kItemCode], 5);
     GameObject* odd = Create(kKindItem, 0, 0, 16, 16, 6);
-    EXPECT_EQ(odd->params[0], 6);
+    EXPECT_EQ(odd->params[kItemCode], 6);
     // A drop rolls a code of 0-79.
     std::set<int> rolls;
     for (int i = 0; i < 400; ++i) {
         GameObject* drop = Create(kKindItem, 0, 0, 16, 16);
-        rolls.insert(drop->params[0]);
+        rolls.insert(drop->params[kItemCode]);
         drop->group = kDeadGroup;
         RemoveDeadObjects();
     }

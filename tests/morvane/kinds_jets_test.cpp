@@ -2,6 +2,9 @@
 // their source, and the pop-up thrower that clears the floor under it.
 #include <set>
 
+#include "kinds/Balls.h"
+#include "kinds/FlameJets.h"
+#include "kinds/Jumpers.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
 
@@ -83,12 +86,12 @@ TEST_F(JetsTest, SetUpTable) {
 TEST_F(JetsTest, FlameJetStaysHarmlessUntilItsBeatThenExtendsAndDrawsBack) {
     HoldPlayer(0, 300);
     GameObject* j = Create(kKindFlameJet, 200, 35, 8, 8);  // beat 35
-    ASSERT_EQ(j->params[2], 35);
+    ASSERT_EQ(j->params[kJetBeat], 35);
     Frames(35);  // frames 0-34
     EXPECT_EQ(j->group, kGroupOverlay);
     EXPECT_EQ(j->width, 8);
     Frame();  // frame 35: its beat
-    EXPECT_EQ(j->params[0], 0);
+    EXPECT_EQ(j->params[kJetState], kJetExtending);
     for (int k = 1; k <= 8; ++k) {
         Frame();
         EXPECT_EQ(j->width, 8 + 8 * k);
@@ -99,11 +102,11 @@ TEST_F(JetsTest, FlameJetStaysHarmlessUntilItsBeatThenExtendsAndDrawsBack) {
         EXPECT_EQ(j->cellY, 440 + 8 * (((frameCounter - 1) / 4) % 2));
     }
     EXPECT_EQ(j->width, 72);
-    EXPECT_EQ(j->params[0], 3);
+    EXPECT_EQ(j->params[kJetState], kJetWaiting);
     Frames(91);  // up to frame 134: full length, waiting
     EXPECT_EQ(j->width, 72);
     Frame();  // frame 135: draws back
-    EXPECT_EQ(j->params[0], 1);
+    EXPECT_EQ(j->params[kJetState], kJetRetracting);
     Frames(8);
     EXPECT_EQ(j->width, 8);
     EXPECT_EQ(j->x, 199);
@@ -118,7 +121,7 @@ TEST_F(JetsTest, RightwardJetKeepsItsLeftEndAndSlidesItsPictureOut) {
     EXPECT_EQ(j->width, 72);
     EXPECT_EQ(j->x, 9);
     EXPECT_EQ(j->cellX, 311 - 64);
-    EXPECT_EQ(j->params[6], 1);
+    EXPECT_EQ(j->params[kJetRightward], 1);
 }
 
 TEST_F(JetsTest, JetBeatsFollowTheMapHeight) {
@@ -164,16 +167,16 @@ TEST_F(JetsTest, TriggersPlaceTheirJumperOnceThePlayerPasses) {
         ASSERT_NE(j, nullptr);
         EXPECT_EQ(j->x, c.jumperX);
         if (c.jumperY < 32) {
-            EXPECT_EQ(j->params[0], 1) << "falls at once";
+            EXPECT_EQ(j->params[kJumperState], kJumperFalling) << "falls at once";
             EXPECT_EQ(j->y, c.jumperY);
         } else {
             EXPECT_EQ(j->y, c.jumperY);
             int frames = 0;
-            while (j->params[0] == 0 && frames++ < 40) Frame();
+            while (j->params[kJumperState] == kJumperRising && frames++ < 40) Frame();
             EXPECT_LE(j->y, 100);
             EXPECT_EQ(j->y, 230 - 8 * frames) << "rises 8 a frame";
         }
-        EXPECT_EQ(j->params[2], c.speed);
+        EXPECT_EQ(j->params[kJumperMoveX], c.speed);
     }
 }
 
@@ -182,10 +185,10 @@ TEST_F(JetsTest, JumperLandsGrowsAndFiresTwiceEveryHundredFrames) {
     Ground();  // row 13: y 208
     GameObject* j = Create(kKindJumper, 100, -20, 24, 24);
     int frames = 0;
-    while (j->params[0] != 2 && frames++ < 60) Frame();
-    ASSERT_EQ(j->params[0], 2);
+    while (j->params[kJumperState] != kJumperStanding && frames++ < 60) Frame();
+    ASSERT_EQ(j->params[kJumperState], kJumperStanding);
     EXPECT_EQ(j->y + j->height, 208) << "stands on the tile";
-    EXPECT_EQ(j->params[2], 0);
+    EXPECT_EQ(j->params[kJumperMoveX], 0);
     for (int k = 1; k <= 8; ++k) {
         Frame();
         EXPECT_EQ(j->height, 24 + k);
@@ -196,7 +199,7 @@ TEST_F(JetsTest, JumperLandsGrowsAndFiresTwiceEveryHundredFrames) {
     EXPECT_EQ(j->height, 32);
     std::vector<int> shots;  // standing frame of each shot
     for (int f = 0; f < 200; ++f) {
-        const int timer = j->params[1];
+        const int timer = j->params[kJumperTimer];
         const int before = Count(kKindAimedShot);
         Frame();
         if (Count(kKindAimedShot) > before) shots.push_back(timer);
@@ -219,20 +222,21 @@ TEST_F(JetsTest, JumperDamageByAttackKind) {
     struct Case {
         int attack, hpAfter;
     };
-    const Case cases[] = {{6, 3}, {5, 3}, {1, 1}, {2, 2}};
+    const Case cases[] = {
+        {kKindFireBurst, 3}, {kKindFireBottle, 3}, {kKindSlash, 1}, {kKindKnife, 2}};
     std::vector<GameObject*> jumpers;
     for (const Case& c : cases) {
         GameObject* j = Create(kKindJumper, 100, 60, 24, 24);
-        j->params[9] = c.attack;
+        j->params[kSlotContact] = c.attack;
         jumpers.push_back(j);
     }
     Frame();
     for (size_t k = 0; k < jumpers.size(); ++k) {
         EXPECT_EQ(jumpers[k]->hp, cases[k].hpAfter) << cases[k].attack;
-        EXPECT_EQ(jumpers[k]->params[9], -1);
+        EXPECT_EQ(jumpers[k]->params[kSlotContact], kContactRecord);
     }
-    // A second strike of kind 1 destroys it; the removal pass adds its score.
-    jumpers[2]->params[9] = 1;
+    // A second slash destroys it; the removal pass adds its score.
+    jumpers[2]->params[kSlotContact] = kKindSlash;
     Frame();
     EXPECT_EQ(jumpers[2]->hp, 0);
     Frame();
@@ -267,7 +271,7 @@ TEST_F(JetsTest, DropperReleasesEverySecondUnlessPlacedLowAndTheTrioPlacesThree)
         if (objectList[i]->kind == kKindJumper) {
             xs.insert(objectList[i]->x);
             EXPECT_EQ(objectList[i]->y, 120);
-            EXPECT_EQ(objectList[i]->params[3], -8);  // about to rise
+            EXPECT_EQ(objectList[i]->params[kJumperMoveY], -8);  // about to rise
         }
     }
     EXPECT_EQ(xs, (std::set<int>{10, 106, 202}));
@@ -278,8 +282,8 @@ TEST_F(JetsTest, BallBouncesOffTheFloorAndAWall) {
     Ground();
     Wall(10, 0, 12);  // x 160
     GameObject* b = Create(kKindBouncingBall, 100, 180, 14, 14);
-    ASSERT_EQ(b->params[1], 1);
-    ASSERT_EQ(b->params[2], 1);
+    ASSERT_EQ(b->params[kBallMoveX], 1);
+    ASSERT_EQ(b->params[kBallMoveY], 1);
     int maxX = 0, maxY = 0;
     for (int f = 0; f < 60; ++f) {
         Frame();
@@ -288,8 +292,8 @@ TEST_F(JetsTest, BallBouncesOffTheFloorAndAWall) {
     }
     EXPECT_EQ(maxY, 194) << "turns with its bottom edge on the floor";
     EXPECT_EQ(maxX, 145) << "turns a pixel short of the wall";
-    EXPECT_EQ(b->params[1], -1);
-    EXPECT_EQ(b->params[2], -1);
+    EXPECT_EQ(b->params[kBallMoveX], -1);
+    EXPECT_EQ(b->params[kBallMoveY], -1);
     EXPECT_EQ(b->group, kGroupEnemy);
 }
 
@@ -297,8 +301,8 @@ TEST_F(JetsTest, BallStruckScoresWithoutADropAndReflectsFire) {
     HoldPlayer(20, 300);
     GameObject* fired = Create(kKindBouncingBall, 100, 60, 14, 14);
     GameObject* struck = Create(kKindBouncingBall, 200, 60, 14, 14);
-    fired->params[9] = 5;
-    struck->params[9] = 2;
+    fired->params[kSlotContact] = kKindFireBottle;
+    struck->params[kSlotContact] = kKindKnife;
     Frame();
     EXPECT_EQ(fired->hp, 1);
     EXPECT_EQ(struck->group, kGroupZone);
@@ -332,9 +336,9 @@ TEST_F(JetsTest, BallSpawnerStopsInTheLastStretchOfTheMap) {
                 seen.insert(o->serial);
                 EXPECT_EQ(frameCounter - 1, f < 60 ? 10 : 70);
                 EXPECT_EQ(o->x, 319);  // made at 320, moved once to the left
-                EXPECT_EQ(o->params[1], -1);
-                EXPECT_TRUE(o->params[2] == 1 || o->params[2] == -1);
-                EXPECT_EQ(o->y, s->y + o->params[2]);
+                EXPECT_EQ(o->params[kBallMoveX], -1);
+                EXPECT_TRUE(o->params[kBallMoveY] == 1 || o->params[kBallMoveY] == -1);
+                EXPECT_EQ(o->y, s->y + o->params[kBallMoveY]);
             }
         }
         EXPECT_EQ(static_cast<int>(seen.size()), c.balls);

@@ -49,6 +49,12 @@ struct StageBytes {
 // A world with only the player (entry 0) and the held weapon (entry 1),
 // default settings, an empty 20 x 15 map and no spawn entries.
 class WorldTest : public ::testing::Test {
+public:
+    // A kind number that objects/Kinds.h leaves without a name: an object of
+    // it has neither set-up nor behaviour (a player that stands still, an
+    // attack of no weapon's kind).
+    static constexpr int8_t kInertKind = 16;
+
 protected:
     void SetUp() override { ResetWorld(); }
     void TearDown() override { morvane::ClearAllObjects(); }
@@ -63,10 +69,9 @@ protected:
         CreateObject(kKindHeldWeapon, 0, 0, 0, 0);
     }
 
-    // An object with its group and hit points set, as a kind's set-up would
-    // (kind 16 has neither set-up nor behaviour).
+    // An object with its group and hit points set, as a kind's set-up would.
     static morvane::GameObject* Make(int group, int x, int y, int w, int h, int hp = 1,
-                                     int power = 0, int kind = 16) {
+                                     int power = 0, int kind = kInertKind) {
         morvane::GameObject* o = morvane::CreateObject(
             static_cast<int8_t>(kind), static_cast<int16_t>(x), static_cast<int16_t>(y),
             static_cast<int16_t>(w), static_cast<int16_t>(h));
@@ -77,15 +82,15 @@ protected:
     }
 
     // Rebuilds the group lists from the current objects without moving
-    // them: the pass runs with every object made inert (kind 8 has no
-    // behaviour), then the kinds are given back.
+    // them: the pass runs with every object made inert, then the kinds are
+    // given back.
     static void Regroup() {
         using namespace morvane;
         int8_t kinds[kObjectCapacity];
         const int count = objectCount;
         for (int i = 0; i < count; ++i) {
             kinds[i] = objectList[i]->kind;
-            objectList[i]->kind = 8;
+            objectList[i]->kind = kInertKind;
         }
         UpdateObjects();
         for (int i = 0; i < count; ++i) objectList[i]->kind = kinds[i];

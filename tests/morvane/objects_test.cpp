@@ -1,4 +1,5 @@
 #include "app/Colour.h"
+#include "kinds/Effects.h"
 #include "morvane_fixture.h"
 #include "objects/Chance.h"
 #include "objects/Kinds.h"
@@ -10,7 +11,7 @@ using morvane_test::WorldTest;
 class ObjectsTest : public WorldTest {};
 
 TEST_F(ObjectsTest, ConstructorFillsTheRecordAndAppends) {
-    GameObject* o = CreateObject(16, 5, 6, 24, 16, 1, 2, 3, 4, 5, 6);
+    GameObject* o = CreateObject(kInertKind, 5, 6, 24, 16, 1, 2, 3, 4, 5, 6);
     ASSERT_EQ(objectCount, 3);
     EXPECT_EQ(objectList[2], o);
     EXPECT_EQ(o->hitWidth, 24);
@@ -24,14 +25,14 @@ TEST_F(ObjectsTest, ConstructorFillsTheRecordAndAppends) {
 TEST_F(ObjectsTest, ScoreFromHitPointsAndHardPower) {
     const int cases[][2] = {{1, 1}, {5, 5}, {6, 3}, {7, 3}, {30, 15}};
     for (const auto& c : cases) {
-        GameObject* o = CreateObject(16, 0, 0, 8, 8);
+        GameObject* o = CreateObject(kInertKind, 0, 0, 8, 8);
         o->hp = static_cast<int16_t>(c[0]);
         o->Init();
         EXPECT_EQ(o->score, c[1]) << c[0];
     }
     GameSettings.difficulty = 1;
     for (int group = 0; group < kGroupCount; ++group) {
-        GameObject* o = CreateObject(16, 0, 0, 8, 8);
+        GameObject* o = CreateObject(kInertKind, 0, 0, 8, 8);
         o->group = static_cast<uint8_t>(group);
         o->power = 2;
         o->Init();
@@ -40,8 +41,8 @@ TEST_F(ObjectsTest, ScoreFromHitPointsAndHardPower) {
 }
 
 TEST_F(ObjectsTest, FullListRefusesNewObjects) {
-    while (objectCount < kObjectCapacity) CreateObject(16, 0, 0, 8, 8);
-    GameObject* refused = CreateObject(16, 1, 2, 3, 4, 7);
+    while (objectCount < kObjectCapacity) CreateObject(kInertKind, 0, 0, 8, 8);
+    GameObject* refused = CreateObject(kInertKind, 1, 2, 3, 4, 7);
     EXPECT_EQ(objectCount, kObjectCapacity);
     for (int i = 0; i < objectCount; ++i) EXPECT_NE(objectList[i], refused);
     EXPECT_EQ(refused->group, kDeadGroup);
@@ -52,7 +53,7 @@ TEST_F(ObjectsTest, FullListRefusesNewObjects) {
     objectList[5]->group = kDeadGroup;
     RemoveDeadObjects();
     EXPECT_EQ(objectCount, kObjectCapacity - 1);
-    GameObject* fresh = CreateObject(16, 0, 0, 8, 8);
+    GameObject* fresh = CreateObject(kInertKind, 0, 0, 8, 8);
     EXPECT_EQ(objectList[kObjectCapacity - 1], fresh);
 }
 
@@ -96,11 +97,11 @@ TEST_F(ObjectsTest, RemovalDropsExplosionItemAndScore) {
     for (GameObject* o : made) {
         if (o->kind == kKindExplosion) {
             ++explosions;
-            if (o->params[1] == kGroupEnemy) {
+            if (o->params[kExplosionGroup] == kGroupEnemy) {
                 EXPECT_EQ(o->x, 22);
                 EXPECT_EQ(o->y, 25);
             } else {
-                EXPECT_EQ(o->params[1], kGroupEnemyShot);
+                EXPECT_EQ(o->params[kExplosionGroup], kGroupEnemyShot);
                 EXPECT_EQ(o->x, 99);
                 EXPECT_EQ(o->y, 100);
             }
@@ -195,7 +196,7 @@ TEST_F(ObjectsTest, ScoreCarriesOncePerPassAndEvenCarriesGiveALife) {
 }
 
 TEST_F(ObjectsTest, SpawnEntriesNeedOnePixelOfOverlap) {
-    Player().kind = 8;  // a player without behaviour leaves the scroll alone
+    Player().kind = kInertKind;  // a player without behaviour leaves the scroll alone
     scrollX = 100;
     scrollY = 50;
     spawnList[0] = {16, 60, 60, 100, 80};    // x2 = scrollX: only touches

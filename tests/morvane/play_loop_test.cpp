@@ -63,7 +63,7 @@ TEST_F(PlayLoopTest, PauseStopsTheWorldUntilPressedAgain) {
 }
 
 TEST_F(PlayLoopTest, TimerCountsDownAndTimeUpEmptiesHitPoints) {
-    Player().kind = 8;  // a player without behaviour does not fall out of the empty map
+    Player().kind = kInertKind;  // a player without behaviour does not fall out of the empty map
     timeLeft[0] = 1;
     timeLeft[1] = 0;
     TickTimer();

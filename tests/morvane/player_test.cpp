@@ -1,5 +1,6 @@
 // The player and its weapons, frame by frame in a small walled room.
 #include "kinds/Player.h"
+#include "kinds/Weapons.h"
 #include "morvane_fixture.h"
 
 using namespace morvane;
@@ -236,15 +237,15 @@ TEST_F(PlayerTest, SlashFollowsThePlayerAndEndsWithThePose) {
 TEST_F(PlayerTest, BoomerangSlowsTurnsAndIsCaught) {
     weaponSlots[0] = 4;
     Attack();
-    GameObject* b = FindKind(4);
+    GameObject* b = FindKind(kKindBoomerang);
     ASSERT_NE(b, nullptr);
     // The first frame's move has been made with speed 8.
     std::vector<int> speeds = {8};
     const int32_t ref = ObjectRef(b);
     int distance = 8;
     for (int i = 1; i < 30; ++i) {
-        speeds.push_back(b->params[4]);
-        distance += b->params[4];
+        speeds.push_back(b->params[kBoomerangSpeed]);
+        distance += b->params[kBoomerangSpeed];
         Frame(0);
     }
     EXPECT_EQ((std::vector<int>(speeds.begin(), speeds.begin() + 6)),
@@ -253,7 +254,7 @@ TEST_F(PlayerTest, BoomerangSlowsTurnsAndIsCaught) {
     EXPECT_EQ(distance, 120);
     int maxBack = 0;
     for (int i = 0; i < 60 && ResolveObjectRef(ref) != nullptr; ++i) {
-        maxBack = std::max(maxBack, -b->params[4]);
+        maxBack = std::max(maxBack, -b->params[kBoomerangSpeed]);
         Frame(0);
     }
     EXPECT_EQ(ResolveObjectRef(ref), nullptr) << "caught on the way back";
@@ -265,29 +266,30 @@ TEST_F(PlayerTest, AxeThrownWhileCrouchingRisesSlower) {
     weaponSlots[0] = 3;
     Attack();
     ASSERT_NE(FindKind(kKindAxe), nullptr);
-    EXPECT_EQ(FindKind(kKindAxe)->params[3], 3);  // already one step into its arc
+    EXPECT_EQ(FindKind(kKindAxe)->params[kAxeRise], 3);  // already one step into its arc
     Frames(20, 0);
     Attack(kInputDown);
     ASSERT_NE(FindKind(kKindAxe), nullptr);
-    EXPECT_EQ(FindKind(kKindAxe)->params[3], 2);
+    EXPECT_EQ(FindKind(kKindAxe)->params[kAxeRise], 2);
     EXPECT_EQ(Player().params[kPlayerWeaponY], 32);
 }
 
 TEST_F(PlayerTest, FireBottleBurstsIntoTwoFlamesOnTheGround) {
     weaponSlots[0] = 5;
     Attack();
-    GameObject* bottle = FindKind(5);
+    GameObject* bottle = FindKind(kKindFireBottle);
     ASSERT_NE(bottle, nullptr);
     const int32_t ref = ObjectRef(bottle);
     int bursts = 0;
     for (int i = 0; i < 40 && bursts == 0; ++i) {
         Frame(0);
-        for (int k = 2; k < objectCount; ++k) bursts += objectList[k]->kind == 6 ? 1 : 0;
+        for (int k = 2; k < objectCount; ++k)
+            bursts += objectList[k]->kind == kKindFireBurst ? 1 : 0;
     }
     EXPECT_EQ(bursts, 2);
     EXPECT_EQ(ResolveObjectRef(ref), nullptr);
     Frames(10, 0);
-    EXPECT_EQ(FindKind(6), nullptr) << "bursts burn out";
+    EXPECT_EQ(FindKind(kKindFireBurst), nullptr) << "bursts burn out";
 }
 
 TEST_F(PlayerTest, BouncerBreaksOnItsFourthWall) {
@@ -297,14 +299,14 @@ TEST_F(PlayerTest, BouncerBreaksOnItsFourthWall) {
     }
     weaponSlots[0] = 7;
     Attack();
-    GameObject* b = FindKind(7);
+    GameObject* b = FindKind(kKindBouncer);
     ASSERT_NE(b, nullptr);
     const int32_t ref = ObjectRef(b);
     int walls = 0;
     for (int i = 0; i < 400 && ResolveObjectRef(ref) != nullptr; ++i) {
         previousInput = inputState = 0;
         UpdateObjects();
-        walls = b->params[5];
+        walls = b->params[kBouncerWalls];
         RemoveDeadObjects();
     }
     EXPECT_EQ(ResolveObjectRef(ref), nullptr);
@@ -317,7 +319,7 @@ TEST_F(PlayerTest, FallingBelowTheScreenKillsEvenWhileInvulnerable) {
     Frames(60, 0);
     EXPECT_LE(Player().hp, 0);
     EXPECT_EQ(Player().group, kGroupZone);
-    EXPECT_NE(FindKind(11), nullptr);
+    EXPECT_NE(FindKind(kKindDyingPlayer), nullptr);
 }
 
 TEST_F(PlayerTest, AHitWhileStandingGivesOneHopAndAPush) {

@@ -27,7 +27,7 @@ protected:
     // Runs a room change from a map of tile 1; returns the first frame of the slide.
     long long Slide(uint8_t direction, int16_t dx, int16_t dy) {
         std::fill(std::begin(mapTiles), std::end(mapTiles), 1);
-        HeldWeapon().kind = -1;  // the weapon's own update is not under test
+        HeldWeapon().kind = kInertKind;  // the weapon's own update is not under test
         SessionOptions s;
         s.shotEvery = 1;
         Start(s);

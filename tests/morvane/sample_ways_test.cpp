@@ -9,6 +9,7 @@
 
 #include "hud/Hud.h"
 #include "kinds/Items.h"
+#include "kinds/Player.h"
 #include "kinds/StageExits.h"
 #include "kit/DxLib.h"
 #include "music_scene_fixture.h"
@@ -131,8 +132,9 @@ TEST_F(SampleWaysTest, EveryDoorAndExitLeavesTheHeroStandingInTheView) {
         const GameObject& p = Player();
         EXPECT_EQ(p.group, kGroupPlayer) << "the hero died in stage " << int{currentStage};
         EXPECT_GT(p.hp, 0);
-        EXPECT_EQ(p.params[3], 0) << "not standing in stage " << int{currentStage} << " at (" << p.x
-                                  << ", " << p.y << ")";
+        EXPECT_EQ(p.params[kPlayerPosture], kPlayerStanding)
+            << "not standing in stage " << int{currentStage} << " at (" << p.x << ", " << p.y
+            << ")";
         // Its body (the hit box) inside the screen.
         EXPECT_TRUE(p.x + 8 >= 0 && p.x + 24 <= 320 && p.y + 8 >= 0 && p.y + 48 <= 240)
             << "out of the view in stage " << int{currentStage} << " at (" << p.x << ", " << p.y

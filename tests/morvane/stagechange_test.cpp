@@ -25,7 +25,7 @@ protected:
         morvane_test::WriteBytes("data/data8.dat", morvane_test::FilledStage(1));   // area 2
         morvane_test::WriteBytes("data/data16.dat", morvane_test::FilledStage(1));  // area 3
         // The held weapon's own update is not under test here.
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
     }
 
     // The sample sheet with tile 1 made a flat grey (load it once the kit runs).
@@ -50,7 +50,7 @@ TEST_F(StageChangeTest, LoadsTheStagePlacesThePlayerAndSetsTheTimerByArea) {
          {Case{16, 6, "sounds\\stage3.ptcop"}, Case{8, 5, "sounds\\stage2.ptcop"}}) {
         SCOPED_TRACE(c.stage);
         ResetWorld();
-        HeldWeapon().kind = -1;
+        HeldWeapon().kind = kInertKind;
         morvane::GameObject* enemy = Make(kGroupEnemy, 100, 100, 16, 16);
         Player().x = 20;
         Player().y = 100;

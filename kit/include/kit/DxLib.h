@@ -178,6 +178,13 @@ int SetTransColor(int r, int g, int b);
 int DrawGraph(int x, int y, int graph, int transFlag);
 int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag,
                   int turnFlag = 0);
+// A grid of columns x rows equal cells of one graph (a tile layer) in one
+// call: cells[r * columns + c] (negative: none) is the cell numbered row by
+// row across a sheet of sheetColumns cells of cellW x cellH, and lands with
+// its top-left at (x + c * cellW, y + r * cellH). The same pixels as a
+// DrawRectGraph of each cell in that order.
+int KitDrawTileGrid(int x, int y, const int* cells, int columns, int rows, int cellW, int cellH,
+                    int sheetColumns, int graph, int transFlag);
 // The centre of the cell goes to (x, y); positive angles turn clockwise on
 // the screen; the mirror is applied to the cell before the rotation.
 int DrawRectGraphRotated(int x, int y, int srcX, int srcY, int width, int height, double scale,

@@ -28,42 +28,49 @@ void GatherDoubled(uint32_t* __restrict out, const uint32_t* __restrict s, long 
 
 }  // namespace
 
-int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag,
-                  int turnFlag) {
-    GraphDraw d;
-    if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
+namespace kit::render {
+
+void BlitCell(const GraphDraw& d, const uint32_t* pixels, long long x, long long y, int srcX,
+              int srcY, long long w, long long h, bool turn) {
     const Image& src = d.graph->img;
-    const long long w = width, h = height;
     // Cell columns/rows that exist in the image: [c0, c1) x [r0, r1).
     const long long c0 = std::max(0ll, -(long long)srcX);
     const long long c1 = std::min(w, (long long)src.w - srcX);
     const long long r0 = std::max(0ll, -(long long)srcY);
     const long long r1 = std::min(h, (long long)src.h - srcY);
-    if (c0 >= c1 || r0 >= r1) return 0;
-    if (TextInkOpen() || TextShown())
-        AddTextInk(d, x, y, srcX, srcY, w, c0, c1, r0, r1, turnFlag != 0);
+    if (c0 >= c1 || r0 >= r1) return;
+    if (TextInkOpen() || TextShown()) AddTextInk(d, x, y, srcX, srcY, w, c0, c1, r0, r1, turn);
     // Screen span of those cells; a mirrored cell keeps its screen rectangle.
-    long long sx0 = turnFlag ? x + w - c1 : x + c0;
-    long long sx1 = turnFlag ? x + w - c0 : x + c1;
+    long long sx0 = turn ? x + w - c1 : x + c0;
+    long long sx1 = turn ? x + w - c0 : x + c1;
     long long sy0 = y + r0, sy1 = y + r1;
     sx0 = std::max(sx0, (long long)d.clip.x1);
     sx1 = std::min(sx1, (long long)d.clip.x2);
     sy0 = std::max(sy0, (long long)d.clip.y1);
     sy1 = std::min(sy1, (long long)d.clip.y2);
-    if (sx0 >= sx1 || sy0 >= sy1) return 0;
+    if (sx0 >= sx1 || sy0 >= sy1) return;
 
     // The whole visible rectangle is one block: rows of the cell read
     // forwards, or backwards when mirrored.
-    const long long firstCol = turnFlag ? (x + w - 1 - sx0) : (sx0 - x);
+    const long long firstCol = turn ? (x + w - 1 - sx0) : (sx0 - x);
     SpanBlock b;
     b.dst = d.dst->px.data() + sy0 * d.dst->w + sx0;
-    b.src = src.px.data() + (srcY + (sy0 - y)) * src.w + srcX + firstCol;
+    b.src = pixels + (srcY + (sy0 - y)) * src.w + srcX + firstCol;
     b.dstStride = d.dst->w;
     b.srcStride = src.w;
     b.n = int(sx1 - sx0);
     b.rows = int(sy1 - sy0);
-    b.step = turnFlag ? -1 : 1;
+    b.step = turn ? -1 : 1;
     d.blend(b, d.params);
+}
+
+}  // namespace kit::render
+
+int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int graph, int transFlag,
+                  int turnFlag) {
+    GraphDraw d;
+    if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
+    BlitCell(d, d.graph->img.px.data(), x, y, srcX, srcY, width, height, turnFlag != 0);
     return 0;
 }
 

@@ -50,6 +50,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int graph) {
     const Image& src = Target();
     Rect r = Intersect(Rect{x1, y1, x2, y2}, FullRect(src));
     if (r.empty()) return 0;
+    ++g->changes;
     const int w = std::min(r.x2 - r.x1, g->img.w), h = std::min(r.y2 - r.y1, g->img.h);
     if (&src == &g->img) {  // capturing a graph into itself: copy via a buffer
         const std::vector<uint32_t> copy = src.px;

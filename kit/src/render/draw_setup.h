@@ -28,6 +28,12 @@ struct GraphDraw {
 // whose parameter makes the draw invisible.
 bool SetupGraphDraw(int handle, int transFlag, GraphDraw* out);
 
+// The w x h cell at (srcX, srcY) of d's graph with its top-left at (x, y),
+// mirrored by turn, as DrawRectGraph draws it; its pixels are read from
+// `pixels` (the graph's own, or a copy of the same size).
+void BlitCell(const GraphDraw& d, const uint32_t* pixels, long long x, long long y, int srcX,
+              int srcY, long long w, long long h, bool turn);
+
 // Scratch row for draws that gather source pixels first (stretch, rotate).
 uint32_t* ScratchRow(int n);
 

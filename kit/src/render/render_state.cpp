@@ -35,8 +35,13 @@ bool TargetIsBack() {
 }
 
 Image& Target() {
-    if (TargetIsBack()) SettleBack();
-    return TargetAsIs();
+    if (TargetIsBack()) {
+        SettleBack();
+        return S().back;
+    }
+    Graph* g = FindGraph(S().targetHandle);
+    ++g->changes;  // the caller may write
+    return g->img;
 }
 
 Rect TargetRect() { return FullRect(TargetAsIs()); }

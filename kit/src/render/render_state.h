@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "internal.h"
 #include "kit/DxLib.h"
@@ -14,12 +15,28 @@ namespace kit::render {
 
 using kit::Image;
 
+// What tile grid draws learn of a graph cut into cells (see sheet_cells.h).
+struct SheetCells {
+    int cellW = 0, cellH = 0, across = 0;  // cell size; cells per row of the graph
+    uint32_t key = 0;                      // the colour key of the draws
+    uint64_t changes = 0;                  // the graph's count this was made at
+    std::vector<uint8_t> kind;             // per cell: a CellKind
+    // The cells under one brightness, made as they are first drawn.
+    std::vector<uint32_t> tinted;  // the graph's size; valid in the cells made
+    std::vector<uint8_t> tintMade;
+    uint32_t br = 0, bg = 0, bb = 0;
+};
+
 // A graph: its pixels plus the colour key captured when it was made.
 struct Graph {
     Image img;
     bool keyed = false;  // a transparent colour was set when it was made
     uint32_t key = 0;    // 0x00RRGGBB
     std::string path;    // the file it was loaded from; empty for made graphs
+    // Counts the times its pixels may have changed (drawn into, captured
+    // into): what is made from them is stale once it moves.
+    uint64_t changes = 0;
+    SheetCells cells;
 };
 
 struct Rect {

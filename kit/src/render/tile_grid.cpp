@@ -1,0 +1,76 @@
+// Tile layers drawn in one call: the draw state is resolved once for the
+// whole grid, and what is learnt of the sheet's cells is kept between
+// draws (sheet_cells.h).
+#include <cstddef>
+#include <cstring>
+
+#include "draw_setup.h"
+#include "kit/DxLib.h"
+#include "sheet_cells.h"
+#include "text_ink.h"
+
+using namespace kit::render;
+
+namespace {
+
+// A plain draw of a cell opaque all through: what the kernels write is the
+// source pixel itself (tinted in a tinted copy).
+void CopyRows(const SpanBlock& b, const SpanParams&) {
+    for (int r = 0; r < b.rows; ++r) {
+        uint32_t* dst = b.dst + r * b.dstStride;
+        const uint32_t* src = b.src + r * b.srcStride;
+        int i = 0;
+        for (; i + 8 <= b.n; i += 8) std::memcpy(dst + i, src + i, 8 * sizeof(uint32_t));
+        for (; i < b.n; ++i) dst[i] = src[i];
+    }
+}
+
+}  // namespace
+
+int KitDrawTileGrid(int x, int y, const int* cells, int columns, int rows, int cellW, int cellH,
+                    int sheetColumns, int graph, int transFlag) {
+    GraphDraw d;
+    if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
+    if (!cells || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 || sheetColumns <= 0)
+        return 0;
+    Graph& g = *FindGraph(graph);
+    const Image& img = g.img;
+    const State& st = S();
+    const bool trans = transFlag != 0;
+    const bool bright = st.brightR != 255 || st.brightG != 255 || st.brightB != 255;
+    const bool plain = trans && (st.blendMode == KIT_BLEND_NONE ||
+                                 (st.blendMode == KIT_BLEND_ALPHA && st.blendParam == 255));
+    // Nothing is learnt of the cells when the layer is drawn onto its own
+    // sheet (a cell may change under the draw) or texts are being placed
+    // (every cell goes through BlitCell, which notes what it covers).
+    SheetCells* sheet = d.dst != &img && !TextInkOpen() && !TextShown()
+                            ? CellsOf(g, cellW, cellH, d.params.key)
+                            : nullptr;
+    GraphDraw tinted = d, copy = d;
+    tinted.blend = PickBlock(st.blendMode, d.params.param, trans, false);
+    tinted.params.key = 0xFFFFFFFFu;  // keyed pixels are clear in the copy
+    copy.blend = CopyRows;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int cell = cells[size_t(r) * size_t(columns) + size_t(c)];
+            if (cell < 0) continue;
+            const int col = cell % sheetColumns, row = cell / sheetColumns;
+            const long long srcX = 1ll * col * cellW, srcY = 1ll * row * cellH;
+            if (srcX >= img.w || srcY >= img.h) continue;  // none of it in the sheet
+            const long long cx = x + 1ll * c * cellW, cy = y + 1ll * r * cellH;
+            if (!sheet) {
+                BlitCell(d, img.px.data(), cx, cy, int(srcX), int(srcY), cellW, cellH, false);
+                continue;
+            }
+            // A clear cell leaves the target as it is under every blend.
+            const CellKind kind = trans ? KindOf(g, *sheet, col, row) : kCellMixed;
+            if (kind == kCellClear) continue;
+            const uint32_t* px =
+                bright ? TintedCell(g, *sheet, col, row, d.params.br, d.params.bg, d.params.bb)
+                       : img.px.data();
+            const GraphDraw& how = plain && kind == kCellOpaque ? copy : bright ? tinted : d;
+            BlitCell(how, px, cx, cy, int(srcX), int(srcY), cellW, cellH, false);
+        }
+    }
+    return 0;
+}
