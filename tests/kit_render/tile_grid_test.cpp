@@ -1,6 +1,9 @@
 // KitDrawTileGrid draws what a DrawRectGraph per cell draws, in every draw
 // state: its tinted layers come from tinted copies of the cells, which must
 // follow a change of brightness and a change to the sheet.
+#include <functional>
+
+#include "render/render_state.h"
 #include "render_fixture.h"
 
 using namespace rtest;
@@ -91,7 +94,22 @@ void Scene(bool grid, const Case& k) {
 
 }  // namespace
 
-using TileGrid = RenderTest;
+class TileGrid : public RenderTest {
+protected:
+    // scene(false), the reference, and scene(true) on fresh w x h back
+    // buffers draw the same frame.
+    static void ExpectSameFrames(int w, int h, const std::function<void(bool)>& scene) {
+        Reset(w, h);
+        scene(false);
+        const std::vector<uint32_t> reference = Frame();
+        Reset(w, h);
+        scene(true);
+        const std::vector<uint32_t> frame = Frame();
+        ASSERT_EQ(frame.size(), reference.size());
+        for (size_t i = 0; i < frame.size(); ++i)
+            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % size_t(w) << "," << i / size_t(w);
+    }
+};
 
 TEST_F(TileGrid, DrawsWhatEachCellDrawnAloneDraws) {
     const Case cases[] = {
@@ -109,15 +127,7 @@ TEST_F(TileGrid, DrawsWhatEachCellDrawnAloneDraws) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Reset(160, 64);
-        Scene(false, k);
-        const std::vector<uint32_t> reference = Frame();
-        Reset(160, 64);
-        Scene(true, k);
-        const std::vector<uint32_t> frame = Frame();
-        ASSERT_EQ(frame.size(), reference.size());
-        for (size_t i = 0; i < frame.size(); ++i)
-            ASSERT_EQ(frame[i], reference[i]) << "pixel " << i % 160 << "," << i / 160;
+        ExpectSameFrames(160, 64, [&k](bool grid) { Scene(grid, k); });
     }
 }
 
@@ -129,4 +139,111 @@ TEST_F(TileGrid, BadHandleFailsAndEmptyGridDrawsNothing) {
     EXPECT_EQ(KitDrawTileGrid(0, 0, kCells, 0, kRows, kCell, kCell, kAcross, sheet, 1), 0);
     EXPECT_EQ(KitDrawTileGrid(0, 0, kCells, kColumns, kRows, kCell, kCell, 0, sheet, 1), 0);
     for (uint32_t p : Frame()) ASSERT_EQ(p, kBlue);
+}
+
+namespace {
+
+// A 48 x 32 sheet of 16 x 16 cells, every pixel opaque; cell 5 has one
+// keyed pixel.
+int MakeOpaqueSheet() {
+    std::vector<uint32_t> px(48 * 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            px[size_t(y * 48 + x)] =
+                0xFF000000u | uint32_t(x * 5) << 16 | uint32_t(y * 7) << 8 | 9u;
+    px[size_t(20 * 48 + 40)] = 0xFF00FF00u;
+    return MakeImage(48, 32, px);
+}
+
+// 7 x 5 opaque cells from (-5, -3): over the whole 96 x 64 target.
+const int kCover[35] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2,
+                        3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4};
+
+void Cover(int sheet, const int* cells = kCover, int x = -5, int y = -3) {
+    KitDrawTileGrid(x, y, cells, 7, 5, 16, 16, 3, sheet, 1);
+}
+
+// What follows a ClsDrawScreen on a target filled with stray pixels; eager:
+// the clear is written at once, as a read of the target would.
+struct ClearCase {
+    const char* name;
+    bool onGraph;  // the target is a 96 x 64 graph, shown on the back buffer at the end
+    void (*after)(int sheet, int target);
+};
+
+void RunClearCase(const ClearCase& k, bool eager) {
+    SetTransColor(0, 255, 0);
+    const int sheet = MakeOpaqueSheet();
+    const int target = k.onGraph ? MakeGraph(96, 64) : KIT_SCREEN_BACK;
+    SetDrawScreen(target);
+    DrawBox(0, 0, 96, 64, GetColor(200, 100, 50), 1);
+    ClsDrawScreen();
+    if (eager) kit::render::SettleClear();
+    k.after(sheet, target);
+    SetDrawScreen(KIT_SCREEN_BACK);
+    SetDrawBlendMode(KIT_BLEND_NONE, 0);
+    SetDrawBrightness(255, 255, 255);
+    if (k.onGraph) DrawGraph(0, 0, target, 0);
+}
+
+}  // namespace
+
+// ClsDrawScreen's fill waits for the next read or draw of the target and is
+// dropped when a tile grid covers the target with opaque pixels; the frame
+// is the one an immediate fill gives.
+TEST_F(TileGrid, AClearWaitsAndIsDroppedOnlyUnderAnOpaqueCover) {
+    static const int kWithKeyedCell[35] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2,
+                                           3, 4, 0, 1, 2, 5, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4};
+    static const int kWithHole[35] = {0, 1, 2, 3, 4,  0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2,
+                                      3, 4, 0, 1, -1, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4};
+    const ClearCase cases[] = {
+        {"covered", false, [](int sheet, int) { Cover(sheet); }},
+        {"covered, tinted", false,
+         [](int sheet, int) {
+             SetDrawBrightness(90, 200, 255);
+             Cover(sheet);
+         }},
+        {"covered graph", true, [](int sheet, int) { Cover(sheet); }},
+        {"a keyed pixel", false, [](int sheet, int) { Cover(sheet, kWithKeyedCell); }},
+        {"an empty cell", true, [](int sheet, int) { Cover(sheet, kWithHole); }},
+        {"short of the right edge", false, [](int sheet, int) { Cover(sheet, kCover, -20); }},
+        {"short of the top", false, [](int sheet, int) { Cover(sheet, kCover, -5, 1); }},
+        {"clipped", false,
+         [](int sheet, int) {
+             SetDrawArea(2, 2, 90, 60);
+             Cover(sheet);
+         }},
+        {"blended", false,
+         [](int sheet, int) {
+             SetDrawBlendMode(KIT_BLEND_ALPHA, 128);
+             Cover(sheet);
+         }},
+        {"the cleared graph drawn", true,
+         [](int sheet, int target) {
+             SetDrawScreen(KIT_SCREEN_BACK);
+             DrawGraph(10, 5, target, 0);
+             Cover(sheet);
+         }},
+        {"another target cleared", true,
+         [](int sheet, int) {
+             const int other = MakeGraph(96, 64);
+             SetDrawScreen(other);
+             ClsDrawScreen();
+             Cover(sheet, kWithHole);
+             SetDrawScreen(KIT_SCREEN_BACK);
+             DrawGraph(0, 0, other, 0);
+         }},
+        {"captured", false,
+         [](int, int) {
+             const int copy = MakeGraph(40, 30);
+             GetDrawScreenGraph(0, 0, 40, 30, copy);
+             DrawBox(0, 0, 96, 64, GetColor(10, 200, 90), 1);
+             DrawGraph(30, 20, copy, 0);
+         }},
+        {"target deleted", true, [](int, int target) { DeleteGraph(target); }},
+    };
+    for (const ClearCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        ExpectSameFrames(96, 64, [&k](bool deferred) { RunClearCase(k, !deferred); });
+    }
 }

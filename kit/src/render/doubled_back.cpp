@@ -33,6 +33,7 @@ bool DeferDoubledDraw(int x1, int y1, int x2, int y2, int graph, int transFlag) 
 }
 
 void SettleBack() {
+    if (S().clearPending == KIT_SCREEN_BACK) SettleClear();
     if (!gDeferred) return;
     gDeferred = false;
     Image& back = S().back;

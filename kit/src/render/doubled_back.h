@@ -14,7 +14,8 @@ namespace kit::render {
 // for any other draw, which the caller then makes itself.
 bool DeferDoubledDraw(int x1, int y1, int x2, int y2, int graph, int transFlag);
 
-// Writes a deferred enlargement into the back buffer (nothing when none).
+// Writes a pending clear of the back buffer, then a deferred enlargement
+// (nothing when neither is pending).
 void SettleBack();
 
 // Forgets a deferred enlargement: the back buffer is about to be

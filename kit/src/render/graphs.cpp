@@ -85,6 +85,7 @@ int DeleteGraph(int graph, int /*logOutFlag*/) {
     }
     st.graphs.erase(graph);
     st.ForgetFound();
+    if (st.clearPending == graph) st.clearPending = 0;
     return 0;
 }
 
@@ -92,6 +93,7 @@ int DeleteAllGraphs(int /*logOutFlag*/) {
     State& st = S();
     st.graphs.clear();
     st.ForgetFound();
+    if (st.clearPending != KIT_SCREEN_BACK) st.clearPending = 0;
     st.targetHandle = KIT_SCREEN_BACK;
     st.clip = FullRect(st.back);
     return 0;

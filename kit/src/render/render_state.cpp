@@ -6,9 +6,22 @@
 
 namespace kit::render {
 
+void SettleClear() {
+    State& st = S();
+    if (st.clearPending == 0) return;
+    Image* img = &st.back;
+    if (st.clearPending != KIT_SCREEN_BACK) {
+        const auto it = st.graphs.find(st.clearPending);
+        img = it == st.graphs.end() ? nullptr : &it->second->img;
+    }
+    st.clearPending = 0;
+    if (img) std::fill(img->px.begin(), img->px.end(), 0xFF000000u);
+}
+
 Graph* FindGraph(int handle) {
     if (handle <= 0) return nullptr;
     State& st = S();
+    if (handle == st.clearPending) SettleClear();
     if (handle == st.foundHandle) return st.found;
     const auto it = st.graphs.find(handle);
     if (it == st.graphs.end()) return nullptr;

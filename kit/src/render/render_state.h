@@ -60,6 +60,11 @@ struct State {
     // leaves the table.
     int foundHandle = 0;
     Graph* found = nullptr;
+    // ClsDrawScreen's fill, not yet written: the target it cleared
+    // (KIT_SCREEN_BACK or a graph), or 0. Written before anything reads or
+    // draws on that target (FindGraph, SettleBack), or dropped by a draw
+    // that covers all of it with opaque pixels (a tile grid).
+    int clearPending = 0;
     void ForgetFound() {
         foundHandle = 0;
         found = nullptr;
@@ -71,6 +76,9 @@ inline State& S() {
     static State state;
     return state;
 }
+
+// Writes a pending clear (nothing when none).
+void SettleClear();
 
 // The image drawing goes to (back buffer or the target graph).
 Image& Target();

@@ -20,6 +20,7 @@ void RenderResetScreen(int width, int height) {
     State& st = S();
     st.graphs.clear();  // a screen-mode change drops every graph
     st.ForgetFound();
+    st.clearPending = 0;
     DropDeferredBack();
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
@@ -39,6 +40,7 @@ void RenderShutdown() {
     State& st = S();
     st.graphs.clear();
     st.ForgetFound();
+    st.clearPending = 0;
     DropDeferredBack();
     st.back = Image{};
     st.targetHandle = KIT_SCREEN_BACK;
@@ -78,11 +80,19 @@ int SetDrawArea(int x1, int y1, int x2, int y2) {
 }
 
 int ClsDrawScreen() {
-    // The whole back buffer is overwritten: a deferred enlargement of it
-    // need not be written first.
-    if (TargetIsBack()) DropDeferredBack();
-    Image& t = Target();
-    std::fill(t.px.begin(), t.px.end(), 0xFF000000u);
+    // The fill waits until the target is next read or drawn on: a draw that
+    // covers it all with opaque pixels makes it needless. The whole back
+    // buffer is overwritten: a deferred enlargement of it need not be
+    // written first.
+    State& st = S();
+    const int target = TargetIsBack() ? KIT_SCREEN_BACK : st.targetHandle;
+    if (target == KIT_SCREEN_BACK) {
+        DropDeferredBack();
+    } else {
+        ++FindGraph(target)->changes;
+    }
+    if (st.clearPending != target) SettleClear();  // another target's
+    st.clearPending = target;
     return 0;
 }
 

@@ -46,9 +46,8 @@ SheetCells* CellsOf(Graph& g, int cellW, int cellH, uint32_t key) {
     return &s;
 }
 
-CellKind KindOf(const Graph& g, SheetCells& s, int col, int row) {
+CellKind LearnKind(const Graph& g, SheetCells& s, int col, int row) {
     uint8_t& kind = s.kind[IndexOf(s, col, row)];
-    if (kind != kCellUnknown) return CellKind(kind);
     const CellArea a = AreaOf(g, s, col, row);
     bool opaque = a.x1 - a.x0 == s.cellW && a.y1 - a.y0 == s.cellH, clear = true;
     for (int y = a.y0; y < a.y1; ++y) {

@@ -27,9 +27,15 @@ enum CellKind : uint8_t {
 // changed, is dropped. nullptr for a graph too large to keep a copy of.
 SheetCells* CellsOf(Graph& g, int cellW, int cellH, uint32_t key);
 
-// The kind of the cell at column col, row row (the cell must start inside
-// the graph).
-CellKind KindOf(const Graph& g, SheetCells& s, int col, int row);
+// Looks at the cell at column col, row row (the cell must start inside the
+// graph) and notes its kind.
+CellKind LearnKind(const Graph& g, SheetCells& s, int col, int row);
+
+// That cell's kind (inline: asked for each cell of every grid drawn).
+inline CellKind KindOf(const Graph& g, SheetCells& s, int col, int row) {
+    const uint8_t kind = s.kind[size_t(row) * size_t(s.across) + size_t(col)];
+    return kind != kCellUnknown ? CellKind(kind) : LearnKind(g, s, col, row);
+}
 
 // Pixels the size of g's in which that cell holds g's pixels tinted by
 // (br, bg, bb), keyed ones cleared.

@@ -25,14 +25,59 @@ void CopyRows(const SpanBlock& b, const SpanParams&) {
     }
 }
 
+// Drops a clear of the target that is waiting to be written when the grid,
+// drawn plainly with transparency and no clip, puts an opaque pixel on
+// every pixel of the target. Looks the target and the graph up without
+// FindGraph, which would write the clear.
+void DropCoveredClear(int x, int y, const int* cells, int columns, int rows, int cellW, int cellH,
+                      int sheetColumns, int graph, int transFlag) {
+    State& st = S();
+    int target = KIT_SCREEN_BACK;
+    const Image* dst = &st.back;
+    if (st.targetHandle != KIT_SCREEN_BACK) {
+        const auto it = st.graphs.find(st.targetHandle);
+        if (it != st.graphs.end()) {
+            target = st.targetHandle;
+            dst = &it->second->img;
+        }
+    }
+    if (st.clearPending == 0 || st.clearPending != target || graph == target || !transFlag) return;
+    if (st.blendMode != KIT_BLEND_NONE &&
+        !(st.blendMode == KIT_BLEND_ALPHA && st.blendParam == 255))
+        return;
+    if (TextInkOpen() || TextShown()) return;  // the grid draws each cell as it is
+    if (st.clip.x1 != 0 || st.clip.y1 != 0 || st.clip.x2 != dst->w || st.clip.y2 != dst->h) return;
+    if (x > 0 || y > 0 || x + 1ll * columns * cellW < dst->w || y + 1ll * rows * cellH < dst->h)
+        return;
+    const auto it = st.graphs.find(graph);
+    if (it == st.graphs.end() || it->second->img.px.empty()) return;
+    Graph& g = *it->second;
+    SheetCells* sheet = CellsOf(g, cellW, cellH, g.keyed ? g.key : 0xFFFFFFFFu);
+    if (!sheet) return;
+    // The cells that meet the target.
+    const int c0 = int(-1ll * x / cellW), c1 = int((dst->w - 1ll * x + cellW - 1) / cellW);
+    const int r0 = int(-1ll * y / cellH), r1 = int((dst->h - 1ll * y + cellH - 1) / cellH);
+    for (int r = r0; r < r1; ++r) {
+        for (int c = c0; c < c1; ++c) {
+            const int cell = cells[size_t(r) * size_t(columns) + size_t(c)];
+            if (cell < 0) return;
+            const int col = cell % sheetColumns, row = cell / sheetColumns;
+            if (1ll * col * cellW >= g.img.w || 1ll * row * cellH >= g.img.h) return;
+            if (KindOf(g, *sheet, col, row) != kCellOpaque) return;
+        }
+    }
+    st.clearPending = 0;
+}
+
 }  // namespace
 
 int KitDrawTileGrid(int x, int y, const int* cells, int columns, int rows, int cellW, int cellH,
                     int sheetColumns, int graph, int transFlag) {
+    if (!cells || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 || sheetColumns <= 0)
+        return FindGraph(graph) ? 0 : -1;
+    DropCoveredClear(x, y, cells, columns, rows, cellW, cellH, sheetColumns, graph, transFlag);
     GraphDraw d;
     if (!SetupGraphDraw(graph, transFlag, &d)) return FindGraph(graph) ? 0 : -1;
-    if (!cells || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 || sheetColumns <= 0)
-        return 0;
     Graph& g = *FindGraph(graph);
     const Image& img = g.img;
     const State& st = S();
