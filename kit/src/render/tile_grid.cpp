@@ -25,6 +25,19 @@ void CopyRows(const SpanBlock& b, const SpanParams&) {
     }
 }
 
+// A whole cell w x h copied; 16-pixel cells (the usual tile) with rows of
+// a fixed size, which the compiler copies without a call.
+void CopyCell(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_t srcStride, int w,
+              int h) {
+    if (w == 16) {
+        for (int r = 0; r < h; ++r, dst += dstStride, src += srcStride)
+            std::memcpy(dst, src, 16 * sizeof(uint32_t));
+        return;
+    }
+    for (int r = 0; r < h; ++r, dst += dstStride, src += srcStride)
+        std::memcpy(dst, src, size_t(w) * sizeof(uint32_t));
+}
+
 // Drops a clear of the target that is waiting to be written when the grid,
 // drawn plainly with transparency and no clip, puts an opaque pixel on
 // every pixel of the target. Looks the target and the graph up without
@@ -113,6 +126,13 @@ int KitDrawTileGrid(int x, int y, const int* cells, int columns, int rows, int c
             const uint32_t* px =
                 bright ? TintedCell(g, *sheet, col, row, d.params.br, d.params.bg, d.params.bb)
                        : img.px.data();
+            if (plain && kind == kCellOpaque && cx >= d.clip.x1 && cy >= d.clip.y1 &&
+                cx + cellW <= d.clip.x2 && cy + cellH <= d.clip.y2) {
+                // Inside the clip (most of a layer's cells): no clipping to do.
+                CopyCell(d.dst->px.data() + cy * d.dst->w + cx, d.dst->w, px + srcY * img.w + srcX,
+                         img.w, cellW, cellH);
+                continue;
+            }
             const GraphDraw& how = plain && kind == kCellOpaque ? copy : bright ? tinted : d;
             BlitCell(how, px, cx, cy, int(srcX), int(srcY), cellW, cellH, false);
         }
