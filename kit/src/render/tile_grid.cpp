@@ -13,18 +13,6 @@ using namespace kit::render;
 
 namespace {
 
-// A plain draw of a cell opaque all through: what the kernels write is the
-// source pixel itself (tinted in a tinted copy).
-void CopyRows(const SpanBlock& b, const SpanParams&) {
-    for (int r = 0; r < b.rows; ++r) {
-        uint32_t* dst = b.dst + r * b.dstStride;
-        const uint32_t* src = b.src + r * b.srcStride;
-        int i = 0;
-        for (; i + 8 <= b.n; i += 8) std::memcpy(dst + i, src + i, 8 * sizeof(uint32_t));
-        for (; i < b.n; ++i) dst[i] = src[i];
-    }
-}
-
 // A whole cell w x h copied; 16-pixel cells (the usual tile) with rows of
 // a fixed size, which the compiler copies without a call.
 void CopyCell(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_t srcStride, int w,
@@ -36,6 +24,12 @@ void CopyCell(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_t
     }
     for (int r = 0; r < h; ++r, dst += dstStride, src += srcStride)
         std::memcpy(dst, src, size_t(w) * sizeof(uint32_t));
+}
+
+// A plain draw of a cell opaque all through: what the kernels write is the
+// source pixel itself (tinted in a tinted copy).
+void CopyRows(const SpanBlock& b, const SpanParams&) {
+    CopyCell(b.dst, b.dstStride, b.src, b.srcStride, b.n, b.rows);
 }
 
 // Drops a clear of the target that is waiting to be written when the grid,
