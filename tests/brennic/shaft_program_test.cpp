@@ -8,6 +8,13 @@
 // long. Hits are ignored (the player is kept invulnerable) and the flyers
 // are taken away on the way up: the shaft's layout is under test, not the
 // dodging.
+// A further play stays at the bottom: the player walks to the end of the
+// ledge beside the lifts and waits there, and must never be carried off
+// below the ledge or out of the view (where he could neither see nor answer
+// what shoots at him); then steps onto the lifts, which carry him to the
+// top. Hits are ignored here too: the swirlers' bullets reach every part of
+// the shaft, and a player who never shoots loses his lives wherever he
+// stands.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +42,7 @@ namespace {
 
 using namespace brennic;
 
-enum class Fall { OffTheRightEnd, OffTheLedge, BrokenLift };
+enum class Fall { OffTheRightEnd, OffTheLedge, BrokenLift, WaitAtTheFoot };
 
 constexpr int kStartButton = 0;
 constexpr int kLeftButton = 6;      // left shoulder: walk left
@@ -45,6 +52,9 @@ constexpr long long kAfter = 1800;  // frames played after the fall starts
 constexpr double kOnLifts = 211;    // map x of the player's centre over the lifts
 constexpr double kOnLedge = 80;     // the top ledge, left of the shaft
 constexpr double kLedgeTop = 192;   // its height
+constexpr double kAtTheFoot = 150;  // the bottom ledge's end, beside the lifts' path
+constexpr long long kStand = 2000;  // frames stood there
+constexpr long long kRide = 1200;   // frames then given to ride to the top
 
 // One frame of the child's play after the fall began.
 struct Look {
@@ -52,6 +62,7 @@ struct Look {
     double feet;
     int cameraY;
     int height;
+    int life;
 };
 
 struct Play {
@@ -60,6 +71,7 @@ struct Play {
     bool left = false, right = false;
     long long shaftFrame = -1, topFrame = -1, fallFrame = -1;
     bool broke = false;
+    long long footFrame = -1;
 };
 Play gPlay;
 
@@ -119,8 +131,26 @@ void Hook(long long frame, std::vector<KitScriptEvent>* add) {
         if (gPlay.topFrame >= 0) Close(add);  // left the shaft
         return;
     }
-    InvulnerableTime = 60;
     const double feet = PlayerPosition.y + player->height;
+    if (gPlay.fall == Fall::WaitAtTheFoot) {
+        // To the ledge's end, then stand; then onto the lifts and up, as on
+        // the climb (the flyers taken away: they could break the lifts).
+        InvulnerableTime = 60;
+        if (gPlay.footFrame < 0) gPlay.footFrame = frame;
+        const long long t = frame - gPlay.footFrame;
+        std::fprintf(gPlay.out, "%lld %.1f %d %d %d\n", t, feet, CameraY, player->height,
+                     CurrentLife);
+        if (t >= kStand + kRide) return Close(add);
+        if (t < kStand) return GoTo(frame, kAtTheFoot, add);
+        for (int i = 0; i < TaskList.count; ++i) {
+            Character* c = TaskList[i];
+            if (c->type == kTypeFlyer || c->type == kTypeFlyerBullet ||
+                c->type == kTypeFlyerBulletDivided)
+                c->dead = 1;
+        }
+        return GoTo(frame, feet <= kLedgeTop + 3 ? kOnLedge : kOnLifts, add);
+    }
+    InvulnerableTime = 60;
     if (gPlay.topFrame < 0) {
         // Beside the pit until the first lift has risen, then onto the lifts.
         // (The flyers are taken away on the way up: the climb is not under
@@ -143,7 +173,7 @@ void Hook(long long frame, std::vector<KitScriptEvent>* add) {
         gPlay.fallFrame = frame;
     }
     const long long t = frame - gPlay.fallFrame;
-    std::fprintf(gPlay.out, "%lld %.1f %d %d\n", t, feet, CameraY, player->height);
+    std::fprintf(gPlay.out, "%lld %.1f %d %d %d\n", t, feet, CameraY, player->height, CurrentLife);
     if (t >= kAfter) return Close(add);
     // The fall.
     switch (gPlay.fall) {
@@ -165,6 +195,7 @@ void Hook(long long frame, std::vector<KitScriptEvent>* add) {
                 return;
             }
             break;
+        case Fall::WaitAtTheFoot: break;
     }
     // Then as a player would: onto the lifts, and onto the ledge once a
     // lift has carried the player level with it.
@@ -196,7 +227,7 @@ std::vector<Look> PlayShaft(const std::string& dir, Fall fall) {
     ::waitpid(child, &status, 0);
     std::vector<Look> out;
     std::istringstream in(test_common::ReadText(looks));
-    for (Look l; in >> l.frame >> l.feet >> l.cameraY >> l.height;) out.push_back(l);
+    for (Look l; in >> l.frame >> l.feet >> l.cameraY >> l.height >> l.life;) out.push_back(l);
     return out;
 }
 
@@ -239,6 +270,32 @@ TEST(ShaftProgram, APlayerWhoFallsBackFromTheTopComesBackUpInView) {
                          : "stayed at the top",
                     longest);
     }
+}
+
+TEST(ShaftProgram, APlayerWhoWaitsAtTheFootOfTheShaftStaysOnItsLedgeInViewAndThenRidesUp) {
+    const test_common::TempDir dir("brennic_shaft_foot");
+    const std::vector<Look> looks = PlayShaft(dir.path(), Fall::WaitAtTheFoot);
+    ASSERT_EQ(looks.size(), static_cast<size_t>(kStand + kRide + 1)) << "the play left the shaft";
+    const double ledge = looks.front().feet;  // the play starts on that ledge
+    double lowest = 0, highest = 1e9;
+    long long lowestAt = 0, outOfView = 0, topAt = -1;
+    for (const Look& l : looks) {
+        if (l.frame >= kStand) {
+            if (topAt < 0 && l.feet <= kLedgeTop + 3) topAt = l.frame - kStand;
+            continue;
+        }
+        if (l.feet > lowest) lowest = l.feet, lowestAt = l.frame;
+        highest = std::min(highest, l.feet);
+        if (l.feet - l.height > l.cameraY + 240) ++outOfView;
+    }
+    EXPECT_LE(lowest, ledge + 3) << "below the ledge at " << lowestAt;
+    EXPECT_GE(highest, ledge - 3) << "carried off the ledge";
+    EXPECT_EQ(outOfView, 0) << "frames out of the view";
+    EXPECT_GE(topAt, 0) << "the lifts never took the player to the top";
+    std::printf(
+        "at the foot: feet %.1f to %.1f, out of view %lld frames; at the top %lld frames "
+        "after stepping onto the lifts\n",
+        highest, lowest, outOfView, topAt);
 }
 
 #endif

@@ -382,14 +382,16 @@ private:
         sinceAreaStart_ = frame - areaFrame_;
         Walk(p, area, losing, frame);
         // In the lift shaft the flyers and their shots are let through until
-        // their split shots have broken a lift, and the bouncer that ends the
-        // area is spared until the lifts have carried the player up.
+        // their split shots have broken a lift (so that the recording rides a
+        // broken one), and the bouncer that ends the area is spared until the
+        // lifts have carried the player up. The long-ending run spares no
+        // flyer: the shots it lets through cost life it has no spare for.
         const bool shaft = PlanFor(area.datPath).tactic == Tactic::kLiftShaft;
         if (shaft && HasTask(kTypeUpLiftBroken) && !sawBrokenLift_) {
             sawBrokenLift_ = true;
             brokenFrame_ = frame;
         }
-        spareShots_ = shaft && !sawBrokenLift_;
+        spareShots_ = shaft && !sawBrokenLift_ && !longEnding_;
         spareType_ = shaft && PlayerPosition.y > 300 ? kTypeBouncer : -100;
         if (!losing) Aim(p);
         return p;

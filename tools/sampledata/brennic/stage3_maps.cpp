@@ -22,13 +22,16 @@ Area LiftShaft() {
     a.width = 21;
     a.height = 40;
     a.cameraY = (a.height - 15) * 16;  // the play starts at the bottom
-    // Points 2 and 3 drop 96 pixels into a pit under the lifts; points 0 and
-    // 1 become the top ledge once the player reaches the top. The floor is
-    // high enough in the view that the pit's deep end (some 150 pixels
-    // down) stays within reach of the lifts, which wrap around 288 pixels
-    // below the view's top: a player who falls in is carried out again.
+    // The lifts rise through an open shaft between two ledges that end
+    // straight at its sides (x 160 and 240): a player who walks off either
+    // edge falls and lands on a lift, for one is always within 96 pixels
+    // below. Points 2 and 3, the shaft's floor (which the lift event lowers
+    // by another 96 and more), lie deeper than any lift can be, even one
+    // that broke and went 288 pixels down: no player stands on ground in the
+    // shaft, which would put him onto a lift under it, out of the view.
     const int floor = a.cameraY + 100;
-    a.ground = {{-64, floor}, {144, floor}, {160, floor}, {240, floor}, {256, floor}, {400, floor}};
+    const int shaft = floor + 640;
+    a.ground = {{-64, floor}, {160, floor}, {160, shaft}, {240, shaft}, {240, floor}, {400, floor}};
     a.sheets = AllSheets();
     // The lift event; and right of the lifts at the top a floor segment
     // level with the top ledge (a fixed line, 6), so that a player who
@@ -48,7 +51,12 @@ Area LiftShaft() {
     far2.name = a.name + "d";
     far2.drawLayer = 27;
     far2.red = far2.green = far2.blue = 0;
-    a.layers = {GroundLayer(a), back, mid, far2};
+    // The shaft is drawn open below the ledges, the lifts seen against the
+    // far layer.
+    Layer ground = GroundLayer(a);
+    for (int row = floor / 16; row < a.height; ++row)
+        for (int col = 160 / 16; col < 240 / 16; ++col) ground.tiles[row * a.width + col] = 0;
+    a.layers = {ground, back, mid, far2};
     return a;
 }
 
