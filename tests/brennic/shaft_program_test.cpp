@@ -62,7 +62,6 @@ struct Look {
     double feet;
     int cameraY;
     int height;
-    int life;
 };
 
 struct Play {
@@ -115,6 +114,17 @@ UpLiftTask* LiftUnderThePlayer() {
     return nullptr;
 }
 
+// The flyers and their shots, which could break the lifts on a climb that
+// is not under test.
+void TakeAwayTheFlyers() {
+    for (int i = 0; i < TaskList.count; ++i) {
+        Character* c = TaskList[i];
+        if (c->type == kTypeFlyer || c->type == kTypeFlyerBullet ||
+            c->type == kTypeFlyerBulletDivided)
+            c->dead = 1;
+    }
+}
+
 void Hook(long long frame, std::vector<KitScriptEvent>* add) {
     if (frame < 20) {
         // START through the opening, the title and GAME START; the game
@@ -132,36 +142,24 @@ void Hook(long long frame, std::vector<KitScriptEvent>* add) {
         return;
     }
     const double feet = PlayerPosition.y + player->height;
+    InvulnerableTime = 60;
     if (gPlay.fall == Fall::WaitAtTheFoot) {
         // To the ledge's end, then stand; then onto the lifts and up, as on
-        // the climb (the flyers taken away: they could break the lifts).
-        InvulnerableTime = 60;
+        // the climb.
         if (gPlay.footFrame < 0) gPlay.footFrame = frame;
         const long long t = frame - gPlay.footFrame;
-        std::fprintf(gPlay.out, "%lld %.1f %d %d %d\n", t, feet, CameraY, player->height,
-                     CurrentLife);
+        std::fprintf(gPlay.out, "%lld %.1f %d %d\n", t, feet, CameraY, player->height);
         if (t >= kStand + kRide) return Close(add);
         if (t < kStand) return GoTo(frame, kAtTheFoot, add);
-        for (int i = 0; i < TaskList.count; ++i) {
-            Character* c = TaskList[i];
-            if (c->type == kTypeFlyer || c->type == kTypeFlyerBullet ||
-                c->type == kTypeFlyerBulletDivided)
-                c->dead = 1;
-        }
+        TakeAwayTheFlyers();
         return GoTo(frame, feet <= kLedgeTop + 3 ? kOnLedge : kOnLifts, add);
     }
-    InvulnerableTime = 60;
     if (gPlay.topFrame < 0) {
         // Beside the pit until the first lift has risen, then onto the lifts.
         // (The flyers are taken away on the way up: the climb is not under
         // test.)
         if (gPlay.shaftFrame < 0) gPlay.shaftFrame = frame;
-        for (int i = 0; i < TaskList.count; ++i) {
-            Character* c = TaskList[i];
-            if (c->type == kTypeFlyer || c->type == kTypeFlyerBullet ||
-                c->type == kTypeFlyerBulletDivided)
-                c->dead = 1;
-        }
+        TakeAwayTheFlyers();
         GoTo(frame, frame - gPlay.shaftFrame < 150 ? 130 : kOnLifts, add);
         if (PlayerPosition.y < 256) gPlay.topFrame = frame;
         return;
@@ -173,7 +171,7 @@ void Hook(long long frame, std::vector<KitScriptEvent>* add) {
         gPlay.fallFrame = frame;
     }
     const long long t = frame - gPlay.fallFrame;
-    std::fprintf(gPlay.out, "%lld %.1f %d %d %d\n", t, feet, CameraY, player->height, CurrentLife);
+    std::fprintf(gPlay.out, "%lld %.1f %d %d\n", t, feet, CameraY, player->height);
     if (t >= kAfter) return Close(add);
     // The fall.
     switch (gPlay.fall) {
@@ -227,7 +225,7 @@ std::vector<Look> PlayShaft(const std::string& dir, Fall fall) {
     ::waitpid(child, &status, 0);
     std::vector<Look> out;
     std::istringstream in(test_common::ReadText(looks));
-    for (Look l; in >> l.frame >> l.feet >> l.cameraY >> l.height >> l.life;) out.push_back(l);
+    for (Look l; in >> l.frame >> l.feet >> l.cameraY >> l.height;) out.push_back(l);
     return out;
 }
 
