@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,6 +136,8 @@ void OnPresent() {
 }  // namespace
 
 int Run(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults, const Plan& plan) {
+    if (argc > 1 && std::strcmp(argv[1], "--start") == 0)
+        return RunStart(argc - 1, argv + 1, gameMain, defaults, plan.game);
     if (argc < 2 || ::chdir(argv[1]) != 0) {
         std::fprintf(stderr, "usage: %s DATA_FOLDER [SECONDS]\n", argv[0]);
         return 2;

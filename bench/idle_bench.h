@@ -32,6 +32,12 @@ struct Plan {
 };
 
 // argv[1]: the data folder; optional argv[2]: seconds to measure (10).
+// With `--start DATA_FOLDER` it measures the start instead (RunStart).
 int Run(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults, const Plan& plan);
+
+// Start to first frame in a window without a graphics card (SDL's X driver
+// under an Xvfb of its own) and on SDL's dummy driver, and the peak memory
+// of the start; argv[1]: the data folder.
+int RunStart(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults, const char* game);
 
 }  // namespace idle_bench

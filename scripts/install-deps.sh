@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev libsamplerate0-dev)
 if [ "${1:-}" = "--tests" ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev clang)
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev clang xvfb x11-utils)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do

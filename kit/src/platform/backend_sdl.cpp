@@ -25,6 +25,7 @@
 #include "key_table.h"
 #include "platform.h"
 #include "surface_present.h"
+#include "x11_display.h"
 
 namespace kit::platform {
 namespace {
@@ -172,14 +173,26 @@ public:
         // through SDL's renderer; a software OpenGL stack costs several times
         // what writing the scaled picture straight into the window's surface
         // does, so without a card the kit uses the surface.
+        // An X server without direct rendering (Xvfb, say) can only offer
+        // OpenGL drawn on the processor: that is known from the server's
+        // extensions, without loading an OpenGL stack to ask its name.
+        const bool x11 = X11VideoExpected();
+        if (x11) EndOnDisplayLoss();  // before SDL opens the display
         std::string gl;
-        const bool glChecked = !VideoDriverWithoutGl() && !SoftwareRendererAsked();
+        const char* notAsked = "not asked";
+        bool glChecked = !VideoDriverWithoutGl() && !SoftwareRendererAsked();
+        if (glChecked && x11 && X11DirectRendering() == DirectRendering::NotOffered) {
+            glChecked = false;
+            notAsked = "not asked, the X server has no direct rendering";
+        }
         if (glChecked) gl = ProbeGlRenderer();
         const bool useRenderer = !gl.empty() && !SoftwareGl(gl);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // Without this SDL backs the surface with an OpenGL texture itself.
         if (!useRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const bool videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+        ReleaseX11Display();  // SDL has a connection of its own now
+        if (!videoStarted) {
             std::fprintf(stderr, "kit: cannot start SDL video: %s\n", SDL_GetError());
             return false;
         }
@@ -219,7 +232,7 @@ public:
         presentPath_ = renderer_ ? std::string(info.name) + " renderer on " + gl
                                  : "window surface (" + std::string(driver ? driver : "?") +
                                        " video, OpenGL: " +
-                                       (!glChecked   ? "not asked"
+                                       (!glChecked   ? notAsked
                                         : gl.empty() ? "none"
                                                      : gl) +
                                        ")";
