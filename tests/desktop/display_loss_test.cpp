@@ -14,12 +14,16 @@
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "xvfb.h"
 
 namespace desktop_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+using test_common::Spawn;
+using test_common::WaitFor;
+using test_common::Xvfb;
 
 struct WindowGame {
     const char* name;
@@ -29,80 +33,6 @@ struct WindowGame {
 };
 
 void PrintTo(const WindowGame& g, std::ostream* os) { *os << g.name; }
-
-// A child process: `argv` run in `dir` with `env` added, stdout and stderr
-// to `errFile` (or /dev/null).
-pid_t Spawn(const std::vector<std::string>& argv, const fs::path& dir,
-            const std::vector<std::string>& env, const fs::path& errFile, int keepFd = -1) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-    const int out = errFile.empty() ? open("/dev/null", O_WRONLY)
-                                    : open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out >= 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-    }
-    for (int fd = 3; fd < 256; ++fd)
-        if (fd != keepFd) close(fd);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-}
-
-// Waits up to `limit` for `pid` to end; its wait status, or -1 if it runs on.
-int WaitFor(pid_t pid, milliseconds limit) {
-    const Clock::time_point end = Clock::now() + limit;
-    for (;;) {
-        int status = 0;
-        const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return status;
-        if (r < 0 || Clock::now() >= end) return -1;
-        std::this_thread::sleep_for(milliseconds(5));
-    }
-}
-
-// An X server of the test's own on a free display number.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen",
-                      "0", "800x600x24"},
-                     {}, {}, {}, fds[1]);
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[32];
-        while (number.find('\n') == std::string::npos && poll(&p, 1, 20000) > 0) {
-            const ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n <= 0) break;
-            number.append(buf, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (number.find('\n') != std::string::npos)
-            display_ = ":" + number.substr(0, number.find('\n'));
-    }
-    ~Xvfb() { Stop(SIGKILL); }
-    const std::string& display() const { return display_; }
-    void Stop(int signal) {
-        if (pid_ <= 0) return;
-        kill(pid_, signal);
-        if (WaitFor(pid_, milliseconds(5000)) == -1) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 bool WindowShown(const std::string& display, const char* title) {
     const pid_t pid = Spawn({"xwininfo", "-display", display, "-name", title}, {}, {}, {});
@@ -132,10 +62,10 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
         Xvfb server;
         ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (is it installed?)";
         const fs::path errFile = scratch.root() / "stderr.txt";
-        const pid_t game = Spawn({g.program}, data,
-                                 {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11",
-                                  "SDL_AUDIODRIVER=dummy"},
-                                 errFile);
+        const pid_t game =
+            Spawn({g.program}, data,
+                  {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+                  errFile);
         bool shown = false;
         if (moment >= 0) {
             const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
@@ -177,12 +107,13 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, DisplayLoss,
-    testing::Values(WindowGame{"brennic", BRENNIC, BRENNIC_DATA, "Quessaric"},
-                    WindowGame{"oskvald", OSKVALD, OSKVALD_DATA, "Tarvellin"},
-                    WindowGame{"morvane", MORVANE, MORVANE_DATA, "MORVANE"}),
-    [](const testing::TestParamInfo<WindowGame>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, DisplayLoss,
+                         testing::Values(WindowGame{"brennic", BRENNIC, BRENNIC_DATA, "Quessaric"},
+                                         WindowGame{"oskvald", OSKVALD, OSKVALD_DATA, "Tarvellin"},
+                                         WindowGame{"morvane", MORVANE, MORVANE_DATA, "MORVANE"}),
+                         [](const testing::TestParamInfo<WindowGame>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace desktop_test

@@ -1,13 +1,18 @@
 // What the backends do with the presented picture and the screen mode: the
-// headless shots, and the SDL window backend on SDL's dummy video driver.
+// headless shots, and the SDL window backend on SDL's dummy video driver
+// and on an X server of the test's own.
 #include <png.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 
 #include "internal.h"
+#include "platform/platform.h"
 #include "platform/surface_present.h"
+#include "platform/x11_display.h"
 #include "platform_fixture.h"
 #include "render/doubled_back.h"
+#include "xvfb.h"
 
 namespace {
 
@@ -195,6 +200,36 @@ TEST(WindowBackend, ADoubledPictureShowsAsItsEnlargementWould) {
     DxLib_End();
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// A window on an X server without direct rendering (Xvfb: no graphics
+// card) presents through its surface, decided from the server's extensions
+// alone: no process is started to load an OpenGL stack (one that does
+// weighs some 60 MB).
+TEST(WindowBackend, AnXServerWithoutDirectRenderingGetsTheSurfaceWithoutAskingOpenGl) {
+    test_common::Xvfb server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (is it installed?)";
+    ::setenv("DISPLAY", server.display().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    KitConfigure(KitRunOptions{});  // a window run
+    ASSERT_EQ(DxLib_Init(), 0);
+    const std::string path = kit::platform::CurrentBackend()->PresentPath();
+    EXPECT_EQ(path,
+              "window surface (x11 video, OpenGL: not asked, the X server has no direct rendering)");
+    EXPECT_EQ(kit::platform::X11DirectRendering(), kit::platform::DirectRendering::NotOffered);
+    kit::platform::ReleaseX11Display();
+    ProcessMessage();
+    ScreenFlip();
+    // The children this process has waited for: at most SDL's own helpers
+    // (a message bus launcher), never an OpenGL stack.
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 20 * 1024) << "KB";
+    EXPECT_EQ(DxLib_End(), 0);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("DISPLAY");
 }
 
 }  // namespace
