@@ -9,8 +9,8 @@ namespace brennic_autopilot {
 
 enum class Tactic {
     kPlain,           // walk right to the area's end, then hold the fight's spot
-    kLiftShaft,       // map3b_1: ride the lifts up (see Autopilot::Walk)
-    kScorpionStreet,  // map3b_3: the scorpion's dips (see HeterometrusWalk)
+    kLiftShaft,       // map3b_1: ride the lifts up (lift_shaft.h)
+    kScorpionStreet,  // map3b_3: the scorpion's dips (scorpion_street.h)
 };
 
 struct AreaPlan {
@@ -26,7 +26,7 @@ inline const AreaPlan& PlanFor(const std::string& datPath) {
         {"map2_3", 150, false, Tactic::kPlain},
         // Over the cliff's edge.
         {"map3_1", 290, true, Tactic::kPlain},
-        // Beside the pit, then on the lifts (the spot is Walk's).
+        // Beside the shaft, then on the lifts (the spot is the shaft's).
         {"map3b_1", 150, false, Tactic::kLiftShaft},
         // Ahead of the boss's push.
         {"map3b_3", 230, true, Tactic::kScorpionStreet},

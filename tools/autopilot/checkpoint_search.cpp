@@ -73,7 +73,7 @@ int CheckpointSearch::Park(long long frame, int commandRead, int commandWrite) {
 void CheckpointSearch::Retry(long long frame, int64_t at) {
     // A hit past the furthest one so far is a new trouble: its tries count
     // from 1.
-    const bool further = at > frontier_ + kRetryMargin;
+    const bool further = at > frontier_ + kFurtherBy;
     const Command go{'g', further ? 1 : pressure_ + 1, std::max<int64_t>(frontier_, at)};
     while (!checkpoints_.empty()) {
         const Checkpoint c = checkpoints_.back();

@@ -61,8 +61,11 @@ private:
     static bool Send(int fd, const Command& c);
 
     static constexpr size_t kKeptCheckpoints = 10;
-    // A retry starts at least this long before the hit it avoids.
+    // A retry starts at least this many frames before the hit it avoids.
     static constexpr long long kRetryMargin = 40;
+    // A hit at least this much further on (in the measure of progress
+    // Retry is given) than the furthest one so far is a new trouble.
+    static constexpr int64_t kFurtherBy = 40;
     // Tries from one checkpoint before the one before it is tried.
     static constexpr int kTriesPerCheckpoint = 12;
 
