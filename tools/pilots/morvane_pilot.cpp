@@ -7,15 +7,17 @@
 // Each frame it reads the game's state as the previous frame left it and
 // chooses the keys: at the title and in the ending it taps ATTACK; in play
 // it walks right through the rooms, jumps where a wall stops it, strikes at
-// enemies ahead, and in a boss room keeps its distance from the boss and
-// throws axes at it from the top of its jumps.
+// enemies ahead, and in a boss room keeps its distance from the boss,
+// throws axes at it and gets out of the way of what comes at it (in the
+// final arena it jumps all the time and throws only where the axe's arc
+// meets an enemy).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameState.h"
