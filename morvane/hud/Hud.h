@@ -21,7 +21,6 @@ constexpr int kLifeBoxStep = 3;
 constexpr int kLifeBoxWidth = 2;
 constexpr int kHudRightColumnX = 188;
 // The most hit points the bar shows whole without reaching that column.
-constexpr int kLifeBarCapacity =
-    (kHudRightColumnX - kLifeBarX - kLifeBoxWidth) / kLifeBoxStep + 1;
+constexpr int kLifeBarCapacity = (kHudRightColumnX - kLifeBarX - kLifeBoxWidth) / kLifeBoxStep + 1;
 
 }  // namespace morvane

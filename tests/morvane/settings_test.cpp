@@ -256,12 +256,10 @@ TEST(SettingsProgram, DamagedFileIsNamedOnceAndTheGameStarts) {
              "the JUMP mask 0x0 is not one or more buttons; the ATTACK mask 0x0 is not one or "
              "more buttons; the WEAPON R mask 0x0 is not one or more buttons; the WEAPON L mask "
              "0x0 is not one or more buttons; the PAUSE mask 0x0 is not one or more buttons\n"},
-        {"byte_fields",
-         [](test_common::FileBytes& b) { b = {9, 9, 9, 9, 9, 0, 9}; },
-         prefix +
-             "MUSIC 9 is not 0 or 1; SOUND EFFECT 9 is not 0 or 1; DIFFICULTY 9 is not 0..2; "
-             "FRAME SKIP 9 is not 30 or 60; SCREEN SIZE 9 is not 0..2; the start HP 0 is not "
-             "1..57; the start weapon 9 is not a weapon (1..5 or 7)\n"},
+        {"byte_fields", [](test_common::FileBytes& b) { b = {9, 9, 9, 9, 9, 0, 9}; },
+         prefix + "MUSIC 9 is not 0 or 1; SOUND EFFECT 9 is not 0 or 1; DIFFICULTY 9 is not 0..2; "
+                  "FRAME SKIP 9 is not 30 or 60; SCREEN SIZE 9 is not 0..2; the start HP 0 is not "
+                  "1..57; the start weapon 9 is not a weapon (1..5 or 7)\n"},
         {"recording",
          [](test_common::FileBytes& b) {
              const std::string file =

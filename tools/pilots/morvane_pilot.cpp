@@ -263,8 +263,7 @@ void Pilot::Play(long long frame) {
             const auto at = seenAt.find(o->serial);
             if (at == seenAt.end()) continue;
             const int vx = o->x - at->second.first, vy = o->y - at->second.second;
-            const bool fromAbove =
-                finalBoss && vy > 0 && o->y + o->hitY + o->hitHeight <= py0 + 4;
+            const bool fromAbove = finalBoss && vy > 0 && o->y + o->hitY + o->hitHeight <= py0 + 4;
             const bool level = !fromAbove && std::abs(vx) >= std::abs(vy);
             const int look = level || !finalBoss ? kLookAhead : kLookAheadFinal;
             for (int t = 1; t <= look; ++t) {
@@ -273,7 +272,7 @@ void Pilot::Play(long long frame) {
                     if (level) {
                         comesAlong = true;
                     } else {
-                        const int away = fromAbove && vx != 0 ? (vx > 0 ? -1 : 1)
+                        const int away = fromAbove && vx != 0         ? (vx > 0 ? -1 : 1)
                                          : ox + o->hitWidth / 2 <= cx ? 1
                                                                       : -1;
                         want = cx + 40 * away;
@@ -365,7 +364,8 @@ void Pilot::Play(long long frame) {
     seenAt.clear();
     for (int i = 2; i < objectCount; ++i) {
         const GameObject* o = objectList[i];
-        if (o->group == kGroupEnemyShot || o->group == kGroupEnemy) seenAt[o->serial] = {o->x, o->y};
+        if (o->group == kGroupEnemyShot || o->group == kGroupEnemy)
+            seenAt[o->serial] = {o->x, o->y};
     }
 }
 
