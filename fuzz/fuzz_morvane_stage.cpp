@@ -19,7 +19,6 @@
 #include "app/Input.h"
 #include "game/NewRun.h"
 #include "hud/Hud.h"
-#include "kinds/Player.h"
 #include "kit/DxLib.h"
 #include "kit/Headless.h"
 #include "menus/Menus.h"

@@ -3,15 +3,11 @@
 #include <cstdio>
 
 #include "app/Resources.h"
-#include "hud/Hud.h"
-#include "kinds/Player.h"
 #include "kit/DxLib.h"
 
 namespace morvane {
 
 Settings GameSettings;
-
-static_assert(kMaxStartHp == kLifeBarCapacity, "start hit points beyond the life bar");
 
 namespace {
 

@@ -33,8 +33,12 @@ constexpr const char* kSettingsFile = "setting.dat";
 // within range; the option menu and start-up read it through this as well.
 inline uint8_t ScreenSizeInEffect(uint8_t value) { return value <= 2 ? value : 0; }
 
-// The most start hit points: as many as the life bar shows (hud/Hud.h).
+// The most start hit points: as many as the life bar shows (hud/Hud.h
+// checks it against the bar's geometry).
 constexpr uint8_t kMaxStartHp = 57;
+
+// The weapon numbers a slot can hold (and the start weapon): 1 to 5 and 7.
+inline bool IsWeaponNumber(int w) { return w >= 1 && w <= 7 && w != 6; }
 
 // Reads the fields in file order; a file that ends early changes only the
 // fields (or the low bytes of the one field) it reaches. Bytes past 27 are

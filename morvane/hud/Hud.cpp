@@ -1,12 +1,15 @@
 #include "hud/Hud.h"
 
 #include "app/Colour.h"
+#include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "app/Resources.h"
 #include "kit/DxLib.h"
 #include "objects/ObjectLists.h"
 
 namespace morvane {
+
+static_assert(kLifeBarCapacity == kMaxStartHp, "start hit points that the life bar cannot show");
 
 void DrawHud() {
     const unsigned int yellow = MakeColor(255, 255, 0);
