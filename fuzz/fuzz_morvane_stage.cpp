@@ -119,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings s;
     DecodeSettings(data, size, &s);
     if (s.frameSkip != 30 && s.frameSkip != 60) std::abort();
+    if (s.music > 1 || s.soundEffect > 1 || s.difficulty > 2 || s.screenSize > 2) std::abort();
+    if (s.startHp < 1 || s.startHp > kMaxStartHp || !IsWeaponNumber(s.startWeapon)) std::abort();
+    if ((s.attackMask & ~0xFu) == 0 || (s.pauseMask & ~0xFu) == 0) std::abort();
     uint8_t saved[kSettingsFileSize];
     EncodeSettings(s, saved);
     Settings again;

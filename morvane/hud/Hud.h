@@ -14,4 +14,13 @@ void DrawNumber3(uint8_t value, const char* fill1, const char* fill2, int x, int
 
 void DrawHud();
 
+// The life bar: one 2-pixel box per hit point, 3 pixels apart from x 17; the
+// right-hand column ("SCORE", "BOSS", "TIME") starts at x 188.
+constexpr int kLifeBarX = 17;
+constexpr int kLifeBoxStep = 3;
+constexpr int kLifeBoxWidth = 2;
+constexpr int kHudRightColumnX = 188;
+// The most hit points the bar shows whole without reaching that column.
+constexpr int kLifeBarCapacity = (kHudRightColumnX - kLifeBarX - kLifeBoxWidth) / kLifeBoxStep + 1;
+
 }  // namespace morvane

@@ -143,8 +143,6 @@ void ChooseCell(GameObject& p) {
 
 int16_t PlayerStartHp() { return GameSettings.startHp > 0 ? GameSettings.startHp : 1; }
 
-bool IsWeaponNumber(int w) { return w >= 1 && w <= 7 && w != 6; }
-
 void UpdateScroll(GameObject& player) {
     const int mapPixelsW = mapWidth * kTileSize;
     const int mapPixelsH = mapHeight * kTileSize;

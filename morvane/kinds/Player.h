@@ -26,9 +26,6 @@ enum PlayerPosture : int { kPlayerStanding = 0, kPlayerCrouching = 1, kPlayerInA
 // cap; at least 1, so a zero in the settings file cannot kill every life.
 int16_t PlayerStartHp();
 
-// The weapon numbers a slot can hold: 1 to 5 and 7.
-bool IsWeaponNumber(int w);
-
 // A new game and the second round start the player afresh: its kind's
 // set-up again, at screen position (16, 128), with the player and the held
 // weapon drawing from the current sprite sheet (the handle changes when the

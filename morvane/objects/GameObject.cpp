@@ -17,6 +17,7 @@ GameObject::~GameObject() {
 void GameObject::Fill(int8_t k, int16_t px, int16_t py, int16_t w, int16_t h, int32_t p0,
                       int32_t p1, int32_t p2, int32_t p3, int32_t p4, int32_t p5) {
     group = 0;
+    leftBehind = false;
     cellX = cellY = 0;
     facing = 0;
     score = 0;

@@ -53,6 +53,10 @@ struct GameObject {
     // Stable number of this object for the params that refer to another
     // object (see ObjectRef); 0 for an object that was never listed.
     int32_t serial = 0;
+    // Discarded with the scene it belonged to (a stage or room change, the
+    // ending): the update passes skip it from then on, so nothing it does
+    // reaches the scene that replaced its own.
+    bool leftBehind = false;
 
     GameObject() = default;
     GameObject(const GameObject&) = delete;

@@ -71,8 +71,13 @@ void UpdateObjects() {
     }
 
     // The count is read again each time: objects created here are updated in
-    // this pass too.
-    for (int i = 0; i < objectCount; ++i) objectList[i]->Update();
+    // this pass too. An object left behind by a scene change made earlier in
+    // the pass (by a door, say, updated before it) no longer acts: it would
+    // otherwise still fire, sound or create things for one frame, and what it
+    // created would belong to the new scene.
+    for (int i = 0; i < objectCount; ++i) {
+        if (!objectList[i]->leftBehind) objectList[i]->Update();
+    }
 
     for (int i = 0; i < objectCount; ++i) {
         const uint8_t g = objectList[i]->group;
@@ -140,7 +145,10 @@ void DiscardObjectsFrom(int first) {
 
 void DiscardObjectsForSceneChange(int first) {
     sceneChangedThisPass = true;
-    DiscardObjectsFrom(first);
+    for (int i = first; i < objectCount; ++i) {
+        objectList[i]->group = kDeadGroup;
+        objectList[i]->leftBehind = true;
+    }
 }
 
 bool SceneChangedThisPass() { return sceneChangedThisPass; }

@@ -37,7 +37,8 @@ inline GameObject& GroupMember(int group, int position) {
 }
 
 // Spawns entries that came into view, updates every object (those created
-// during the pass too), then rebuilds the group lists.
+// during the pass too, not those a scene change left behind), then rebuilds
+// the group lists.
 void UpdateObjects();
 // Removes discarded and destroyed objects (never entry 0); destroyed ones
 // leave an explosion, and enemies a drop and their score.
@@ -46,9 +47,10 @@ void RemoveDeadObjects();
 void DrawObjects();
 // Discards every object from index `first` on (they go at the next removal).
 void DiscardObjectsFrom(int first);
-// The same for a stage change, a room change or the ending, and remembered
-// until the next update pass starts: objects that give themselves a group
-// back while blinking check it, so nothing of the old scene carries over.
+// The same for a stage change, a room change or the ending: the objects are
+// also marked as left behind, so no update pass runs them again (nothing of
+// the old scene acts in the new one), and the change is remembered until the
+// next update pass starts.
 void DiscardObjectsForSceneChange(int first);
 bool SceneChangedThisPass();
 // Frees every object; the lists become empty. For tests and shutdown.

@@ -2,6 +2,8 @@
 // and the stage change or room slide they start.
 #include <sys/stat.h>
 
+#include "app/Resources.h"
+#include "kinds/Jumpers.h"
 #include "kinds/Player.h"
 #include "kinds/StageExits.h"
 #include "music_scene_fixture.h"
@@ -112,6 +114,77 @@ TEST_F(ExitTest, RoomDoorWorksOnlyWhileThePlayerPressesAScreenEdge) {
     EXPECT_EQ(Player().y, 100);
     EXPECT_EQ(scrollX, 0);
     EXPECT_EQ(scrollY, 0);
+}
+
+// A room door with a jumper of the same room beside it, on the sample data
+// (for the sounds), with every object created in the log.
+class LeftBehindTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        HeldWeapon().kind = kInertKind;
+        ASSERT_TRUE(MakeSampleData());
+        morvane_test::WriteBytes("data/data2.dat", morvane_test::FilledStage(0));
+        SessionOptions s;
+        s.logTasks = true;
+        Start(s);
+        for (int i = 0; i < kSoundEffectCount; ++i)
+            soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
+        currentStage = 1;
+        CreateObject(kKindRoomDoor, 260, 0, 60, 240);
+        jumper_ = CreateObject(kKindJumper, 100, 150, 24, 24);
+        jumper_->params[kJumperState] = kJumperStanding;
+        jumper_->hp = 50;
+    }
+    void TearDown() override {
+        std::fill(std::begin(soundEffects), std::end(soundEffects), -1);
+        SceneTest::TearDown();
+    }
+    // The jumper's next update fires an aimed shot and, struck by a knife,
+    // sounds the hit.
+    void ArmJumper() {
+        jumper_->params[kJumperTimer] = 70;
+        jumper_->params[kSlotContact] = kKindKnife;
+    }
+    static int Listed(int kind) {
+        int n = 0;
+        for (int i = 0; i < objectCount; ++i) n += objectList[i]->kind == kind;
+        return n;
+    }
+    GameObject* jumper_ = nullptr;
+};
+
+TEST_F(LeftBehindTest, NothingOfTheRoomLeftActsAfterTheNewRoomIsRead) {
+    // In its own room the armed jumper shoots and sounds.
+    PlacePlayer(200, kStanding);
+    ArmJumper();
+    Frame();
+    EXPECT_EQ(Listed(kKindAimedShot), 1);
+    // Its shot goes; the player passes the door at the screen's right edge
+    // while the jumper is armed again.
+    for (int i = 2; i < objectCount; ++i) {
+        if (objectList[i]->kind == kKindAimedShot) objectList[i]->group = kDeadGroup;
+    }
+    PlacePlayer(290, kInAir);
+    const int16_t hp = Player().hp;
+    ArmJumper();
+    Frame();  // the door, listed before the jumper, changes the room first
+    EXPECT_EQ(currentStage, 2);
+    EXPECT_EQ(Listed(kKindAimedShot), 0);
+    EXPECT_EQ(jumper_->params[kJumperTimer], 70);  // not updated after the change
+    for (int i = 0; i < 40; ++i) Frame();
+    Finish();
+    EXPECT_EQ(objectCount, 2);  // the player and the held weapon only
+    EXPECT_EQ(Player().hp, hp);
+    EXPECT_EQ(Player().params[kPlayerHurt], 0);
+
+    const size_t read = log_.find("FileOpenRead data\\data2.dat");
+    ASSERT_NE(read, std::string::npos) << log_;
+    const std::string before = log_.substr(0, read), after = log_.substr(read);
+    EXPECT_NE(before.find("Spawn 65"), std::string::npos);  // the shot in its own room
+    EXPECT_NE(before.find("PlaySoundMem sounds\\hit.ogg"), std::string::npos);
+    EXPECT_EQ(after.find(" Spawn "), std::string::npos) << after;
+    EXPECT_EQ(after.find("PlaySoundMem"), std::string::npos) << after;
 }
 
 TEST(StageExitRoutes, TheTableRows) {

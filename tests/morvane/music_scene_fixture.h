@@ -66,6 +66,7 @@ struct SessionOptions {
     bool music = false;      // start the music library
     std::vector<long long> shotAt;
     int shotEvery = 0;
+    bool logTasks = false;  // log each object created ("Spawn KIND")
 };
 
 // A world test whose kit runs headless in a temporary folder; Start opens
@@ -82,6 +83,7 @@ protected:
         opt.shotDir = dir_.path() + "/shots";
         opt.shotAt = s.shotAt;
         opt.shotEvery = s.shotEvery;
+        opt.logTasks = s.logTasks;
         std::string error;
         ASSERT_TRUE(KitParseScript(s.script, &opt.script, &error)) << error;
         ::mkdir(opt.shotDir.c_str(), 0755);

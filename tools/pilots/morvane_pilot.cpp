@@ -1,19 +1,23 @@
 // Plays Morvane's sample stages from program start to the start of the
 // second round and writes the run down as an input script
 // (tests/playthroughs/morvane.txt), with the settings file it plays with
-// (morvane.setting.dat beside it: 99 hit points and the axe, the small
-// window).
+// (morvane.setting.dat beside it: 57 hit points, the most the life bar
+// shows, and the axe, the small window).
 //
 // Each frame it reads the game's state as the previous frame left it and
 // chooses the keys: at the title and in the ending it taps ATTACK; in play
 // it walks right through the rooms, jumps where a wall stops it, strikes at
-// enemies ahead, and in a boss room keeps its distance from the boss and
-// throws axes at it from the top of its jumps.
+// enemies ahead, and in a boss room keeps its distance from the boss,
+// throws axes at it and gets out of the way of what comes at it (in the
+// final arena it jumps all the time and throws only where the axe's arc
+// meets an enemy).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameState.h"
@@ -37,14 +41,44 @@ constexpr long long kGiveUp = 120000;  // frames: the run failed
 constexpr int kAfterRound2 = 120;      // frames kept once round 2 plays
 constexpr int kClimbJumpY = 104;       // the lowest screen y it jumps up from in the climb
 // Frames each of the other weapons is held in turn. The run depends on it
-// through the game's random draws: with 350 it picks up every weapon and
+// through the game's random draws: with 300 it picks up every weapon and
 // meets every kind.
-constexpr int kWeaponTurn = 350;
+constexpr int kWeaponTurn = 300;
+// Frames it looks ahead at what moves towards it in a boss fight, and in
+// the final arena at what falls from above.
+constexpr int kLookAhead = 12;
+constexpr int kLookAheadFinal = 30;
+// Frames between two attacks, and in the final fight.
+constexpr int kAttackWait = 14;
+constexpr int kAttackWaitFinal = 6;
 
 // setting.dat: music, sound effects, NORMAL, no frame skip, the 320 x 240
-// window, 99 hit points, the axe, and the built-in button masks.
-const uint8_t kSetting[27] = {1, 1, 0, 60, 0, 99, 3, 0x20, 0, 0,    0, 0x10, 0, 0,
+// window, 57 hit points (kMaxStartHp), the axe, and the built-in button masks.
+const uint8_t kSetting[27] = {1, 1, 0, 60, 0, 57, 3, 0x20, 0, 0,    0, 0x10, 0, 0,
                               0, 0, 8, 0,  0, 0,  4, 0,    0, 0x40, 0, 0,    0};
+
+// Whether an axe thrown now would pass through an enemy's hit box on its
+// arc (3 pixels a frame across, rising by 4 less 1 every 4 frames), taken
+// from where the player stands or jumps now.
+bool AxeArcHits(const GameObject& p, bool onGround) {
+    const int dir = p.facing == 0 ? 1 : -1;
+    int ax = p.facing == 0 ? p.x + 28 : p.x + 4 - 18;
+    int ay = p.y + (onGround ? 22 : 18) - 6;
+    int rise = 4;
+    for (int f = 0; f < 60; ++f) {
+        ax += 3 * dir;
+        ay -= rise;
+        if (f % 4 == 0) rise -= 1;
+        for (int i = 2; i < objectCount; ++i) {
+            const GameObject* o = objectList[i];
+            if (o->group != kGroupEnemy) continue;
+            const int ox = o->x + o->hitX, oy = o->y + o->hitY;
+            if (ax < ox + o->hitWidth && ax + 16 > ox && ay < oy + o->hitHeight && ay + 16 > oy)
+                return true;
+        }
+    }
+    return false;
+}
 
 struct Pilot {
     pilot::Keys keys;
@@ -59,6 +93,10 @@ struct Pilot {
     int lastStage = -1;
     int climbRow = -1;  // the floor the player is climbing to
     bool trace = std::getenv("PILOT_TRACE") != nullptr;
+    // Where each enemy and enemy shot was in the frame before (by serial),
+    // for their speed.
+    std::map<int32_t, std::pair<int, int>> seenAt;
+    int lastHp = 0;
 
     void Frame(long long frame, std::vector<KitScriptEvent>* events);
     void Play(long long frame);
@@ -103,6 +141,20 @@ void Pilot::Play(long long frame) {
     if (trace && frame % 300 == 0)
         std::fprintf(stderr, "%lld stage %d x %d y %d (screen %d) hp %d boss %d\n", frame,
                      currentStage, mapX, scrollY + p.y, p.y, p.hp, bossHp);
+    // With the trace on, each loss of hit points with what was near.
+    if (trace && p.hp < lastHp) {
+        std::fprintf(stderr, "%lld HURT stage %d hp %d->%d by", frame, currentStage, lastHp, p.hp);
+        for (int i = 2; i < objectCount; ++i) {
+            const GameObject* o = objectList[i];
+            if (o->group != kGroupEnemy && o->group != kGroupEnemyShot) continue;
+            const int ox = o->x + o->hitX, oy = o->y + o->hitY;
+            if (ox < p.x + p.hitX + p.hitWidth + 8 && ox + o->hitWidth > p.x + p.hitX - 8 &&
+                oy < p.y + p.hitY + p.hitHeight + 8 && oy + o->hitHeight > p.y + p.hitY - 8)
+                std::fprintf(stderr, " %d(p%d)", o->kind, o->power);
+        }
+        std::fprintf(stderr, "\n");
+    }
+    lastHp = p.hp;
     if (attackWait > 0) --attackWait;
     const bool onGround = p.params[kPlayerPosture] == kPlayerStanding;
     const int cx = p.x + 16, cy = p.y + 24;
@@ -194,8 +246,41 @@ void Pilot::Play(long long frame) {
     } else if (boss != nullptr && bossHp > 0) {
         const int bx = boss->x + boss->hitX + boss->hitWidth / 2;
         const int side = cx < bx ? -1 : 1;
+        const bool finalBoss = currentStage == 48;
         int want = bx + side * 90;
         if (want < 24 || want > 296) want = bx - side * 90;
+        // What will reach the player soon at the speed it moves now (the
+        // boss itself aside): it jumps over what comes along and walks out
+        // of the way of what comes another way. In the final arena it looks
+        // further ahead at what falls from above and walks back under where
+        // that has been.
+        bool comesAlong = false;
+        const int px0 = p.x + p.hitX - 4, px1 = p.x + p.hitX + p.hitWidth + 4;
+        const int py0 = p.y + p.hitY - 4, py1 = p.y + p.hitY + p.hitHeight + 4;
+        for (int i = 2; i < objectCount; ++i) {
+            const GameObject* o = objectList[i];
+            if (o == boss || (o->group != kGroupEnemyShot && o->group != kGroupEnemy)) continue;
+            const auto at = seenAt.find(o->serial);
+            if (at == seenAt.end()) continue;
+            const int vx = o->x - at->second.first, vy = o->y - at->second.second;
+            const bool fromAbove = finalBoss && vy > 0 && o->y + o->hitY + o->hitHeight <= py0 + 4;
+            const bool level = !fromAbove && std::abs(vx) >= std::abs(vy);
+            const int look = level || !finalBoss ? kLookAhead : kLookAheadFinal;
+            for (int t = 1; t <= look; ++t) {
+                const int ox = o->x + o->hitX + vx * t, oy = o->y + o->hitY + vy * t;
+                if (ox < px1 && ox + o->hitWidth > px0 && oy < py1 && oy + o->hitHeight > py0) {
+                    if (level) {
+                        comesAlong = true;
+                    } else {
+                        const int away = fromAbove && vx != 0         ? (vx > 0 ? -1 : 1)
+                                         : ox + o->hitWidth / 2 <= cx ? 1
+                                                                      : -1;
+                        want = cx + 40 * away;
+                    }
+                    break;
+                }
+            }
+        }
         // The fifth boss's arena has its way up at columns 4-6 and, once the
         // crumbling block has gone, a hole at columns 14-15: keep between.
         if (currentStage == 37) want = std::min(std::max(want, 136 - scrollX), 200 - scrollX);
@@ -225,8 +310,13 @@ void Pilot::Play(long long frame) {
         left = cx - 4 > want;
         const bool faceBoss = (bx > cx) == (p.facing == 0);
         if (!right && !left && !faceBoss) (bx > cx ? right : left) = true;
-        jump = true;
-        attack = faceBoss && !onGround && p.params[kPlayerAirTime] >= 6;
+        // The final boss: it jumps all the time, and throws only when the
+        // axe's arc, from where the player is now, passes through an enemy's
+        // hit box (a hand or the body, whichever it faces). The other
+        // bosses: it stays on the ground unless something comes along, and
+        // throws whenever it faces the boss.
+        jump = finalBoss || comesAlong;
+        attack = finalBoss ? AxeArcHits(p, onGround) : faceBoss;
     } else {
         if (mapX > lastMapX) {
             lastMapX = mapX;
@@ -265,12 +355,18 @@ void Pilot::Play(long long frame) {
     keys.Want(KIT_KEY_X, jumpHold > 0 && !(onGround && jumpHold < 22));
     if (attack && attackWait == 0 && p.params[kPlayerAttack] == 0) {
         keys.Want(KIT_KEY_Z, true);
-        attackWait = 14;
+        attackWait = currentStage == 48 ? kAttackWaitFinal : kAttackWait;
     } else {
         keys.Want(KIT_KEY_Z, false);
     }
     keys.Want(KIT_KEY_RIGHT, right && !left);
     keys.Want(KIT_KEY_LEFT, left && !right);
+    seenAt.clear();
+    for (int i = 2; i < objectCount; ++i) {
+        const GameObject* o = objectList[i];
+        if (o->group == kGroupEnemyShot || o->group == kGroupEnemy)
+            seenAt[o->serial] = {o->x, o->y};
+    }
 }
 
 Pilot gPilot;
