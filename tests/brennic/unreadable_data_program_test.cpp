@@ -69,9 +69,8 @@ TEST(UnreadableDataProgramTest, IsNamedOnceAndNeverWaitedOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const test_common::EditedRun run =
-            copies.Run(BRENNIC_HEADLESS, c.name, c.prepare, kPlayStageOne, kFrames,
-                       kTimeLimitSeconds);
+        const test_common::EditedRun run = copies.Run(BRENNIC_HEADLESS, c.name, c.prepare,
+                                                      kPlayStageOne, kFrames, kTimeLimitSeconds);
         test_common::ExpectCleanRunToTheEnd(run, kFrames);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(LoadsFromAnEmptyPath(run.log), "");

@@ -89,10 +89,9 @@ public:
         prepare(data);
         const std::string out = (root_ / name).string();
         WriteText(out + ".txt", script);
-        const std::string limit =
-            timeLimitSeconds > 0
-                ? "timeout -k 10 " + std::to_string(timeLimitSeconds) + " "
-                : std::string();
+        const std::string limit = timeLimitSeconds > 0
+                                      ? "timeout -k 10 " + std::to_string(timeLimitSeconds) + " "
+                                      : std::string();
         EditedRun r;
         r.rc = Shell("cd '" + data.string() + "' && " + limit + "'" + program + "' --frames " +
                      std::to_string(frames) + " --input '" + out + ".txt' --log '" + out +
