@@ -4,7 +4,6 @@
 // be built from a damaged file's bytes). Headless runs print the same
 // lines; the call log is not touched.
 #include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
