@@ -125,6 +125,9 @@ MapData::MapData() = default;
 MapData::~MapData() = default;
 
 bool MapData::LoadProperty(const std::string& path, int slot) {
+    // An empty name is a slot that was never read (its area file could not
+    // be opened): there is no file to look for.
+    if (path.empty()) return false;
     std::vector<uint8_t> bytes;
     if (!ReadKitFile(path, &bytes)) return false;
     const AreaFileData f = ParseAreaFile(bytes.data(), bytes.size());

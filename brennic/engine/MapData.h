@@ -70,7 +70,7 @@ public:
     MapData& operator=(const MapData&) = delete;
 
     // Reads the property file at path into areas[slot]. False, with the slot
-    // unchanged, when the file cannot be opened; false after setting the
+    // unchanged, when the file cannot be opened or path is empty; false after setting the
     // window title to "Error : LoadProperty" when the file is bad (the slot
     // keeps what could be read).
     bool LoadProperty(const std::string& path, int slot);

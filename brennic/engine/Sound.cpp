@@ -78,7 +78,9 @@ bool BgmPlays() { return SettingData::BgmQuality >= 1 && SettingData::BgmQuality
 void PlayBGM(const char* path) {
     pxtone_Tune_Stop();
     pxtone_Tune_Release();
-    if (BgmPlays()) {
+    // An empty path names no tune (an area whose file could not be read):
+    // the old tune stops and nothing is looked for.
+    if (BgmPlays() && path != nullptr && path[0] != '\0') {
         pxtone_Tune_Load(nullptr, nullptr, path);
         pxtone_Tune_Start(0, 0);
     }

@@ -29,7 +29,8 @@ void StopAllSoundEffects();
 // outside 0..3 (which starts no music library) play none.
 bool BgmPlays();
 // Replaces the current tune by the file at path; unless BgmPlays the tune is
-// only stopped and released. The loop flag is whatever was last set.
+// only stopped and released, as it is for an empty path. The loop flag is
+// whatever was last set.
 void PlayBGM(const char* path);
 
 // Output rate of the music library for a BGM QUALITY: 11025 for OFF and

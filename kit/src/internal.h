@@ -47,6 +47,10 @@ void LogCall(const char* op, const char* fmt = nullptr, ...);
 bool LogEnabled();
 // Path as found on disk (see KitResolvePath).
 std::string ResolvePath(const std::string& path);
+// A descriptor for reading a regular file, or -1 (errno set). Never waits:
+// a FIFO, device or socket in a data file's place is opened without
+// blocking, seen by fstat and refused (errno EINVAL; a folder: EISDIR).
+int OpenRegularFile(const std::string& path);
 // Errors for the user: one stderr line led by the program's name.
 const char* ProgramName();
 void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -1,12 +1,15 @@
 // Whole-program runs of a game's headless program on copies of its sample
-// data, each with one file edited (damaged data): the exit code, the call
-// log and what the program wrote on stderr.
+// data, each with one file edited (damaged data) or replaced (a FIFO, a
+// missing file): the exit code, the call log and what the program wrote on
+// stderr.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +26,13 @@ struct EditedRun {
     int rc = -1;
     std::string log, err;
 };
+
+// Puts a FIFO (a named pipe with no writer) in place of the file at path:
+// a reader that opens it the ordinary way waits for good.
+inline bool ReplaceWithFifo(const std::string& path) {
+    std::remove(path.c_str());
+    return ::mkfifo(path.c_str(), 0644) == 0;
+}
 
 // Whether text holds only printable ASCII and line ends.
 inline bool PrintableText(const std::string& text) {
@@ -53,18 +63,37 @@ public:
     EditedRun Play(const std::string& program, const std::string& name, const std::string& file,
                    const std::function<void(FileBytes&)>& change, const std::string& script,
                    int frames) const {
+        return Run(
+            program, name,
+            [&](const std::filesystem::path& data) {
+                const std::string edited = (data / file).string();
+                const std::string text = ReadText(edited);
+                FileBytes b(text.begin(), text.end());
+                change(b);
+                WriteText(edited, std::string(b.begin(), b.end()));
+            },
+            script, frames);
+    }
+
+    // Copies the sample data as `name`, lets `prepare` change the copy's
+    // folder, and runs `program` there with the input script for `frames`
+    // frames. With a time limit, a run still going after that many seconds
+    // is killed (exit code 124 or 137), so that a run that waits for good
+    // fails instead of holding up the suite.
+    EditedRun Run(const std::string& program, const std::string& name,
+                  const std::function<void(const std::filesystem::path&)>& prepare,
+                  const std::string& script, int frames, int timeLimitSeconds = 0) const {
         namespace fs = std::filesystem;
         const fs::path data = root_ / name;
         fs::copy(Sample(), data, fs::copy_options::recursive);
-        const std::string edited = (data / file).string();
-        const std::string text = ReadText(edited);
-        FileBytes b(text.begin(), text.end());
-        change(b);
-        WriteText(edited, std::string(b.begin(), b.end()));
+        prepare(data);
         const std::string out = (root_ / name).string();
         WriteText(out + ".txt", script);
+        const std::string limit = timeLimitSeconds > 0
+                                      ? "timeout -k 10 " + std::to_string(timeLimitSeconds) + " "
+                                      : std::string();
         EditedRun r;
-        r.rc = Shell("cd '" + data.string() + "' && '" + program + "' --frames " +
+        r.rc = Shell("cd '" + data.string() + "' && " + limit + "'" + program + "' --frames " +
                      std::to_string(frames) + " --input '" + out + ".txt' --log '" + out +
                      ".log' 2> '" + out + ".err'");
         r.log = ReadText(out + ".log");

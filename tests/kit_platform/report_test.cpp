@@ -2,9 +2,12 @@
 // by the path as resolved: found case-blind, or as written when missing,
 // with the reason), failed writes with theirs,
 // message boxes, damaged files (once each, with bytes from the file
-// escaped); and settings saves that leave nothing behind.
+// escaped), files that are not regular files (refused without waiting);
+// and settings saves that leave nothing behind.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -68,6 +71,44 @@ TEST_F(Reports, UnloadableFilesAreNamedOnceWithTheReason) {
               "kit_platform_tests: cannot load bgm/none.pttune: No such file or directory\n"
               "kit_platform_tests: cannot load Data: it is a folder\n"
               "kit_platform_tests: cannot load DATA/none.dat: No such file or directory\n");
+}
+
+// A FIFO with no writer, a socket and a device where a data file should be:
+// every loader refuses them at once and names each once as not a regular
+// file. Opening the FIFO the ordinary way would wait for a writer for good;
+// the alarm ends the test program instead of letting it hang the suite.
+TEST_F(Reports, FilesThatAreNotRegularAreNamedWithoutWaiting) {
+    Start();
+    for (const char* name : {"pipe.png", "pipe.ogg", "pipe.pttune", "pipe.dat", "setting.dat"})
+        ASSERT_EQ(::mkfifo(name, 0644), 0) << name;
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, "sock.dat");
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_TRUE(pxtone_Ready(nullptr, 2, 44100, 16, 0.1f, 1, nullptr));
+    StderrCapture err;
+    ::alarm(60);
+    EXPECT_EQ(LoadGraph("pipe.png"), -1);
+    EXPECT_EQ(LoadSoundMem("PIPE.ogg"), -1);
+    EXPECT_FALSE(pxtone_Tune_Load(nullptr, nullptr, "pipe.pttune"));
+    EXPECT_EQ(FileOpenRead("pipe.dat"), 0);
+    EXPECT_EQ(FileOpenRead("pipe.dat"), 0);  // a second time: no second line
+    char buf[8];
+    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, sizeof buf), -1);
+    EXPECT_EQ(FileOpenRead("sock.dat"), 0);  // cannot be opened at all
+    EXPECT_EQ(FileOpenRead("/dev/null"), 0);
+    ::alarm(0);
+    ::close(sock);
+    EXPECT_EQ(err.Text(),
+              "kit_platform_tests: cannot load pipe.png: it is not a regular file\n"
+              "kit_platform_tests: cannot load pipe.ogg: it is not a regular file\n"
+              "kit_platform_tests: cannot load pipe.pttune: it is not a regular file\n"
+              "kit_platform_tests: cannot load pipe.dat: it is not a regular file\n"
+              "kit_platform_tests: cannot load setting.dat: it is not a regular file\n"
+              "kit_platform_tests: cannot load sock.dat: it is not a regular file\n"
+              "kit_platform_tests: cannot load /dev/null: it is not a regular file\n");
 }
 
 TEST_F(Reports, FailedWritesAndMessageBoxes) {

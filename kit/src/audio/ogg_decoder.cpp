@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "internal.h"
+
 namespace kit {
 namespace {
 
@@ -157,10 +159,10 @@ size_t MemoryBytes::ReadAt(size_t offset, uint8_t* out, size_t n) const {
 }
 
 std::shared_ptr<FileBytes> FileBytes::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return nullptr;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
         ::close(fd);
         return nullptr;
     }

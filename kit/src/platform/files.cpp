@@ -2,6 +2,7 @@
 // kit's file reader. Files are read whole at open: they are small settings,
 // maps and tables, and a memory copy makes every read trivially bounds-safe.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,23 +64,55 @@ OpenFile* Find(int handle) {
 }
 
 bool ReadAll(const std::string& path, std::vector<unsigned char>* out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    struct stat st;
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
-        return false;
-    }
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
     out->clear();
     unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out->insert(out->end(), buf, buf + n);
+    }
+    ::close(fd);
     return ok;
 }
 
 }  // namespace
+
+int OpenRegularFile(const std::string& path) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer, for good. O_NOCTTY: a terminal device never becomes ours.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    // fstat on the descriptor itself: what was opened is what is checked.
+    struct stat st;
+    int refused = 0;
+    if (::fstat(fd, &st) != 0)
+        refused = errno;
+    else if (S_ISDIR(st.st_mode))
+        refused = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        refused = EINVAL;
+    else {
+        // Regular files never block; reads go on as usual.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refused = errno;
+    }
+    if (refused != 0) {
+        ::close(fd);
+        errno = refused;
+        return -1;
+    }
+    return fd;
+}
 
 std::string ResolvePath(const std::string& path) {
     std::string p = path;

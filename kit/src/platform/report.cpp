@@ -4,7 +4,6 @@
 // be built from a damaged file's bytes). Headless runs print the same
 // lines; the call log is not touched.
 #include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,24 +23,22 @@ std::mutex gReportMutex;
 std::set<std::string> gReportedPaths;  // each unloadable file is named once
 
 // Why a file that failed to load fails: the system's reason when it cannot
-// be opened, else that it is not what the loader wanted.
+// be opened, else that it is not what the loader wanted. Never waits (a
+// FIFO is opened without blocking).
 std::string LoadProblem(const std::string& path, const char* what) {
-    int fd = ::open(path.empty() ? "" : path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
-    struct stat st;
-    std::string why;
-    if (::fstat(fd, &st) != 0)
-        why = std::strerror(errno);
-    else if (S_ISDIR(st.st_mode))
-        why = "it is a folder";
-    else if (!S_ISREG(st.st_mode))
-        why = "not a regular file";
-    else if (what)
-        why = std::string("not a valid ") + what;
-    else
-        why = "it could not be read";
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EISDIR) return "it is a folder";
+        if (err == EINVAL) return "it is not a regular file";
+        // A socket cannot be opened at all (ENXIO): still named by its kind.
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            return "it is not a regular file";
+        return std::strerror(err);
+    }
     ::close(fd);
-    return why;
+    return what ? std::string("not a valid ") + what : "it could not be read";
 }
 
 std::string Escaped(const std::string& text) {

@@ -1,10 +1,12 @@
 // The graph table: loading, making, deleting and sizing graphs.
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
+#include "internal.h"
 #include "kit/DxLib.h"
 #include "png_decode.h"
 #include "render_state.h"
@@ -16,18 +18,23 @@ namespace {
 constexpr long long kMaxFileBytes = 256ll << 20;
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    // Only regular files of a sane size (a directory opens fine here).
+    // Only regular files (a folder or a FIFO is refused) of a sane size.
+    const int fd = kit::OpenRegularFile(path);
+    if (fd < 0) return false;
     struct stat info {};
-    bool ok =
-        fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileBytes;
-    const long long size = ok ? info.st_size : 0;
+    bool ok = fstat(fd, &info) == 0 && info.st_size <= kMaxFileBytes;
     if (ok) {
-        out->resize(size_t(size));
-        ok = std::fread(out->data(), 1, out->size(), f) == out->size();
+        out->resize(size_t(info.st_size));
+        size_t done = 0;
+        while (done < out->size()) {
+            const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        ok = done == out->size();
     }
-    std::fclose(f);
+    ::close(fd);
     return ok;
 }
 

@@ -1,13 +1,17 @@
 // Placeholder pictures of the opening, title and game pad set-up screens,
 // with their cells where the screens cut them out.
+#include <algorithm>
 #include <string>
 
 #include "canvas.h"
+#include "glyphs5x7.h"
 #include "registry.h"
 
 namespace {
 
 using sampledata::Canvas;
+using sampledata::Glyph5x7;
+using sampledata::kGlyphs5x7;
 using sampledata::kKeyGreen;
 using sampledata::kWhite;
 using sampledata::Palette;
@@ -55,15 +59,59 @@ bool WriteOpening(const std::string& g) {
     return c.SavePng(g + "opening.png");
 }
 
-// title.png: the nine 32 x 24 logo pieces, four per row.
+// title.png: the nine 32 x 24 logo pieces, four per row, one letter of
+// QUESSARIC each. The title screen draws piece j centred at kPieceX[j]:
+// the pieces are 24 to 40 px apart, so each letter sits in its cell where
+// the word comes out evenly spaced on the screen, 22 px letters (I: 12)
+// with 10 px between them and a 1 px outline that stays inside the cell.
 bool WriteTitle(const std::string& g) {
+    constexpr int kPieceX[9] = {36, 68, 100, 132, 172, 204, 228, 252, 284};
+    constexpr int kColumnW[5] = {5, 4, 4, 4, 5};  // a 5 x 7 glyph drawn 22 x 21
+    constexpr int kRowH = 3, kGap = 10, kFirstLeft = 29;
+    const Rgba ink{235, 240, 255, 255}, edge{40, 60, 160, 255};
     Canvas c(128, 72, kKeyGreen);
     const char* letters = "QUESSARIC";
+    int screenLeft = kFirstLeft;  // where the letter's ink starts on the screen
     for (int j = 0; j < 9; ++j) {
-        const int x = 32 * (j % 4), y = 24 * (j / 4);
-        c.Fill(x + 1, y + 1, 30, 22, Rgba{40, 60, 160, 255});
-        c.Outline(x + 1, y + 1, 30, 22, kWhite);
-        c.Text(x + 10, y + 5, std::string(1, letters[j]), kWhite, 3);
+        const int cellX = 32 * (j % 4), cellY = 24 * (j / 4);
+        const Glyph5x7* glyph = nullptr;
+        for (const Glyph5x7& k : kGlyphs5x7)
+            if (k.code == letters[j]) glyph = &k;
+        if (glyph == nullptr) return false;
+        // The glyph's inked columns, as x spans within the letter.
+        int colX[6] = {0};
+        for (int col = 0; col < 5; ++col) colX[col + 1] = colX[col] + kColumnW[col];
+        int first = 5, last = -1;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (glyph->rows[row][col] == '#') {
+                    first = std::min(first, col);
+                    last = std::max(last, col);
+                }
+        const int width = colX[last + 1] - colX[first];
+        const int left = screenLeft - (kPieceX[j] - 16);  // in the cell
+        if (left < 1 || left + width > 31) return false;  // outline would leave the cell
+        bool mask[24][32] = {};
+        for (int row = 0; row < 7; ++row)
+            for (int col = first; col <= last; ++col)
+                if (glyph->rows[row][col] == '#')
+                    for (int y = 0; y < kRowH; ++y)
+                        for (int x = colX[col]; x < colX[col + 1]; ++x)
+                            mask[1 + row * kRowH + y][left + x - colX[first]] = true;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x) {
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int ny = y + dy, nx = x + dx;
+                        near = near || (ny >= 0 && ny < 24 && nx >= 0 && nx < 32 && mask[ny][nx]);
+                    }
+                if (mask[y][x])
+                    c.Set(cellX + x, cellY + y, ink);
+                else if (near)
+                    c.Set(cellX + x, cellY + y, edge);
+            }
+        screenLeft += width + kGap;
     }
     return c.SavePng(g + "title.png");
 }
