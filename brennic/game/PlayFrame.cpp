@@ -97,7 +97,7 @@ void StepStage(StagePlay& play) {
             }
         } else {
             DeathState = kGameOverRuns;
-            KitLogNote("GameOver", map.Current().datPath.c_str());  // for replay checks
+            KitLogNote("GameOver", map.Current().datPath.c_str());  // a line of its own in a log
             CreateTask(map.stageNumber, &map, kTypeGameOver, 0, 0);
         }
     } else if (AreaChangeRequest == 1) {

@@ -80,8 +80,8 @@ protected:
         }
         const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --frames " +
                                 std::to_string(frames) + " --seed 3 --input '" + root_ +
-                                "/input.txt'" + shots + " --log '" + root_ + "/log.txt' --log-tasks > '" +
-                                root_ + "/out.txt' 2>&1";
+                                "/input.txt'" + shots + " --log '" + root_ +
+                                "/log.txt' --log-tasks > '" + root_ + "/out.txt' 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << brennic_test::ReadFile(root_ + "/out.txt");
         return brennic_test::ReadFile(root_ + "/log.txt");
     }

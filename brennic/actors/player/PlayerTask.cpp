@@ -239,7 +239,7 @@ void PlayerTask::FireGuns() {
 void PlayerTask::PlayDeath() {
     if (frame >= 0) {
         frame = 0;
-        KitLogNote("PlayerDeath", map->Current().datPath.c_str());  // for replay checks
+        KitLogNote("PlayerDeath", map->Current().datPath.c_str());  // a line of its own in a log
         StartJoypadRumble(ActivePad, SettingData::VibrationPower, 1500);
         pxtone_Tune_Stop();
         pxtone_Tune_Release();

@@ -93,8 +93,8 @@ TEST(RecordedPlaythroughs, ReachBothEndings) {
     ASSERT_FALSE(script.empty()) << "no recorded playthrough; run the brennic-playthrough target";
     ASSERT_FALSE(endingScript.empty())
         << "no recorded playthrough to the long ending; run the brennic-ending-playthrough target";
-    const std::string log =
-        brennic_replay::UpTo(brennic_replay::ReplayLog("brennic"), test_common::LastScriptFrame(script));
+    const std::string log = brennic_replay::UpTo(brennic_replay::ReplayLog("brennic"),
+                                                 test_common::LastScriptFrame(script));
     const std::string endingLog = brennic_replay::UpTo(brennic_replay::ReplayLog("brennic-ending"),
                                                        test_common::LastScriptFrame(endingScript));
     ASSERT_FALSE(log.empty()) << "brennic.txt was not replayed";
