@@ -13,6 +13,7 @@
 #include "engine/SoundSlot.h"
 #include "engine/TaskLists.h"
 #include "engine/TypeIds.h"
+#include "kit/Headless.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
@@ -96,6 +97,7 @@ void StepStage(StagePlay& play) {
             }
         } else {
             DeathState = kGameOverRuns;
+            KitLogNote("GameOver", map.Current().datPath.c_str());  // a line of its own in a log
             CreateTask(map.stageNumber, &map, kTypeGameOver, 0, 0);
         }
     } else if (AreaChangeRequest == 1) {

@@ -67,7 +67,7 @@ protected:
     static void TearDownTestSuite() { scratch_.reset(); }
 
     // Runs the game on the sample data; frame PNGs at `shotAt` go to
-    // flow_pngs/<name>/. Returns the kit log.
+    // flow_pngs/<name>/. Returns the kit log, with what the game creates.
     static std::string Run(const std::string& script, long long frames, const std::string& shotAt,
                            const std::string& name) {
         std::ofstream(root_ + "/input.txt") << script;
@@ -80,8 +80,8 @@ protected:
         }
         const std::string cmd = "cd '" + data_ + "' && '" BRENNIC_HEADLESS "' --frames " +
                                 std::to_string(frames) + " --seed 3 --input '" + root_ +
-                                "/input.txt'" + shots + " --log '" + root_ + "/log.txt' > '" +
-                                root_ + "/out.txt' 2>&1";
+                                "/input.txt'" + shots + " --log '" + root_ +
+                                "/log.txt' --log-tasks > '" + root_ + "/out.txt' 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << brennic_test::ReadFile(root_ + "/out.txt");
         return brennic_test::ReadFile(root_ + "/log.txt");
     }
@@ -158,6 +158,21 @@ TEST_F(FlowProgramTest, PlayDeathRestartAndGameOver) {
     EXPECT_EQ(Count(log, "LoadGraph ./data/graphics/player.png"), 2);
     EXPECT_EQ(Count(log, "pxtone_Tune_Load ./bgm/gameover.pttune"), 1);
     EXPECT_NE(log.find(At(1500, "DxLib_End")), std::string::npos);
+    // Each death is logged as a line of its own as its sequence starts (with
+    // the long rumble), naming the area, and so is the game over, as its
+    // screen is made: what the recorded playthroughs' checks read.
+    const std::string death = "PlayerDeath ./data/map/map1_1.dat";
+    EXPECT_EQ(Count(log, " PlayerDeath "), 2);
+    EXPECT_EQ(Count(log, " GameOver "), 1);
+    const long long deaths[] = {FrameOf(log, death), FrameOf(log, death, 0, 1)};
+    EXPECT_EQ(deaths[0], FrameOf(log, "StartJoypadRumble 1 800 1500"));
+    EXPECT_EQ(deaths[1], FrameOf(log, "StartJoypadRumble 1 800 1500", 0, 1));
+    EXPECT_GE(deaths[0], s.hit);
+    EXPECT_LT(deaths[0], s.restart);
+    EXPECT_GE(deaths[1], s.secondHit);
+    const long long over = FrameOf(log, "GameOver ./data/map/map1_1.dat");
+    EXPECT_GT(over, deaths[1]);
+    EXPECT_NE(log.find(At(over, "CreateTask 32")), std::string::npos);
 
     // Frame PNGs of each step from a second run, which repeats the first.
     const long long end = s.gameOver + 91;

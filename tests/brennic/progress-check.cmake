@@ -1,26 +1,22 @@
-# Replays a recorded Brennic playthrough with brennic-progress on freshly
-# generated sample data and fails when it stands about for longer than
-# LIMIT frames without progress (see tools/autopilot/progress.h):
-#   cmake -DGENERATOR=make-brennic-data -DPROGRESS=brennic-progress
-#         -DSCRIPT=<script> -DWORK=<dir> -DLIMIT=<frames> [-DSETTING=<file>]
-#         -P progress-check.cmake
-foreach(var GENERATOR PROGRESS SCRIPT WORK LIMIT)
+# Fails when a recorded Brennic playthrough stands about for longer than
+# LIMIT frames without progress (see tools/autopilot/progress.h), as
+# measured by brennic-progress in the replay that replay-run.cmake made
+# with PROGRESS (its output in RESULT):
+#   cmake -DSCRIPT=<script> -DRESULT=<progress.txt> -DLIMIT=<frames> -P progress-check.cmake
+foreach(var SCRIPT RESULT LIMIT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "progress-check: ${var} is not set")
   endif()
 endforeach()
-file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${GENERATOR} ${WORK}/data OUTPUT_QUIET RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "progress-check: the generator failed (${rc})")
+if(NOT EXISTS ${RESULT})
+  message(FATAL_ERROR "progress-check: no measure of ${SCRIPT} (${RESULT}); its replay did not run")
 endif()
-set(setting "")
-if(DEFINED SETTING)
-  set(setting --setting ${SETTING})
+file(READ ${RESULT} out)
+string(STRIP "${out}" out)
+if(NOT out MATCHES "longest stretch without progress ([0-9]+) frames")
+  message(FATAL_ERROR "progress-check: no measure of ${SCRIPT} in ${RESULT}: ${out}")
 endif()
-execute_process(COMMAND ${PROGRESS} ${setting} --limit ${LIMIT} ${WORK}/data ${SCRIPT}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "progress-check: more than ${LIMIT} frames without progress:\n${out}${err}")
+if(CMAKE_MATCH_1 GREATER LIMIT)
+  message(FATAL_ERROR "progress-check: ${SCRIPT}: more than ${LIMIT} frames without progress:\n${out}")
 endif()
-message(STATUS "progress-check: ${out}")
+message(STATUS "progress-check: ${SCRIPT}: ${out}")

@@ -1,13 +1,11 @@
 // Every text of the game where it lands (brennic-headless --log-text on the
 // sample data): the opening's story, the title, the option menu with each
-// item's help and the whole game pad set-up, the stage start and the pause;
-// then the two recorded playthroughs, with their game over, five stage
-// results, the final boss's dialogue and both endings. No two texts may
-// overlap, none may leave the screen, the help lines stay inside the help
-// window, and no opaque art drawn later may cover part of a text.
+// item's help and the whole game pad set-up, the stage start and the pause.
+// No two texts may overlap, none may leave the screen, the help lines stay
+// inside the help window, and no opaque art drawn later may cover part of a
+// text. (The recorded playthroughs' texts: replay/recorded_texts_test.cpp.)
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,52 +99,6 @@ TEST(TextLayoutProgram, OpeningTitleOptionsSetUpStageStartAndPause) {
          "PRESS ANY BUTTON TO FINISH", "THE PAD IS SET UP.", "PAUSE"});
     const auto faults = test_common::TextLayoutFaults(test_common::ReadTextDraws(log), kHelpWindow);
     EXPECT_TRUE(faults.empty()) << test_common::FaultLines(faults);
-}
-
-TEST(TextLayoutProgram, RecordedPlaythroughs) {
-    if (test_common::kSanitizedBuild)
-        GTEST_SKIP() << "the whole playthroughs replay in the Release suite (too slow here)";
-    // Each recording ends by closing the window as its ending begins; the
-    // replay leaves the window open and watches `after` frames more: the
-    // short ending's GAME OVER and score, the long ending's cast, THANK YOU
-    // FOR PLAYING! and the credit.
-    struct Play {
-        const char* script;
-        const char* setting;
-        long long after;
-        std::vector<const char*> shows;  // texts the play must reach
-    };
-    const Play plays[] = {
-        {"brennic.txt",
-         "brennic.setting.dat",
-         600,
-         {"PLAYER STOCK BONUS", "STAGE TOTAL", "C", "SO IT ENDS...", "AND TAKE", "AND SO DO I.",
-          "The fortress fell silent.", "the falling dust.", "V", "SCORE"}},
-        {"brennic-ending.txt",
-         "",
-         5400,
-         {"Something stirs below...", "ADAM,", "over the world again.", "WATCHER LORD", "!",
-          "PRESENTED BY KELDORAMI"}},
-    };
-    for (const Play& play : plays) {
-        SCOPED_TRACE(play.script);
-        const std::string recorded = test_common::ReadText(kPlaythroughs + play.script);
-        ASSERT_FALSE(recorded.empty());
-        const test_common::TempDir work("brennic_texts");
-        std::string script;
-        std::istringstream lines(recorded);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.size() < 6 || line.compare(line.size() - 6, 6, " close") != 0)
-                script += line + "\n";
-        }
-        const std::string log = test_common::RunWithTextLog(
-            BRENNIC_HEADLESS, BRENNIC_DATA_GENERATOR, work.path(), script,
-            test_common::LastScriptFrame(recorded) + play.after, "",
-            *play.setting != '\0' ? kPlaythroughs + play.setting : std::string());
-        test_common::ExpectTextsShown(log, play.shows);
-        const auto faults = test_common::TextLayoutFaults(test_common::ReadTextDraws(log));
-        EXPECT_TRUE(faults.empty()) << test_common::FaultLines(faults);
-    }
 }
 
 #endif

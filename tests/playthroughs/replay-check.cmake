@@ -2,36 +2,53 @@
 # sample data, and checks the two call logs:
 #   cmake -DGENERATOR=make-<game>-data -DHEADLESS=<game>-headless
 #         -DSCRIPT=<script> -DWORK=<dir> [-DSETTING=<setting.dat>]
+#         | -DREPLAYED=ON -DSCRIPT=<script> -DWORK=<dir>
 #         [-DORDERED=a|b|...] [-DPRESENT=a|b|...]
 #         [-DPLACE=<regex> -DPLACE_WORD=<word> -DDEATH=<regex>
 #          [-DNEW_GAME=<regex> | -DGAME_OVER=<regex>] -DDEATHS=<pins>
 #          [-DGAME_OVERS=<pins>]
 #          [-DSTART_GRACE=<frames>]] -P replay-check.cmake
-# The runs must write nothing on stderr (the sample data is complete: no
-# file fails to load or save). The logs (--log --log-tasks) must be
-# identical; where they part, the failure names the frame, the place and
-# the two lines. The ORDERED texts must appear in the log in that order,
-# and some line must end with each PRESENT text (so "Spawn 1" is not found
-# in "Spawn 13").
+# With REPLAYED the two logs are there already, as WORK/run1.log and
+# WORK/run2.log, written by the tests this one needs (which check what the
+# runs wrote); it only checks them. The runs must write nothing on stderr
+# (the sample data is complete: no file fails to load or save). The logs
+# (--log --log-tasks) must be identical; where they part, the failure
+# names the frame, the place and the two lines. The ORDERED texts must
+# appear in the log in that order, and some line must end with each
+# PRESENT text (so "Spawn 1" is not found in "Spawn 13").
 #
 # Deaths and game overs: the regexes match a log line's text after its
 # frame. A PLACE line starts a place (a stage or area file opened; its
 # first group names it, called PLACE_WORD in messages); a DEATH line is a
 # death of the hero; each NEW_GAME line after the first ends the game
 # before it in a game over, or each GAME_OVER line is one. DEATHS and
-# GAME_OVERS pin every one the
-# recording makes, as PLACE@FRAME separated by "|" ("" for none): any
-# other, or a pinned one that does not come, fails the check, and so does
-# a death less than START_GRACE frames (default 240) after its place began.
+# GAME_OVERS pin every one the recording makes, as PLACE@FRAME separated
+# by "|" ("" for none): any other, or a pinned one that does not come,
+# fails the check, and so does a death less than START_GRACE frames
+# (default 240) after its place began.
 cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
-foreach(var GENERATOR HEADLESS SCRIPT WORK)
+set(needed SCRIPT WORK)
+if(NOT REPLAYED)
+  list(APPEND needed GENERATOR HEADLESS)
+endif()
+foreach(var IN LISTS needed)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "replay-check: ${var} is not set")
   endif()
 endforeach()
 
-file(REMOVE_RECURSE ${WORK})
-foreach(run 1 2)
+set(runs 1 2)
+if(REPLAYED)
+  set(runs "")
+  foreach(run 1 2)
+    if(NOT EXISTS ${WORK}/run${run}.log)
+      message(FATAL_ERROR "replay-check: no log of run ${run} of ${SCRIPT} (${WORK}/run${run}.log)")
+    endif()
+  endforeach()
+else()
+  file(REMOVE_RECURSE ${WORK})
+endif()
+foreach(run IN LISTS runs)
   set(data ${WORK}/data${run})
   execute_process(COMMAND ${GENERATOR} ${data} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -65,9 +82,15 @@ function(last_place text out)
   set(${out} "${place}" PARENT_SCOPE)
 endfunction()
 
-file(READ ${WORK}/run1.log first)
-file(READ ${WORK}/run2.log second)
-if(NOT first STREQUAL second)
+# Equal logs are not read whole into strings (a whole playthrough's log
+# with its texts runs to tens of megabytes).
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/run1.log ${WORK}/run2.log
+                RESULT_VARIABLE differ)
+if(differ OR DEFINED ORDERED OR DEFINED PRESENT)
+  file(READ ${WORK}/run1.log first)
+endif()
+if(differ)
+  file(READ ${WORK}/run2.log second)
   # The longest common start of the two logs, by halving.
   string(LENGTH "${first}" len1)
   string(LENGTH "${second}" len2)

@@ -3,15 +3,22 @@
 // none) and prints the longest stretch without progress (see progress.h),
 // in frames, with where it began.
 //
-//   brennic-progress [--setting FILE] [--limit FRAMES] [--trace N] DATA_DIR SCRIPT
+//   brennic-progress [--setting FILE] [--limit FRAMES] [--trace N]
+//                    [--frames N] [--until FRAME] [--log FILE] DATA_DIR SCRIPT
 //
 // With --limit it exits with 1 when the longest stretch is longer; --trace
 // prints the state every N frames (where the player and the view are, the
 // lives of what can be hit) and each stretch of more than a minute.
+// --frames stops the run after N frames, as brennic-headless's does; --until
+// measures the frames up to FRAME only (a replay run on past the end of its
+// recording); --log writes the call log with what the game creates and where
+// its texts land (brennic-headless --log FILE --log-tasks --log-text), so that
+// one replay serves both the measure and the checks that read a log.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -56,7 +63,8 @@ void Trace(long long frame, long long still) {
 
 int main(int argc, char** argv) {
     std::string setting;
-    long long limit = -1, trace = 0;
+    std::string log;
+    long long limit = -1, trace = 0, frames = -1, until = -1;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -66,13 +74,20 @@ int main(int argc, char** argv) {
             limit = std::atoll(argv[++i]);
         } else if (a == "--trace" && i + 1 < argc) {
             trace = std::atoll(argv[++i]);
+        } else if (a == "--frames" && i + 1 < argc) {
+            frames = std::atoll(argv[++i]);
+        } else if (a == "--until" && i + 1 < argc) {
+            until = std::atoll(argv[++i]);
+        } else if (a == "--log" && i + 1 < argc) {
+            log = argv[++i];
         } else {
             args.push_back(a);
         }
     }
     if (args.size() != 2) {
         std::fprintf(stderr,
-                     "usage: %s [--setting FILE] [--limit FRAMES] [--trace N] DATA_DIR SCRIPT\n",
+                     "usage: %s [--setting FILE] [--limit FRAMES] [--trace N] [--frames N] "
+                     "[--until FRAME] [--log FILE] DATA_DIR SCRIPT\n",
                      argv[0]);
         return 2;
     }
@@ -97,6 +112,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The game runs in DATA_DIR; a log path is taken from where the tool started.
+    if (!log.empty()) log = std::filesystem::absolute(log).string();
     if (::chdir(dataDir.c_str()) != 0) {
         std::fprintf(stderr, "brennic-progress: cannot enter %s\n", dataDir.c_str());
         return 2;
@@ -105,8 +122,14 @@ int main(int argc, char** argv) {
     opt.headless = true;
     opt.padLayout = KitPadLayout::StartFirst;
     opt.headlessPads = 1;
+    opt.frameLimit = frames;
+    if (!log.empty()) {
+        opt.logFile = log;
+        opt.logTasks = opt.logText = true;
+    }
     long long still = 0;
     opt.frameHook = [&](long long frame, std::vector<KitScriptEvent>*) {
+        if (until >= 0 && frame > until) return;
         const long long before = watch.Still(frame);
         if (watch.Frame(frame) && trace > 0 && before > 3600)
             std::printf("still for %lld frames before %lld\n", before, frame);

@@ -15,6 +15,7 @@
 #include "engine/TaskLists.h"
 #include "engine/TypeIds.h"
 #include "kit/DxLib.h"
+#include "kit/Headless.h"
 #include "kit/pxtone.h"
 
 namespace brennic {
@@ -238,6 +239,7 @@ void PlayerTask::FireGuns() {
 void PlayerTask::PlayDeath() {
     if (frame >= 0) {
         frame = 0;
+        KitLogNote("PlayerDeath", map->Current().datPath.c_str());  // a line of its own in a log
         StartJoypadRumble(ActivePad, SettingData::VibrationPower, 1500);
         pxtone_Tune_Stop();
         pxtone_Tune_Release();

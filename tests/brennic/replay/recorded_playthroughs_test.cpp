@@ -1,5 +1,7 @@
-// The recorded playthroughs (tests/playthroughs/, made by brennic-autopilot)
-// replayed by brennic-headless on freshly generated sample data.
+// What the recorded playthroughs (tests/playthroughs/, made by
+// brennic-autopilot) reach, read from the logs of their replays by
+// brennic-headless on freshly generated sample data (replay_logs.h), up to
+// each recording's close.
 //
 // brennic.txt plays from program start through a lost first try of stage 1
 // (two restarts and a game over answered with CONTINUE), the five stages
@@ -14,28 +16,21 @@
 // frames the autopilot saw them (noted in the script's header).
 //
 // Between them the two plays create every id the two factories know but
-// the few listed in kNotCreated. (That each replays the same twice, and
-// dies where and when its recording does, the brennic_playthrough tests
-// check, in CMakeLists.txt.)
+// the few listed in kNotCreated. (That each replays the same twice, writes
+// nothing on stdout or stderr, so nothing fails to load or save, dies where
+// and when its recording does and never stands about, the tests in
+// CMakeLists.txt check.)
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "headless_run.h"
-#include "test_files.h"
-
-namespace fs = std::filesystem;
+#include "replay_logs.h"
 
 namespace {
-
-#if defined(BRENNIC_HEADLESS) && defined(BRENNIC_DATA_GENERATOR)
 
 // The frames of the log lines holding `text`, in order.
 std::vector<long long> FramesOf(const std::string& log, const std::string& text) {
@@ -92,45 +87,18 @@ std::vector<long long> HeaderNumbers(const std::string& script, const std::strin
     return numbers;
 }
 
-// A shell command that makes a fresh sample-data folder `data` (with
-// `setting` as its setting.dat, unless empty) and replays `script` there in
-// the background, with a task log.
-std::string Replay(const std::string& data, const std::string& script, long long frames,
-                   const std::string& setting) {
-    std::string cmd = "('" BRENNIC_DATA_GENERATOR "' '" + data + "' > /dev/null && ";
-    if (!setting.empty()) cmd += "cp '" + setting + "' '" + data + "/setting.dat' && ";
-    return cmd + "cd '" + data + "' && '" BRENNIC_HEADLESS "' --frames " +
-           std::to_string(frames + 10) + " --input '" + script +
-           "' --log log.txt --log-tasks > out.txt 2>&1) & ";
-}
-
-TEST(PlaythroughProgram, RecordedPlaythroughsReachBothEndings) {
-    if (test_common::kSanitizedBuild)
-        GTEST_SKIP() << "the whole playthroughs replay in the Release suite (too slow here)";
-    const std::string dir = std::string(TEST_SOURCE_DIR) + "/../playthroughs/";
-    const std::string script = test_common::ReadText(dir + "brennic.txt");
-    const std::string endingScript = test_common::ReadText(dir + "brennic-ending.txt");
+TEST(RecordedPlaythroughs, ReachBothEndings) {
+    const std::string script = brennic_replay::Recording("brennic");
+    const std::string endingScript = brennic_replay::Recording("brennic-ending");
     ASSERT_FALSE(script.empty()) << "no recorded playthrough; run the brennic-playthrough target";
     ASSERT_FALSE(endingScript.empty())
         << "no recorded playthrough to the long ending; run the brennic-ending-playthrough target";
-    const std::vector<long long> frames = HeaderNumbers(script, "# frames ");
-    const std::vector<long long> endingFrames = HeaderNumbers(endingScript, "# frames ");
-    ASSERT_EQ(frames.size(), 1u);
-    ASSERT_EQ(endingFrames.size(), 1u);
-
-    const test_common::TempDir work("brennic_playthrough");
-    const std::string root = work.path();
-    const std::string cmd =
-        Replay(root + "/a", dir + "brennic.txt", frames[0], dir + "brennic.setting.dat") +
-        Replay(root + "/ending", dir + "brennic-ending.txt", endingFrames[0], "") + "wait";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const std::string log = test_common::ReadText(root + "/a/log.txt");
-    const std::string endingLog = test_common::ReadText(root + "/ending/log.txt");
-    ASSERT_FALSE(log.empty()) << test_common::ReadText(root + "/a/out.txt");
-    ASSERT_FALSE(endingLog.empty()) << test_common::ReadText(root + "/ending/out.txt");
-    // The sample data is complete: nothing fails to load or save.
-    EXPECT_EQ(test_common::ReadText(root + "/a/out.txt"), "");
-    EXPECT_EQ(test_common::ReadText(root + "/ending/out.txt"), "");
+    const std::string log = brennic_replay::UpTo(brennic_replay::ReplayLog("brennic"),
+                                                 test_common::LastScriptFrame(script));
+    const std::string endingLog = brennic_replay::UpTo(brennic_replay::ReplayLog("brennic-ending"),
+                                                       test_common::LastScriptFrame(endingScript));
+    ASSERT_FALSE(log.empty()) << "brennic.txt was not replayed";
+    ASSERT_FALSE(endingLog.empty()) << "brennic-ending.txt was not replayed";
 
     {
         SCOPED_TRACE("brennic.txt");
@@ -220,9 +188,6 @@ TEST(PlaythroughProgram, RecordedPlaythroughsReachBothEndings) {
         if (kNotCreated.count(id) != 0) continue;
         EXPECT_EQ(taskIds.count(id), 1u) << "task id " << id << " never created";
     }
-    if (!HasFailure()) fs::remove_all(root);
 }
-
-#endif
 
 }  // namespace
