@@ -29,6 +29,7 @@
 #include "actors/events/CityBossAreaEventTask.h"
 #include "game/WinMain.h"
 #include "kit/Headless.h"
+#include "pacing.h"
 #include "progress.h"
 
 namespace {
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
     opt.frameHook = [&](long long frame, std::vector<KitScriptEvent>*) {
         if (until >= 0 && frame > until) return;
         const long long before = watch.Still(frame);
-        if (watch.Frame(frame) && trace > 0 && before > 3600)
+        if (watch.Frame(frame) && trace > 0 && before > brennic_autopilot::kStillLimit)
             std::printf("still for %lld frames before %lld\n", before, frame);
         still = watch.Still(frame);
         if (trace > 0 && frame % trace == 0) Trace(frame, still);
@@ -140,7 +141,8 @@ int main(int argc, char** argv) {
     brennic::WinMain();
     const long long longest = watch.Longest();
     std::printf("%s: longest stretch without progress %lld frames (%.1f s) from frame %lld in %s\n",
-                scriptPath.c_str(), longest, longest / 60.0, watch.LongestFrom(),
-                watch.LongestWhere().c_str());
+                scriptPath.c_str(), longest,
+                static_cast<double>(longest) / brennic_autopilot::kFramesPerSecond,
+                watch.LongestFrom(), watch.LongestWhere().c_str());
     return limit >= 0 && longest > limit ? 1 : 0;
 }
