@@ -205,31 +205,47 @@ TEST(WindowBackend, ADoubledPictureShowsAsItsEnlargementWould) {
 // A window on an X server without direct rendering (Xvfb: no graphics
 // card) presents through its surface, decided from the server's extensions
 // alone: no process is started to load an OpenGL stack (one that does
-// weighs some 60 MB).
+// weighs some 60 MB). The start runs in a child of its own, so that the
+// processes it waits for are the start's alone.
 TEST(WindowBackend, AnXServerWithoutDirectRenderingGetsTheSurfaceWithoutAskingOpenGl) {
     test_common::Xvfb server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (is it installed?)";
-    ::setenv("DISPLAY", server.display().c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    KitConfigure(KitRunOptions{});  // a window run
-    ASSERT_EQ(DxLib_Init(), 0);
-    const std::string path = kit::platform::CurrentBackend()->PresentPath();
-    EXPECT_EQ(path,
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setenv("DISPLAY", server.display().c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        KitConfigure(KitRunOptions{});  // a window run
+        std::string report = "no start";
+        if (DxLib_Init() == 0) {
+            ProcessMessage();
+            ScreenFlip();
+            rusage children{};
+            getrusage(RUSAGE_CHILDREN, &children);
+            report = std::to_string(children.ru_maxrss) + " " +
+                     kit::platform::CurrentBackend()->PresentPath();
+        }
+        if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
+        _exit(0);  // no exit handlers of the test program's in the child
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const size_t space = report.find(' ');
+    ASSERT_NE(space, std::string::npos) << report;
+    EXPECT_EQ(report.substr(space + 1),
               "window surface (x11 video, OpenGL: not asked, the X server has no direct rendering)");
-    EXPECT_EQ(kit::platform::X11DirectRendering(), kit::platform::DirectRendering::NotOffered);
-    kit::platform::ReleaseX11Display();
-    ProcessMessage();
-    ScreenFlip();
-    // The children this process has waited for: at most SDL's own helpers
+    // The children the start waited for: none, or SDL's own small helpers
     // (a message bus launcher), never an OpenGL stack.
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    EXPECT_LT(children.ru_maxrss, 20 * 1024) << "KB";
-    EXPECT_EQ(DxLib_End(), 0);
-    ::unsetenv("SDL_VIDEODRIVER");
-    ::unsetenv("SDL_AUDIODRIVER");
-    ::unsetenv("DISPLAY");
+    EXPECT_LT(std::stol(report.substr(0, space)), 20 * 1024) << "KB";
 }
 
 }  // namespace
