@@ -2,7 +2,8 @@
 // display dropped) ends by itself at once: a non-zero exit and one line on
 // stderr naming the display. Each game runs under an Xvfb of the test's
 // own, stopped at several moments: as the game starts, as its window
-// appears, and later in its title screens.
+// appears, and later in its title screens. Its saved settings stay as
+// they were.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -29,7 +30,8 @@ struct WindowGame {
     const char* name;
     const char* program;
     const char* generator;
-    const char* title;  // the window's title, to see it appear
+    const char* title;     // the window's title, to see it appear
+    const char* settings;  // a saved setting.dat of the game's, or null
 };
 
 void PrintTo(const WindowGame& g, std::ostream* os) { *os << g.name; }
@@ -51,6 +53,14 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
     Scratch scratch;
     const fs::path data = scratch.root() / "data";
     ASSERT_EQ(RunIn(scratch.root(), Quoted(g.generator) + " data").code, 0);
+    // Settings saved before stay as they were: nothing is written on the
+    // way out.
+    std::string saved;
+    if (g.settings) {
+        saved = Read(g.settings);
+        ASSERT_FALSE(saved.empty());
+        fs::copy_file(g.settings, data / "setting.dat");
+    }
     // Moments after the window appears; -1: as soon as the game starts,
     // before it may have reached the display at all.
     const int moments[] = {-1, 0, 150, 600, 1500};
@@ -104,16 +114,20 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
             // which it says as it says a failed start.
             EXPECT_FALSE(err.empty());
         }
+        if (g.settings) {
+            EXPECT_EQ(Read(data / "setting.dat"), saved);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DisplayLoss,
-                         testing::Values(WindowGame{"brennic", BRENNIC, BRENNIC_DATA, "Quessaric"},
-                                         WindowGame{"oskvald", OSKVALD, OSKVALD_DATA, "Tarvellin"},
-                                         WindowGame{"morvane", MORVANE, MORVANE_DATA, "MORVANE"}),
-                         [](const testing::TestParamInfo<WindowGame>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Games, DisplayLoss,
+    testing::Values(WindowGame{"brennic", BRENNIC, BRENNIC_DATA, "Quessaric",
+                               SOURCE_DIR "/tests/playthroughs/brennic.setting.dat"},
+                    WindowGame{"oskvald", OSKVALD, OSKVALD_DATA, "Tarvellin", nullptr},
+                    WindowGame{"morvane", MORVANE, MORVANE_DATA, "MORVANE",
+                               SOURCE_DIR "/tests/playthroughs/morvane.setting.dat"}),
+    [](const testing::TestParamInfo<WindowGame>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace desktop_test
