@@ -51,6 +51,10 @@ std::string ResolvePath(const std::string& path);
 // a FIFO, device or socket in a data file's place is opened without
 // blocking, seen by fstat and refused (errno EINVAL; a folder: EISDIR).
 int OpenRegularFile(const std::string& path);
+// A regular file's bytes, read whole (OpenRegularFile); false when it cannot
+// be opened or read, or holds more than maxBytes.
+bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out,
+                     size_t maxBytes = SIZE_MAX);
 // Errors for the user: one stderr line led by the program's name.
 const char* ProgramName();
 void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -63,25 +63,6 @@ OpenFile* Find(int handle) {
     return it == gFiles.end() ? nullptr : &it->second;
 }
 
-bool ReadAll(const std::string& path, std::vector<unsigned char>* out) {
-    const int fd = OpenRegularFile(path);
-    if (fd < 0) return false;
-    out->clear();
-    unsigned char buf[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        out->insert(out->end(), buf, buf + n);
-    }
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 int OpenRegularFile(const std::string& path) {
@@ -112,6 +93,28 @@ int OpenRegularFile(const std::string& path) {
         return -1;
     }
     return fd;
+}
+
+bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out, size_t maxBytes) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    out->clear();
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) <= maxBytes;
+    unsigned char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        // A file that grows while it is read is held to the same limit.
+        ok = out->size() + static_cast<size_t>(n) <= maxBytes;
+        if (ok) out->insert(out->end(), buf, buf + n);
+    }
+    ::close(fd);
+    return ok;
 }
 
 std::string ResolvePath(const std::string& path) {
@@ -199,7 +202,7 @@ int FileOpenRead(const char* path) {
     if (!path) return 0;
     kit::OpenFile f;
     const std::string resolved = kit::ResolvePath(path);
-    if (!kit::ReadAll(resolved, &f.data)) {
+    if (!kit::ReadRegularFile(resolved, &f.data)) {
         kit::ReportLoadFailure(resolved, nullptr);
         kit::LogCall("FileOpenRead", "%s failed", path);
         return 0;
@@ -258,7 +261,7 @@ int KitReadWholeFile(const char* path, void* buf, int capacity) {
     // what an interrupted save left behind.
     kit::RemoveStaleTemporaries(resolved);
     std::vector<unsigned char> data;
-    if (!kit::ReadAll(resolved, &data)) {
+    if (!kit::ReadRegularFile(resolved, &data)) {
         // No settings file yet is normal (defaults apply); anything else is
         // worth a line.
         struct stat st;

@@ -1,8 +1,4 @@
 // The graph table: loading, making, deleting and sizing graphs.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -15,28 +11,7 @@ using namespace kit::render;
 
 namespace {
 
-constexpr long long kMaxFileBytes = 256ll << 20;
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
-    // Only regular files (a folder or a FIFO is refused) of a sane size.
-    const int fd = kit::OpenRegularFile(path);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && info.st_size <= kMaxFileBytes;
-    if (ok) {
-        out->resize(size_t(info.st_size));
-        size_t done = 0;
-        while (done < out->size()) {
-            const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += size_t(n);
-        }
-        ok = done == out->size();
-    }
-    ::close(fd);
-    return ok;
-}
+constexpr size_t kMaxFileBytes = size_t(256) << 20;  // a sane size for a picture
 
 int AddGraph(std::unique_ptr<Graph> g) {
     State& st = S();
@@ -68,7 +43,8 @@ int LoadGraph(const char* path, int /*notUse3DFlag*/) {
     std::vector<uint8_t> bytes;
     const std::string resolved = kit::ResolvePath(path);
     auto g = std::make_unique<Graph>();
-    if (!ReadFile(resolved, &bytes) || !DecodePng(bytes.data(), bytes.size(), &g->img)) {
+    if (!kit::ReadRegularFile(resolved, &bytes, kMaxFileBytes) ||
+        !DecodePng(bytes.data(), bytes.size(), &g->img)) {
         kit::ReportLoadFailure(resolved, "PNG picture");
         return -1;
     }
