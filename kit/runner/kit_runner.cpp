@@ -167,7 +167,10 @@ int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaul
 int KitWindowMain(int (*gameMain)(), KitRunOptions defaults) {
     defaults.headless = false;
     KitConfigure(defaults);
-    return gameMain();
+    // A game returns -1 when its start failed (no video, no window): exit
+    // status 1, as every other failure to start, not 255.
+    const int rc = gameMain();
+    return rc < 0 ? 1 : rc;
 }
 
 bool KitDataFoldersPresent(const char* game, std::initializer_list<const char*> folders) {

@@ -25,7 +25,8 @@
 // game ends normally or the frame limit made it leave its loops).
 int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults);
 
-// Runs gameMain with a window, devices and the real clock.
+// Runs gameMain with a window, devices and the real clock. Returns its
+// result, or 1 for a negative one (a start that failed).
 int KitWindowMain(int (*gameMain)(), KitRunOptions defaults);
 
 // Whether the working folder holds each of these folders (names looked up

@@ -21,7 +21,7 @@ void StartUp() {
     ApplyScreenMode(1);
     if (DxLib_Init() == -1) {
         KitMessageBox(kErrorCaption, "DirectXの初期化に失敗しました。");
-        KitExitProcess(0);
+        KitExitProcess(1);  // a start that failed is not a success
     }
     SetWindowSizeExtendRate(ScreenSizeInEffect(GameSettings.screenSize) == 1 ? 2.0 : 1.0);
     SetDrawArea(0, 0, 320, 240);

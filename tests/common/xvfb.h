@@ -18,15 +18,21 @@ namespace test_common {
 
 using std::chrono::milliseconds;
 
-// A child process: `argv` run in `dir` with `env` added, stdout and stderr
-// to `errFile` (or /dev/null).
+// A child process: `argv` run in `dir` with `env` added ("NAME=VALUE"; a
+// bare "NAME" takes NAME out of the environment), stdout and stderr to
+// `errFile` (or /dev/null).
 inline pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& dir,
                    const std::vector<std::string>& env, const std::filesystem::path& errFile,
                    int keepFd = -1) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    for (const std::string& e : env) {
+        if (e.find('=') == std::string::npos)
+            unsetenv(e.c_str());
+        else
+            putenv(const_cast<char*>(e.c_str()));
+    }
     const int out = errFile.empty() ? open("/dev/null", O_WRONLY)
                                     : open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {

@@ -1,9 +1,11 @@
-// A window game whose X display goes away (the server stopped, a remote
-// display dropped) ends by itself at once: a non-zero exit and one line on
-// stderr naming the display. Each game runs under an Xvfb of the test's
-// own, stopped at several moments: as the game starts, as its window
-// appears, and later in its title screens. Its saved settings stay as
-// they were.
+// A window game without its X display ends by itself at once, with exit
+// status 1 and one line on stderr naming the display: started with no
+// display set, or one where no server runs, and with the display going away
+// (the server stopped, a remote display dropped) while it starts or plays.
+// Each game runs as a player starts it, with no video driver named, under
+// an Xvfb of the test's own, stopped at several moments: in the game's
+// first second, as its window appears, and later in its title screens. Its
+// saved settings stay as they were.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -46,13 +48,81 @@ bool WindowShown(const std::string& display, const char* title) {
     return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The environment of a player's start: no video driver named (SDL then
+// picks one itself, and would fall back to one that shows nothing), and a
+// runtime folder of the run's own, where the Wayland library finds no
+// server and has nothing to say.
+std::vector<std::string> PlayerEnvironment(const fs::path& scratch, std::vector<std::string> more) {
+    const fs::path runtime = scratch / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    more.insert(more.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                             "XDG_RUNTIME_DIR=" + runtime.string()});
+    return more;
+}
+
+// What a failed start says: the kit's line, and for Morvane its start-up
+// failure box, which it also says on stderr.
+std::string StartFailure(const WindowGame& g, const std::string& program, const std::string& line) {
+    std::string err = program + ": " + line + "\n";
+    if (std::string(g.name) == "morvane")
+        err += program + ": message box \"エラー\": DirectXの初期化に失敗しました。\n";
+    return err;
+}
+
 class DisplayLoss : public testing::TestWithParam<WindowGame> {};
+
+TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
+    const WindowGame& g = GetParam();
+    Scratch scratch;
+    const fs::path data = scratch.root() / "data";
+    ASSERT_EQ(RunIn(scratch.root(), Quoted(g.generator) + " data").code, 0);
+    const std::string program = fs::path(g.program).filename().string();
+    // A display number where no server runs: far above those Xvfb hands
+    // out (the lowest free), with neither a socket nor a lock file.
+    std::string vacant;
+    for (int n = 1000 + getpid() % 1000; vacant.empty(); ++n)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            vacant = ":" + std::to_string(n);
+    const struct {
+        const char* what;
+        std::string display;  // the DISPLAY variable ("" to take it out)
+        const char* driver;   // SDL_VIDEODRIVER, or null for none named
+        std::string line;
+    } cases[] = {
+        {"no DISPLAY", "", nullptr, "no display to show the window on: DISPLAY is not set"},
+        {"DISPLAY with no server", vacant, nullptr,
+         "no display to show the window on: cannot open the display " + vacant},
+        // A driver named is used as asked, and its failure ends the start.
+        {"the X driver asked for, no DISPLAY", "", "x11",
+         "cannot start the video: x11 not available"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(g.name) + ", " + c.what);
+        const fs::path errFile = scratch.root() / "stderr.txt";
+        std::vector<std::string> env = PlayerEnvironment(
+            scratch.root(), {c.display.empty() ? "DISPLAY" : "DISPLAY=" + c.display});
+        if (c.driver) env.push_back(std::string("SDL_VIDEODRIVER=") + c.driver);
+        const pid_t game = Spawn({g.program}, data, env, errFile);
+        const int status = WaitFor(game, std::chrono::seconds(30));
+        if (status == -1) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            FAIL() << "still running 30 s later, with no window to show";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(Read(errFile), StartFailure(g, program, c.line));
+    }
+}
 
 TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
     const WindowGame& g = GetParam();
     Scratch scratch;
     const fs::path data = scratch.root() / "data";
     ASSERT_EQ(RunIn(scratch.root(), Quoted(g.generator) + " data").code, 0);
+    const std::string program = fs::path(g.program).filename().string();
     // Settings saved before stay as they were: nothing is written on the
     // way out.
     std::string saved;
@@ -61,30 +131,34 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
         ASSERT_FALSE(saved.empty());
         fs::copy_file(g.settings, data / "setting.dat");
     }
-    // Moments after the window appears; -1: as soon as the game starts,
-    // before it may have reached the display at all.
-    const int moments[] = {-1, 0, 150, 600, 1500};
+    // When the server stops: so many ms after the game started, in the
+    // first second, where it may not have reached the display yet; or after
+    // its window appeared.
+    const struct {
+        bool afterWindow;
+        int ms;
+    } moments[] = {{false, 0}, {false, 50}, {false, 150}, {false, 300},
+                   {true, 0},  {true, 150}, {true, 600},  {true, 1500}};
     for (size_t i = 0; i < std::size(moments); ++i) {
-        const int moment = moments[i];
-        SCOPED_TRACE(std::string(g.name) + ", display stopped " +
-                     (moment < 0 ? std::string("at start")
-                                 : std::to_string(moment) + " ms after the window appeared"));
+        const auto& moment = moments[i];
+        const std::string when = std::to_string(moment.ms) + " ms after " +
+                                 (moment.afterWindow ? "the window appeared" : "the start");
+        SCOPED_TRACE(std::string(g.name) + ", display stopped " + when);
         Xvfb server;
         ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (is it installed?)";
         const fs::path errFile = scratch.root() / "stderr.txt";
         const pid_t game =
             Spawn({g.program}, data,
-                  {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-                  errFile);
+                  PlayerEnvironment(scratch.root(), {"DISPLAY=" + server.display()}), errFile);
         bool shown = false;
-        if (moment >= 0) {
+        if (moment.afterWindow) {
             const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
             while (!(shown = WindowShown(server.display(), g.title)) && Clock::now() < giveUp &&
                    waitpid(game, nullptr, WNOHANG) == 0)
                 std::this_thread::sleep_for(milliseconds(20));
             ASSERT_TRUE(shown) << "the window never appeared: " << Read(errFile);
-            std::this_thread::sleep_for(milliseconds(moment));
         }
+        std::this_thread::sleep_for(milliseconds(moment.ms));
         // A server stopped in order, or one gone at once.
         const Clock::time_point stopped = Clock::now();
         server.Stop(i % 2 ? SIGKILL : SIGTERM);
@@ -95,24 +169,25 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
             waitpid(game, nullptr, 0);
             FAIL() << "still running 30 s after its display went away";
         }
-        std::cout << g.name << ": display " << server.display() << " stopped "
-                  << (moment < 0 ? "at start" : std::to_string(moment) + " ms after the window")
+        std::cout << g.name << ": display " << server.display() << " stopped " << when
                   << "; the game ended " << static_cast<int>(seconds * 1000) << " ms later\n";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
         const std::string err = Read(errFile);
-        const std::string lost = fs::path(g.program).filename().string() + ": lost the display " +
-                                 server.display() + "; ending\n";
+        const std::string lost = program + ": lost the display " + server.display() + "; ending\n";
+        const std::string missed = StartFailure(
+            g, program,
+            "no display to show the window on: cannot open the display " + server.display());
         if (shown) {
             // Its last words, said once (Brennic may have said before that
             // it has no pad).
-            EXPECT_NE(WEXITSTATUS(status), 0);
             ASSERT_GE(err.size(), lost.size()) << err;
             EXPECT_EQ(err.substr(err.size() - lost.size()), lost) << err;
             EXPECT_EQ(err.find(lost), err.size() - lost.size()) << err;
         } else {
-            // Before the game reached the display it may have found none,
-            // which it says as it says a failed start.
-            EXPECT_FALSE(err.empty());
+            // In its first second the game may lose the display it reached,
+            // or find none to reach.
+            EXPECT_TRUE(err == lost || err == missed) << err;
         }
         if (g.settings) {
             EXPECT_EQ(Read(data / "setting.dat"), saved);

@@ -49,14 +49,30 @@ int HatToDegrees(Uint8 hat) {
     }
 }
 
-// Video drivers that have no window to show or no OpenGL: the kit draws
-// into their window surface without asking.
-bool VideoDriverWithoutGl() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+// SDL's video drivers that show nothing a person can see: they keep the
+// picture in memory (the benchmarks and tests ask for them by name).
+bool InvisibleVideoDriver(const char* driver) {
     if (!driver) return false;
     for (const char* name : {"dummy", "offscreen", "evdev"})
         if (SDL_strcasecmp(driver, name) == 0) return true;
     return false;
+}
+
+// Video drivers that have no window to show or no OpenGL: the kit draws
+// into their window surface without asking.
+bool VideoDriverWithoutGl() { return InvisibleVideoDriver(SDL_getenv("SDL_VIDEODRIVER")); }
+
+// When no driver was asked for, SDL falls back to one that shows nothing if
+// it finds no display, and the game would run unseen for ever. What the
+// start missed then ("" when the window can be seen, or a driver was named).
+std::string DisplayMissed() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((asked && *asked) || !InvisibleVideoDriver(SDL_GetCurrentVideoDriver())) return "";
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* display = SDL_getenv(variable);
+        if (display && *display) return std::string("cannot open the display ") + display;
+    }
+    return "DISPLAY is not set";
 }
 
 // Renderer names of OpenGL stacks that rasterize on the processor.
@@ -193,10 +209,16 @@ public:
         const bool videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
         ReleaseX11Display();  // SDL has a connection of its own now
         if (!videoStarted) {
-            std::fprintf(stderr, "kit: cannot start SDL video: %s\n", SDL_GetError());
+            kit::ReportError("cannot start the video: %s", SDL_GetError());
             return false;
         }
         inited_ = SDL_INIT_VIDEO;
+        const std::string missed = DisplayMissed();
+        if (!missed.empty()) {
+            kit::ReportError("no display to show the window on: %s", missed.c_str());
+            Stop();
+            return false;
+        }
         const RunState& run = Run();
         // A window for the renderer is made for OpenGL and shown once the
         // renderer is in place, so SDL never has to make it again.
@@ -209,7 +231,7 @@ public:
                 SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  WindowW(w), WindowH(h), rendererFlags);
         if (!window_) {
-            std::fprintf(stderr, "kit: cannot open a window: %s\n", SDL_GetError());
+            kit::ReportError("cannot open a window: %s", SDL_GetError());
             Stop();
             return false;
         }
@@ -223,7 +245,7 @@ public:
             }
         }
         if (!renderer_ && !SDL_GetWindowSurface(window_)) {
-            std::fprintf(stderr, "kit: cannot draw into the window: %s\n", SDL_GetError());
+            kit::ReportError("cannot draw into the window: %s", SDL_GetError());
             Stop();
             return false;
         }

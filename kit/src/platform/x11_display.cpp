@@ -45,8 +45,7 @@ const XLib& X() {
             reinterpret_cast<SetIOErrorHandlerFn>(dlsym(l.handle, "XSetIOErrorHandler"));
         l.openDisplay = reinterpret_cast<OpenDisplayFn>(dlsym(l.handle, "XOpenDisplay"));
         l.closeDisplay = reinterpret_cast<CloseDisplayFn>(dlsym(l.handle, "XCloseDisplay"));
-        l.queryExtension =
-            reinterpret_cast<QueryExtensionFn>(dlsym(l.handle, "XQueryExtension"));
+        l.queryExtension = reinterpret_cast<QueryExtensionFn>(dlsym(l.handle, "XQueryExtension"));
         l.displayString = reinterpret_cast<DisplayStringFn>(dlsym(l.handle, "XDisplayString"));
         l.queryKeymap = reinterpret_cast<QueryKeymapFn>(dlsym(l.handle, "XQueryKeymap"));
         l.keysymToKeycode =
@@ -107,9 +106,11 @@ Display* X11Display() {
 }
 
 void ReleaseX11Display() {
+    // Once released it stays released: SDL has the display from here on,
+    // and a connection opened again would never be closed.
     if (gDisplay) X().closeDisplay(gDisplay);
     gDisplay = nullptr;
-    gDisplayTried = false;
+    gDisplayTried = true;
 }
 
 int X11KeyHeld(unsigned long keysym) {

@@ -18,7 +18,8 @@ bool X11VideoExpected();
 bool EndOnDisplayLoss();
 
 // A connection of the kit's own to the X display, opened at the first call
-// and kept until ReleaseX11Display (null when there is no X display). An X
+// and kept until ReleaseX11Display (null when there is no X display, and
+// after the release). An X
 // server whose last client leaves resets itself, which takes a while: a
 // connection kept open until SDL has its own keeps a server with no other
 // clients (Xvfb, say) from resetting twice during the start.
