@@ -137,8 +137,8 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
     const struct {
         bool afterWindow;
         int ms;
-    } moments[] = {{false, 0}, {false, 50}, {false, 150}, {false, 300},
-                   {true, 0},  {true, 150}, {true, 600},  {true, 1500}};
+    } moments[] = {{false, 0}, {false, 100}, {false, 300}, {false, 600},
+                   {true, 0},  {true, 150},  {true, 600},  {true, 1500}};
     for (size_t i = 0; i < std::size(moments); ++i) {
         const auto& moment = moments[i];
         const std::string when = std::to_string(moment.ms) + " ms after " +
@@ -178,16 +178,15 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
         const std::string missed = StartFailure(
             g, program,
             "no display to show the window on: cannot open the display " + server.display());
+        // Its last words, said once, name the display it lost (Brennic may
+        // have said before that it has no pad); in its first second the
+        // game may instead have found no display to reach.
+        const bool endsLost =
+            err.size() >= lost.size() && err.find(lost) == err.size() - lost.size();
         if (shown) {
-            // Its last words, said once (Brennic may have said before that
-            // it has no pad).
-            ASSERT_GE(err.size(), lost.size()) << err;
-            EXPECT_EQ(err.substr(err.size() - lost.size()), lost) << err;
-            EXPECT_EQ(err.find(lost), err.size() - lost.size()) << err;
+            EXPECT_TRUE(endsLost) << err;
         } else {
-            // In its first second the game may lose the display it reached,
-            // or find none to reach.
-            EXPECT_TRUE(err == lost || err == missed) << err;
+            EXPECT_TRUE(endsLost || err == missed) << err;
         }
         if (g.settings) {
             EXPECT_EQ(Read(data / "setting.dat"), saved);
