@@ -98,7 +98,9 @@ void RemoveDeadObjects() {
             ++i;
             continue;
         }
-        if (obj->hp <= 0) {
+        // What a scene change left behind goes without a trace, even when
+        // it was destroyed in the pass that changed the scene.
+        if (obj->hp <= 0 && !obj->leftBehind) {
             // Through an int: a width from a stage file's spawn entry can put
             // the centre past the int16 range, where it wraps as positions do.
             const int16_t cx = static_cast<int16_t>(static_cast<int>(obj->x + obj->width / 2.0));

@@ -41,7 +41,8 @@ inline GameObject& GroupMember(int group, int position) {
 // the group lists.
 void UpdateObjects();
 // Removes discarded and destroyed objects (never entry 0); destroyed ones
-// leave an explosion, and enemies a drop and their score.
+// leave an explosion, and enemies a drop and their score, unless a scene
+// change left them behind.
 void RemoveDeadObjects();
 // Draws the groups back to front.
 void DrawObjects();
