@@ -20,7 +20,6 @@ uint32_t ungroupedMembers = 0;
 namespace {
 
 int32_t nextSerial = 1;
-bool sceneChangedThisPass = false;  // see DiscardObjectsForSceneChange
 
 // Stands in for an object refused by a full list.
 GameObject& RefusedObject() {
@@ -55,7 +54,6 @@ GameObject* CreateObject(int8_t kind, int16_t x, int16_t y, int16_t width, int16
 }
 
 void UpdateObjects() {
-    sceneChangedThisPass = false;
     for (auto& g : objectGroups) g[0] = 0;
 
     for (int i = 0; i <= spawnCount; ++i) {
@@ -146,14 +144,11 @@ void DiscardObjectsFrom(int first) {
 }
 
 void DiscardObjectsForSceneChange(int first) {
-    sceneChangedThisPass = true;
     for (int i = first; i < objectCount; ++i) {
         objectList[i]->group = kDeadGroup;
         objectList[i]->leftBehind = true;
     }
 }
-
-bool SceneChangedThisPass() { return sceneChangedThisPass; }
 
 void ClearAllObjects() {
     for (int i = 0; i < objectCount; ++i) {
