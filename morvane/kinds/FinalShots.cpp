@@ -22,8 +22,8 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 // Hidden and out of contact on two frames of every four. Pods and seeds
 // blink in every update, also once discarded: one that the boss's death
 // discards before its own update in the same pass takes a group back and
-// lives on. A stage or room change is different: what it discarded stays
-// discarded, so nothing of the final arena follows the player.
+// lives on. What a scene change discards is never updated again, so it
+// stays discarded.
 void Blink(GameObject& o) { o.group = o.params[kShotTimer] % 4 < 2 ? kGroupZone : kGroupOverlay; }
 
 bool OffScreen(const GameObject& o) {
@@ -81,7 +81,6 @@ void InitBurstPod(GameObject& p) {
 }
 
 void UpdateBurstPod(GameObject& p) {
-    if (p.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(p);
     if (p.params[kShotTimer] == 30) {
         p.group = kDeadGroup;
@@ -119,7 +118,6 @@ void InitRainPod(GameObject& p) {
 }
 
 void UpdateRainPod(GameObject& p) {
-    if (p.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(p);
     const int t = p.params[kShotTimer];
     // One shot every 15 frames from frame 30, 1 + bossPhase in all.
@@ -137,7 +135,6 @@ void InitFireSeed(GameObject& s) {
 }
 
 void UpdateFireSeed(GameObject& s) {
-    if (s.group == kDeadGroup && SceneChangedThisPass()) return;
     Blink(s);
     if (s.params[kShotTimer] == 90 - 14 * s.params[kSeedBecomes]) {
         s.group = kDeadGroup;

@@ -54,8 +54,8 @@ struct GameObject {
     // object (see ObjectRef); 0 for an object that was never listed.
     int32_t serial = 0;
     // Discarded with the scene it belonged to (a stage or room change, the
-    // ending): the update passes skip it from then on, so nothing it does
-    // reaches the scene that replaced its own.
+    // ending): the update passes skip it from then on and its removal leaves
+    // nothing, so nothing of it reaches the scene that replaced its own.
     bool leftBehind = false;
 
     GameObject() = default;

@@ -20,7 +20,6 @@ uint32_t ungroupedMembers = 0;
 namespace {
 
 int32_t nextSerial = 1;
-bool sceneChangedThisPass = false;  // see DiscardObjectsForSceneChange
 
 // Stands in for an object refused by a full list.
 GameObject& RefusedObject() {
@@ -55,7 +54,6 @@ GameObject* CreateObject(int8_t kind, int16_t x, int16_t y, int16_t width, int16
 }
 
 void UpdateObjects() {
-    sceneChangedThisPass = false;
     for (auto& g : objectGroups) g[0] = 0;
 
     for (int i = 0; i <= spawnCount; ++i) {
@@ -98,7 +96,9 @@ void RemoveDeadObjects() {
             ++i;
             continue;
         }
-        if (obj->hp <= 0) {
+        // What a scene change left behind goes without a trace, even when
+        // it was destroyed in the pass that changed the scene.
+        if (obj->hp <= 0 && !obj->leftBehind) {
             // Through an int: a width from a stage file's spawn entry can put
             // the centre past the int16 range, where it wraps as positions do.
             const int16_t cx = static_cast<int16_t>(static_cast<int>(obj->x + obj->width / 2.0));
@@ -144,14 +144,11 @@ void DiscardObjectsFrom(int first) {
 }
 
 void DiscardObjectsForSceneChange(int first) {
-    sceneChangedThisPass = true;
     for (int i = first; i < objectCount; ++i) {
         objectList[i]->group = kDeadGroup;
         objectList[i]->leftBehind = true;
     }
 }
-
-bool SceneChangedThisPass() { return sceneChangedThisPass; }
 
 void ClearAllObjects() {
     for (int i = 0; i < objectCount; ++i) {

@@ -41,18 +41,17 @@ inline GameObject& GroupMember(int group, int position) {
 // the group lists.
 void UpdateObjects();
 // Removes discarded and destroyed objects (never entry 0); destroyed ones
-// leave an explosion, and enemies a drop and their score.
+// leave an explosion, and enemies a drop and their score, unless a scene
+// change left them behind.
 void RemoveDeadObjects();
 // Draws the groups back to front.
 void DrawObjects();
 // Discards every object from index `first` on (they go at the next removal).
 void DiscardObjectsFrom(int first);
 // The same for a stage change, a room change or the ending: the objects are
-// also marked as left behind, so no update pass runs them again (nothing of
-// the old scene acts in the new one), and the change is remembered until the
-// next update pass starts.
+// also marked as left behind, so no update pass runs them again and their
+// removal leaves nothing (nothing of the old scene acts in the new one).
 void DiscardObjectsForSceneChange(int first);
-bool SceneChangedThisPass();
 // Frees every object; the lists become empty. For tests and shutdown.
 void ClearAllObjects();
 

@@ -116,8 +116,9 @@ TEST_F(ExitTest, RoomDoorWorksOnlyWhileThePlayerPressesAScreenEdge) {
     EXPECT_EQ(scrollY, 0);
 }
 
-// A room door with a jumper of the same room beside it, on the sample data
-// (for the sounds), with every object created in the log.
+// A room door with a jumper of the same room beside it, listed before or
+// after the door, on the sample data (for the sounds), with every object
+// created in the log.
 class LeftBehindTest : public SceneTest {
 protected:
     void SetUp() override {
@@ -131,10 +132,13 @@ protected:
         for (int i = 0; i < kSoundEffectCount; ++i)
             soundEffects[i] = LoadSoundMem(kSoundEffectFiles[i]);
         currentStage = 1;
-        CreateObject(kKindRoomDoor, 260, 0, 60, 240);
+    }
+    void PlaceRoom(bool jumperFirst) {
+        if (!jumperFirst) CreateObject(kKindRoomDoor, 260, 0, 60, 240);
         jumper_ = CreateObject(kKindJumper, 100, 150, 24, 24);
         jumper_->params[kJumperState] = kJumperStanding;
         jumper_->hp = 50;
+        if (jumperFirst) CreateObject(kKindRoomDoor, 260, 0, 60, 240);
     }
     void TearDown() override {
         std::fill(std::begin(soundEffects), std::end(soundEffects), -1);
@@ -151,10 +155,17 @@ protected:
         for (int i = 0; i < objectCount; ++i) n += objectList[i]->kind == kind;
         return n;
     }
+    // The log from the reading of the new room's file on (after Finish).
+    std::string AfterTheRead() const {
+        const size_t read = log_.find("FileOpenRead data\\data2.dat");
+        EXPECT_NE(read, std::string::npos) << log_;
+        return read == std::string::npos ? std::string() : log_.substr(read);
+    }
     GameObject* jumper_ = nullptr;
 };
 
 TEST_F(LeftBehindTest, NothingOfTheRoomLeftActsAfterTheNewRoomIsRead) {
+    PlaceRoom(false);
     // In its own room the armed jumper shoots and sounds.
     PlacePlayer(200, kStanding);
     ArmJumper();
@@ -178,14 +189,41 @@ TEST_F(LeftBehindTest, NothingOfTheRoomLeftActsAfterTheNewRoomIsRead) {
     EXPECT_EQ(Player().hp, hp);
     EXPECT_EQ(Player().params[kPlayerHurt], 0);
 
-    const size_t read = log_.find("FileOpenRead data\\data2.dat");
-    ASSERT_NE(read, std::string::npos) << log_;
-    const std::string before = log_.substr(0, read), after = log_.substr(read);
+    const std::string after = AfterTheRead();
+    ASSERT_FALSE(after.empty());
+    const std::string before = log_.substr(0, log_.size() - after.size());
     EXPECT_NE(before.find("Spawn 65"), std::string::npos);  // the shot in its own room
     EXPECT_NE(before.find("PlaySoundMem sounds\\hit.ogg"), std::string::npos);
     EXPECT_EQ(after.find(" Spawn "), std::string::npos) << after;
     EXPECT_EQ(after.find("PlaySoundMem"), std::string::npos) << after;
 }
+
+// Struck down in the pass the door fires in (by its own update when listed
+// first, by anything else otherwise), the jumper still leaves no explosion,
+// debris or sound behind in the new room.
+class LeftBehindAtNoHpTest : public LeftBehindTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeftBehindAtNoHpTest, GoesWithoutAnyEffect) {
+    PlaceRoom(GetParam());
+    PlacePlayer(290, kInAir);
+    Regroup();  // the door in its group, for the contacts
+    CollideObjects();
+    RemoveDeadObjects();
+    jumper_->hp = 0;
+    UpdateObjects();  // the door changes the room
+    ASSERT_EQ(currentStage, 2);
+    for (int i = 0; i < 10; ++i) Frame();
+    Finish();
+    EXPECT_EQ(objectCount, 2);
+    const std::string after = AfterTheRead();
+    EXPECT_EQ(after.find(" Spawn "), std::string::npos) << after;
+    EXPECT_EQ(after.find("PlaySoundMem"), std::string::npos) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(JumperListed, LeftBehindAtNoHpTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BeforeTheDoor" : "AfterTheDoor");
+                         });
 
 TEST(StageExitRoutes, TheTableRows) {
     const StageExitRoute* r = FindStageExitRoute(15);

@@ -311,23 +311,4 @@ TEST_F(FinalBodyTest, PodsAndSeedsAfterTheBodyInTheListOutliveItsDeath) {
     EXPECT_EQ(b->params[kFinalState], kFinalDying);
 }
 
-// A stage or room change discards the final arena for good: pods and seeds
-// that blink after it in the same pass stay discarded, while a plain discard
-// (the body's death) lets them take a group back.
-TEST_F(FinalBodyTest, PodsAndSeedsDiscardedByASceneChangeStayDiscarded) {
-    GameObject* pod = Create(kKindBurstPod, 200, 60, 16, 16);
-    GameObject* seed = Create(kKindFireSeed, 100, 100, 24, 19, kSeedFlameColumn);
-    DiscardObjectsForSceneChange(2);
-    pod->Update();
-    seed->Update();
-    EXPECT_EQ(pod->group, kDeadGroup);
-    EXPECT_EQ(seed->group, kDeadGroup);
-
-    Frame();  // a new pass: the scene change is over
-    GameObject* pod2 = Create(kKindBurstPod, 200, 60, 16, 16);
-    DiscardObjectsFrom(2);
-    pod2->Update();
-    EXPECT_NE(pod2->group, kDeadGroup);
-}
-
 }  // namespace

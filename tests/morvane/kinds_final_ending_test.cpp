@@ -1,5 +1,6 @@
 // The zone the final boss leaves: it plays the ending and starts round 2
 // only once it has waited 200 frames and the player stands in it.
+#include "kinds/FinalShots.h"
 #include "kinds/Player.h"
 #include "kinds_items_fixture.h"
 #include "objects/Kinds.h"
@@ -87,6 +88,32 @@ TEST_F(EndingZoneTest, NothingWhileThePlayerIsInTheAirOrOutOfTheZone) {
     EXPECT_EQ(Player().y, 80);
     EXPECT_EQ(zone->params[kSlotContact], 0);
     EXPECT_EQ(roundNumber, 1);
+    Finish();
+}
+
+// The ending discards the final arena for good: pods and a seed listed
+// after the zone, each due to fire in its next update, are not updated
+// again in the pass the ending runs in (their blinking would give them a
+// group back), so they fire nothing.
+TEST_F(EndingZoneTest, PodsAndSeedsListedAfterItAreNotUpdatedAgain) {
+    Open();
+    GameObject* zone = Zone();
+    Frames(200);
+    struct Due {
+        GameObject* o;
+        int32_t timer;  // the update it fires in
+    };
+    const Due due[] = {
+        {Create(kKindBurstPod, 200, 60, 16, 16), 30},
+        {Create(kKindRainPod, 240, 60, 16, 16), 30},
+        {Create(kKindFireSeed, 100, 100, 24, 19, kSeedFlameColumn), 90 - 14 * kSeedFlameColumn},
+    };
+    for (const Due& d : due) d.o->params[kShotTimer] = d.timer;
+    Frame();
+    ASSERT_EQ(zone->group, kDeadGroup);
+    ASSERT_EQ(roundNumber, 2);
+    for (const Due& d : due) EXPECT_EQ(d.o->params[kShotTimer], d.timer) << int{d.o->kind};
+    for (int kind : {kKindBurstShot, kKindRainShot, kKindFlameColumn}) EXPECT_EQ(Count(kind), 0);
     Finish();
 }
 
