@@ -1,6 +1,5 @@
 // The ending's picture of the player character, and stand-ins for the cast
 // roll's sheets that no other part of the sample data writes yet.
-#include <filesystem>
 #include <string>
 
 #include "canvas.h"
@@ -45,9 +44,10 @@ bool WriteEndingPicture(const std::string& dir) {
     return c.SavePng(dir + "/data/graphics/ending.png");
 }
 
-// A labelled stand-in sheet, written only when the file is not there yet.
+// A labelled stand-in sheet, written only when no other writer of this run
+// wrote the file (what an earlier run left in the folder does not count).
 bool StandIn(const std::string& path, int w, int h, const std::string& label, int colour) {
-    if (std::filesystem::exists(path)) return true;
+    if (sampledata::Written(path)) return true;
     Canvas c(w, h, kKeyGreen);
     c.Cell(0, 0, w, h, Palette(colour), label);
     return c.SavePng(path);
@@ -59,18 +59,18 @@ bool StandIn(const std::string& path, int w, int h, const std::string& label, in
 bool WriteCastStandIns(const std::string& dir) {
     const std::string g = dir + "/data/graphics/";
     bool ok = true;
-    if (!std::filesystem::exists(g + "hmetrus.png")) {
+    if (!sampledata::Written(g + "hmetrus.png")) {
         Canvas c(160, 128, kKeyGreen);
         c.Cell(0, 0, 70, 44, Palette(300), "HEAD");
         c.Cell(128, 48, 22, 22, Palette(301), "N");
         ok = c.SavePng(g + "hmetrus.png") && ok;
     }
-    if (!std::filesystem::exists(g + "hmclaw.png")) {
+    if (!sampledata::Written(g + "hmclaw.png")) {
         Canvas c(96, 48, kKeyGreen);
         c.Cell(0, 6, 96, 36, Palette(302), "CLAW");
         ok = c.SavePng(g + "hmclaw.png") && ok;
     }
-    if (!std::filesystem::exists(g + "sapiens.png")) {
+    if (!sampledata::Written(g + "sapiens.png")) {
         Canvas c(256, 450, kKeyGreen);
         c.Cell(0, 0, 256, 112, Palette(303), "SAPIENS");
         c.Cell(0, 400, 96, 50, Palette(304), "HAND");

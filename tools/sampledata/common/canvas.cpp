@@ -3,10 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace sampledata {
 
@@ -212,41 +209,6 @@ Rgba Palette(int i) {
         {90, 160, 60, 255},  {70, 70, 160, 255},  {170, 140, 100, 255}, {230, 230, 230, 255},
     };
     return kColours[static_cast<unsigned>(i) % (sizeof kColours / sizeof kColours[0])];
-}
-
-namespace {
-bool g_writeFailed = false;
-
-// Names the first file that cannot be written, with the reason, on stderr.
-bool WriteFailure(const std::string& path, int err) {
-    if (!g_writeFailed)
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name,
-                     path.c_str(), std::strerror(err ? err : EIO));
-    g_writeFailed = true;
-    return false;
-}
-}  // namespace
-
-bool WriteFailed() { return g_writeFailed; }
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path p(path);
-    std::error_code ec;
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    errno = 0;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return WriteFailure(path, errno);
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int err = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    return ok || WriteFailure(path, err);
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
-    return WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 Bytes& Bytes::u8(int v) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files.h"  // WriteFile, which the writers reach through this header
+
 namespace sampledata {
 
 struct Rgba {
@@ -59,13 +61,6 @@ private:
 
 // A colour that differs from its neighbours for index i (never key green).
 Rgba Palette(int i);
-
-// Writes a file (making its folders); the first that cannot be written is
-// named on stderr with the reason.
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
-bool WriteFile(const std::string& path, const std::string& text);
-// Whether a WriteFile has failed in this process.
-bool WriteFailed();
 
 // Little-endian byte builder for the games' binary formats.
 struct Bytes {

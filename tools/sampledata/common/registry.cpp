@@ -1,6 +1,6 @@
 #include "registry.h"
 
-#include "canvas.h"
+#include "files.h"
 
 #include <cstdio>
 #include <map>

@@ -1,0 +1,159 @@
+// A generator rerun on a data folder someone plays in: it rewrites every
+// file it writes and removes those an earlier run wrote and it writes no
+// longer (the folder's `.generated` list), and nothing else. The removal
+// rules are shared by the three generators, so they are checked with
+// Oskvald's, the quickest.
+#include <map>
+
+#include "desktop_fixture.h"
+
+namespace desktop_test {
+namespace {
+
+using Files = std::map<std::string, std::string>;  // relative path -> bytes
+
+// Every regular file under `dir` (links are not followed).
+Files Snapshot(const fs::path& dir) {
+    Files files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && !e.is_symlink())
+            files[fs::relative(e.path(), dir).generic_string()] = Read(e.path());
+    return files;
+}
+
+// What differs between two snapshots, one path a line ("" when equal):
+// the files themselves are too large to print.
+std::string Differences(const Files& actual, const Files& expected) {
+    std::string out;
+    for (const auto& [path, bytes] : actual) {
+        auto it = expected.find(path);
+        if (it == expected.end())
+            out += "unexpected " + path + "\n";
+        else if (it->second != bytes)
+            out += "differs " + path + "\n";
+    }
+    for (const auto& [path, bytes] : expected)
+        if (actual.count(path) == 0) out += "missing " + path + "\n";
+    return out;
+}
+
+void Put(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Result Generate(const fs::path& dir, const char* generator = OSKVALD_DATA) {
+    return RunIn(dir.parent_path(), Quoted(generator) + " " + Quoted(dir.filename().string()));
+}
+
+// The bytes of a literal, zeros and all.
+template <size_t N>
+std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+const std::string kSetting = Bytes("\x01\0\x02\n\xff setting");
+const std::string kShot = Bytes("BM6\0\0\0 screenshot");
+
+TEST(Regenerate, KeepsThePlayersFilesAndRemovesOnlyStaleGeneratedOnes) {
+    Scratch dir;
+    const fs::path fresh = dir.root() / "fresh", play = dir.root() / "play";
+    ASSERT_EQ(Generate(fresh).code, 0);
+    const Files generated = Snapshot(fresh);
+    // The list names exactly the files written, sorted.
+    std::string listed;
+    for (const auto& [path, bytes] : generated)
+        if (path != ".generated") listed += path + "\n";
+    ASSERT_EQ(generated.count(".generated"), 1u);
+    EXPECT_EQ(generated.at(".generated"), listed);
+
+    // A folder from before there was a list: a run removes nothing from it.
+    Files player = {{"setting.dat", kSetting},
+                    {"shots/shot-0001.bmp", kShot},
+                    {"data/map/mine.dat", "a file of the player's beside generated ones"},
+                    {"data/old.png", "written by some earlier generator"}};
+    for (const auto& [path, bytes] : player) Put(play / path, bytes);
+    ASSERT_EQ(Generate(play).code, 0);
+
+    // Stale entries: a file in a folder of its own (which goes with it),
+    // one beside generated files, one the player has made a folder.
+    Put(play / "data/gone/deep/stale.png", "stale");
+    Put(play / "data/map/stale.dat", "stale");
+    Put(play / "saves/slot1", "the player's");
+    player["saves/slot1"] = "the player's";
+    // Entries that reach out of the folder, and what they would reach.
+    const fs::path outside = dir.root() / "outside";
+    Put(outside / "victim.txt", "outside");
+    Put(dir.root() / "victim.txt", "outside");
+    fs::create_directory_symlink(outside, play / "link");
+    std::ofstream(play / ".generated", std::ios::app)
+        << "data/gone/deep/stale.png\ndata/map/stale.dat\nsaves\n"
+        << (outside / "victim.txt").string() << "\n../victim.txt\ndata/../../victim.txt\n"
+        << "link/victim.txt\n.\n.generated\n./.generated\n";
+
+    Result r = Generate(play);
+    ASSERT_EQ(r.code, 0) << r.err;
+    Files expected = generated;
+    expected.insert(player.begin(), player.end());
+    EXPECT_EQ(Differences(Snapshot(play), expected), "");  // byte for byte, nothing else
+    EXPECT_FALSE(fs::exists(play / "data/gone"));
+    EXPECT_TRUE(fs::is_symlink(play / "link"));
+    EXPECT_EQ(Read(outside / "victim.txt"), "outside");
+    EXPECT_EQ(Read(dir.root() / "victim.txt"), "outside");
+    EXPECT_NE(r.err.find("kept play/saves: not a regular file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ignored \"../victim.txt\""), std::string::npos) << r.err;
+}
+
+// Every generated file edited since is written afresh: no writer leaves a
+// file alone because it is there already. The same bytes come out as in a
+// new folder.
+TEST(Regenerate, EveryGeneratedFileIsWrittenAfresh) {
+    for (const char* generator : {BRENNIC_DATA, OSKVALD_DATA, MORVANE_DATA}) {
+        Scratch dir;
+        const fs::path fresh = dir.root() / "fresh", play = dir.root() / "play";
+        ASSERT_EQ(Generate(fresh, generator).code, 0) << generator;
+        ASSERT_EQ(Generate(play, generator).code, 0) << generator;
+        const Files generated = Snapshot(fresh);
+        for (const auto& [path, bytes] : generated)
+            if (path != ".generated") Put(play / path, "edited");
+        Result r = Generate(play, generator);
+        ASSERT_EQ(r.code, 0) << generator << r.err;
+        EXPECT_EQ(r.err, "") << generator;
+        EXPECT_EQ(Differences(Snapshot(play), generated), "") << generator;
+    }
+}
+
+// A generated file the player replaced: a link is replaced in turn (its
+// target untouched); a folder stops the run with the reason, and a run cut
+// short removes no stale file until a complete one.
+TEST(Regenerate, WhatStandsInPlaceOfAGeneratedFile) {
+    Scratch dir;
+    const fs::path play = dir.root() / "play", target = dir.root() / "target.txt";
+    ASSERT_EQ(Generate(play).code, 0);
+    const Files generated = Snapshot(play);
+    const std::string linked = "data/se/damage.ogg", folder = "data/graphics/title.png";
+    Put(target, "not to be written through");
+    fs::remove(play / linked);
+    fs::create_symlink(target, play / linked);
+    fs::remove(play / folder);
+    Put(play / folder / "inside", "the player's");
+    Put(play / "stale.dat", "stale");
+    std::ofstream(play / ".generated", std::ios::app) << "stale.dat\n";
+
+    Result r = Generate(play);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot write play/" + folder + ": Is a directory\n"), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(Read(target) == "not to be written through") << "written through the link";
+    EXPECT_EQ(Read(play / folder / "inside"), "the player's");
+    EXPECT_EQ(Read(play / "stale.dat"), "stale");
+
+    fs::remove_all(play / folder);
+    r = Generate(play);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Differences(Snapshot(play), generated), "");
+    EXPECT_FALSE(fs::is_symlink(play / linked));
+    EXPECT_TRUE(Read(target) == "not to be written through") << "written through the link";
+}
+
+}  // namespace
+}  // namespace desktop_test
