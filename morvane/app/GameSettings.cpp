@@ -139,7 +139,7 @@ void EncodeSettings(const Settings& s, uint8_t out[kSettingsFileSize]) {
 int DrawGateInterval(uint8_t frameSkip) { return frameSkip == 30 ? 2 : 1; }
 
 void LoadSetting() {
-    uint8_t buf[256];  // room for an over-long file: only the first 27 bytes count
+    uint8_t buf[kSettingsFileSize];  // the bytes of an over-long file past these are not read
     int got = KitReadWholeFile(kSettingsFile, buf, sizeof buf);
     if (got < 0) return;  // no file: the built-in values stay
     const std::string repaired = DecodeSettings(buf, static_cast<size_t>(got), &GameSettings);
