@@ -28,6 +28,7 @@
 #include "idle_bench.h"
 #include "kit_runner.h"
 #include "platform/platform.h"
+#include "xvfb.h"
 
 namespace idle_bench {
 namespace {
@@ -115,39 +116,6 @@ Sample StartOnce(int (*gameMain)(), const KitRunOptions& defaults, const char* v
     return s;
 }
 
-// An Xvfb on a display number it picks itself; its pid, or -1.
-pid_t StartXvfb(std::string* display) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0) {
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-        }
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-               "1024x768x24", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    const bool ok = pid > 0 && ReadWithin(fds[0], &number, 10000);
-    close(fds[0]);
-    if (!ok) {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        return -1;
-    }
-    number.erase(number.find_last_not_of("\r\n") + 1);
-    *display = ":" + number;
-    return pid;
-}
-
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -173,8 +141,8 @@ void Measure(const char* game, const char* label, int (*gameMain)(), const KitRu
         "%-8s start to first frame in %s: median %.0f ms (min %.0f, max %.0f; %zu of %d runs); "
         "peak memory: game %.1f MB, its child processes %.1f MB (sum %.1f MB)\n",
         game, label, Median(ms), *std::min_element(ms.begin(), ms.end()),
-        *std::max_element(ms.begin(), ms.end()), ms.size(), kRuns, Median(gameMb),
-        Median(childMb), Median(sumMb));
+        *std::max_element(ms.begin(), ms.end()), ms.size(), kRuns, Median(gameMb), Median(childMb),
+        Median(sumMb));
 }
 
 }  // namespace
@@ -184,12 +152,10 @@ int RunStart(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults, c
         std::fprintf(stderr, "usage: %s --start DATA_FOLDER\n", argv[0]);
         return 2;
     }
-    std::string display;
-    const pid_t xvfb = StartXvfb(&display);
-    if (xvfb > 0) {
-        Measure(game, "a window (Xvfb, no GPU)", gameMain, defaults, "x11", display);
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
+    test_common::Xvfb xvfb({"-noreset"});
+    if (!xvfb.display().empty()) {
+        Measure(game, "a window (Xvfb, no GPU)", gameMain, defaults, "x11", xvfb.display());
+        xvfb.Stop(SIGTERM);
     } else {
         std::printf("%-8s start in a window: not measured (no Xvfb)\n", game);
     }

@@ -1,6 +1,7 @@
 // libFuzzer: the input as a Morvane stage file (in both rounds) and as a
 // "setting.dat". Whatever the bytes, the map and spawn list stay within
-// their arrays, the loaded settings save and load back unchanged, and the
+// their arrays, the loaded settings are in range (each of the five button
+// masks holds a button) and save and load back unchanged, and the
 // game plays the stage on the headless kit: every stage file of a scratch
 // data folder holds the input, a new game loads it, and a few seconds of
 // play walk and jump the hero through it (scrolling, spawning, dying and
@@ -121,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (s.frameSkip != 30 && s.frameSkip != 60) std::abort();
     if (s.music > 1 || s.soundEffect > 1 || s.difficulty > 2 || s.screenSize > 2) std::abort();
     if (s.startHp < 1 || s.startHp > kMaxStartHp || !IsWeaponNumber(s.startWeapon)) std::abort();
-    if ((s.attackMask & ~0xFu) == 0 || (s.pauseMask & ~0xFu) == 0) std::abort();
+    for (uint32_t mask : {s.jumpMask, s.attackMask, s.weaponRMask, s.weaponLMask, s.pauseMask}) {
+        if (!HasButton(mask)) std::abort();
+    }
     uint8_t saved[kSettingsFileSize];
     EncodeSettings(s, saved);
     Settings again;

@@ -1,5 +1,6 @@
 #include "engine/Setting.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -98,8 +99,11 @@ void SetBits(const Field& f, uint64_t v) {
 struct Repairs {
     std::string all;
     void Note(const char* field, const std::string& value, const char* allowed) {
+        Add(std::string(field) + " " + value + " is not " + allowed);
+    }
+    void Add(const std::string& repair) {
         if (!all.empty()) all += "; ";
-        all += std::string(field) + " " + value + " is not " + allowed;
+        all += repair;
     }
 };
 
@@ -129,9 +133,15 @@ std::string RepairSettings() {
     // Drawing runs when the frame counter modulo 60 / DrawRate is 0.
     RepairRange<int32_t>(&SettingData::DrawRate, 1, 60, 60, "the draw rate", "1..60", &r);
     // The option screen shows and steps trunc(StickPlay x 100) / 10.
-    if (!(SettingData::StickPlay >= 0.0 && SettingData::StickPlay <= 1.0)) {
+    // A NaN has no value to name (printf would show "nan" or "-nan" by its
+    // sign bit); infinities print as "inf" and "-inf".
+    const double stickPlay = SettingData::StickPlay;
+    if (std::isnan(stickPlay)) {
+        r.Add("STICK PLAY is not a number");
+        SettingData::StickPlay = 0.2;
+    } else if (!(stickPlay >= 0.0 && stickPlay <= 1.0)) {
         char text[32];
-        std::snprintf(text, sizeof text, "%g", SettingData::StickPlay);
+        std::snprintf(text, sizeof text, "%g", stickPlay);
         r.Note("STICK PLAY", text, "0..1");
         SettingData::StickPlay = 0.2;
     }

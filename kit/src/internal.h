@@ -51,10 +51,14 @@ std::string ResolvePath(const std::string& path);
 // a FIFO, device or socket in a data file's place is opened without
 // blocking, seen by fstat and refused (errno EINVAL; a folder: EISDIR).
 int OpenRegularFile(const std::string& path);
-// A regular file's bytes, read whole (OpenRegularFile); false when it cannot
-// be opened or read, or holds more than maxBytes.
+// What ReadRegularFile does with a file of more than maxBytes: refuses it,
+// or keeps its first maxBytes and never reads the rest (a reader that can
+// use only so many bytes then costs no more on a huge or endless file).
+enum class OverLimit { kRefuse, kKeepFirst };
+// A regular file's bytes, read whole (OpenRegularFile) or up to maxBytes as
+// `over` says; false when it cannot be opened or read, or is refused.
 bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out,
-                     size_t maxBytes = SIZE_MAX);
+                     size_t maxBytes = SIZE_MAX, OverLimit over = OverLimit::kRefuse);
 // Errors for the user: one stderr line led by the program's name.
 const char* ProgramName();
 void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

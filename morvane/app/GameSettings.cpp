@@ -15,7 +15,6 @@ namespace {
 // has checked, only the fields it reaches.
 constexpr size_t kStartHpAt = 5, kStartWeaponAt = 6;
 constexpr size_t kMasksAt = 7;
-constexpr uint32_t kButtonBits = ~0xFu;  // bits 0 to 3 are the directions
 
 // Names every value brought within range, in file order.
 struct Repairs {
@@ -74,7 +73,7 @@ void BringWithinRange(size_t size, Settings* s, Repairs* r) {
     for (size_t k = 0; k < 5; ++k) {
         if (size <= kMasksAt + 4 * k) break;
         uint32_t& m = s->*masks[k].mask;
-        if ((m & kButtonBits) != 0) continue;
+        if (HasButton(m)) continue;
         r->Note(masks[k].name, Hex(m), "one or more buttons");
         m = defaults.*masks[k].mask;
     }
@@ -140,7 +139,7 @@ void EncodeSettings(const Settings& s, uint8_t out[kSettingsFileSize]) {
 int DrawGateInterval(uint8_t frameSkip) { return frameSkip == 30 ? 2 : 1; }
 
 void LoadSetting() {
-    uint8_t buf[256];  // room for an over-long file: only the first 27 bytes count
+    uint8_t buf[kSettingsFileSize];  // the bytes of an over-long file past these are not read
     int got = KitReadWholeFile(kSettingsFile, buf, sizeof buf);
     if (got < 0) return;  // no file: the built-in values stay
     const std::string repaired = DecodeSettings(buf, static_cast<size_t>(got), &GameSettings);

@@ -40,6 +40,10 @@ constexpr uint8_t kMaxStartHp = 57;
 // The weapon numbers a slot can hold (and the start weapon): 1 to 5 and 7.
 inline bool IsWeaponNumber(int w) { return w >= 1 && w <= 7 && w != 6; }
 
+// Whether a button mask holds a button: bits 0 to 3 are the directions,
+// the buttons bits 4 and up. Loading gives every mask one.
+inline bool HasButton(uint32_t mask) { return (mask & ~0xFu) != 0; }
+
 // Reads the fields in file order; a file that ends early changes only the
 // fields (or the low bytes of the one field) it reaches. Bytes past 27 are
 // ignored. Each field reached is then brought to what the game can use:

@@ -7,6 +7,7 @@
 // end with a report instead of exit code 0.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -141,7 +142,7 @@ TEST_F(DamagedDataProgramTest, SettingsOutOfRangeAreNamedAndRepaired) {
         std::string why;
     } cases[] = {
         {PutI32(23, std::numeric_limits<int32_t>::max()), "VIBRATION 2147483647 is not 0..1000"},
-        {PutF64(15, nan), "STICK PLAY nan is not 0..1"},
+        {PutF64(15, std::copysign(nan, -1.0)), "STICK PLAY is not a number"},  // 0.0 / 0.0 on x86
         {PutF64(15, 1e300), "STICK PLAY 1e+300 is not 0..1"},
         {[=](Bytes& b) {
              PutF64(15, -inf)(b);

@@ -2,6 +2,7 @@
 // and out-of-range files, the atomic save, and the screen modes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -338,20 +339,32 @@ TEST_F(SettingTest, OutOfRangeBytesAndDeadZonesFallBackToTheDefaults) {
         EXPECT_EQ(value(c.offset), c.loaded);
     }
 
+    // A NaN is named alike whatever its sign bit and payload.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double stored, loaded;
-    } deadZones[] = {{nan, 0.2}, {inf, 0.2}, {-inf, 0.2}, {1e300, 0.2}, {-0.1, 0.2},
-                     {1.5, 0.2}, {0.0, 0.0}, {1.0, 1.0},  {0.9, 0.9}};
+        const char* why;
+    } deadZones[] = {
+        {nan, 0.2, "STICK PLAY is not a number"},
+        {std::copysign(nan, -1.0), 0.2, "STICK PLAY is not a number"},
+        {std::numeric_limits<double>::signaling_NaN(), 0.2, "STICK PLAY is not a number"},
+        {inf, 0.2, "STICK PLAY inf is not 0..1"},
+        {-inf, 0.2, "STICK PLAY -inf is not 0..1"},
+        {1e300, 0.2, "STICK PLAY 1e+300 is not 0..1"},
+        {-0.1, 0.2, "STICK PLAY -0.1 is not 0..1"},
+        {1.5, 0.2, "STICK PLAY 1.5 is not 0..1"},
+        {0.0, 0.0, ""},
+        {1.0, 1.0, ""},
+        {0.9, 0.9, ""},
+    };
     for (const auto& c : deadZones) {
         SCOPED_TRACE(c.stored);
         std::vector<uint8_t> bytes = kDefaultFile;
         std::memcpy(&bytes[15], &c.stored, 8);
         ResetSettingDefaults();
-        const std::string repaired = SettingFromBytes(bytes.data(), bytes.size());
+        EXPECT_EQ(SettingFromBytes(bytes.data(), bytes.size()), c.why);
         EXPECT_EQ(SettingData::StickPlay, c.loaded);
-        EXPECT_EQ(repaired.empty(), !(c.stored != c.stored) && c.stored == c.loaded) << repaired;
     }
 }
 

@@ -60,15 +60,19 @@ inline int WaitFor(pid_t pid, milliseconds limit) {
     }
 }
 
-// An X server of the test's own on a free display number.
+// An X server of the test's own on a free display number. `extraArgs` go
+// on its command line (e.g. -noreset, to keep it as it is when its last
+// client leaves).
 class Xvfb {
 public:
-    Xvfb() {
+    explicit Xvfb(const std::vector<std::string>& extraArgs = {}) {
         int fds[2];
         if (pipe(fds) != 0) return;
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen",
-                      "0", "800x600x24"},
-                     {}, {}, {}, fds[1]);
+        std::vector<std::string> argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                         "-nolisten", "tcp",        "-screen",
+                                         "0",         "800x600x24"};
+        argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
+        pid_ = Spawn(argv, {}, {}, {}, fds[1]);
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};

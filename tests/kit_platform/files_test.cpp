@@ -1,7 +1,11 @@
-// Path resolution, the file reader and whole-file writes.
+// Path resolution, the file reader and whole-file reads and writes.
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "internal.h"
 #include "platform_fixture.h"
@@ -130,6 +134,45 @@ TEST_F(Files, WholeFileWritesReplaceAtomically) {
     std::string log = ReadText(dir_.path() + "/calls.log");
     EXPECT_NE(log.find("0 WriteFile SETTING.DAT\n"), std::string::npos) << log;
     EXPECT_NE(log.find("0 WriteFile nodir/setting.dat failed\n"), std::string::npos) << log;
+}
+
+// In a child of the test: the first 27 bytes of a file of zeros, read with
+// the address space allowed only 256 MiB more than it holds. Exits with 0
+// when the read gave just them.
+void ReadZerosWithLittleMemory(const char* path) {
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long pages = 0;
+    statm >> pages;
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max =
+        pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    unsigned char buf[32];
+    std::memset(buf, 0xEE, sizeof buf);
+    const int got = KitReadWholeFile(path, buf, 27);
+    std::_Exit(got == 27 && buf[0] == 0 && buf[26] == 0 && buf[27] == 0xEE ? 0 : 1);
+}
+
+// A whole-file read keeps at most `capacity` bytes, the start of a longer
+// file, and reads no further: the settings loaders pass what they can use.
+TEST_F(Files, WholeFileReadKeepsTheFirstCapacityBytesOnly) {
+    std::string bytes;
+    for (int i = 1; i <= 100; ++i) bytes += static_cast<char>(i);
+    WriteText("setting.dat", bytes);
+    unsigned char buf[32];
+    std::memset(buf, 0xEE, sizeof buf);
+    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, 27), 27);
+    EXPECT_EQ(std::memcmp(buf, bytes.data(), 27), 0);
+    EXPECT_EQ(buf[27], 0xEE);  // nothing written past the capacity
+    EXPECT_EQ(KitReadWholeFile("setting.dat", buf, 0), 0);
+
+    // A 4 GiB sparse file: a read that went on past the capacity would run
+    // out of memory in the child.
+    const int fd = ::open("huge.dat", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 32), 0);
+    ::close(fd);
+    EXPECT_EXIT(ReadZerosWithLittleMemory("huge.dat"), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

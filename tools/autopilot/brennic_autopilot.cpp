@@ -80,19 +80,19 @@ int Play(long long maxFrames, bool longEnding, const std::string& scriptOut, int
     Autopilot pilot(maxFrames, longEnding, options);
     pilot.SetPipes(aliveFd, doneFd);
     if (!options.prefix.empty()) {
-        const std::string& spec = options.prefix;
-        const size_t colon = spec.rfind(':');
-        std::ifstream in(spec.substr(0, colon));
+        const std::string& prefixArg = options.prefix;  // SCRIPT:FRAME
+        const size_t colon = prefixArg.rfind(':');
+        std::ifstream in(prefixArg.substr(0, colon));
         const std::string text((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
         std::vector<KitScriptEvent> events;
         std::string error;
         if (colon == std::string::npos || text.empty() || !KitParseScript(text, &events, &error)) {
-            std::fprintf(stderr, "autopilot: cannot read the prefix %s %s\n", spec.c_str(),
+            std::fprintf(stderr, "autopilot: cannot read the prefix %s %s\n", prefixArg.c_str(),
                          error.c_str());
             return 1;
         }
-        pilot.SetPrefix(std::move(events), std::atoll(spec.c_str() + colon + 1));
+        pilot.SetPrefix(std::move(events), std::atoll(prefixArg.c_str() + colon + 1));
     }
     KitRunOptions opt;
     opt.headless = true;

@@ -1,14 +1,15 @@
 // Measures a recorded Brennic playthrough: replays SCRIPT in this process on
 // the sample data in DATA_DIR (with SETTING as its setting.dat, else with
 // none) and prints the longest stretch without progress (see progress.h),
-// in frames, with where it began.
+// in frames, with where it began and the limit a recording is held to (a
+// minute, pacing.h; --limit sets another), which the progress CTest reads.
 //
 //   brennic-progress [--setting FILE] [--limit FRAMES] [--trace N]
 //                    [--frames N] [--until FRAME] [--log FILE] DATA_DIR SCRIPT
 //
-// With --limit it exits with 1 when the longest stretch is longer; --trace
-// prints the state every N frames (where the player and the view are, the
-// lives of what can be hit) and each stretch of more than a minute.
+// With --limit it also exits with 1 when the longest stretch is longer;
+// --trace prints the state every N frames (where the player and the view
+// are, the lives of what can be hit) and each stretch over the limit.
 // --frames stops the run after N frames, as brennic-headless's does; --until
 // measures the frames up to FRAME only (a replay run on past the end of its
 // recording); --log writes the call log with what the game creates and where
@@ -65,7 +66,8 @@ void Trace(long long frame, long long still) {
 int main(int argc, char** argv) {
     std::string setting;
     std::string log;
-    long long limit = -1, trace = 0, frames = -1, until = -1;
+    long long limit = brennic_autopilot::kStillLimit, trace = 0, frames = -1, until = -1;
+    bool limitGiven = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
             setting = argv[++i];
         } else if (a == "--limit" && i + 1 < argc) {
             limit = std::atoll(argv[++i]);
+            limitGiven = true;
         } else if (a == "--trace" && i + 1 < argc) {
             trace = std::atoll(argv[++i]);
         } else if (a == "--frames" && i + 1 < argc) {
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
     opt.frameHook = [&](long long frame, std::vector<KitScriptEvent>*) {
         if (until >= 0 && frame > until) return;
         const long long before = watch.Still(frame);
-        if (watch.Frame(frame) && trace > 0 && before > brennic_autopilot::kStillLimit)
+        if (watch.Frame(frame) && trace > 0 && before > limit)
             std::printf("still for %lld frames before %lld\n", before, frame);
         still = watch.Still(frame);
         if (trace > 0 && frame % trace == 0) Trace(frame, still);
@@ -140,9 +143,11 @@ int main(int argc, char** argv) {
     KitConfigure(opt);
     brennic::WinMain();
     const long long longest = watch.Longest();
-    std::printf("%s: longest stretch without progress %lld frames (%.1f s) from frame %lld in %s\n",
-                scriptPath.c_str(), longest,
-                static_cast<double>(longest) / brennic_autopilot::kFramesPerSecond,
-                watch.LongestFrom(), watch.LongestWhere().c_str());
-    return limit >= 0 && longest > limit ? 1 : 0;
+    std::printf(
+        "%s: longest stretch without progress %lld frames (%.1f s) from frame %lld in %s; "
+        "limit %lld frames\n",
+        scriptPath.c_str(), longest,
+        static_cast<double>(longest) / brennic_autopilot::kFramesPerSecond, watch.LongestFrom(),
+        watch.LongestWhere().c_str(), limit);
+    return limitGiven && longest > limit ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 // The autopilot's time limits, each unit named once. The game runs 60
 // frames a second; the stretches without progress (progress.h) are counted
 // in frames, and a recording may hold none longer than a minute (the
-// progress CTest's limit).
+// progress CTest's limit, which brennic-progress prints with its measure).
 #pragma once
 
 namespace brennic_autopilot {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameSettings.h"
 #include "app/GameState.h"
 #include "game/GameMain.h"
 #include "kinds/Player.h"
@@ -31,6 +32,7 @@
 #include "objects/ObjectLists.h"
 #include "pilot_script.h"
 #include "play/PlayLoop.h"
+#include "stage/StageFile.h"
 #include "stage/TileMap.h"
 
 namespace {
@@ -53,9 +55,15 @@ constexpr int kAttackWait = 14;
 constexpr int kAttackWaitFinal = 6;
 
 // setting.dat: music, sound effects, NORMAL, no frame skip, the 320 x 240
-// window, 57 hit points (kMaxStartHp), the axe, and the built-in button masks.
-const uint8_t kSetting[27] = {1, 1, 0, 60, 0, 57, 3, 0x20, 0, 0,    0, 0x10, 0, 0,
-                              0, 0, 8, 0,  0, 0,  4, 0,    0, 0x40, 0, 0,    0};
+// window, the most start hit points, the axe, and the built-in button masks.
+const uint8_t kSetting[kSettingsFileSize] = {
+    1,    1, 0, 60, 0, kMaxStartHp, 3,  // MUSIC to the start weapon
+    0x20, 0, 0, 0,                      // JUMP
+    0x10, 0, 0, 0,                      // ATTACK
+    0,    8, 0, 0,                      // WEAPON R: 0x800
+    0,    4, 0, 0,                      // WEAPON L: 0x400
+    0x40, 0, 0, 0,                      // PAUSE
+};
 
 // Whether an axe thrown now would pass through an enemy's hit box on its
 // arc (3 pixels a frame across, rising by 4 less 1 every 4 frames), taken
@@ -246,7 +254,7 @@ void Pilot::Play(long long frame) {
     } else if (boss != nullptr && bossHp > 0) {
         const int bx = boss->x + boss->hitX + boss->hitWidth / 2;
         const int side = cx < bx ? -1 : 1;
-        const bool finalBoss = currentStage == 48;
+        const bool finalBoss = currentStage == kLastStage;  // the last stage is the final arena
         int want = bx + side * 90;
         if (want < 24 || want > 296) want = bx - side * 90;
         // What will reach the player soon at the speed it moves now (the
@@ -284,7 +292,7 @@ void Pilot::Play(long long frame) {
         // The fifth boss's arena has its way up at columns 4-6 and, once the
         // crumbling block has gone, a hole at columns 14-15: keep between.
         if (currentStage == 37) want = std::min(std::max(want, 136 - scrollX), 200 - scrollX);
-        if (currentStage == 48) {
+        if (currentStage == kLastStage) {
             // The final arena's floor breaks: stand where it is whole, and
             // never step towards a hole.
             auto whole = [](int sx) {
@@ -355,7 +363,7 @@ void Pilot::Play(long long frame) {
     keys.Want(KIT_KEY_X, jumpHold > 0 && !(onGround && jumpHold < 22));
     if (attack && attackWait == 0 && p.params[kPlayerAttack] == 0) {
         keys.Want(KIT_KEY_Z, true);
-        attackWait = currentStage == 48 ? kAttackWaitFinal : kAttackWait;
+        attackWait = currentStage == kLastStage ? kAttackWaitFinal : kAttackWait;
     } else {
         keys.Want(KIT_KEY_Z, false);
     }

@@ -260,8 +260,10 @@ long long FileSize(int file);
 long long FileTell(int file);
 int FileSeek(int file, long long offset);
 
-// Whole-file helpers for the games' own files (settings). Writes go to a
-// temporary file that is then renamed over the target, and are logged.
+// Whole-file helpers for the games' own files (settings). A read keeps at
+// most `capacity` bytes, the start of a longer file, and reads no further.
+// Writes go to a temporary file that is then renamed over the target, and
+// are logged.
 int KitReadWholeFile(const char* path, void* buf, int capacity);      // bytes, -1
 int KitWriteWholeFile(const char* path, const void* data, int size);  // 0, -1
 // The path as found on disk ('\' turned to '/', case-insensitive lookup of

@@ -95,15 +95,20 @@ int OpenRegularFile(const std::string& path) {
     return fd;
 }
 
-bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out, size_t maxBytes) {
+bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out, size_t maxBytes,
+                     OverLimit over) {
     const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     out->clear();
+    const bool keepFirst = over == OverLimit::kKeepFirst;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) <= maxBytes;
+    bool ok = ::fstat(fd, &st) == 0 &&
+              (keepFirst || static_cast<unsigned long long>(st.st_size) <= maxBytes);
     unsigned char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (ok && !(keepFirst && out->size() == maxBytes)) {
+        // Keeping the first bytes, no read goes past the limit.
+        const size_t want = keepFirst ? std::min(sizeof buf, maxBytes - out->size()) : sizeof buf;
+        const ssize_t n = ::read(fd, buf, want);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
@@ -261,7 +266,8 @@ int KitReadWholeFile(const char* path, void* buf, int capacity) {
     // what an interrupted save left behind.
     kit::RemoveStaleTemporaries(resolved);
     std::vector<unsigned char> data;
-    if (!kit::ReadRegularFile(resolved, &data)) {
+    if (!kit::ReadRegularFile(resolved, &data, static_cast<size_t>(capacity),
+                              kit::OverLimit::kKeepFirst)) {
         // No settings file yet is normal (defaults apply); anything else is
         // worth a line.
         struct stat st;
@@ -269,9 +275,8 @@ int KitReadWholeFile(const char* path, void* buf, int capacity) {
             kit::ReportLoadFailure(resolved, nullptr);
         return -1;
     }
-    size_t n = std::min(data.size(), static_cast<size_t>(capacity));
-    if (n) std::memcpy(buf, data.data(), n);
-    return static_cast<int>(n);
+    if (!data.empty()) std::memcpy(buf, data.data(), data.size());
+    return static_cast<int>(data.size());
 }
 
 int KitWriteWholeFile(const char* path, const void* data, int size) {
