@@ -70,14 +70,30 @@ std::string StartFailure(const WindowGame& g, const std::string& program, const 
     return err;
 }
 
-class DisplayLoss : public testing::TestWithParam<WindowGame> {};
+// The game's wait status once it ended, or -1 (and it is ended) when it
+// still runs `limit` later.
+int EndedWithin(pid_t game, std::chrono::seconds limit) {
+    const int status = WaitFor(game, limit);
+    if (status == -1) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+    return status;
+}
+
+// Each test runs one game on a sample data folder of its own.
+class DisplayLoss : public testing::TestWithParam<WindowGame> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(RunIn(scratch.root(), Quoted(GetParam().generator) + " data").code, 0);
+    }
+    Scratch scratch;
+    const fs::path data = scratch.root() / "data";
+    const std::string program = fs::path(GetParam().program).filename().string();
+};
 
 TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
     const WindowGame& g = GetParam();
-    Scratch scratch;
-    const fs::path data = scratch.root() / "data";
-    ASSERT_EQ(RunIn(scratch.root(), Quoted(g.generator) + " data").code, 0);
-    const std::string program = fs::path(g.program).filename().string();
     // A display number where no server runs: far above those Xvfb hands
     // out (the lowest free), with neither a socket nor a lock file.
     std::string vacant;
@@ -105,12 +121,8 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
             scratch.root(), {c.display.empty() ? "DISPLAY" : "DISPLAY=" + c.display});
         if (c.driver) env.push_back(std::string("SDL_VIDEODRIVER=") + c.driver);
         const pid_t game = Spawn({g.program}, data, env, errFile);
-        const int status = WaitFor(game, std::chrono::seconds(30));
-        if (status == -1) {
-            kill(game, SIGKILL);
-            waitpid(game, nullptr, 0);
-            FAIL() << "still running 30 s later, with no window to show";
-        }
+        const int status = EndedWithin(game, std::chrono::seconds(30));
+        ASSERT_NE(status, -1) << "still running 30 s later, with no window to show";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_EQ(Read(errFile), StartFailure(g, program, c.line));
@@ -119,10 +131,6 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
 
 TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
     const WindowGame& g = GetParam();
-    Scratch scratch;
-    const fs::path data = scratch.root() / "data";
-    ASSERT_EQ(RunIn(scratch.root(), Quoted(g.generator) + " data").code, 0);
-    const std::string program = fs::path(g.program).filename().string();
     // Settings saved before stay as they were: nothing is written on the
     // way out.
     std::string saved;
@@ -162,13 +170,9 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
         // A server stopped in order, or one gone at once.
         const Clock::time_point stopped = Clock::now();
         server.Stop(i % 2 ? SIGKILL : SIGTERM);
-        const int status = WaitFor(game, std::chrono::seconds(30));
+        const int status = EndedWithin(game, std::chrono::seconds(30));
         const double seconds = std::chrono::duration<double>(Clock::now() - stopped).count();
-        if (status == -1) {
-            kill(game, SIGKILL);
-            waitpid(game, nullptr, 0);
-            FAIL() << "still running 30 s after its display went away";
-        }
+        ASSERT_NE(status, -1) << "still running 30 s after its display went away";
         std::cout << g.name << ": display " << server.display() << " stopped " << when
                   << "; the game ended " << static_cast<int>(seconds * 1000) << " ms later\n";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
