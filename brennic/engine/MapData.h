@@ -143,7 +143,8 @@ void ScrollCameraWithin(int32_t* cameraX, int32_t* cameraY, int32_t x, int32_t y
                         int32_t height, uint8_t locks, LayerData* layers, int layerCount);
 
 // The ground's y at x on the polyline points[0..count), searching from
-// point `start` (see MapData::GetGroundHeight).
+// point `start` (see MapData::GetGroundHeight); always within
+// +-kMaxMapCoordinate.
 double GroundHeightOn(const GroundPoint* points, int count, int start, double x);
 
 // Property-file paths.

@@ -356,6 +356,12 @@ TEST(MapGroundTest, GroundHeightAlongAndPastThePolyline) {
     const GroundPoint step[] = {{0, 100}, {100, 100}, {100, 50}, {200, 50}};
     EXPECT_DOUBLE_EQ(GroundHeightOn(step, 4, 0, 100), 100.0);
     EXPECT_DOUBLE_EQ(GroundHeightOn(step, 4, 2, 100), 50.0);  // no division by the zero width
+    // Left of the cursor's segment its slope is carried on, but never past
+    // the range of map positions.
+    const GroundPoint steep[] = {{0, 0}, {1, kMaxMapCoordinate}, {2, -kMaxMapCoordinate}};
+    EXPECT_DOUBLE_EQ(GroundHeightOn(steep, 3, 1, -100), -kMaxMapCoordinate);
+    EXPECT_DOUBLE_EQ(GroundHeightOn(steep, 3, 2, -100), kMaxMapCoordinate);
+    EXPECT_DOUBLE_EQ(GroundHeightOn(steep, 3, 1, 0.5), kMaxMapCoordinate / 2.0);
 }
 
 TEST(MapGroundTest, GroundCursorFollowsTheCameraButKeepsTheLastSegment) {

@@ -304,5 +304,23 @@ TEST_F(PlayTest, HitsBlinkingInvulnerabilityDeathFadeAndRestartWithOneLifeLess) 
     EXPECT_EQ(loads[0], restartFrame);
 }
 
+// An area whose start lies far left of its ground, so the camera stops at 0
+// while the player stands there; once the camera passes the second point
+// the search starts on the steep first segment, which is carried on to the
+// player's x. The ground found there stays within the map's positions, and
+// the player with it.
+TEST_F(PlayTest, ASteepGroundCarriedFarLeftStaysWithinTheMap) {
+    Start("0 button 1 7 down\n",
+          AreaWithGround(100, 15, -kMaxMapCoordinate, 0,
+                         {{-200, 240}, {-199, kMaxMapCoordinate}, {kMaxMapCoordinate, 0}}));
+    CreatePlayerAtAreaStart(map_.get());
+    Frames(10);
+    ASSERT_EQ(map_->groundStart, 1);
+    // Carried on, the slope would put the ground about 1.8e13 pixels up.
+    EXPECT_EQ(map_->GetGroundHeight(Player()->x + 10), -kMaxMapCoordinate);
+    EXPECT_EQ(Player()->y, -kMaxMapCoordinate - 20.0);
+    EXPECT_EQ(Player()->gunY, -kMaxMapCoordinate - 20 - 18);
+}
+
 }  // namespace
 }  // namespace brennic
