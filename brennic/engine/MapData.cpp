@@ -118,11 +118,11 @@ double GroundHeightOn(const GroundPoint* p, int n, int start, double x) {
     if (dx == 0.0) return p[i].y;  // a vertical step has no slope
     const double h = p[i].y + (x - p[i].x) * (static_cast<double>(p[i].y) - p[i - 1].y) / dx;
     // Left of the cursor's segment (or on points out of x order) the slope is
-    // carried on past its ends, and a steep one would put the ground billions
-    // of pixels away; keep it within the range of map positions, where the
+    // carried on past its ends, and a steep one would put the ground far
+    // outside the map; keep it within the range of map positions, where the
     // actors' integer sums stay safe.
-    return std::min(std::max(h, static_cast<double>(-kMaxMapCoordinate)),
-                    static_cast<double>(kMaxMapCoordinate));
+    constexpr double kBound = kMaxMapCoordinate;
+    return std::clamp(h, -kBound, kBound);
 }
 
 // ---------------------------------------------------------------- MapData
