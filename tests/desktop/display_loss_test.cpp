@@ -56,18 +56,22 @@ std::vector<std::string> PlayerEnvironment(const fs::path& scratch, std::vector<
     const fs::path runtime = scratch / "runtime";
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
-    more.insert(more.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                             "XDG_RUNTIME_DIR=" + runtime.string()});
-    return more;
+    std::vector<std::string> env = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                                    "XDG_RUNTIME_DIR=" + runtime.string()};
+    env.insert(env.end(), more.begin(), more.end());  // later ones win
+    return env;
 }
 
-// What a failed start says: the kit's line, and for Morvane its start-up
+// What a failed start says after its line: Morvane shows its start-up
 // failure box, which it also says on stderr.
+std::string AfterFailedStart(const WindowGame& g, const std::string& program) {
+    if (std::string(g.name) != "morvane") return "";
+    return program + ": message box \"エラー\": DirectXの初期化に失敗しました。\n";
+}
+
+// What a failed start says: the kit's line, then the above.
 std::string StartFailure(const WindowGame& g, const std::string& program, const std::string& line) {
-    std::string err = program + ": " + line + "\n";
-    if (std::string(g.name) == "morvane")
-        err += program + ": message box \"エラー\": DirectXの初期化に失敗しました。\n";
-    return err;
+    return program + ": " + line + "\n" + AfterFailedStart(g, program);
 }
 
 // The game's wait status once it ended, or -1 (and it is ended) when it
@@ -103,29 +107,41 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
             vacant = ":" + std::to_string(n);
     const struct {
         const char* what;
-        std::string display;  // the DISPLAY variable ("" to take it out)
-        const char* driver;   // SDL_VIDEODRIVER, or null for none named
-        std::string line;
+        std::vector<std::string> env;  // on top of the player's environment
+        std::string line;  // the whole line, or its start when it ends in SDL's words
     } cases[] = {
-        {"no DISPLAY", "", nullptr, "no display to show the window on: DISPLAY is not set"},
-        {"DISPLAY with no server", vacant, nullptr,
+        // Nothing named at all, as in a container or a service: said
+        // before the video starts, with nothing of the libraries' before it.
+        {"no DISPLAY, no runtime folder", {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
+         "no display to show the window on: DISPLAY is not set"},
+        {"no DISPLAY", {"DISPLAY", "WAYLAND_DISPLAY"},
+         "no display to show the window on: DISPLAY is not set"},
+        {"DISPLAY with no server", {"DISPLAY=" + vacant, "WAYLAND_DISPLAY"},
          "no display to show the window on: cannot open the display " + vacant},
-        // A driver named is used as asked, and its failure ends the start.
-        {"the X driver asked for, no DISPLAY", "", "x11",
-         "cannot start the video: x11 not available"},
+        // A driver named is used as asked, and its failure ends the start
+        // (the reason is SDL's).
+        {"the X driver asked for, no DISPLAY",
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"}, "cannot start the video: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(g.name) + ", " + c.what);
         const fs::path errFile = scratch.root() / "stderr.txt";
-        std::vector<std::string> env = PlayerEnvironment(
-            scratch.root(), {c.display.empty() ? "DISPLAY" : "DISPLAY=" + c.display});
-        if (c.driver) env.push_back(std::string("SDL_VIDEODRIVER=") + c.driver);
-        const pid_t game = Spawn({g.program}, data, env, errFile);
+        const pid_t game = Spawn({g.program}, data, PlayerEnvironment(scratch.root(), c.env), errFile);
         const int status = EndedWithin(game, std::chrono::seconds(30));
         ASSERT_NE(status, -1) << "still running 30 s later, with no window to show";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(Read(errFile), StartFailure(g, program, c.line));
+        const std::string err = Read(errFile);
+        if (c.line.back() == ' ') {
+            const std::string start = program + ": " + c.line;
+            EXPECT_EQ(err.substr(0, start.size()), start) << err;
+            const size_t end = err.find('\n');
+            ASSERT_NE(end, std::string::npos) << err;
+            EXPECT_GT(end, start.size()) << "no reason given: " << err;
+            EXPECT_EQ(err.substr(end + 1), AfterFailedStart(g, program)) << err;
+        } else {
+            EXPECT_EQ(err, StartFailure(g, program, c.line));
+        }
     }
 }
 

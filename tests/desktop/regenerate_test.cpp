@@ -3,56 +3,10 @@
 // longer (the folder's `.generated` list), and nothing else. The removal
 // rules are shared by the three generators, so they are checked with
 // Oskvald's, the quickest.
-#include <map>
-
-#include "desktop_fixture.h"
+#include "data_folder.h"
 
 namespace desktop_test {
 namespace {
-
-using Files = std::map<std::string, std::string>;  // relative path -> bytes
-
-// Every regular file under `dir` (links are not followed).
-Files Snapshot(const fs::path& dir) {
-    Files files;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && !e.is_symlink())
-            files[fs::relative(e.path(), dir).generic_string()] = Read(e.path());
-    return files;
-}
-
-// What differs between two snapshots, one path a line ("" when equal):
-// the files themselves are too large to print.
-std::string Differences(const Files& actual, const Files& expected) {
-    std::string out;
-    for (const auto& [path, bytes] : actual) {
-        auto it = expected.find(path);
-        if (it == expected.end())
-            out += "unexpected " + path + "\n";
-        else if (it->second != bytes)
-            out += "differs " + path + "\n";
-    }
-    for (const auto& [path, bytes] : expected)
-        if (actual.count(path) == 0) out += "missing " + path + "\n";
-    return out;
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-Result Generate(const fs::path& dir, const char* generator = OSKVALD_DATA) {
-    return RunIn(dir.parent_path(), Quoted(generator) + " " + Quoted(dir.filename().string()));
-}
-
-// The bytes of a literal, zeros and all.
-template <size_t N>
-std::string Bytes(const char (&text)[N]) {
-    return std::string(text, N - 1);
-}
-const std::string kSetting = Bytes("\x01\0\x02\n\xff setting");
-const std::string kShot = Bytes("BM6\0\0\0 screenshot");
 
 TEST(Regenerate, KeepsThePlayersFilesAndRemovesOnlyStaleGeneratedOnes) {
     Scratch dir;
@@ -100,7 +54,11 @@ TEST(Regenerate, KeepsThePlayersFilesAndRemovesOnlyStaleGeneratedOnes) {
     EXPECT_EQ(Read(outside / "victim.txt"), "outside");
     EXPECT_EQ(Read(dir.root() / "victim.txt"), "outside");
     EXPECT_NE(r.err.find("kept play/saves: not a regular file"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("ignored \"../victim.txt\""), std::string::npos) << r.err;
+    // The entries that reach out are named together, on one line.
+    EXPECT_NE(r.err.find("make-oskvald-data: play/.generated: ignored 6 entries that name no file "
+                         "it writes, such as \"" + (outside / "victim.txt").string() + "\"\n"),
+              std::string::npos)
+        << r.err;
 }
 
 // Every generated file edited since is written afresh: no writer leaves a

@@ -62,17 +62,27 @@ bool InvisibleVideoDriver(const char* driver) {
 // into their window surface without asking.
 bool VideoDriverWithoutGl() { return InvisibleVideoDriver(SDL_getenv("SDL_VIDEODRIVER")); }
 
+bool VideoDriverNamed() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
+// The display the player's environment names ("" when none is set).
+std::string DisplayNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* display = SDL_getenv(variable);
+        if (display && *display) return display;
+    }
+    return "";
+}
+
 // When no driver was asked for, SDL falls back to one that shows nothing if
 // it finds no display, and the game would run unseen for ever. What the
 // start missed then ("" when the window can be seen, or a driver was named).
 std::string DisplayMissed() {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((asked && *asked) || !InvisibleVideoDriver(SDL_GetCurrentVideoDriver())) return "";
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* display = SDL_getenv(variable);
-        if (display && *display) return std::string("cannot open the display ") + display;
-    }
-    return "DISPLAY is not set";
+    if (VideoDriverNamed() || !InvisibleVideoDriver(SDL_GetCurrentVideoDriver())) return "";
+    const std::string display = DisplayNamed();
+    return display.empty() ? "DISPLAY is not set" : "cannot open the display " + display;
 }
 
 // Renderer names of OpenGL stacks that rasterize on the processor.
@@ -184,6 +194,10 @@ public:
     ~SdlBackend() override { Stop(); }
 
     bool Start(int w, int h) override {
+        if (NothingToShowOn()) {  // said before the video starts
+            kit::ReportError("no display to show the window on: DISPLAY is not set");
+            return false;
+        }
         // The kit draws every frame itself, so the window only has to show
         // it. A graphics card scales it (and fills a full screen) for free
         // through SDL's renderer; a software OpenGL stack costs several times
@@ -564,8 +578,10 @@ void BoxChildAfterFork() {
 
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
+bool NothingToShowOn() { return !VideoDriverNamed() && DisplayNamed().empty(); }
+
 bool SdlFullScreenPossible() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (NothingToShowOn() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_DisplayMode mode;
     bool ok = SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -576,6 +592,7 @@ void SdlMessageBox(const char* title, const char* text) {
     Backend* b = CurrentBackend();
     SDL_Window* owner = b ? static_cast<SDL_Window*>(b->WindowHandle()) : nullptr;
     if (!owner) {
+        if (NothingToShowOn()) return;  // the text is on stderr already
         // No window: nothing to watch, and no signal handlers of SDL's keep
         // a termination signal from ending the program.
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);

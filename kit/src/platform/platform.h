@@ -95,7 +95,12 @@ public:
 std::unique_ptr<Backend> MakeHeadlessBackend();
 std::unique_ptr<Backend> MakeSdlBackend();
 Backend* CurrentBackend();  // null before DxLib_Init and after DxLib_End
-// SDL helpers that work without a running backend.
+// SDL helpers that work without a running backend. With neither a video
+// driver (SDL_VIDEODRIVER) nor a display (DISPLAY, WAYLAND_DISPLAY) named
+// there is nothing to show a window on: NothingToShowOn(), and then none of
+// them starts SDL's video, whose libraries would print complaints of their
+// own.
+bool NothingToShowOn();
 bool SdlFullScreenPossible();
 void SdlMessageBox(const char* title, const char* text);
 bool SdlShiftHeld();  // Shift on the keyboard now, before any window

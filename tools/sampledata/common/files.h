@@ -1,9 +1,11 @@
-// The files a generator run writes. Each is written in full to a temporary
-// file beside it and renamed over the old one, so a run never writes
-// through a link or into a file another name shares, and a file is either
-// the old one or the new one. The run keeps the list of what it wrote: the
-// data folder's manifest is made from it, and a writer can ask whether
-// another one already wrote a file.
+// The files a generator run writes, all inside one data folder. Each is
+// reached from that folder down without following a link, written in full
+// to a new temporary file of its own beside it and renamed over the old
+// one: a run never writes through a link or into a file that another name
+// or another run shares, and a file is either the old one or the new one.
+// The run keeps the list of what it wrote: the data folder's manifest is
+// made from it, and a writer can ask whether another one already wrote a
+// file.
 #pragma once
 
 #include <cstdint>
@@ -13,21 +15,31 @@
 
 namespace sampledata {
 
-// Writes a file (making its folders); the first that cannot be written is
-// named on stderr with the reason.
+// Makes `dir` if it is missing and opens it as the folder every WriteFile
+// writes into; false, with the reason named on stderr, when it cannot.
+bool OpenDataFolder(const std::string& dir);
+// The data folder as opened (a descriptor), and as named.
+int DataFolder();
+const std::string& DataFolderName();
+
+// Writes a file below the data folder (making its folders); the first that
+// cannot be written is named on stderr with the reason. A folder on the
+// way that is a link is not gone through: the write fails, naming it.
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteFile(const std::string& path, const std::string& text);
 // Whether a WriteFile has failed in this process.
 bool WriteFailed();
 
-// Whether this run has written `path` (compared after normalising).
+// Whether this run has written `path`.
 bool Written(const std::string& path);
-// Every path this run has written, normalised.
-const std::set<std::string>& WrittenPaths();
+// Every file this run has written, relative to the data folder,
+// '/'-separated.
+const std::set<std::string>& WrittenEntries();
 
-// Replaces `path` with `bytes` by way of a temporary file beside it (made
-// with the usual permissions); on failure returns errno's reason and
-// leaves no temporary file. Neither reports nor records anything.
-int ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// Replaces `name` in the open folder `folder` with `bytes`, by way of a
+// new temporary file beside it (made with the usual permissions); on
+// failure returns errno's reason and leaves no temporary file. Neither
+// reports nor records anything.
+int ReplaceFileAt(int folder, const std::string& name, const std::vector<uint8_t>& bytes);
 
 }  // namespace sampledata

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -26,6 +28,9 @@ std::vector<std::string> Components(const std::string& entry) {
     return parts;
 }
 
+// The data folder's `entry` as a message shows it.
+std::string InFolder(const std::string& entry) { return DataFolderName() + "/" + Shown(entry); }
+
 bool Failed(const char* what, const std::string& path, int err) {
     std::fprintf(stderr, "%s: cannot %s %s: %s\n", program_invocation_short_name, what,
                  path.c_str(), std::strerror(err ? err : EIO));
@@ -36,68 +41,119 @@ void Kept(const std::string& path, const char* why) {
     std::fprintf(stderr, "%s: kept %s: %s\n", program_invocation_short_name, path.c_str(), why);
 }
 
-// The folders a removal walks down, closed when it is done.
+// The folders a removal walks down below the data folder, closed when it
+// is done.
 struct Folders {
     std::vector<int> fds;
     ~Folders() {
         for (int fd : fds) ::close(fd);
     }
+    // The innermost folder reached: the data folder itself before any.
+    int Last() const { return fds.empty() ? DataFolder() : fds.back(); }
+    // The folder holding the i-th one walked down.
+    int Holding(size_t i) const { return i == 0 ? DataFolder() : fds[i - 1]; }
 };
+
+// Reads at most `limit` bytes of `fd`; false, with errno set, on an error.
+bool ReadUpTo(int fd, size_t limit, std::string* text) {
+    char buf[65536];
+    while (text->size() < limit) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - text->size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        text->append(buf, static_cast<size_t>(n));
+    }
+    return true;
+}
 
 }  // namespace
 
 bool IsManifestEntry(const std::string& entry) {
-    if (entry.empty() || entry == kManifestName || entry.find('\0') != std::string::npos)
-        return false;
+    if (entry.empty() || entry.size() >= PATH_MAX || entry == kManifestName) return false;
+    for (char c : entry)
+        if (c < 0x20 || c > 0x7e) return false;
     for (const std::string& part : Components(entry))
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part == "." || part == ".." || part.size() > NAME_MAX) return false;
     return true;
 }
 
-bool ReadManifest(const std::string& dir, std::set<std::string>* entries) {
-    const std::string path = dir + "/" + kManifestName;
-    entries->clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || Failed("read", path, errno);
-    std::string text;
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) != 0) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            return Failed("read", path, err);
+std::string Shown(const std::string& text) {
+    constexpr size_t kMaxShown = 60;
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (out.size() >= kMaxShown) return out + "...";
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c <= 0x7e && c != '\\' && c != '"') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
         }
-        text.append(buf, static_cast<size_t>(n));
     }
+    return out;
+}
+
+bool ReadManifest(std::set<std::string>* entries) {
+    const std::string path = DataFolderName() + "/" + kManifestName;
+    entries->clear();
+    // Looked at before it is opened, and opened without waiting: a FIFO or
+    // a device there is never read, nor waited on.
+    struct stat st;
+    if (::fstatat(DataFolder(), kManifestName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || Failed("read", path, errno);
+    const int fd = S_ISREG(st.st_mode)
+                       ? ::openat(DataFolder(), kManifestName,
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                       : -1;
+    if (fd < 0 && S_ISREG(st.st_mode) && errno != ELOOP) return Failed("read", path, errno);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        std::fprintf(stderr, "%s: cannot read %s: it is not a regular file\n",
+                     program_invocation_short_name, path.c_str());
+        return false;
+    }
+    std::string text;
+    const bool read = ReadUpTo(fd, kMaxManifestBytes + 1, &text);
+    const int err = errno;
     ::close(fd);
+    if (!read) return Failed("read", path, err);
+    if (text.size() > kMaxManifestBytes) {
+        std::fprintf(stderr, "%s: %s is over %zu MiB: ignored, so nothing it lists is removed\n",
+                     program_invocation_short_name, path.c_str(), kMaxManifestBytes >> 20);
+        return true;
+    }
+    size_t dropped = 0;
+    std::string firstDropped;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string entry = text.substr(start, end - start);
+        std::string entry = text.substr(start, end - start);
         start = end + 1;
+        if (!entry.empty() && entry.back() == '\r') entry.pop_back();  // a CRLF line end
         if (entry.empty()) continue;
-        if (IsManifestEntry(entry))
+        if (IsManifestEntry(entry)) {
             entries->insert(entry);
-        else
-            std::fprintf(stderr, "%s: %s: ignored \"%s\", not a path inside the folder\n",
-                         program_invocation_short_name, path.c_str(), entry.c_str());
+        } else if (dropped++ == 0) {
+            firstDropped = entry;
+        }
     }
+    if (dropped != 0)
+        std::fprintf(stderr, "%s: %s: ignored %zu %s that name no file it writes, such as \"%s\"\n",
+                     program_invocation_short_name, path.c_str(), dropped,
+                     dropped == 1 ? "entry" : "entries", Shown(firstDropped).c_str());
     return true;
 }
 
-bool RemoveStale(const std::string& dir, const std::string& entry) {
-    const std::string shown = dir + "/" + entry;
-    if (!IsManifestEntry(entry)) return true;  // never reaches out of DIR
+bool RemoveStale(const std::string& entry) {
+    if (!IsManifestEntry(entry)) return true;  // never reaches out of the folder
+    const std::string shown = InFolder(entry);
     const std::vector<std::string> parts = Components(entry);
-    Folders folders;  // fds[i] holds parts[i]
-    const int root = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (root < 0) return Failed("remove", shown, errno);
-    folders.fds.push_back(root);
+    Folders folders;  // fds[i] holds parts[i + 1]
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        const int fd = ::openat(folders.fds.back(), parts[i].c_str(),
+        const int fd = ::openat(folders.Last(), parts[i].c_str(),
                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0) {
             folders.fds.push_back(fd);
@@ -107,32 +163,33 @@ bool RemoveStale(const std::string& dir, const std::string& entry) {
             return Failed("remove", shown, errno);
         // Not a folder: nothing of ours is there, unless a link stands in for it.
         struct stat st;
-        if (::fstatat(folders.fds.back(), parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (::fstatat(folders.Last(), parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISLNK(st.st_mode))
             Kept(shown, "its folder is a link");
         return true;
     }
     struct stat st;
-    if (::fstatat(folders.fds.back(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folders.Last(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT || Failed("remove", shown, errno);
     if (!S_ISREG(st.st_mode)) {
         Kept(shown, "not a regular file");
         return true;
     }
-    if (::unlinkat(folders.fds.back(), parts.back().c_str(), 0) != 0)
+    if (::unlinkat(folders.Last(), parts.back().c_str(), 0) != 0)
         return errno == ENOENT || Failed("remove", shown, errno);
-    // Then its folders, deepest first, as long as each is left empty; DIR stays.
-    for (size_t i = folders.fds.size() - 1; i >= 1; --i)
-        if (::unlinkat(folders.fds[i - 1], parts[i - 1].c_str(), AT_REMOVEDIR) != 0) break;
+    // Then its folders, deepest first, as long as each is left empty; the
+    // data folder stays.
+    for (size_t i = folders.fds.size(); i-- > 0;)
+        if (::unlinkat(folders.Holding(i), parts[i].c_str(), AT_REMOVEDIR) != 0) break;
     return true;
 }
 
-bool WriteManifest(const std::string& dir, const std::set<std::string>& entries) {
+bool WriteManifest(const std::set<std::string>& entries) {
     std::string text;
     for (const std::string& entry : entries) text += entry + "\n";
-    const std::string path = dir + "/" + kManifestName;
-    const int err = ReplaceFile(path, std::vector<uint8_t>(text.begin(), text.end()));
-    return err == 0 || Failed("write", path, err);
+    const int err = ReplaceFileAt(DataFolder(), kManifestName,
+                                  std::vector<uint8_t>(text.begin(), text.end()));
+    return err == 0 || Failed("write", DataFolderName() + "/" + kManifestName, err);
 }
 
 }  // namespace sampledata

@@ -2,34 +2,46 @@
 // folder, '/'-separated, sorted, one a line) of the files the last run
 // wrote. A run removes the listed files it no longer writes, so everything
 // else in the folder (a player's settings, screenshots, logs) is left alone.
-// The manifest is read as untrusted input: an entry that is not a plain
-// relative path inside the folder is ignored, and a removal never goes
-// through a symbolic link.
+// The manifest is read as untrusted input: only a regular file is read,
+// never more than kMaxManifestBytes of it; an entry that could not name a
+// generated file is dropped; and a removal never goes through a link.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
 namespace sampledata {
 
 constexpr const char kManifestName[] = ".generated";
+// Far above any real manifest (a few KB); a longer one is not read.
+constexpr size_t kMaxManifestBytes = 1 << 20;
 
-// Whether `entry` may name a generated file: relative, with no empty, "."
-// or ".." component, and not the manifest itself.
+// Whether `entry` may name a generated file: relative, of printable ASCII,
+// with no empty, "." or ".." component nor one too long for a file name,
+// and not the manifest itself.
 bool IsManifestEntry(const std::string& entry);
 
-// Reads DIR's manifest into `entries` (none when there is no manifest);
-// false, with the reason named on stderr, when it is there but cannot be
-// read. Entries that are not IsManifestEntry are named and left out.
-bool ReadManifest(const std::string& dir, std::set<std::string>* entries);
+// At most the first few dozen characters of `text`, what is not printable
+// ASCII escaped (\xHH), for a message.
+std::string Shown(const std::string& text);
 
-// Removes DIR/entry if it is a regular file reached through DIR's own
-// folders (no links), then those of its folders that are left empty, below
-// DIR. Anything else there (a folder, a link) is kept and named on stderr.
-// False, with the reason named, only when a removal fails.
-bool RemoveStale(const std::string& dir, const std::string& entry);
+// Reads the data folder's manifest into `entries` (none when there is no
+// manifest). False, with the reason named on stderr, when there is one
+// that is not a regular file or cannot be read. A manifest over
+// kMaxManifestBytes is named and lists nothing; entries that are not
+// IsManifestEntry are named together on one line and left out.
+bool ReadManifest(std::set<std::string>* entries);
 
-// Replaces DIR's manifest with `entries`; false, named on stderr, on failure.
-bool WriteManifest(const std::string& dir, const std::set<std::string>& entries);
+// Removes the data folder's `entry` if it is a regular file reached
+// through the folder's own folders (no links), then those of its folders
+// that are left empty, below the data folder. Anything else there (a
+// folder, a link) is kept and named on stderr. False, with the reason
+// named, only when a removal fails.
+bool RemoveStale(const std::string& entry);
+
+// Replaces the data folder's manifest with `entries`; false, named on
+// stderr, on failure.
+bool WriteManifest(const std::set<std::string>& entries);
 
 }  // namespace sampledata

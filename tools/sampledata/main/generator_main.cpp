@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -25,25 +24,6 @@ void Usage(std::FILE* to) {
         program_invocation_short_name);
 }
 
-// The files this run wrote, relative to `dir`; false if one lies outside it.
-bool WrittenEntries(const std::string& dir, std::set<std::string>* entries) {
-    namespace fs = std::filesystem;
-    fs::path base = fs::path(dir).lexically_normal();
-    if (!base.has_filename() && base.has_relative_path()) base = base.parent_path();  // "out/"
-    bool ok = true;
-    for (const std::string& path : sampledata::WrittenPaths()) {
-        const std::string entry = fs::path(path).lexically_relative(base).generic_string();
-        if (sampledata::IsManifestEntry(entry)) {
-            entries->insert(entry);
-        } else {
-            std::fprintf(stderr, "%s: wrote %s, outside %s\n", program_invocation_short_name,
-                         path.c_str(), dir.c_str());
-            ok = false;
-        }
-    }
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,18 +36,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name,
-                     dir.c_str(), ec.message().c_str());
-        return 1;
-    }
+    if (!sampledata::OpenDataFolder(dir)) return 1;
     std::set<std::string> before;
-    if (!sampledata::ReadManifest(dir, &before)) return 1;
+    if (!sampledata::ReadManifest(&before)) return 1;
     bool ok = sampledata::RunAllWriters(dir);
-    std::set<std::string> listed;
-    ok = WrittenEntries(dir, &listed) && ok;
+    std::set<std::string> listed = sampledata::WrittenEntries();
     // A run cut short may not have got to a file it still writes, so it
     // removes nothing. The manifest keeps listing what was not removed, for
     // the next run.
@@ -76,11 +49,11 @@ int main(int argc, char** argv) {
         if (listed.count(entry) != 0) continue;
         if (!complete) {
             listed.insert(entry);
-        } else if (!sampledata::RemoveStale(dir, entry)) {
+        } else if (!sampledata::RemoveStale(entry)) {
             listed.insert(entry);
             ok = false;
         }
     }
-    ok = sampledata::WriteManifest(dir, listed) && ok;
+    ok = sampledata::WriteManifest(listed) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,59 @@
+// Sample data folders for the generator tests: what a folder holds, byte
+// for byte, and a generator run on one. Oskvald's generator is the
+// quickest, so the rules the three share are checked with it.
+#pragma once
+
+#include <map>
+
+#include "desktop_fixture.h"
+
+namespace desktop_test {
+
+using Files = std::map<std::string, std::string>;  // relative path -> bytes
+
+// Every regular file under `dir` (links are not followed).
+inline Files Snapshot(const fs::path& dir) {
+    Files files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && !e.is_symlink())
+            files[fs::relative(e.path(), dir).generic_string()] = Read(e.path());
+    return files;
+}
+
+// What differs between two snapshots, one path a line ("" when equal):
+// the files themselves are too large to print.
+inline std::string Differences(const Files& actual, const Files& expected) {
+    std::string out;
+    for (const auto& [path, bytes] : actual) {
+        auto it = expected.find(path);
+        if (it == expected.end())
+            out += "unexpected " + path + "\n";
+        else if (it->second != bytes)
+            out += "differs " + path + "\n";
+    }
+    for (const auto& [path, bytes] : expected)
+        if (actual.count(path) == 0) out += "missing " + path + "\n";
+    return out;
+}
+
+inline void Put(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs `generator` on `dir` from the folder holding it, so messages name
+// the folder as `dir`'s last part. One that waits is ended 30 s on.
+inline Result Generate(const fs::path& dir, const char* generator = OSKVALD_DATA) {
+    return RunIn(dir.parent_path(), "timeout -s KILL 30 " + Quoted(generator) + " " +
+                                        Quoted(dir.filename().string()));
+}
+
+// The bytes of a literal, zeros and all.
+template <size_t N>
+std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+inline const std::string kSetting = Bytes("\x01\0\x02\n\xff setting");
+inline const std::string kShot = Bytes("BM6\0\0\0 screenshot");
+
+}  // namespace desktop_test
