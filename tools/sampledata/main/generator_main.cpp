@@ -20,7 +20,8 @@ void Usage(std::FILE* to) {
         "usage: %s OUTDIR\n"
         "Writes the game's sample data into OUTDIR (made if missing): a data folder to\n"
         "start the game in. The same bytes on every run. Files it wrote on an earlier run\n"
-        "and writes no longer are removed; other files in OUTDIR are kept.\n",
+        "and writes no longer are removed; other files in OUTDIR are kept. Nothing is\n"
+        "written outside OUTDIR: a link in place of one of its folders stops the run.\n",
         program_invocation_short_name);
 }
 
