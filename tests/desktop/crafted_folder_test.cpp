@@ -101,8 +101,10 @@ const Crafted kCrafted[] = {
      },
      0,
      "play/.generated: ignored 2 entries that name no file it writes, such as "
-     "\"\\x1b[31m" + std::string(52, 'x') + "...\"",
-     false, {kStale}},
+     "\"\\x1b[31m" +
+         std::string(52, 'x') + "...\"",
+     false,
+     {kStale}},
     {"a list with CRLF line ends",
      [](CraftedFolder& f) {
          Put(f.play / kStale, "stale");
@@ -110,7 +112,10 @@ const Crafted kCrafted[] = {
          for (char c : list) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
          Put(f.play / ".generated", crlf);
      },
-     0, "", false, {kStale}},
+     0,
+     "",
+     false,
+     {kStale}},
 };
 
 class CraftedFolderTest : public CraftedFolder, public testing::WithParamInterface<Crafted> {};
@@ -161,7 +166,7 @@ TEST_F(CraftedFolder, RunsAtOnceAndRunsCutShortLeaveWholeFilesOnly) {
     const struct {
         int sig;  // sent to the first run, or 0
         int ms;   // so long after the start
-    } rounds[] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+    } rounds[] = {{0, 0},       {0, 0},       {0, 0},        {0, 0},      {0, 0},
                   {SIGTERM, 5}, {SIGINT, 30}, {SIGTERM, 60}, {SIGHUP, 90}};
     for (const auto& round : rounds) {
         SCOPED_TRACE("signal " + std::to_string(round.sig) + " after " + std::to_string(round.ms) +

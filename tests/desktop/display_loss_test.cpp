@@ -108,7 +108,8 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
     const struct {
         const char* what;
         std::vector<std::string> env;  // on top of the player's environment
-        std::string line;  // the whole line, or its start when it ends in SDL's words
+        std::string line;
+        bool sdlReasonFollows = false;  // the line goes on with SDL's own words
     } cases[] = {
         // Nothing named at all, as in a container or a service: said
         // before the video starts, with nothing of the libraries' before it.
@@ -121,7 +122,7 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
         // A driver named is used as asked, and its failure ends the start
         // (the reason is SDL's).
         {"the X driver asked for, no DISPLAY",
-         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"}, "cannot start the video: "},
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"}, "cannot start the video: ", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(g.name) + ", " + c.what);
@@ -132,7 +133,7 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 1);
         const std::string err = Read(errFile);
-        if (c.line.back() == ' ') {
+        if (c.sdlReasonFollows) {
             const std::string start = program + ": " + c.line;
             EXPECT_EQ(err.substr(0, start.size()), start) << err;
             const size_t end = err.find('\n');

@@ -187,8 +187,8 @@ bool RemoveStale(const std::string& entry) {
 bool WriteManifest(const std::set<std::string>& entries) {
     std::string text;
     for (const std::string& entry : entries) text += entry + "\n";
-    const int err = ReplaceFileAt(DataFolder(), kManifestName,
-                                  std::vector<uint8_t>(text.begin(), text.end()));
+    const int err =
+        ReplaceFileAt(DataFolder(), kManifestName, std::vector<uint8_t>(text.begin(), text.end()));
     return err == 0 || Failed("write", DataFolderName() + "/" + kManifestName, err);
 }
 
