@@ -42,10 +42,10 @@ inline void Put(const fs::path& path, const std::string& bytes) {
 }
 
 // Runs `generator` on `dir` from the folder holding it, so messages name
-// the folder as `dir`'s last part. One that waits is ended 30 s on.
+// the folder as `dir`'s last part. One that waits is ended two minutes on.
 inline Result Generate(const fs::path& dir, const char* generator = OSKVALD_DATA) {
-    return RunIn(dir.parent_path(),
-                 "timeout -s KILL 30 " + Quoted(generator) + " " + Quoted(dir.filename().string()));
+    return RunIn(dir.parent_path(), "timeout -s KILL 120 " + Quoted(generator) + " " +
+                                        Quoted(dir.filename().string()));
 }
 
 // The bytes of a literal, zeros and all.

@@ -150,11 +150,7 @@ bool OpenDataFolder(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     const int fd = ec ? -1 : ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name,
-                     dir.c_str(), ec ? ec.message().c_str() : std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return WriteFailure(dir, ec ? ec.message() : std::strerror(errno));
     g_folder = fd;
     g_folderName = dir;
     while (g_folderName.size() > 1 && g_folderName.back() == '/') g_folderName.pop_back();

@@ -98,21 +98,24 @@ std::string Shown(const std::string& text) {
 bool ReadManifest(std::set<std::string>* entries) {
     const std::string path = DataFolderName() + "/" + kManifestName;
     entries->clear();
-    // Looked at before it is opened, and opened without waiting: a FIFO or
-    // a device there is never read, nor waited on.
-    struct stat st;
-    if (::fstatat(DataFolder(), kManifestName, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || Failed("read", path, errno);
-    const int fd = S_ISREG(st.st_mode)
-                       ? ::openat(DataFolder(), kManifestName,
-                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
-                       : -1;
-    if (fd < 0 && S_ISREG(st.st_mode) && errno != ELOOP) return Failed("read", path, errno);
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0) ::close(fd);
+    const auto notRegular = [&path] {
         std::fprintf(stderr, "%s: cannot read %s: it is not a regular file\n",
                      program_invocation_short_name, path.c_str());
         return false;
+    };
+    // Looked at before it is opened, and opened without waiting: a FIFO or
+    // a device there is never read, nor waited on. Looked at again once
+    // open, in case it was replaced in between.
+    struct stat st;
+    if (::fstatat(DataFolder(), kManifestName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || Failed("read", path, errno);
+    if (!S_ISREG(st.st_mode)) return notRegular();
+    const int fd = ::openat(DataFolder(), kManifestName,
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ELOOP ? notRegular() : Failed("read", path, errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notRegular();
     }
     std::string text;
     const bool read = ReadUpTo(fd, kMaxManifestBytes + 1, &text);
