@@ -53,17 +53,23 @@ TEST(Regenerate, KeepsThePlayersFilesAndRemovesOnlyStaleGeneratedOnes) {
     EXPECT_TRUE(fs::is_symlink(play / "link"));
     EXPECT_EQ(Read(outside / "victim.txt"), "outside");
     EXPECT_EQ(Read(dir.root() / "victim.txt"), "outside");
-    EXPECT_NE(r.err.find("kept play/saves: not a regular file"), std::string::npos) << r.err;
+    // What is kept is named once, with a count and an example.
+    EXPECT_NE(r.err.find("make-oskvald-data: kept 2 listed paths, such as play/link/victim.txt: "
+                         "its folder is a link\n"),
+              std::string::npos)
+        << r.err;
     // The entries that reach out are named together, on one line.
     EXPECT_NE(r.err.find("make-oskvald-data: play/.generated: ignored 6 entries that name no file "
-                         "it writes, such as \"" + (outside / "victim.txt").string() + "\"\n"),
+                         "it writes, such as \"" +
+                         (outside / "victim.txt").string() + "\"\n"),
               std::string::npos)
         << r.err;
 }
 
 // Every generated file edited since is written afresh: no writer leaves a
 // file alone because it is there already. The same bytes come out as in a
-// new folder.
+// new folder. None has a name the games write themselves (settings,
+// screenshots), which a list never removes.
 TEST(Regenerate, EveryGeneratedFileIsWrittenAfresh) {
     for (const char* generator : {BRENNIC_DATA, OSKVALD_DATA, MORVANE_DATA}) {
         Scratch dir;
@@ -71,8 +77,12 @@ TEST(Regenerate, EveryGeneratedFileIsWrittenAfresh) {
         ASSERT_EQ(Generate(fresh, generator).code, 0) << generator;
         ASSERT_EQ(Generate(play, generator).code, 0) << generator;
         const Files generated = Snapshot(fresh);
-        for (const auto& [path, bytes] : generated)
+        for (const auto& [path, bytes] : generated) {
+            const std::string name = fs::path(path).filename().string();
+            EXPECT_TRUE(name.rfind("setting.dat", 0) != 0 && fs::path(name).extension() != ".bmp")
+                << path;
             if (path != ".generated") Put(play / path, "edited");
+        }
         Result r = Generate(play, generator);
         ASSERT_EQ(r.code, 0) << generator << r.err;
         EXPECT_EQ(r.err, "") << generator;

@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "messages.h"
 
 namespace sampledata {
 
@@ -67,11 +70,10 @@ std::string Joined(const std::vector<std::string>& parts, size_t count) {
     return s;
 }
 
-// Names the first file that cannot be written, with the reason, on stderr.
+// Names the first file that cannot be written, with the reason: the
+// failures after it mostly follow from it.
 bool WriteFailure(const std::string& path, const std::string& why) {
-    if (!g_writeFailed)
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name,
-                     path.c_str(), why.c_str());
+    if (!g_writeFailed) Say("cannot write %s: %s", Escaped(path).c_str(), why.c_str());
     g_writeFailed = true;
     return false;
 }
@@ -84,23 +86,30 @@ bool WriteFailure(const std::string& path, int err) {
 // missing and going through no link. Returns -1 when it cannot, with the
 // failure named.
 int OpenFolderOf(const std::vector<std::string>& parts, const std::string& path) {
-    Fd folder(::dup(g_folder));
-    if (folder.get() < 0) return WriteFailure(path, errno), -1;
+    Fd folder(::fcntl(g_folder, F_DUPFD_CLOEXEC, 0));
+    if (folder.get() < 0) {
+        WriteFailure(path, errno);
+        return -1;
+    }
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         const char* name = parts[i].c_str();
         const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         int fd = ::openat(folder.get(), name, flags);
         if (fd < 0 && errno == ENOENT) {
-            if (::mkdirat(folder.get(), name, 0777) != 0 && errno != EEXIST)
-                return WriteFailure(path, errno), -1;
+            if (::mkdirat(folder.get(), name, 0777) != 0 && errno != EEXIST) {
+                WriteFailure(path, errno);
+                return -1;
+            }
             fd = ::openat(folder.get(), name, flags);
         }
         if (fd < 0) {
             const int err = errno;
             struct stat st;
             if (::fstatat(folder.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-                return WriteFailure(g_folderName + "/" + Joined(parts, i + 1), "it is a link"), -1;
-            return WriteFailure(path, err), -1;
+                WriteFailure(g_folderName + "/" + Joined(parts, i + 1), "it is a link");
+            else
+                WriteFailure(path, err);
+            return -1;
         }
         folder.Reset(fd);
     }
@@ -116,6 +125,54 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// The process that made the temporary file `name` (".NAME.PID-N.new", as
+// ReplaceFileAt names them), or 0 when `name` is not one.
+pid_t TempFileMaker(const std::string& name) {
+    constexpr char kEnd[] = ".new";
+    const size_t endSize = sizeof kEnd - 1;
+    if (name.size() <= endSize || name[0] != '.' ||
+        name.compare(name.size() - endSize, endSize, kEnd) != 0)
+        return 0;
+    const std::string stem = name.substr(0, name.size() - endSize);  // .NAME.PID-N
+    const size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot < 2) return 0;  // NAME is never empty
+    const std::string id = stem.substr(dot + 1);
+    const size_t dash = id.find('-');
+    const auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 9 &&
+               s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(id.substr(0, dash)) || !digits(id.substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(id.substr(0, dash)));
+}
+
+// Whether no process `pid` runs on this machine now.
+bool Ended(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes, in the open folder `folder`, the temporary files of runs that
+// have ended without removing them (killed outright, say). Those of a run
+// still going stay: it renames them into place soon.
+void RemoveTemporariesOfEndedRuns(int folder) {
+    const int listing = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0) ::close(listing);
+        return;
+    }
+    std::vector<std::string> left;
+    while (const dirent* e = ::readdir(dir)) {
+        const pid_t maker = TempFileMaker(e->d_name);
+        if (maker != 0 && maker != ::getpid() && Ended(maker)) left.push_back(e->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : left) {
+        struct stat st;
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(folder, name.c_str(), 0);
+    }
 }
 
 // The temporary file being written, removed if the run is interrupted or
@@ -145,6 +202,8 @@ void RemoveTempOnSignals() {
 }
 
 }  // namespace
+
+bool NameWriteFailure(const std::string& path, int err) { return WriteFailure(path, err); }
 
 bool OpenDataFolder(const std::string& dir) {
     std::error_code ec;
@@ -232,5 +291,28 @@ bool Written(const std::string& path) {
 }
 
 const std::set<std::string>& WrittenEntries() { return Entries(); }
+
+void RemoveLeftTemporaries() {
+    if (g_folder < 0) return;
+    std::set<std::string> folders = {""};
+    for (const std::string& entry : Entries()) {
+        const size_t slash = entry.rfind('/');
+        if (slash != std::string::npos) folders.insert(entry.substr(0, slash));
+    }
+    for (const std::string& path : folders) {
+        // Reached as the files were, through no link; a folder that is no
+        // longer there has nothing to remove.
+        Fd folder(::fcntl(g_folder, F_DUPFD_CLOEXEC, 0));
+        size_t start = 0;
+        while (folder.get() >= 0 && start < path.size()) {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            folder.Reset(::openat(folder.get(), path.substr(start, end - start).c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            start = end + 1;
+        }
+        if (folder.get() >= 0) RemoveTemporariesOfEndedRuns(folder.get());
+    }
+}
 
 }  // namespace sampledata

@@ -29,12 +29,22 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteFile(const std::string& path, const std::string& text);
 // Whether a WriteFile has failed in this process.
 bool WriteFailed();
+// Names `path` as a file that cannot be written, for the reason `err`,
+// unless a failure was named before: the first one is the one to fix.
+// Always false.
+bool NameWriteFailure(const std::string& path, int err);
 
 // Whether this run has written `path`.
 bool Written(const std::string& path);
 // Every file this run has written, relative to the data folder,
 // '/'-separated.
 const std::set<std::string>& WrittenEntries();
+
+// Removes the temporary files that runs which have ended left behind (a
+// run killed outright cannot remove its own), in the data folder and in
+// every folder this run has written a file into. Those of runs still
+// going are left to them.
+void RemoveLeftTemporaries();
 
 // Replaces `name` in the open folder `folder` with `bytes`, by way of a
 // new temporary file beside it (made with the usual permissions); on

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "files.h"
+#include "messages.h"
 
 namespace sampledata {
 
@@ -28,17 +28,23 @@ std::vector<std::string> Components(const std::string& entry) {
     return parts;
 }
 
-// The data folder's `entry` as a message shows it.
-std::string InFolder(const std::string& entry) { return DataFolderName() + "/" + Shown(entry); }
-
-bool Failed(const char* what, const std::string& path, int err) {
-    std::fprintf(stderr, "%s: cannot %s %s: %s\n", program_invocation_short_name, what,
-                 path.c_str(), std::strerror(err ? err : EIO));
-    return false;
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-void Kept(const std::string& path, const char* why) {
-    std::fprintf(stderr, "%s: kept %s: %s\n", program_invocation_short_name, path.c_str(), why);
+bool EndsWithNoCase(const std::string& s, const char* end) {
+    const size_t n = std::strlen(end);
+    return s.size() >= n && strcasecmp(s.c_str() + s.size() - n, end) == 0;
+}
+
+// The data folder's `entry` as a message shows it.
+std::string InFolder(const std::string& entry) {
+    return Escaped(DataFolderName()) + "/" + Shown(entry);
+}
+
+bool Failed(const char* what, const std::string& path, int err) {
+    Say("cannot %s %s: %s", what, Escaped(path).c_str(), std::strerror(err ? err : EIO));
+    return false;
 }
 
 // The folders a removal walks down below the data folder, closed when it
@@ -67,7 +73,77 @@ bool ReadUpTo(int fd, size_t limit, std::string* text) {
     return true;
 }
 
+// What became of a stale entry.
+struct Removal {
+    enum { kGone, kKept, kFailed } outcome = kGone;
+    std::string why;  // kKept: why it stays; kFailed: the system's reason
+};
+
+Removal Kept(const char* why) { return {Removal::kKept, why}; }
+Removal FailedWith(int err) { return {Removal::kFailed, std::strerror(err ? err : EIO)}; }
+
+// Removes the data folder's `entry` (a valid manifest entry) if it is a
+// regular file reached through the folder's own folders, then its folders
+// that are left empty.
+Removal RemoveStale(const std::string& entry) {
+    const std::vector<std::string> parts = Components(entry);
+    Folders folders;  // fds[i] holds parts[i + 1]
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const int fd = ::openat(folders.Last(), parts[i].c_str(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            folders.fds.push_back(fd);
+            continue;
+        }
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return FailedWith(errno);
+        // Not a folder: nothing of ours is there, unless a link stands in for it.
+        struct stat st;
+        if (::fstatat(folders.Last(), parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(st.st_mode))
+            return Kept("its folder is a link");
+        return {};
+    }
+    struct stat st;
+    if (::fstatat(folders.Last(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Removal{} : FailedWith(errno);
+    if (!S_ISREG(st.st_mode)) return Kept("not a regular file");
+    if (::unlinkat(folders.Last(), parts.back().c_str(), 0) != 0)
+        return errno == ENOENT ? Removal{} : FailedWith(errno);
+    // Then its folders, deepest first, as long as each is left empty; the
+    // data folder stays.
+    for (size_t i = folders.fds.size(); i-- > 0;)
+        if (::unlinkat(folders.Holding(i), parts[i].c_str(), AT_REMOVEDIR) != 0) break;
+    return {};
+}
+
+// Entries that fared alike, named on one line however many there are.
+struct Tally {
+    size_t count = 0;
+    std::string first, why;  // the first one, and what became of it
+    void Add(const std::string& entry, const std::string& reason) {
+        if (count++ == 0) {
+            first = entry;
+            why = reason;
+        }
+    }
+    // "<verb> <the one>: <why>", or "<verb> <count> <what>, such as ...".
+    void Report(const char* verb, const char* what) const {
+        if (count == 1)
+            Say("%s %s: %s", verb, InFolder(first).c_str(), why.c_str());
+        else if (count > 1)
+            Say("%s %zu %s, such as %s: %s", verb, count, what, InFolder(first).c_str(),
+                why.c_str());
+    }
+};
+
 }  // namespace
+
+bool IsGamesOwnFile(const std::string& entry) {
+    const size_t slash = entry.rfind('/');
+    const std::string name = slash == std::string::npos ? entry : entry.substr(slash + 1);
+    return name == "setting.dat" || StartsWith(name, "setting.dat.tmp") ||
+           EndsWithNoCase(name, ".bmp");
+}
 
 bool IsManifestEntry(const std::string& entry) {
     if (entry.empty() || entry.size() >= PATH_MAX || entry == kManifestName) return false;
@@ -75,32 +151,14 @@ bool IsManifestEntry(const std::string& entry) {
         if (c < 0x20 || c > 0x7e) return false;
     for (const std::string& part : Components(entry))
         if (part.empty() || part == "." || part == ".." || part.size() > NAME_MAX) return false;
-    return true;
-}
-
-std::string Shown(const std::string& text) {
-    constexpr size_t kMaxShown = 60;
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (out.size() >= kMaxShown) return out + "...";
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c <= 0x7e && c != '\\' && c != '"') {
-            out += static_cast<char>(c);
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    return out;
+    return !IsGamesOwnFile(entry);
 }
 
 bool ReadManifest(std::set<std::string>* entries) {
     const std::string path = DataFolderName() + "/" + kManifestName;
     entries->clear();
     const auto notRegular = [&path] {
-        std::fprintf(stderr, "%s: cannot read %s: it is not a regular file\n",
-                     program_invocation_short_name, path.c_str());
+        Say("cannot read %s: it is not a regular file", Escaped(path).c_str());
         return false;
     };
     // Looked at before it is opened, and opened without waiting: a FIFO or
@@ -123,8 +181,8 @@ bool ReadManifest(std::set<std::string>* entries) {
     ::close(fd);
     if (!read) return Failed("read", path, err);
     if (text.size() > kMaxManifestBytes) {
-        std::fprintf(stderr, "%s: %s is over %zu MiB: ignored, so nothing it lists is removed\n",
-                     program_invocation_short_name, path.c_str(), kMaxManifestBytes >> 20);
+        Say("%s is over %zu MiB: ignored, so nothing it lists is removed", Escaped(path).c_str(),
+            kMaxManifestBytes >> 20);
         return true;
     }
     size_t dropped = 0;
@@ -144,47 +202,25 @@ bool ReadManifest(std::set<std::string>* entries) {
         }
     }
     if (dropped != 0)
-        std::fprintf(stderr, "%s: %s: ignored %zu %s that name no file it writes, such as \"%s\"\n",
-                     program_invocation_short_name, path.c_str(), dropped,
-                     dropped == 1 ? "entry" : "entries", Shown(firstDropped).c_str());
+        Say("%s: ignored %zu %s that name no file it writes, such as \"%s\"", Escaped(path).c_str(),
+            dropped, dropped == 1 ? "entry" : "entries", Shown(firstDropped).c_str());
     return true;
 }
 
-bool RemoveStale(const std::string& entry) {
-    if (!IsManifestEntry(entry)) return true;  // never reaches out of the folder
-    const std::string shown = InFolder(entry);
-    const std::vector<std::string> parts = Components(entry);
-    Folders folders;  // fds[i] holds parts[i + 1]
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        const int fd = ::openat(folders.Last(), parts[i].c_str(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            folders.fds.push_back(fd);
-            continue;
+bool RemoveStaleEntries(const std::set<std::string>& stale, std::set<std::string>* stillListed) {
+    Tally kept, failed;
+    for (const std::string& entry : stale) {
+        if (!IsManifestEntry(entry)) continue;  // never reaches out of the folder
+        const Removal r = RemoveStale(entry);
+        if (r.outcome == Removal::kKept) kept.Add(entry, r.why);
+        if (r.outcome == Removal::kFailed) {
+            failed.Add(entry, r.why);
+            stillListed->insert(entry);
         }
-        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
-            return Failed("remove", shown, errno);
-        // Not a folder: nothing of ours is there, unless a link stands in for it.
-        struct stat st;
-        if (::fstatat(folders.Last(), parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(st.st_mode))
-            Kept(shown, "its folder is a link");
-        return true;
     }
-    struct stat st;
-    if (::fstatat(folders.Last(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || Failed("remove", shown, errno);
-    if (!S_ISREG(st.st_mode)) {
-        Kept(shown, "not a regular file");
-        return true;
-    }
-    if (::unlinkat(folders.Last(), parts.back().c_str(), 0) != 0)
-        return errno == ENOENT || Failed("remove", shown, errno);
-    // Then its folders, deepest first, as long as each is left empty; the
-    // data folder stays.
-    for (size_t i = folders.fds.size(); i-- > 0;)
-        if (::unlinkat(folders.Holding(i), parts[i].c_str(), AT_REMOVEDIR) != 0) break;
-    return true;
+    kept.Report("kept", "listed paths");
+    failed.Report("cannot remove", "listed files");
+    return failed.count == 0;
 }
 
 bool WriteManifest(const std::set<std::string>& entries) {
@@ -192,7 +228,7 @@ bool WriteManifest(const std::set<std::string>& entries) {
     for (const std::string& entry : entries) text += entry + "\n";
     const int err =
         ReplaceFileAt(DataFolder(), kManifestName, std::vector<uint8_t>(text.begin(), text.end()));
-    return err == 0 || Failed("write", DataFolderName() + "/" + kManifestName, err);
+    return err == 0 || NameWriteFailure(DataFolderName() + "/" + kManifestName, err);
 }
 
 }  // namespace sampledata

@@ -17,14 +17,15 @@ constexpr const char kManifestName[] = ".generated";
 // Far above any real manifest (a few KB); a longer one is not read.
 constexpr size_t kMaxManifestBytes = 1 << 20;
 
+// Whether `entry` names a file the games themselves write in their data
+// folder: their settings ("setting.dat", and "setting.dat.tmp..." while it
+// is saved) and screenshots ("*.bmp"). No generator writes such a name.
+bool IsGamesOwnFile(const std::string& entry);
+
 // Whether `entry` may name a generated file: relative, of printable ASCII,
 // with no empty, "." or ".." component nor one too long for a file name,
-// and not the manifest itself.
+// neither the manifest itself nor one of the games' own files.
 bool IsManifestEntry(const std::string& entry);
-
-// At most the first few dozen characters of `text`, what is not printable
-// ASCII escaped (\xHH), for a message.
-std::string Shown(const std::string& text);
 
 // Reads the data folder's manifest into `entries` (none when there is no
 // manifest). False, with the reason named on stderr, when there is one
@@ -33,12 +34,14 @@ std::string Shown(const std::string& text);
 // IsManifestEntry are named together on one line and left out.
 bool ReadManifest(std::set<std::string>* entries);
 
-// Removes the data folder's `entry` if it is a regular file reached
-// through the folder's own folders (no links), then those of its folders
-// that are left empty, below the data folder. Anything else there (a
-// folder, a link) is kept and named on stderr. False, with the reason
-// named, only when a removal fails.
-bool RemoveStale(const std::string& entry);
+// Removes each of `stale` that is a regular file reached through the data
+// folder's own folders (no links), then those of its folders that are left
+// empty, below the data folder. Anything else there (a folder, a link) is
+// kept. What is kept, and what cannot be removed, is named on one line
+// each, with a count and an example. Entries whose removal failed are
+// added to `stillListed`, for the next run to try again; false when there
+// are any.
+bool RemoveStaleEntries(const std::set<std::string>& stale, std::set<std::string>* stillListed);
 
 // Replaces the data folder's manifest with `entries`; false, named on
 // stderr, on failure.

@@ -1,8 +1,8 @@
 #include "registry.h"
 
 #include "files.h"
+#include "messages.h"
 
-#include <cstdio>
 #include <map>
 
 namespace sampledata {
@@ -21,7 +21,7 @@ bool RunAllWriters(const std::string& dataDir) {
         // A file that cannot be written has been named; the rest would
         // most likely fail the same way.
         if (!writer(dataDir)) {
-            if (!WriteFailed()) std::fprintf(stderr, "sample data: %s failed\n", name.c_str());
+            if (!WriteFailed()) Say("writing %s failed", name.c_str());
             return false;
         }
     }

@@ -2,7 +2,7 @@
 // The same bytes on every run. Rerun on a folder it wrote before, it
 // rewrites its files and removes those it wrote then and writes no longer
 // (listed in the folder's manifest); nothing else in the folder is touched.
-#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -10,6 +10,7 @@
 
 #include "files.h"
 #include "manifest.h"
+#include "messages.h"
 #include "registry.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Usage(std::FILE* to) {
         "start the game in. The same bytes on every run. Files it wrote on an earlier run\n"
         "and writes no longer are removed; other files in OUTDIR are kept. Nothing is\n"
         "written outside OUTDIR: a link in place of one of its folders stops the run.\n",
-        program_invocation_short_name);
+        sampledata::Escaped(program_invocation_short_name).c_str());
 }
 
 }  // namespace
@@ -36,25 +37,28 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    // Past a file-size limit a write then fails (EFBIG) and is named like
+    // any other, instead of the signal ending the run mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string dir = argv[1];
     if (!sampledata::OpenDataFolder(dir)) return 1;
     std::set<std::string> before;
     if (!sampledata::ReadManifest(&before)) return 1;
     bool ok = sampledata::RunAllWriters(dir);
+    sampledata::RemoveLeftTemporaries();
     std::set<std::string> listed = sampledata::WrittenEntries();
-    // A run cut short may not have got to a file it still writes, so it
-    // removes nothing. The manifest keeps listing what was not removed, for
-    // the next run.
-    const bool complete = ok;
-    for (const std::string& entry : before) {
-        if (listed.count(entry) != 0) continue;
-        if (!complete) {
-            listed.insert(entry);
-        } else if (!sampledata::RemoveStale(entry)) {
-            listed.insert(entry);
-            ok = false;
-        }
+    std::set<std::string> stale;
+    for (const std::string& entry : before)
+        if (listed.count(entry) == 0) stale.insert(entry);
+    if (ok) {
+        // Only a complete run knows what it writes no longer; a failed
+        // removal stays listed, for the next run to try again.
+        ok = sampledata::RemoveStaleEntries(stale, &listed);
+        return sampledata::WriteManifest(listed) && ok ? 0 : 1;
     }
-    ok = sampledata::WriteManifest(listed) && ok;
-    return ok ? 0 : 1;
+    // A run cut short may not have got to a file it still writes: it keeps
+    // the old list, and adds to it only what it wrote that was not listed.
+    listed.insert(stale.begin(), stale.end());
+    if (listed != before) sampledata::WriteManifest(listed);
+    return 1;
 }

@@ -1,0 +1,52 @@
+/* Faults put into a program's file calls, for the tests that run the
+ * sample-data generator with LD_PRELOAD naming this library:
+ *   FAULT_SIGNAL_AT_RENAME=N:SIG  the N-th renameat (counting from 1) first
+ *                                 raises signal SIG, while the file to be
+ *                                 renamed is written and not yet in place;
+ *   FAULT_UNLINK_PREFIX=P         unlinkat of a file whose name starts
+ *                                 with P fails with EACCES, as a removal
+ *                                 the system refuses.
+ * Everything else goes to the C library's own calls. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+
+static long signal_at;
+static int signal_number;
+static const char* unlink_prefix;
+
+__attribute__((constructor)) static void read_faults(void) {
+    const char* at = getenv("FAULT_SIGNAL_AT_RENAME");
+    if (at) {
+        char* colon = NULL;
+        signal_at = strtol(at, &colon, 10);
+        if (colon && *colon == ':') signal_number = atoi(colon + 1);
+    }
+    unlink_prefix = getenv("FAULT_UNLINK_PREFIX");
+}
+
+int renameat(int old_dir, const char* old_path, int new_dir, const char* new_path) {
+    static int (*real)(int, const char*, int, const char*);
+    static long calls;
+    if (!real) real = (int (*)(int, const char*, int, const char*))dlsym(RTLD_NEXT, "renameat");
+    if (signal_number > 0 && ++calls == signal_at) raise(signal_number);
+    return real(old_dir, old_path, new_dir, new_path);
+}
+
+int unlinkat(int dir, const char* path, int flags) {
+    static int (*real)(int, const char*, int);
+    if (!real) real = (int (*)(int, const char*, int))dlsym(RTLD_NEXT, "unlinkat");
+    if (unlink_prefix && !(flags & AT_REMOVEDIR)) {
+        const char* slash = strrchr(path, '/');
+        const char* name = slash ? slash + 1 : path;
+        if (strncmp(name, unlink_prefix, strlen(unlink_prefix)) == 0) {
+            errno = EACCES;
+            return -1;
+        }
+    }
+    return real(dir, path, flags);
+}
