@@ -243,6 +243,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, CraftedFolderTest, testing::ValuesIn(kCrafted),
                              return name;
                          });
 
+// A folder, and a program, named with bytes that would steer a terminal:
+// the run's line shows them escaped, as it shows bytes from the list.
+TEST(CraftedNames, NamesFromTheCommandLineArePrintedEscaped) {
+    Scratch dir;
+    const std::string folder = "pl\x1b[2Jay\\", program = "make\x07-data";
+    fs::create_directory(dir.root() / "own");
+    fs::create_directory(dir.root() / folder);
+    fs::create_directory_symlink(dir.root() / "own", dir.root() / folder / "data");
+    fs::create_symlink(OSKVALD_DATA, dir.root() / program);
+    const Result r = RunIn(dir.root(), "./" + Quoted(program) + " " + Quoted(folder));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "make\\x07-data: cannot write pl\\x1b[2Jay\\x5c/data: it is a link\n");
+}
+
 // The environment that puts faults into a generator run's file calls
 // (fault_shim.c): FAULT_... settings with the library preloaded.
 std::vector<std::string> WithFaults(std::vector<std::string> faults) {
