@@ -59,8 +59,11 @@ enum class OverLimit { kRefuse, kKeepFirst };
 // `over` says; false when it cannot be opened or read, or is refused.
 bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out,
                      size_t maxBytes = SIZE_MAX, OverLimit over = OverLimit::kRefuse);
-// Errors for the user: one stderr line led by the program's name.
+// Errors for the user: one stderr line led by the program's name (escaped).
 const char* ProgramName();
+// Text from outside the kit (paths, the environment, a library's words) as
+// it is printed: KitEscapeBytes.
+std::string Escaped(const std::string& text);
 void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A data file that failed to load: the system's reason when it cannot be
 // opened, else "not a valid <what>" (what: "PNG picture", ...; null when

@@ -21,19 +21,47 @@ const Game kGames[] = {
 
 // With no data folder the window program says which folder it looked for,
 // where, and how to make the sample data, and exits 1 before it opens a
-// window: with no video driver to be had, it never gets to try.
+// window: with no video driver to be had, it never gets to try. The
+// folder's and the program's names are printed escaped, as either may hold
+// bytes a terminal would act on.
 TEST(DesktopPrograms, MissingDataFolderExitsOneBeforeAnyWindow) {
+    const struct {
+        const char* what;
+        std::string folder;  // started there, inside the scratch folder
+        std::string link;    // started through a link of this name ("": the program)
+        std::string shownFolder, shownLink;
+    } starts[] = {
+        {"as installed", "", "", "", ""},
+        {"in a folder named with an escape sequence", "a\x1b[2Jb", "", "a\\x1b[2Jb", ""},
+        {"through a link named with an escape sequence", "", "game\x1b]0;x\x07", "",
+         "game\\x1b]0;x\\x07"},
+    };
     for (const Game& g : kGames) {
-        Scratch dir;
-        const std::string cwd = fs::canonical(dir.root()).string();
-        Result r = RunIn(dir.root(), "SDL_VIDEODRIVER=none " + Quoted(g.window));
-        EXPECT_EQ(r.code, 1) << g.name;
-        const std::string name = fs::path(g.window).filename().string();
-        EXPECT_EQ(r.err.rfind(name + ": no \"data\" folder in " + cwd + ";", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find("./play.sh " + std::string(g.name)), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("make-" + std::string(g.name) + "-data DIR"), std::string::npos)
-            << r.err;
-        EXPECT_EQ(r.err.find("SDL"), std::string::npos) << r.err;
+        for (const auto& s : starts) {
+            SCOPED_TRACE(std::string(g.name) + ", " + s.what);
+            Scratch dir;
+            const fs::path here = dir.root() / s.folder;
+            fs::create_directories(here);
+            std::string program = g.window;
+            std::string name = fs::path(g.window).filename().string();
+            if (!s.link.empty()) {
+                fs::create_symlink(g.window, dir.root() / s.link);
+                program = (dir.root() / s.link).string();
+                name = s.shownLink;
+            }
+            const std::string cwd =
+                fs::canonical(dir.root()).string() + (s.folder.empty() ? "" : "/" + s.shownFolder);
+            Result r = RunIn(here, "SDL_VIDEODRIVER=none " + Quoted(program));
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.err.rfind(name + ": no \"data\" folder in " + cwd + ";", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find("\n" + name + ": to make sample data: ./play.sh " + g.name),
+                      std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find("make-" + std::string(g.name) + "-data DIR"), std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.err.find("SDL"), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        }
     }
     // Morvane needs its "graphics" folder beside "data" (found case-blind).
     Scratch dir;

@@ -113,21 +113,36 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
     } cases[] = {
         // Nothing named at all, as in a container or a service: said
         // before the video starts, with nothing of the libraries' before it.
-        {"no DISPLAY, no runtime folder", {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
+        {"no DISPLAY, no runtime folder",
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
          "no display to show the window on: DISPLAY is not set"},
-        {"no DISPLAY", {"DISPLAY", "WAYLAND_DISPLAY"},
+        {"no DISPLAY",
+         {"DISPLAY", "WAYLAND_DISPLAY"},
          "no display to show the window on: DISPLAY is not set"},
-        {"DISPLAY with no server", {"DISPLAY=" + vacant, "WAYLAND_DISPLAY"},
+        {"DISPLAY with no server",
+         {"DISPLAY=" + vacant, "WAYLAND_DISPLAY"},
          "no display to show the window on: cannot open the display " + vacant},
+        // Only an X display named: no other driver is tried after X, so no
+        // library complains about the missing runtime folder.
+        {"DISPLAY with no server, no runtime folder",
+         {"DISPLAY=" + vacant, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
+         "no display to show the window on: cannot open the display " + vacant},
+        // The environment's bytes reach the terminal escaped.
+        {"DISPLAY holding an escape sequence",
+         {"DISPLAY=" + vacant + "\x1b[2J", "WAYLAND_DISPLAY"},
+         "no display to show the window on: cannot open the display " + vacant + "\\x1b[2J"},
         // A driver named is used as asked, and its failure ends the start
         // (the reason is SDL's).
         {"the X driver asked for, no DISPLAY",
-         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"}, "cannot start the video: ", true},
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"},
+         "cannot start the video: ",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(g.name) + ", " + c.what);
         const fs::path errFile = scratch.root() / "stderr.txt";
-        const pid_t game = Spawn({g.program}, data, PlayerEnvironment(scratch.root(), c.env), errFile);
+        const pid_t game =
+            Spawn({g.program}, data, PlayerEnvironment(scratch.root(), c.env), errFile);
         const int status = EndedWithin(game, std::chrono::seconds(30));
         ASSERT_NE(status, -1) << "still running 30 s later, with no window to show";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);

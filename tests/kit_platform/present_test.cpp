@@ -1,10 +1,13 @@
 // What the backends do with the presented picture and the screen mode: the
 // headless shots, and the SDL window backend on SDL's dummy video driver
 // and on an X server of the test's own.
+#include <SDL.h>
 #include <png.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 
 #include "internal.h"
 #include "platform/platform.h"
@@ -132,6 +135,51 @@ TEST(WindowBackend, StartsPresentsAndEnds) {
     EXPECT_EQ(ProcessMessage(), -1);
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// SDL is asked for its X driver alone exactly when only an X display is
+// named; otherwise it makes its own choice or takes the driver named, also
+// right after X alone was asked for.
+TEST(WindowBackend, OnlyAnXDisplayNamedAsksForX11Alone) {
+    const char* const kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : kNames) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    const struct {
+        const char* env[3];  // as kNames; null: unset
+        bool alone;
+        const char* driver;  // what SDL then reads as the driver asked for (null: none)
+    } cases[] = {
+        {{":5", nullptr, nullptr}, true, "x11"},
+        {{":5", nullptr, "dummy"}, false, "dummy"},
+        {{":5", "", ""}, true, "x11"},  // empty names nothing
+        {{":5", "wayland-0", nullptr}, false, nullptr},
+        {{"", nullptr, nullptr}, false, nullptr},
+        {{nullptr, "wayland-0", nullptr}, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string what;
+        for (size_t i = 0; i < std::size(kNames); ++i) {
+            what += std::string(" ") + kNames[i] + (c.env[i] ? "=" + std::string(c.env[i]) : "");
+            if (c.env[i])
+                ::setenv(kNames[i], c.env[i], 1);
+            else
+                ::unsetenv(kNames[i]);
+        }
+        SCOPED_TRACE(what);
+        EXPECT_EQ(kit::platform::AskForX11Alone(), c.alone);
+        const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        EXPECT_EQ(driver ? std::string(driver) : "(none)", c.driver ? c.driver : "(none)");
+    }
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        if (saved[i])
+            ::setenv(kNames[i], saved[i]->c_str(), 1);
+        else
+            ::unsetenv(kNames[i]);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // A window shows a deferred whole-screen doubling from its source: every

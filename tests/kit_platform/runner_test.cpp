@@ -73,6 +73,26 @@ TEST(Runner, RejectsBadOptions) {
     std::string error;
     Parse({"--input", "bad.txt"}, &opt, &error);
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    // What the command line gave is echoed escaped: no byte of it reaches
+    // the terminal as a control.
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } echoed[] = {
+        {{"--frames", "1\x1b[2J"}, "--frames wants a count, got '1\\x1b[2J'"},
+        {{"--seed", "\\\x07"}, "--seed wants 0..4294967295, got '\\\\\\x07'"},
+        {{"--\x1b[2J", "1"}, "unknown option --\\x1b[2J"},
+        {{"--shots\x9b"}, "missing value after --shots\\x9b"},
+        {{"--input", "no\x1b.txt"}, "cannot read the input script no\\x1b.txt"},
+        {{"--log", "no\x1b/l.log"},
+         "cannot write the log no\\x1b/l.log: No such file or directory"},
+    };
+    for (const auto& c : echoed) {
+        KitRunOptions echoOpt;
+        std::string echoError;
+        EXPECT_FALSE(Parse(c.args, &echoOpt, &echoError));
+        EXPECT_EQ(echoError, c.error);
+    }
 }
 
 int RunDemo(const std::string& args) {

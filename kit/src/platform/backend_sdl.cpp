@@ -77,13 +77,21 @@ std::string DisplayNamed() {
 }
 
 // When no driver was asked for, SDL falls back to one that shows nothing if
-// it finds no display, and the game would run unseen for ever. What the
-// start missed then ("" when the window can be seen, or a driver was named).
-std::string DisplayMissed() {
-    if (VideoDriverNamed() || !InvisibleVideoDriver(SDL_GetCurrentVideoDriver())) return "";
-    const std::string display = DisplayNamed();
-    return display.empty() ? "DISPLAY is not set" : "cannot open the display " + display;
+// it finds no display, and the game would run unseen for ever.
+bool DisplayMissed() {
+    return !VideoDriverNamed() && InvisibleVideoDriver(SDL_GetCurrentVideoDriver());
 }
+
+// Every way the start finds nothing to show the window on is said alike.
+void ReportNoDisplay() {
+    const std::string display = DisplayNamed();
+    const std::string reason =
+        display.empty() ? "DISPLAY is not set" : "cannot open the display " + kit::Escaped(display);
+    kit::ReportError("no display to show the window on: %s", reason.c_str());
+}
+
+// SDL's reason for a failure; it may quote the environment.
+std::string SdlReason() { return kit::Escaped(SDL_GetError()); }
 
 // Renderer names of OpenGL stacks that rasterize on the processor.
 bool SoftwareGl(const std::string& renderer) {
@@ -115,6 +123,7 @@ std::string ProbeGlRenderer() {
             dup2(quiet, STDERR_FILENO);
         }
         const char* name = nullptr;
+        AskForX11Alone();
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
             SDL_Window* w =
                 SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -195,9 +204,10 @@ public:
 
     bool Start(int w, int h) override {
         if (NothingToShowOn()) {  // said before the video starts
-            kit::ReportError("no display to show the window on: DISPLAY is not set");
+            ReportNoDisplay();
             return false;
         }
+        const bool x11Alone = AskForX11Alone();
         // The kit draws every frame itself, so the window only has to show
         // it. A graphics card scales it (and fills a full screen) for free
         // through SDL's renderer; a software OpenGL stack costs several times
@@ -223,13 +233,16 @@ public:
         const bool videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
         ReleaseX11Display();  // SDL has a connection of its own now
         if (!videoStarted) {
-            kit::ReportError("cannot start the video: %s", SDL_GetError());
+            // X alone fails to start when its display cannot be opened.
+            if (x11Alone)
+                ReportNoDisplay();
+            else
+                kit::ReportError("cannot start the video: %s", SdlReason().c_str());
             return false;
         }
         inited_ = SDL_INIT_VIDEO;
-        const std::string missed = DisplayMissed();
-        if (!missed.empty()) {
-            kit::ReportError("no display to show the window on: %s", missed.c_str());
+        if (DisplayMissed()) {
+            ReportNoDisplay();
             Stop();
             return false;
         }
@@ -245,7 +258,7 @@ public:
                 SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  WindowW(w), WindowH(h), rendererFlags);
         if (!window_) {
-            kit::ReportError("cannot open a window: %s", SDL_GetError());
+            kit::ReportError("cannot open a window: %s", SdlReason().c_str());
             Stop();
             return false;
         }
@@ -259,7 +272,7 @@ public:
             }
         }
         if (!renderer_ && !SDL_GetWindowSurface(window_)) {
-            kit::ReportError("cannot draw into the window: %s", SDL_GetError());
+            kit::ReportError("cannot draw into the window: %s", SdlReason().c_str());
             Stop();
             return false;
         }
@@ -429,7 +442,7 @@ private:
 
     void OpenAudio() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "kit: no sound: %s\n", SDL_GetError());
+            std::fprintf(stderr, "kit: no sound: %s\n", SdlReason().c_str());
             return;
         }
         inited_ |= SDL_INIT_AUDIO;
@@ -442,7 +455,7 @@ private:
         SDL_AudioSpec have{};
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if needed
         if (!audio_) {
-            std::fprintf(stderr, "kit: no sound: %s\n", SDL_GetError());
+            std::fprintf(stderr, "kit: no sound: %s\n", SdlReason().c_str());
             return;
         }
         SDL_PauseAudioDevice(audio_, 0);
@@ -580,8 +593,23 @@ std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(
 
 bool NothingToShowOn() { return !VideoDriverNamed() && DisplayNamed().empty(); }
 
+bool AskForX11Alone() {
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool alone = !VideoDriverNamed() && x && *x && !(wayland && *wayland);
+    // Overriding, as an empty SDL_VIDEODRIVER (which names no driver) would
+    // win over an ordinary hint; taken back when the rule no longer holds.
+    if (alone)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return alone;
+}
+
 bool SdlFullScreenPossible() {
-    if (NothingToShowOn() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (NothingToShowOn()) return false;
+    AskForX11Alone();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_DisplayMode mode;
     bool ok = SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -593,6 +621,7 @@ void SdlMessageBox(const char* title, const char* text) {
     SDL_Window* owner = b ? static_cast<SDL_Window*>(b->WindowHandle()) : nullptr;
     if (!owner) {
         if (NothingToShowOn()) return;  // the text is on stderr already
+        AskForX11Alone();
         // No window: nothing to watch, and no signal handlers of SDL's keep
         // a termination signal from ending the program.
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);

@@ -24,7 +24,7 @@ void OpenLog(const std::string& path) {
     }
     if (path.empty()) return;
     gLog = std::fopen(path.c_str(), "w");
-    if (!gLog) std::fprintf(stderr, "kit: cannot write the log %s\n", path.c_str());
+    if (!gLog) std::fprintf(stderr, "kit: cannot write the log %s\n", Escaped(path).c_str());
 }
 
 void FlushLog() {

@@ -101,6 +101,12 @@ Backend* CurrentBackend();  // null before DxLib_Init and after DxLib_End
 // them starts SDL's video, whose libraries would print complaints of their
 // own.
 bool NothingToShowOn();
+// With only an X display named (DISPLAY set, WAYLAND_DISPLAY not, no driver
+// in SDL_VIDEODRIVER) asks SDL for its X driver alone: once X failed, SDL
+// would try Wayland, whose library complains on stderr of a missing runtime
+// folder. Called before every start of SDL's video; true when X alone was
+// asked for, so that its failure is the display's.
+bool AskForX11Alone();
 bool SdlFullScreenPossible();
 void SdlMessageBox(const char* title, const char* text);
 bool SdlShiftHeld();  // Shift on the keyboard now, before any window

@@ -1,8 +1,9 @@
 // Errors the user should see: one line on stderr each, led by the
 // program's name, for files that cannot be loaded, are damaged or cannot be
-// written and for the games' message boxes. Paths are escaped (a path may
-// be built from a damaged file's bytes). Headless runs print the same
-// lines; the call log is not touched.
+// written and for the games' message boxes. Paths and the program's name
+// are escaped (a path may be built from a damaged file's bytes, the name
+// comes from argv[0]). Headless runs print the same lines; the call log is
+// not touched.
 #include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,13 +42,6 @@ std::string LoadProblem(const std::string& path, const char* what) {
     return what ? std::string("not a valid ") + what : "it could not be read";
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out(4 * text.size() + 1, '\0');
-    out.resize(KitEscapeBytes(text.data(), static_cast<int>(text.size()), &out[0],
-                              static_cast<int>(out.size())));
-    return out;
-}
-
 // True the first time a path is named.
 bool FirstReport(const std::string& resolvedPath) {
     std::lock_guard<std::mutex> lock(gReportMutex);
@@ -56,7 +50,17 @@ bool FirstReport(const std::string& resolvedPath) {
 
 }  // namespace
 
-const char* ProgramName() { return program_invocation_short_name; }
+std::string Escaped(const std::string& text) {
+    std::string out(4 * text.size() + 1, '\0');
+    out.resize(KitEscapeBytes(text.data(), static_cast<int>(text.size()), &out[0],
+                              static_cast<int>(out.size())));
+    return out;
+}
+
+const char* ProgramName() {
+    static const std::string name = Escaped(program_invocation_short_name);  // from argv[0]
+    return name.c_str();
+}
 
 void ReportError(const char* fmt, ...) {
     std::lock_guard<std::mutex> lock(gReportMutex);

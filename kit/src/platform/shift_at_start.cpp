@@ -25,7 +25,9 @@ bool SdlShiftHeld() {
     int x = ShiftFromX11();
     if (x >= 0) return x == 1;
     // Elsewhere SDL's modifier state is the best guess there is.
-    if (NothingToShowOn() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (NothingToShowOn()) return false;
+    AskForX11Alone();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_PumpEvents();
     bool held = (SDL_GetModState() & KMOD_SHIFT) != 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include "internal.h"
+
 namespace kit::platform {
 namespace {
 
@@ -76,8 +78,8 @@ void WriteAll(const std::string& text) {
 // display, and _exit leaves the game's files as they are.
 int OnDisplayLost(Display* display) {
     const char* name = display && X().displayString ? X().displayString(display) : nullptr;
-    WriteAll(std::string(program_invocation_short_name) + ": lost the display " +
-             (name && *name ? name : "(unnamed)") + "; ending\n");
+    WriteAll(std::string(kit::ProgramName()) + ": lost the display " +
+             (name && *name ? kit::Escaped(name) : "(unnamed)") + "; ending\n");
     _exit(1);
 }
 
