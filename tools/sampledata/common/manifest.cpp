@@ -202,8 +202,8 @@ bool ReadManifest(std::set<std::string>* entries) {
         }
     }
     if (dropped != 0)
-        Say("%s: ignored %zu %s that name no file it writes, such as \"%s\"", Escaped(path).c_str(),
-            dropped, dropped == 1 ? "entry" : "entries", Shown(firstDropped).c_str());
+        Say("%s: ignored %zu %s no file it writes, such as \"%s\"", Escaped(path).c_str(), dropped,
+            dropped == 1 ? "entry that names" : "entries that name", Shown(firstDropped).c_str());
     return true;
 }
 
