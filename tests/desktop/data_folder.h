@@ -69,8 +69,8 @@ inline void Put(const fs::path& path, const std::string& bytes) {
 
 // Runs `generator` on `dir` from the folder holding it, so messages name
 // the folder as `dir`'s last part. One that waits is ended two minutes on.
-// `setup` goes before the command line: variables to set, or a shell that
-// sets a limit and runs the rest ("sh -c 'ulimit ... && exec \"$@\"' - ").
+// `setup` goes before the command line: variables to set, or a command
+// that runs the rest under a limit ("prlimit --fsize=4096 -- ").
 inline Result Generate(const fs::path& dir, const char* generator = OSKVALD_DATA,
                        const std::string& setup = "") {
     return RunIn(dir.parent_path(), setup + "timeout -s KILL 120 " + Quoted(generator) + " " +

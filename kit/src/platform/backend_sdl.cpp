@@ -122,8 +122,7 @@ std::string ProbeGlRenderer() {
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
         }
-        const char* name = nullptr;
-        AskForX11Alone();
+        const char* name = nullptr;  // SDL's driver hint is the parent's, set by Start
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
             SDL_Window* w =
                 SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
