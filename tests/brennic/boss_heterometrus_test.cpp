@@ -521,12 +521,17 @@ TEST_F(HeterometrusTest, HeadDeathInterruptsTheAttackAndTheDeathEndsTheStage) {
         EXPECT_FALSE(InHitList(p));
     }
 
+    // The kit counts a frame at each message check: the log's frames then
+    // tell when each sound was played.
     std::vector<int> states = {13};
     int frames = 1;
+    long long chainsBurstFrom = -1;  // the kit's frame of t 0 in state 16
     while (Count(kTypeStageResult) == 0 && frames < 2000) {
+        ProcessMessage();
         Frame(*body);
         ++frames;
         if (body->state != states.back()) states.push_back(body->state);
+        if (body->state == 16 && chainsBurstFrom < 0) chainsBurstFrom = KitCurrentFrame();
     }
     EXPECT_EQ(states, (std::vector<int>{13, 14, 15, 16, 17, 18}));
     ASSERT_EQ(Count(kTypeStageResult), 1);
@@ -538,6 +543,14 @@ TEST_F(HeterometrusTest, HeadDeathInterruptsTheAttackAndTheDeathEndsTheStage) {
     EXPECT_DOUBLE_EQ(body->frontClaw.y, CameraY + 180.0);
     EXPECT_DOUBLE_EQ(body->backClaw.y, CameraY + 176.0);
     EXPECT_EQ(LogCount("pxtone_Tune_Stop"), 1);
+    // Each chain bursts with the destroy sound: the front one at t 50, the
+    // back one at t 90.
+    if (!sounds_) GTEST_SKIP() << "built without the sample-data generator";
+    std::vector<long long> chainSounds;
+    for (long long f : kit_->LogFrames("PlaySoundMem ./data/se/destroy.ogg"))
+        if (f >= chainsBurstFrom && f < chainsBurstFrom + 120)
+            chainSounds.push_back(f - chainsBurstFrom);
+    EXPECT_EQ(chainSounds, (std::vector<long long>{50, 90}));
 }
 
 }  // namespace

@@ -96,6 +96,20 @@ public:
         if (started_) DxLib_End();
         started_ = false;
     }
+    // The frames of the log's lines that begin with `prefix` (after the
+    // frame number); ends the session first, which flushes the log.
+    std::vector<long long> LogFrames(const std::string& prefix) {
+        End();
+        std::vector<long long> frames;
+        std::ifstream in(scratch_.path() + "/calls.log");
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t space = line.find(' ');
+            if (space != std::string::npos && line.compare(space + 1, prefix.size(), prefix) == 0)
+                frames.push_back(std::stoll(line.substr(0, space)));
+        }
+        return frames;
+    }
     // The log's lines without their frame numbers; ends the session first,
     // which flushes the log.
     std::vector<std::string> LogOps() {

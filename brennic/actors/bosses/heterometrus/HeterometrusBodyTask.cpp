@@ -584,6 +584,7 @@ void HeterometrusBodyTask::SecondBlast(int32_t t) {
 // The chain of a claw breaks into explosions, one per link.
 void HeterometrusBodyTask::BurstChain(const HeterometrusClaw& claw, int8_t& links,
                                       int32_t parameter) {
+    PlaySE(kSEDestroy);
     for (int i = 0; i < links; ++i) {
         const double px = armAnchor[0] + i * (claw.x - armAnchor[0]) / links - 16;
         const double py = armAnchor[1] + i * (claw.y - armAnchor[1]) / links - 16;
@@ -599,10 +600,7 @@ void HeterometrusBodyTask::ChainsBurst(int32_t t) {
         ChangeState(17);
         speedY = 0;
     }
-    if (t == 50) {
-        PlaySE(kSEDestroy);
-        BurstChain(frontClaw, frontArmLinks, drawLayer - 1);
-    }
+    if (t == 50) BurstChain(frontClaw, frontArmLinks, drawLayer - 1);
     if (t == 90) BurstChain(backClaw, backArmLinks, drawLayer + 1);
 
     // The freed claws drop to the street and land with a thud.

@@ -90,6 +90,7 @@ private:
     void Collapse(int32_t t);
     void End(int32_t t);
 
+    // A chain bursts with the destroy sound, an explosion at each link.
     void BurstChain(const HeterometrusClaw& claw, int8_t& links, int32_t parameter);
     void DrawChain(const HeterometrusClaw& claw, int8_t links, bool fromLast);
 };
