@@ -62,7 +62,7 @@ bool ReadRegularFile(const std::string& path, std::vector<unsigned char>* out,
 // Errors for the user: one stderr line led by the program's name (escaped).
 const char* ProgramName();
 // Text from outside the kit (paths, the environment, a library's words) as
-// it is printed: KitEscapeBytes.
+// it is printed: common/PrintableText.h, as KitEscapeBytes.
 std::string Escaped(const std::string& text);
 void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A data file that failed to load: the system's reason when it cannot be

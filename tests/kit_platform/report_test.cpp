@@ -134,8 +134,9 @@ TEST(EscapeBytes, PrintableAsIsOthersAsHex) {
     } cases[] = {
         {"map1_1", 64, "map1_1"},
         {std::string("a\0b\n\x7f\xff", 6), 64, "a\\x00b\\x0a\\x7f\\xff"},
-        {"C:\\bgm", 64, "C:\\\\bgm"},
-        {"ab\x01", 6, "ab"},  // an escape that does not fit is left out whole
+        {"C:\\bgm", 64, "C:\\x5cbgm"},           // as every program here prints a name
+        {"say \"hi\"", 64, "say \\x22hi\\x22"},  // so a quoted name ends where it seems to
+        {"ab\x01", 6, "ab"},                     // an escape that does not fit is left out whole
         {"abc", 3, "ab"},
         {"abc", 1, ""},
     };

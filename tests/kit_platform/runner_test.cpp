@@ -80,7 +80,7 @@ TEST(Runner, RejectsBadOptions) {
         const char* error;
     } echoed[] = {
         {{"--frames", "1\x1b[2J"}, "--frames wants a count, got '1\\x1b[2J'"},
-        {{"--seed", "\\\x07"}, "--seed wants 0..4294967295, got '\\\\\\x07'"},
+        {{"--seed", "\\\x07\""}, "--seed wants 0..4294967295, got '\\x5c\\x07\\x22'"},
         {{"--\x1b[2J", "1"}, "unknown option --\\x1b[2J"},
         {{"--shots\x9b"}, "missing value after --shots\\x9b"},
         {{"--input", "no\x1b.txt"}, "cannot read the input script no\\x1b.txt"},

@@ -272,8 +272,9 @@ const char* KitResolvePath(const char* path, char* out, int outSize);
 
 // ------------------------------------------------------------------ errors
 
-// Bytes from a data file made safe to print: printable ASCII as it is, a
-// backslash doubled, every other byte as \xHH. Writes at most outSize - 1
+// Bytes from a data file made safe to print: printable ASCII as it is
+// except `\` and `"`, those two and every other byte as \xHH (the rule every
+// program here prints names by). Writes at most outSize - 1
 // characters and a terminating NUL (an escape that does not fit is left out
 // whole); 4 * size + 1 always fits. Returns the characters written.
 int KitEscapeBytes(const void* bytes, int size, char* out, int outSize);

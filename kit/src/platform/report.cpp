@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 
+#include "common/PrintableText.h"
 #include "kit/DxLib.h"
 #include "platform.h"
 
@@ -50,12 +51,7 @@ bool FirstReport(const std::string& resolvedPath) {
 
 }  // namespace
 
-std::string Escaped(const std::string& text) {
-    std::string out(4 * text.size() + 1, '\0');
-    out.resize(KitEscapeBytes(text.data(), static_cast<int>(text.size()), &out[0],
-                              static_cast<int>(out.size())));
-    return out;
-}
+std::string Escaped(const std::string& text) { return PrintableText(text); }
 
 const char* ProgramName() {
     static const std::string name = Escaped(program_invocation_short_name);  // from argv[0]
@@ -86,29 +82,19 @@ void ReportWriteFailure(const std::string& path, int err) {
 
 int KitEscapeBytes(const void* bytes, int size, char* out, int outSize) {
     if (!out || outSize <= 0) return 0;
-    static const char kHex[] = "0123456789abcdef";
     const unsigned char* in = static_cast<const unsigned char*>(bytes);
-    int n = 0;
+    std::string shown;
     for (int i = 0; in && i < size; ++i) {
-        char esc[4];
-        int len = 0;
-        unsigned char c = in[i];
-        if (c == '\\') {
-            esc[len++] = '\\';
-            esc[len++] = '\\';
-        } else if (c >= 0x20 && c < 0x7f) {
-            esc[len++] = static_cast<char>(c);
-        } else {
-            esc[len++] = '\\';
-            esc[len++] = 'x';
-            esc[len++] = kHex[c >> 4];
-            esc[len++] = kHex[c & 15];
+        const size_t before = shown.size();
+        AppendPrintable(&shown, in[i]);
+        if (shown.size() > static_cast<size_t>(outSize - 1)) {
+            shown.resize(before);  // an escape that does not fit is left out whole
+            break;
         }
-        if (n + len > outSize - 1) break;
-        for (int k = 0; k < len; ++k) out[n++] = esc[k];
     }
-    out[n] = '\0';
-    return n;
+    std::memcpy(out, shown.data(), shown.size());
+    out[shown.size()] = '\0';
+    return static_cast<int>(shown.size());
 }
 
 void KitReportDamagedFile(const char* path, const char* reason) {

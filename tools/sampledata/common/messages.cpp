@@ -4,33 +4,22 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/PrintableText.h"
+
 namespace sampledata {
 
 namespace {
 constexpr size_t kMaxShown = 60;
 }  // namespace
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c <= 0x7e && c != '\\' && c != '"') {
-            out += ch;
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    return out;
-}
+std::string Escaped(const std::string& text) { return PrintableText(text); }
 
 std::string Shown(const std::string& text) {
     // Escaped bit by bit, so a long entry costs no more than its shown part.
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (out.size() >= kMaxShown) return out + "...";
-        out += Escaped(text.substr(i, 1));
+        AppendPrintable(&out, static_cast<unsigned char>(text[i]));
     }
     return out;
 }

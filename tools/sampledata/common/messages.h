@@ -9,8 +9,8 @@
 
 namespace sampledata {
 
-// `text` with printable ASCII as it is and every other byte, and `"` and
-// `\`, as \xHH.
+// `text` as every program here prints a name: printable ASCII as it is and
+// every other byte, and `"` and `\`, as \xHH (common/PrintableText.h).
 std::string Escaped(const std::string& text);
 
 // Escaped(text) cut to a few dozen characters, for an entry of a list that
