@@ -137,9 +137,11 @@ TEST(WindowBackend, StartsPresentsAndEnds) {
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
-// SDL is asked for its X driver alone exactly when only an X display is
-// named; otherwise it makes its own choice or takes the driver named, also
-// right after X alone was asked for.
+// SDL is asked for its X driver alone (SDL_VIDEODRIVER=x11 in the
+// environment, which every SDL 2 reads) exactly when only an X display is
+// named; the kit takes its value back when that no longer holds, and never
+// touches a value of the player's: a driver named, an empty one, or one put
+// in place of the kit's. Each step starts from what the one before left.
 TEST(WindowBackend, OnlyAnXDisplayNamedAsksForX11Alone) {
     const char* const kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     std::vector<std::optional<std::string>> saved;
@@ -147,31 +149,44 @@ TEST(WindowBackend, OnlyAnXDisplayNamedAsksForX11Alone) {
         const char* value = std::getenv(name);
         saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
     }
+    static const char kKeep[] = "(as left)";
     const struct {
-        const char* env[3];  // as kNames; null: unset
+        const char* env[3];  // as kNames; null: unset, kKeep: as the step before left it
+        bool nothing;        // NothingToShowOn() before the ask
         bool alone;
-        const char* driver;  // what SDL then reads as the driver asked for (null: none)
-    } cases[] = {
-        {{":5", nullptr, nullptr}, true, "x11"},
-        {{":5", nullptr, "dummy"}, false, "dummy"},
-        {{":5", "", ""}, true, "x11"},  // empty names nothing
-        {{":5", "wayland-0", nullptr}, false, nullptr},
-        {{"", nullptr, nullptr}, false, nullptr},
-        {{nullptr, "wayland-0", nullptr}, false, nullptr},
+        const char* driver;  // SDL_VIDEODRIVER after the ask (null: unset)
+    } steps[] = {
+        {{":5", nullptr, nullptr}, false, true, "x11"},
+        {{":5", nullptr, kKeep}, false, true, "x11"},         // asked again: still the kit's
+        {{":5", "wayland-0", kKeep}, false, false, nullptr},  // taken back
+        {{":5", nullptr, "dummy"}, false, false, "dummy"},
+        {{":5", nullptr, ""}, false, false, ""},  // names nothing, but is the player's
+        {{":5", "", nullptr}, false, true, "x11"},
+        {{"", nullptr, kKeep}, true, false, nullptr},  // the kit's value names no driver
+        {{":5", nullptr, nullptr}, false, true, "x11"},
+        {{":5", nullptr, "wayland"}, false, false, "wayland"},  // put in place of the kit's
+        {{nullptr, "wayland-0", nullptr}, false, false, nullptr},
+        {{":5", nullptr, "x11"}, false, false, "x11"},  // the player's own x11
+        {{nullptr, nullptr, kKeep}, false, false, "x11"},
     };
-    for (const auto& c : cases) {
-        std::string what;
+    int n = 0;
+    for (const auto& step : steps) {
+        std::string what = "step " + std::to_string(++n) + ":";
         for (size_t i = 0; i < std::size(kNames); ++i) {
-            what += std::string(" ") + kNames[i] + (c.env[i] ? "=" + std::string(c.env[i]) : "");
-            if (c.env[i])
-                ::setenv(kNames[i], c.env[i], 1);
+            what +=
+                std::string(" ") + kNames[i] + (step.env[i] ? "=" + std::string(step.env[i]) : "");
+            if (step.env[i] == kKeep) continue;
+            if (step.env[i])
+                ::setenv(kNames[i], step.env[i], 1);
             else
                 ::unsetenv(kNames[i]);
         }
         SCOPED_TRACE(what);
-        EXPECT_EQ(kit::platform::AskForX11Alone(), c.alone);
-        const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        EXPECT_EQ(driver ? std::string(driver) : "(none)", c.driver ? c.driver : "(none)");
+        EXPECT_EQ(kit::platform::NothingToShowOn(), step.nothing);
+        EXPECT_EQ(kit::platform::AskForX11Alone(), step.alone);
+        const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(driver ? "'" + std::string(driver) + "'" : "(unset)",
+                  step.driver ? "'" + std::string(step.driver) + "'" : "(unset)");
     }
     for (size_t i = 0; i < std::size(kNames); ++i) {
         if (saved[i])
@@ -179,7 +194,6 @@ TEST(WindowBackend, OnlyAnXDisplayNamedAsksForX11Alone) {
         else
             ::unsetenv(kNames[i]);
     }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // A window shows a deferred whole-screen doubling from its source: every
@@ -289,8 +303,9 @@ TEST(WindowBackend, AnXServerWithoutDirectRenderingGetsTheSurfaceWithoutAskingOp
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const size_t space = report.find(' ');
     ASSERT_NE(space, std::string::npos) << report;
-    EXPECT_EQ(report.substr(space + 1),
-              "window surface (x11 video, OpenGL: not asked, the X server has no direct rendering)");
+    EXPECT_EQ(
+        report.substr(space + 1),
+        "window surface (x11 video, OpenGL: not asked, the X server has no direct rendering)");
     // The children the start waited for: none, or SDL's own small helpers
     // (a message bus launcher), never an OpenGL stack.
     EXPECT_LT(std::stol(report.substr(0, space)), 20 * 1024) << "KB";

@@ -62,9 +62,18 @@ bool InvisibleVideoDriver(const char* driver) {
 // into their window surface without asking.
 bool VideoDriverWithoutGl() { return InvisibleVideoDriver(SDL_getenv("SDL_VIDEODRIVER")); }
 
+// SDL_VIDEODRIVER as AskForX11Alone sets it, and whether it did: a value
+// the kit put there itself is not a driver the player named.
+constexpr char kX11Alone[] = "x11";
+bool gX11AloneSet = false;
+
+bool VideoDriverIsTheKits(const char* asked) {
+    return gX11AloneSet && asked && std::strcmp(asked, kX11Alone) == 0;
+}
+
 bool VideoDriverNamed() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    return asked && *asked;
+    return asked && *asked && !VideoDriverIsTheKits(asked);
 }
 
 // The display the player's environment names ("" when none is set).
@@ -122,7 +131,7 @@ std::string ProbeGlRenderer() {
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
         }
-        const char* name = nullptr;  // SDL's driver hint is the parent's, set by Start
+        const char* name = nullptr;  // SDL_VIDEODRIVER is the parent's, as Start left it
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
             SDL_Window* w =
                 SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -593,15 +602,22 @@ std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(
 bool NothingToShowOn() { return !VideoDriverNamed() && DisplayNamed().empty(); }
 
 bool AskForX11Alone() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool theKits = VideoDriverIsTheKits(asked);
+    if (!theKits) gX11AloneSet = false;  // changed since, or taken away: not the kit's now
     const char* x = SDL_getenv("DISPLAY");
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    const bool alone = !VideoDriverNamed() && x && *x && !(wayland && *wayland);
-    // Overriding, as an empty SDL_VIDEODRIVER (which names no driver) would
-    // win over an ordinary hint; taken back when the rule no longer holds.
-    if (alone)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    else
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Any value of the player's stays, an empty one (which names no driver)
+    // too. Every SDL 2 reads the variable when its video starts, and so do
+    // the processes started from here (the OpenGL probe, a message box's).
+    const bool alone = (!asked || theKits) && x && *x && !(wayland && *wayland);
+    if (alone && !theKits) {
+        ::setenv("SDL_VIDEODRIVER", kX11Alone, 1);
+        gX11AloneSet = true;
+    } else if (!alone && theKits) {
+        ::unsetenv("SDL_VIDEODRIVER");  // the rule no longer holds: the kit's value goes
+        gX11AloneSet = false;
+    }
     return alone;
 }
 

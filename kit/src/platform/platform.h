@@ -101,11 +101,14 @@ Backend* CurrentBackend();  // null before DxLib_Init and after DxLib_End
 // them starts SDL's video, whose libraries would print complaints of their
 // own.
 bool NothingToShowOn();
-// With only an X display named (DISPLAY set, WAYLAND_DISPLAY not, no driver
-// in SDL_VIDEODRIVER) asks SDL for its X driver alone: once X failed, SDL
-// would try Wayland, whose library complains on stderr of a missing runtime
-// folder. Called before every start of SDL's video; true when X alone was
-// asked for, so that its failure is the display's.
+// With only an X display named (DISPLAY set, WAYLAND_DISPLAY not, and
+// SDL_VIDEODRIVER not set) asks SDL for its X driver alone, by setting
+// SDL_VIDEODRIVER=x11: once X failed, SDL would try Wayland, whose library
+// complains on stderr of a missing runtime folder. That value is the kit's,
+// not a driver the player named, and is taken away again when the rule no
+// longer holds; a value of anyone else's is never touched. Called before
+// every start of SDL's video; true when X alone was asked for, so that its
+// failure is the display's.
 bool AskForX11Alone();
 bool SdlFullScreenPossible();
 void SdlMessageBox(const char* title, const char* text);
