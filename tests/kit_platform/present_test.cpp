@@ -196,6 +196,33 @@ TEST(WindowBackend, OnlyAnXDisplayNamedAsksForX11Alone) {
     }
 }
 
+// What a failed start of the video says: with X alone asked for, SDL's
+// "x11 not available" is the display that cannot be opened; every other
+// reason, and every failure of a driver the player named, is SDL's own.
+TEST(WindowBackend, AFailedVideoStartGivesTheDisplaysLineOrSdlsReason) {
+    const struct {
+        bool x11Alone;
+        const char* reason;
+        const char* display;
+        const char* line;
+    } cases[] = {
+        {true, "x11 not available", ":977",
+         "no display to show the window on: cannot open the display :977"},
+        {true, "x11 not available", ":5\x1b[2J",
+         "no display to show the window on: cannot open the display :5\\x1b[2J"},
+        {false, "x11 not available", ":977", "cannot start the video: x11 not available"},
+        {true, "Couldn't find matching GLX visual", ":977",
+         "cannot start the video: Couldn't find matching GLX visual"},
+        {true, "x11 not available here", ":977", "cannot start the video: x11 not available here"},
+        {false, "kmsdrm not available\x07", "",
+         "cannot start the video: kmsdrm not available\\x07"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reason) + (c.x11Alone ? ", X alone" : ""));
+        EXPECT_EQ(kit::platform::VideoStartFailureLine(c.x11Alone, c.reason, c.display), c.line);
+    }
+}
+
 // A window shows a deferred whole-screen doubling from its source: every
 // window size, whole-factor or not, must get exactly the pixels the
 // enlarged picture gives.

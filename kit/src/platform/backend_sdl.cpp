@@ -92,12 +92,7 @@ bool DisplayMissed() {
 }
 
 // Every way the start finds nothing to show the window on is said alike.
-void ReportNoDisplay() {
-    const std::string display = DisplayNamed();
-    const std::string reason =
-        display.empty() ? "DISPLAY is not set" : "cannot open the display " + kit::Escaped(display);
-    kit::ReportError("no display to show the window on: %s", reason.c_str());
-}
+void ReportNoDisplay() { kit::ReportError("%s", NoDisplayLine(DisplayNamed()).c_str()); }
 
 // SDL's reason for a failure; it may quote the environment.
 std::string SdlReason() { return kit::Escaped(SDL_GetError()); }
@@ -241,11 +236,8 @@ public:
         const bool videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
         ReleaseX11Display();  // SDL has a connection of its own now
         if (!videoStarted) {
-            // X alone fails to start when its display cannot be opened.
-            if (x11Alone)
-                ReportNoDisplay();
-            else
-                kit::ReportError("cannot start the video: %s", SdlReason().c_str());
+            kit::ReportError(
+                "%s", VideoStartFailureLine(x11Alone, SDL_GetError(), DisplayNamed()).c_str());
             return false;
         }
         inited_ = SDL_INIT_VIDEO;
@@ -600,6 +592,21 @@ void BoxChildAfterFork() {
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 bool NothingToShowOn() { return !VideoDriverNamed() && DisplayNamed().empty(); }
+
+std::string NoDisplayLine(const std::string& display) {
+    return "no display to show the window on: " +
+           (display.empty() ? std::string("DISPLAY is not set")
+                            : "cannot open the display " + kit::Escaped(display));
+}
+
+std::string VideoStartFailureLine(bool x11Alone, const std::string& sdlReason,
+                                  const std::string& display) {
+    // SDL's words when the driver asked for cannot start, as X's cannot
+    // when its display does not open.
+    if (x11Alone && sdlReason == std::string(kX11Alone) + " not available")
+        return NoDisplayLine(display);
+    return "cannot start the video: " + kit::Escaped(sdlReason);
+}
 
 bool AskForX11Alone() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");

@@ -110,6 +110,14 @@ bool NothingToShowOn();
 // every start of SDL's video; true when X alone was asked for, so that its
 // failure is the display's.
 bool AskForX11Alone();
+// The line (after the program's name) for a start with nothing to show
+// the window on, `display` being the one named ("" for none).
+std::string NoDisplayLine(const std::string& display);
+// The line for a start of SDL's video that failed for `sdlReason`: with X
+// alone asked for, SDL's saying that X is not available is the display's
+// failure; any other reason is SDL's own, escaped.
+std::string VideoStartFailureLine(bool x11Alone, const std::string& sdlReason,
+                                  const std::string& display);
 bool SdlFullScreenPossible();
 void SdlMessageBox(const char* title, const char* text);
 bool SdlShiftHeld();  // Shift on the keyboard now, before any window
