@@ -146,6 +146,7 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
 
 namespace {
 
+// `program`: the program's name as typed, escaped.
 void PrintUsage(std::FILE* to, const char* program) {
     std::fprintf(to,
                  "usage: %s [--frames N] [--input FILE] [--shots DIR (--shot-every K | "
@@ -158,16 +159,16 @@ void PrintUsage(std::FILE* to, const char* program) {
 }  // namespace
 
 int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults) {
-    const char* program = argc > 0 ? argv[0] : "runner";
+    const std::string program = Escaped(argc > 0 ? argv[0] : "runner");
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        PrintUsage(stdout, program);
+        PrintUsage(stdout, program.c_str());
         return 0;
     }
     KitRunOptions opt = defaults;
     std::string error;
     if (!KitParseRunnerArgs(argc, argv, &opt, &error)) {
-        std::fprintf(stderr, "%s: %s\n", Escaped(program).c_str(), error.c_str());
-        PrintUsage(stderr, program);
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        PrintUsage(stderr, program.c_str());
         return 2;
     }
     KitConfigure(opt);

@@ -126,18 +126,33 @@ TEST(DesktopPrograms, PlayScriptWithNoGameListsTheGames) {
 }
 
 // The headless programs print their usage on --help and start no game; a
-// wrong argument prints it on stderr and fails.
+// wrong argument prints it on stderr and fails. The program's name in both
+// lines is escaped, as typed: started through a link named with an escape
+// sequence no byte of it reaches the terminal as a control.
 TEST(DesktopPrograms, HeadlessHelpAndBadArgument) {
     for (const Game& g : kGames) {
-        const std::string name = g.headless;
-        Scratch dir;
-        Result help = RunIn(dir.root(), Quoted(g.headless) + " --help");
-        EXPECT_EQ(help.code, 0) << name;
-        EXPECT_EQ(help.out.rfind("usage: " + name + " [--frames N]", 0), 0u) << help.out;
-        EXPECT_EQ(help.err, "") << name;
-        Result bad = RunIn(dir.root(), Quoted(g.headless) + " --frames");
-        EXPECT_EQ(bad.code, 2) << name;
-        EXPECT_NE(bad.err.find("usage: "), std::string::npos) << bad.err;
+        for (const char* link : {"", "run\x1b]0;x\x07"}) {
+            SCOPED_TRACE(std::string(g.name) + (*link ? ", through a link" : ""));
+            Scratch dir;
+            std::string program = g.headless;
+            std::string name = program;
+            if (*link) {
+                fs::create_symlink(g.headless, dir.root() / link);
+                program = (dir.root() / link).string();
+                name = dir.root().string() + "/run\\x1b]0;x\\x07";
+            }
+            Result help = RunIn(dir.root(), Quoted(program) + " --help");
+            EXPECT_EQ(help.code, 0);
+            EXPECT_EQ(help.out.rfind("usage: " + name + " [--frames N]", 0), 0u) << help.out;
+            EXPECT_EQ(help.err, "");
+            Result bad = RunIn(dir.root(), Quoted(program) + " --frames");
+            EXPECT_EQ(bad.code, 2);
+            EXPECT_EQ(
+                bad.err.rfind(
+                    name + ": missing value after --frames\nusage: " + name + " [--frames N]", 0),
+                0u)
+                << bad.err;
+        }
     }
 }
 
