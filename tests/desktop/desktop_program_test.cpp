@@ -73,12 +73,14 @@ TEST(DesktopPrograms, MissingDataFolderExitsOneBeforeAnyWindow) {
 
 // A sample data folder with one file taken away: the game keeps the
 // behaviour it has for a missing file and names the file once on stderr,
-// by the program's name, the path and the reason.
+// by the program's name, the path and the reason. A program started
+// through a link is named by the link, escaped.
 TEST(DesktopPrograms, MissingDataFileIsNamedOnStderr) {
     const struct {
         const Game& game;
         const char* remove;  // relative to the data folder
         const char* line;
+        const char* link = "";  // started through a link of this name ("": the program)
     } cases[] = {
         {kGames[0], "data/graphics/font.png",
          "brennic-headless: cannot load ./data/graphics/font.png: No such file or directory\n"},
@@ -86,6 +88,9 @@ TEST(DesktopPrograms, MissingDataFileIsNamedOnStderr) {
          "oskvald-headless: cannot load ./data/se/damage.ogg: No such file or directory\n"},
         {kGames[2], "graphics/graphics.png",
          "morvane-headless: cannot load graphics/graphics.PNG: No such file or directory\n"},
+        {kGames[1], "data/se/damage.ogg",
+         "osk\\x1b[2J\\x07: cannot load ./data/se/damage.ogg: No such file or directory\n",
+         "osk\x1b[2J\x07"},
     };
     for (const auto& c : cases) {
         Scratch dir;
@@ -106,7 +111,12 @@ TEST(DesktopPrograms, MissingDataFileIsNamedOnStderr) {
             }
         }
         ASSERT_TRUE(removed) << c.remove;
-        Result r = RunIn(dir.root(), Quoted(c.game.headless) + " --frames 30");
+        std::string program = c.game.headless;
+        if (*c.link) {
+            program = (dir.root() / c.link).string();
+            fs::create_symlink(c.game.headless, program);
+        }
+        Result r = RunIn(dir.root(), Quoted(program) + " --frames 30");
         EXPECT_EQ(r.code, 0) << c.game.name << r.err;
         EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find(c.line), r.err.rfind(c.line)) << "named more than once:\n" << r.err;
