@@ -109,7 +109,8 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
         const char* what;
         std::vector<std::string> env;  // on top of the player's environment
         std::string line;
-        bool sdlReasonFollows = false;  // the line goes on with SDL's own words
+        bool sdlReasonFollows = false;   // the line goes on with SDL's own words
+        bool brennicFullScreen = false;  // Brennic alone, with full screen saved
     } cases[] = {
         // Nothing named at all, as in a container or a service: said
         // before the video starts, with nothing of the libraries' before it.
@@ -127,6 +128,13 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
         {"DISPLAY with no server, no runtime folder",
          {"DISPLAY=" + vacant, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
          "no display to show the window on: cannot open the display " + vacant},
+        // Full screen is looked into before the window's start, on X alone
+        // too: nothing of the libraries' comes before the game's line.
+        {"full screen saved, DISPLAY with no server, no runtime folder",
+         {"DISPLAY=" + vacant, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
+         "no display to show the window on: cannot open the display " + vacant,
+         false,
+         true},
         // The environment's bytes reach the terminal escaped.
         {"DISPLAY holding an escape sequence",
          {"DISPLAY=" + vacant + "\x1b[2J", "WAYLAND_DISPLAY"},
@@ -139,7 +147,14 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
          true},
     };
     for (const auto& c : cases) {
+        if (c.brennicFullScreen && std::string(g.name) != "brennic") continue;
         SCOPED_TRACE(std::string(g.name) + ", " + c.what);
+        if (c.brennicFullScreen) {
+            std::string setting = Read(SOURCE_DIR "/tests/playthroughs/brennic.setting.dat");
+            ASSERT_GT(setting.size(), 10u);
+            setting.replace(7, 4, std::string("\x02\0\0\0", 4));  // SCREEN SIZE 2: full screen
+            std::ofstream(data / "setting.dat", std::ios::binary) << setting;
+        }
         const fs::path errFile = scratch.root() / "stderr.txt";
         const pid_t game =
             Spawn({g.program}, data, PlayerEnvironment(scratch.root(), c.env), errFile);
@@ -158,6 +173,7 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
         } else {
             EXPECT_EQ(err, StartFailure(g, program, c.line));
         }
+        if (c.brennicFullScreen) fs::remove(data / "setting.dat");
     }
 }
 
@@ -186,10 +202,14 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
         SCOPED_TRACE(std::string(g.name) + ", display stopped " + when);
         Xvfb server;
         ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (is it installed?)";
+        // The game is given the server's display with a tab before its
+        // number, which names the same server (the X library skips it): the
+        // display it names on stderr must come out escaped.
+        const std::string named = ":\t" + server.display().substr(1);
+        const std::string shownName = ":\\x09" + server.display().substr(1);
         const fs::path errFile = scratch.root() / "stderr.txt";
-        const pid_t game =
-            Spawn({g.program}, data,
-                  PlayerEnvironment(scratch.root(), {"DISPLAY=" + server.display()}), errFile);
+        const pid_t game = Spawn({g.program}, data,
+                                 PlayerEnvironment(scratch.root(), {"DISPLAY=" + named}), errFile);
         bool shown = false;
         if (moment.afterWindow) {
             const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
@@ -210,10 +230,9 @@ TEST_P(DisplayLoss, TheGameEndsAtOnceNamingTheDisplay) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 1);
         const std::string err = Read(errFile);
-        const std::string lost = program + ": lost the display " + server.display() + "; ending\n";
+        const std::string lost = program + ": lost the display " + shownName + "; ending\n";
         const std::string missed = StartFailure(
-            g, program,
-            "no display to show the window on: cannot open the display " + server.display());
+            g, program, "no display to show the window on: cannot open the display " + shownName);
         // Its last words, said once, name the display it lost (Brennic may
         // have said before that it has no pad); in its first second the
         // game may instead have found no display to reach.
