@@ -3,16 +3,19 @@
 // files at names like its temporary ones, temporary files of runs killed
 // outright, a list that is no file, is too long, or lists what it never
 // writes or what the games write themselves; runs under a memory or a
-// file-size limit; and several runs at once, some cut short. A run writes
-// nothing outside the folder nor into a file another name or run shares,
-// never waits, says at most one line, and once the cause is gone with the
-// run, the next run is quiet.
+// file-size limit; and several runs at once, some cut short, some in PID
+// namespaces of their own. A run writes nothing outside the folder nor
+// into a file another name or run shares, waits only for another run that
+// holds the folder, says at most one line, and once the cause is gone with
+// the run, the next run is quiet.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -45,6 +48,7 @@ public:  // the cases below make their folders through it
                    outside = dir.root() / "outside";
     Files generated;
     std::vector<std::string> removed;  // what the run must remove, named as the case makes it
+    std::vector<std::string> kept;     // what it must leave as it is, whatever it is
     const Files player = {{"setting.dat", kSetting}, {"shots/shot-0001.bmp", kShot}};
 };
 
@@ -76,8 +80,21 @@ const std::string kMemoryLimit = kSanitized
                                      ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:max_allocation_size_mb=256\" "
                                      : "prlimit --as=536870912 -- ";
 
-// The name a run that has ended left to a temporary file of `file` (under
-// `folder` of the data folder), as a run killed outright leaves it.
+// What stands at `path`, a link not followed: its kind, and a link's target.
+std::string Kind(const fs::path& path) {
+    const fs::file_status st = fs::symlink_status(path);
+    switch (st.type()) {
+        case fs::file_type::not_found: return "nothing";
+        case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
+        case fs::file_type::directory: return "folder";
+        case fs::file_type::fifo: return "FIFO";
+        case fs::file_type::regular: return "file";
+        default: return "other";
+    }
+}
+
+// The name of the temporary file of `file` (under `folder` of the data
+// folder) that run `pid` makes, as a run killed outright leaves it.
 std::string LeftBy(pid_t pid, const std::string& folder, const std::string& file, int n = 0) {
     return (folder.empty() ? "" : folder + "/") + "." + file + "." + std::to_string(pid) + "-" +
            std::to_string(n) + ".new";
@@ -173,13 +190,25 @@ const Crafted kCrafted[] = {
          f.AddToList(list);
      },
      0, "kept 5000 listed paths, such as play/old/f0: its folder is a link", false},
-    {"temporary files of runs that ended and of one still going",
+    {"temporary files runs left, and what only looks like one",
      [](CraftedFolder& f) {
-         const pid_t ended = EndedProcess();
+         // No run holds the folder, so no temporary file in it is being
+         // written: one named by a process that still runs (this one) is
+         // left over as well.
+         const pid_t ended = EndedProcess(), running = getpid();
          f.removed = {LeftBy(ended, "data/map", "map1_1.dat"),
-                      LeftBy(ended, "data/se", "hit.ogg", 12), LeftBy(ended, "", ".generated", 3)};
+                      LeftBy(ended, "data/se", "hit.ogg", 12), LeftBy(ended, "", ".generated", 3),
+                      LeftBy(running, "data/map", "map1_2.dat")};
          for (const std::string& path : f.removed) Put(f.play / path, "cut short");
-         Put(f.play / LeftBy(getpid(), "data/map", "map1_2.dat"), "still being written");
+         // A player's file with no -N in its name.
+         Put(f.play / (".notes." + std::to_string(running) + ".new"), "the player's");
+         // Named like one, but no regular file: a link to a file outside,
+         // a FIFO, a folder.
+         f.kept = {LeftBy(running, "", "canary.txt"), LeftBy(running, "data/map", "map1_3.dat"),
+                   LeftBy(running, "data/se", "hit2.ogg")};
+         fs::create_symlink(f.outside / "canary.txt", f.play / f.kept[0]);
+         ASSERT_EQ(mkfifo((f.play / f.kept[1]).c_str(), 0644), 0);
+         fs::create_directory(f.play / f.kept[2]);
      },
      0, "", false},
     {"a file-size limit",
@@ -219,12 +248,16 @@ TEST_P(CraftedFolderTest, NothingOutsideIsTouchedAndOneLineIsSaid) {
     removed.insert(removed.end(), c.gone.begin(), c.gone.end());
     for (const std::string& path : removed) complete.erase(path);
 
+    std::map<std::string, std::string> kinds;
+    for (const std::string& path : kept) kinds[path] = Kind(play / path);
+
     Result r = Generate(play, OSKVALD_DATA, c.setup);
     EXPECT_EQ(r.code, c.code) << r.err;
     EXPECT_EQ(r.err, said);
     EXPECT_EQ(Differences(Tree(outside), outsideBefore), "");
     const Files after = Snapshot(play);
     EXPECT_EQ(Differences(after, r.code == 0 ? complete : before), "");
+    for (const auto& [path, kind] : kinds) EXPECT_EQ(Kind(play / path), kind) << path;
 
     // Run again as usual: the same line while its cause is there, else
     // quiet and complete.
@@ -233,6 +266,7 @@ TEST_P(CraftedFolderTest, NothingOutsideIsTouchedAndOneLineIsSaid) {
     EXPECT_EQ(r.err, c.persists ? said : "");
     EXPECT_EQ(Differences(Snapshot(play), c.persists ? after : complete), "");
     EXPECT_EQ(Differences(Tree(outside), outsideBefore), "");
+    for (const auto& [path, kind] : kinds) EXPECT_EQ(Kind(play / path), kind) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CraftedFolderTest, testing::ValuesIn(kCrafted),
@@ -278,13 +312,74 @@ std::string AsVariables(const std::vector<std::string>& env) {
     return setup;
 }
 
-// Runs on one folder at once, the first of them at times stopped by a
-// signal while it holds a temporary file (written, not yet renamed into
-// place): each of the others completes, every file is whole, and no
-// temporary file is left behind, except by a run killed outright, whose
-// file the next run removes.
+constexpr std::chrono::minutes kLimit(2);  // far beyond any run, on any machine
+
+// Looks at `done` every few milliseconds until it holds, two minutes at
+// most; whether it came to hold.
+template <class Done>
+bool Eventually(Done done) {
+    const auto end = std::chrono::steady_clock::now() + kLimit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A run started in the background: waited for two minutes at most, and
+// killed if it is still there when the test ends.
+class Child {
+public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid_ <= 0 || ended_) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    pid_t pid() const { return pid_; }
+    // Whether it has ended by now.
+    bool Ended() {
+        Poll(0);
+        return ended_;
+    }
+    // Its wait status once it has ended; -1 when it still runs two minutes on.
+    int Status() {
+        return Eventually([this] { return Ended(); }) ? status_ : -1;
+    }
+    // Whether it stops (on a signal) within two minutes.
+    bool Stops() {
+        bool stopped = false;
+        Eventually([&] { return (stopped = Poll(WUNTRACED)) || ended_; });
+        return stopped;
+    }
+
+private:
+    // Takes in what became of it; whether it has stopped.
+    bool Poll(int flags) {
+        int status = 0;
+        if (pid_ <= 0 || ended_ || waitpid(pid_, &status, WNOHANG | flags) != pid_) return false;
+        if (WIFSTOPPED(status)) return true;
+        ended_ = true;
+        status_ = status;
+        return false;
+    }
+
+    pid_t pid_;
+    bool ended_ = false;
+    int status_ = -1;
+};
+
+const std::string kWaiting = "make-oskvald-data: waiting for another run writing play\n";
+
+// Runs on one folder at once take it in turn: the first holds it, the
+// others, finding it held, say once that they wait, and each completes. The
+// first is at times stopped by a signal while it holds a temporary file
+// (written, not yet renamed into place): then every file is whole, and its
+// temporary file is gone, removed by the signal's handler or, for a run
+// killed outright, by the next run.
 TEST_F(CraftedFolder, RunsAtOnceAndRunsCutShortLeaveWholeFilesOnly) {
-    using std::chrono::milliseconds;
     Files expected = generated;
     expected.insert(player.begin(), player.end());
     const size_t files = generated.size();  // the list is renamed into place last
@@ -297,35 +392,112 @@ TEST_F(CraftedFolder, RunsAtOnceAndRunsCutShortLeaveWholeFilesOnly) {
     for (const auto& round : rounds) {
         SCOPED_TRACE("signal " + std::to_string(round.sig) + " at file " +
                      std::to_string(round.file));
-        pid_t runs[3];
+        // Every generated file deleted, so that the first run writes each.
+        for (const auto& [path, bytes] : generated) fs::remove(play / path);
+        std::vector<std::string> env;
+        if (round.sig)
+            env = WithFaults({"FAULT_SIGNAL_AT_RENAME=" + std::to_string(round.file) + ":" +
+                              std::to_string(round.sig)});
         fs::path errs[3];
-        for (int i = 0; i < 3; ++i) {
-            errs[i] = dir.root() / ("run" + std::to_string(i) + ".txt");
-            std::vector<std::string> env;
-            if (i == 0 && round.sig)
-                env = WithFaults({"FAULT_SIGNAL_AT_RENAME=" + std::to_string(round.file) + ":" +
-                                  std::to_string(round.sig)});
-            runs[i] = test_common::Spawn({OSKVALD_DATA, "play"}, dir.root(), env, errs[i]);
-        }
-        for (int i = 0; i < 3; ++i) {
-            const int status = test_common::WaitFor(runs[i], milliseconds(60000));
-            ASSERT_NE(status, -1) << "a run still going a minute later";
-            if (i == 0 && round.sig) {
-                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == round.sig) << status;
-                continue;
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(errs[i]);
-            EXPECT_EQ(Read(errs[i]), "");
-        }
-        if (round.sig == SIGKILL) {
-            // Its temporary file may still be there, unless a run at once
-            // saw it ended; the next run removes it.
-            const Result r = Generate(play);
-            EXPECT_EQ(r.code, 0) << r.err;
-            EXPECT_EQ(r.err, "");
+        for (int i = 0; i < 3; ++i) errs[i] = dir.root() / ("run" + std::to_string(i) + ".txt");
+        Child first(test_common::Spawn({OSKVALD_DATA, "play"}, dir.root(), env, errs[0]));
+        // The others start once the first holds the folder: it has
+        // written a file, or ended.
+        ASSERT_TRUE(Eventually([&] {
+            return first.Ended() ||
+                   std::any_of(generated.begin(), generated.end(),
+                               [&](const auto& g) { return fs::exists(play / g.first); });
+        }));
+        Child second(test_common::Spawn({OSKVALD_DATA, "play"}, dir.root(), {}, errs[1]));
+        Child third(test_common::Spawn({OSKVALD_DATA, "play"}, dir.root(), {}, errs[2]));
+        const int status = first.Status();
+        ASSERT_NE(status, -1) << "a run still going two minutes later";
+        if (round.sig)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == round.sig) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(errs[0]);
+        EXPECT_EQ(Read(errs[0]), "");
+        for (Child* run : {&second, &third}) {
+            const fs::path& err = errs[run == &second ? 1 : 2];
+            const int other = run->Status();
+            ASSERT_NE(other, -1) << "a run still going two minutes later";
+            EXPECT_TRUE(WIFEXITED(other) && WEXITSTATUS(other) == 0) << Read(err);
+            // Whether it found the folder held depends on when the first ended.
+            const std::string said = Read(err);
+            EXPECT_TRUE(said == "" || said == kWaiting) << said;
         }
         EXPECT_EQ(Differences(Snapshot(play), expected), "");
     }
+}
+
+// A run that finds the folder held waits for the run that holds it,
+// whatever PID namespace either runs in (two containers that share the
+// folder, say): the first, stopped while it holds a temporary file, keeps
+// it, and once it goes on both complete.
+TEST_F(CraftedFolder, ARunWaitsForTheOneHoldingTheFolderFromAnotherPidNamespace) {
+    const std::string unshare = "unshare --pid --fork --kill-child";
+    const Result probe = RunIn(dir.root(), unshare + " true");
+    if (probe.code != 0)
+        GTEST_SKIP() << "no PID namespace of a run's own here (" << unshare
+                     << " true: " << probe.err << ")";
+    fs::remove(play / "data/map/map1_1.dat");  // a file for the first run to write
+    const fs::path errFirst = dir.root() / "first.txt", errSecond = dir.root() / "second.txt";
+    Child first(test_common::Spawn(
+        {OSKVALD_DATA, "play"}, dir.root(),
+        WithFaults({"FAULT_SIGNAL_AT_RENAME=1:" + std::to_string(SIGSTOP)}), errFirst));
+    ASSERT_TRUE(first.Stops()) << Read(errFirst);
+    fs::path temp;
+    for (const auto& e : fs::recursive_directory_iterator(play))
+        if (e.path().filename().string().find("." + std::to_string(first.pid()) + "-") !=
+            std::string::npos)
+            temp = e.path();
+    ASSERT_TRUE(fs::is_regular_file(temp)) << "no temporary file of the stopped run";
+
+    Child second(
+        test_common::Spawn({"unshare", "--pid", "--fork", "--kill-child", OSKVALD_DATA, "play"},
+                           dir.root(), {}, errSecond));
+    EXPECT_TRUE(Eventually(
+        [&] { return second.Ended() || Read(errSecond).find('\n') != std::string::npos; }));
+    EXPECT_EQ(Read(errSecond), kWaiting);
+    // A while later it still waits, and the first run's file is there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(second.Ended());
+    EXPECT_TRUE(fs::is_regular_file(temp));
+
+    kill(first.pid(), SIGCONT);
+    for (Child* run : {&first, &second}) {
+        const int status = run->Status();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(Read(errFirst), "");
+    EXPECT_EQ(Read(errSecond), kWaiting);
+    Files expected = generated;
+    expected.insert(player.begin(), player.end());
+    EXPECT_EQ(Differences(Snapshot(play), expected), "");
+}
+
+// Where the folder cannot be locked (a file system without locks), a run
+// writes the data but removes no temporary file: one may be a running
+// run's. A run that holds the folder removes it.
+TEST_F(CraftedFolder, ARunThatCannotHoldTheFolderRemovesNoTemporaryFile) {
+    const std::string left = LeftBy(EndedProcess(), "data/map", "map1_1.dat");
+    Put(play / left, "cut short");
+    fs::remove(play / "data/map/map1_2.dat");
+    Files expected = generated;
+    expected.insert(player.begin(), player.end());
+    Files withLeft = expected;
+    withLeft[left] = "cut short";
+
+    Result r = Generate(play, OSKVALD_DATA,
+                        AsVariables(WithFaults({"FAULT_FLOCK_ERRNO=" + std::to_string(ENOLCK)})));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Differences(Snapshot(play), withLeft), "");
+
+    r = Generate(play);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Differences(Snapshot(play), expected), "");
 }
 
 // A stale file whose removal the system refuses stays listed: the run says

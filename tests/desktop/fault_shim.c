@@ -5,7 +5,9 @@
  *                                 renamed is written and not yet in place;
  *   FAULT_UNLINK_PREFIX=P         unlinkat of a file whose name starts
  *                                 with P fails with EACCES, as a removal
- *                                 the system refuses.
+ *                                 the system refuses;
+ *   FAULT_FLOCK_ERRNO=E           flock fails with errno E, as on a file
+ *                                 system that has no locks (ENOLCK).
  * Everything else goes to the C library's own calls. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -14,10 +16,12 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 
 static long signal_at;
 static int signal_number;
 static const char* unlink_prefix;
+static int flock_errno;
 
 __attribute__((constructor)) static void read_faults(void) {
     const char* at = getenv("FAULT_SIGNAL_AT_RENAME");
@@ -27,6 +31,8 @@ __attribute__((constructor)) static void read_faults(void) {
         if (colon && *colon == ':') signal_number = atoi(colon + 1);
     }
     unlink_prefix = getenv("FAULT_UNLINK_PREFIX");
+    const char* flock_error = getenv("FAULT_FLOCK_ERRNO");
+    if (flock_error) flock_errno = atoi(flock_error);
 }
 
 int renameat(int old_dir, const char* old_path, int new_dir, const char* new_path) {
@@ -49,4 +55,14 @@ int unlinkat(int dir, const char* path, int flags) {
         }
     }
     return real(dir, path, flags);
+}
+
+int flock(int fd, int operation) {
+    static int (*real)(int, int);
+    if (!real) real = (int (*)(int, int))dlsym(RTLD_NEXT, "flock");
+    if (flock_errno > 0) {
+        errno = flock_errno;
+        return -1;
+    }
+    return real(fd, operation);
 }

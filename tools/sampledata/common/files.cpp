@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 bool g_writeFailed = false;
 int g_folder = -1;
+bool g_holding = false;    // whether this run holds the data folder (flock)
 std::string g_folderName;  // as given, without trailing slashes
 fs::path g_base;           // as given, lexically normal
 
@@ -127,35 +129,31 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-// The process that made the temporary file `name` (".NAME.PID-N.new", as
-// ReplaceFileAt names them), or 0 when `name` is not one.
-pid_t TempFileMaker(const std::string& name) {
+// Whether `name` is one of the temporary files ReplaceFileAt makes:
+// ".NAME.PID-N.new", NAME not empty, PID and N digits.
+bool IsTemporaryName(const std::string& name) {
     constexpr char kEnd[] = ".new";
     const size_t endSize = sizeof kEnd - 1;
     if (name.size() <= endSize || name[0] != '.' ||
         name.compare(name.size() - endSize, endSize, kEnd) != 0)
-        return 0;
+        return false;
     const std::string stem = name.substr(0, name.size() - endSize);  // .NAME.PID-N
     const size_t dot = stem.rfind('.');
-    if (dot == std::string::npos || dot < 2) return 0;  // NAME is never empty
+    if (dot == std::string::npos || dot < 2) return false;  // NAME is never empty
     const std::string id = stem.substr(dot + 1);
     const size_t dash = id.find('-');
     const auto digits = [](const std::string& s) {
         return !s.empty() && s.size() <= 9 &&
                s.find_first_not_of("0123456789") == std::string::npos;
     };
-    if (dash == std::string::npos || !digits(id.substr(0, dash)) || !digits(id.substr(dash + 1)))
-        return 0;
-    return static_cast<pid_t>(std::stol(id.substr(0, dash)));
+    return dash != std::string::npos && digits(id.substr(0, dash)) && digits(id.substr(dash + 1));
 }
 
-// Whether no process `pid` runs on this machine now.
-bool Ended(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
-
-// Removes, in the open folder `folder`, the temporary files of runs that
-// have ended without removing them (killed outright, say). Those of a run
-// still going stay: it renames them into place soon.
-void RemoveTemporariesOfEndedRuns(int folder) {
+// Removes, in the open folder `folder`, the temporary files that runs left
+// (killed outright, say): every regular file named like one. Only the run
+// that holds the data folder calls it, and every other run that writes
+// there waits for it, so none of these files is still being written.
+void RemoveTemporariesIn(int folder) {
     const int listing = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
     if (!dir) {
@@ -163,10 +161,8 @@ void RemoveTemporariesOfEndedRuns(int folder) {
         return;
     }
     std::vector<std::string> left;
-    while (const dirent* e = ::readdir(dir)) {
-        const pid_t maker = TempFileMaker(e->d_name);
-        if (maker != 0 && maker != ::getpid() && Ended(maker)) left.push_back(e->d_name);
-    }
+    while (const dirent* e = ::readdir(dir))
+        if (IsTemporaryName(e->d_name)) left.push_back(e->d_name);
     ::closedir(dir);
     for (const std::string& name : left) {
         struct stat st;
@@ -201,6 +197,24 @@ void RemoveTempOnSignals() {
     }
 }
 
+// Holds the open data folder `fd` for this run (an exclusive flock, let go
+// when the run ends, however it ends), waiting while another run holds it.
+// A folder that cannot be locked at all (some network file systems) is
+// written without: such a run then removes no temporary files, as one of
+// them may be another run's, still being written.
+void Hold(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        g_holding = true;
+        return;
+    }
+    if (errno != EWOULDBLOCK) return;
+    Say("waiting for another run writing %s", Escaped(g_folderName).c_str());
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    g_holding = r == 0;
+}
+
 }  // namespace
 
 bool NameWriteFailure(const std::string& path, int err) { return WriteFailure(path, err); }
@@ -215,6 +229,7 @@ bool OpenDataFolder(const std::string& dir) {
     while (g_folderName.size() > 1 && g_folderName.back() == '/') g_folderName.pop_back();
     g_base = fs::path(dir).lexically_normal();
     if (!g_base.has_filename() && g_base.has_relative_path()) g_base = g_base.parent_path();
+    Hold(fd);
     return true;
 }
 
@@ -293,7 +308,7 @@ bool Written(const std::string& path) {
 const std::set<std::string>& WrittenEntries() { return Entries(); }
 
 void RemoveLeftTemporaries() {
-    if (g_folder < 0) return;
+    if (g_folder < 0 || !g_holding) return;
     std::set<std::string> folders = {""};
     for (const std::string& entry : Entries()) {
         const size_t slash = entry.rfind('/');
@@ -311,7 +326,7 @@ void RemoveLeftTemporaries() {
                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             start = end + 1;
         }
-        if (folder.get() >= 0) RemoveTemporariesOfEndedRuns(folder.get());
+        if (folder.get() >= 0) RemoveTemporariesIn(folder.get());
     }
 }
 

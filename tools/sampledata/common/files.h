@@ -17,6 +17,8 @@ namespace sampledata {
 
 // Makes `dir` if it is missing and opens it as the folder every WriteFile
 // writes into; false, with the reason named on stderr, when it cannot.
+// The run then holds the folder until it ends, one run at a time: while
+// another run holds it, this one says so on one line and waits.
 bool OpenDataFolder(const std::string& dir);
 // The data folder as opened (a descriptor), and as named.
 int DataFolder();
@@ -40,10 +42,11 @@ bool Written(const std::string& path);
 // '/'-separated.
 const std::set<std::string>& WrittenEntries();
 
-// Removes the temporary files that runs which have ended left behind (a
-// run killed outright cannot remove its own), in the data folder and in
-// every folder this run has written a file into. Those of runs still
-// going are left to them.
+// Removes the temporary files that runs left behind (a run killed outright
+// cannot remove its own), in the data folder and in every folder this run
+// has written a file into. As the run holds the data folder, no other run
+// is writing one of them; a run that could not hold it (the file system
+// has no locks) removes none.
 void RemoveLeftTemporaries();
 
 // Replaces `name` in the open folder `folder` with `bytes`, by way of a
