@@ -1,8 +1,10 @@
-// A generator rerun on a data folder someone plays in: it rewrites every
-// file it writes and removes those an earlier run wrote and it writes no
-// longer (the folder's `.generated` list), and nothing else. The removal
-// rules are shared by the three generators, so they are checked with
-// Oskvald's, the quickest.
+// A generator rerun on a data folder someone plays in: it writes again the
+// files whose bytes differ from what it writes, removes those an earlier
+// run wrote and it writes no longer (the folder's `.generated` list), and
+// touches nothing else. The removal rules are shared by the three
+// generators, so they are checked with Oskvald's, the quickest.
+#include <sys/stat.h>
+
 #include "data_folder.h"
 
 namespace desktop_test {
@@ -66,27 +68,79 @@ TEST(Regenerate, KeepsThePlayersFilesAndRemovesOnlyStaleGeneratedOnes) {
         << r.err;
 }
 
-// Every generated file edited since is written afresh: no writer leaves a
-// file alone because it is there already. The same bytes come out as in a
-// new folder. None has a name the games write themselves (settings,
-// screenshots), which a list never removes.
-TEST(Regenerate, EveryGeneratedFileIsWrittenAfresh) {
+// Each file's inode and times, by path: a file written again, in place or
+// renamed into place, shows another.
+Files Stamps(const fs::path& dir) {
+    Files stamps;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        struct stat st;
+        if (lstat(e.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        std::string& stamp = stamps[fs::relative(e.path(), dir).generic_string()];
+        for (const auto& n :
+             {static_cast<long long>(st.st_ino), static_cast<long long>(st.st_mtim.tv_sec),
+              static_cast<long long>(st.st_mtim.tv_nsec), static_cast<long long>(st.st_ctim.tv_sec),
+              static_cast<long long>(st.st_ctim.tv_nsec)})
+            stamp += std::to_string(n) + " ";
+    }
+    return stamps;
+}
+
+// A rerun writes exactly the files whose bytes differ from what it writes:
+// on a folder as it left it, none (the list included); after one file was
+// edited (its size kept) and one deleted, those two; after every one was
+// edited, every one (no writer leaves a file alone because it is there).
+// Each time the folder is byte for byte what the first run wrote. None of
+// the files has a name the games write themselves (settings, screenshots),
+// which a list never removes.
+TEST(Regenerate, WritesEveryFileThatDiffersAndNoOther) {
     for (const char* generator : {BRENNIC_DATA, OSKVALD_DATA, MORVANE_DATA}) {
+        SCOPED_TRACE(generator);
         Scratch dir;
-        const fs::path fresh = dir.root() / "fresh", play = dir.root() / "play";
-        ASSERT_EQ(Generate(fresh, generator).code, 0) << generator;
-        ASSERT_EQ(Generate(play, generator).code, 0) << generator;
-        const Files generated = Snapshot(fresh);
+        const fs::path play = dir.root() / "play";
+        ASSERT_EQ(Generate(play, generator).code, 0);
+        const Files generated = Snapshot(play);
+        const Files stamped = Stamps(play);
+        Result r = Generate(play, generator);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(Differences(Stamps(play), stamped), "");
+
+        if (generator == std::string(OSKVALD_DATA)) {
+            // The largest file's last byte, past any first part a reader
+            // might compare alone.
+            std::string largest;
+            for (const auto& [path, bytes] : generated)
+                if (largest.empty() || bytes.size() > generated.at(largest).size()) largest = path;
+            const std::string deleted = "data/map/map1_1.dat";
+            ASSERT_NE(largest, deleted);
+            std::string edited = generated.at(largest);
+            edited.back() ^= 1;
+            Put(play / largest, edited);
+            fs::remove(play / deleted);
+            Files unchanged = Stamps(play);
+            const std::string editedStamp = unchanged.at(largest);
+            unchanged.erase(largest);
+            r = Generate(play, generator);
+            ASSERT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(Differences(Snapshot(play), generated), "");
+            Files after = Stamps(play);
+            EXPECT_NE(after[largest], editedStamp) << largest << " not written";
+            after.erase(largest);
+            after.erase(deleted);
+            EXPECT_EQ(Differences(after, unchanged), "");
+        }
+
         for (const auto& [path, bytes] : generated) {
             const std::string name = fs::path(path).filename().string();
             EXPECT_TRUE(name.rfind("setting.dat", 0) != 0 && fs::path(name).extension() != ".bmp")
                 << path;
             if (path != ".generated") Put(play / path, "edited");
         }
-        Result r = Generate(play, generator);
-        ASSERT_EQ(r.code, 0) << generator << r.err;
-        EXPECT_EQ(r.err, "") << generator;
-        EXPECT_EQ(Differences(Snapshot(play), generated), "") << generator;
+        r = Generate(play, generator);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(Differences(Snapshot(play), generated), "");
     }
 }
 

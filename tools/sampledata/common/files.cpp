@@ -129,6 +129,35 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// Whether `name` in the open folder `folder` is a regular file that holds
+// exactly `bytes`. Looked at before it is opened, and opened without
+// waiting and through no link, so a FIFO, a device or a link there is
+// never opened: it differs, and is replaced. Looked at again once open, in
+// case it was replaced in between. A file that cannot be read differs.
+bool HoldsAlready(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+    struct stat st;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<uintmax_t>(st.st_size) != bytes.size())
+        return false;
+    const Fd fd(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<uintmax_t>(st.st_size) != bytes.size())
+        return false;
+    uint8_t buf[65536];
+    size_t done = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return done == bytes.size();
+        const size_t got = static_cast<size_t>(n);
+        if (got > bytes.size() - done || std::memcmp(buf, bytes.data() + done, got) != 0)
+            return false;
+        done += got;
+    }
+}
+
 // Whether `name` is one of the temporary files ReplaceFileAt makes:
 // ".NAME.PID-N.new", NAME not empty, PID and N digits.
 bool IsTemporaryName(const std::string& name) {
@@ -238,6 +267,7 @@ int DataFolder() { return g_folder; }
 const std::string& DataFolderName() { return g_folderName; }
 
 int ReplaceFileAt(int folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (HoldsAlready(folder, name, bytes)) return 0;
     RemoveTempOnSignals();
     // A name no other file has: made here, exclusively, so nothing else
     // (a link, another name of a file, another run) is written into.

@@ -1,11 +1,13 @@
 // The files a generator run writes, all inside one data folder. Each is
-// reached from that folder down without following a link, written in full
-// to a new temporary file of its own beside it and renamed over the old
-// one: a run never writes through a link or into a file that another name
-// or another run shares, and a file is either the old one or the new one.
-// The run keeps the list of what it wrote: the data folder's manifest is
-// made from it, and a writer can ask whether another one already wrote a
-// file.
+// reached from that folder down without following a link. A regular file
+// there that holds the bytes already is left as it is (a run on a folder
+// that has not changed writes nothing); any other is written in full to a
+// new temporary file of its own beside it and renamed over the old one: a
+// run never writes through a link or into a file that another name or
+// another run shares, and a file is either the old one or the new one.
+// The run keeps the list of what it wrote (a file left as it was counts
+// as written): the data folder's manifest is made from it, and a writer
+// can ask whether another one already wrote a file.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,8 @@ bool OpenDataFolder(const std::string& dir);
 int DataFolder();
 const std::string& DataFolderName();
 
-// Writes a file below the data folder (making its folders); the first that
+// Writes a file below the data folder (making its folders), as
+// ReplaceFileAt does, and records it as written; the first that
 // cannot be written is named on stderr with the reason. A folder on the
 // way that is a link is not gone through: the write fails, naming it.
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
@@ -50,9 +53,10 @@ const std::set<std::string>& WrittenEntries();
 void RemoveLeftTemporaries();
 
 // Replaces `name` in the open folder `folder` with `bytes`, by way of a
-// new temporary file beside it (made with the usual permissions); on
-// failure returns errno's reason and leaves no temporary file. Neither
-// reports nor records anything.
+// new temporary file beside it (made with the usual permissions), unless
+// it is a regular file that holds them already; on failure returns errno's
+// reason and leaves no temporary file. Neither reports nor records
+// anything.
 int ReplaceFileAt(int folder, const std::string& name, const std::vector<uint8_t>& bytes);
 
 }  // namespace sampledata

@@ -1,6 +1,7 @@
 // Writes a game's complete sample data folder: make-<game>-data OUTDIR.
 // The same bytes on every run. Rerun on a folder it wrote before, it
-// rewrites its files and removes those it wrote then and writes no longer
+// writes again those of its files whose bytes differ (an unchanged folder
+// is left as it is) and removes those it wrote then and writes no longer
 // (listed in the folder's manifest); nothing else in the folder is touched.
 #include <csignal>
 #include <cstdio>
