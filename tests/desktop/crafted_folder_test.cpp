@@ -167,18 +167,21 @@ const Crafted kCrafted[] = {
      false,
      {},
      kMemoryLimit},
-    {"entries that name the games' own files",
+    {"entries that name the games' own files, in any case, at any depth",
      [](CraftedFolder& f) {
-         Put(f.play / "setting.dat.tmpA1b2C3", "a save cut short");
-         Put(f.play / "2026_12_14_9_30_5.BMP", "a screenshot");
-         f.AddToList(
-             "setting.dat\nsetting.dat.tmpA1b2C3\nshots/shot-0001.bmp\n"
-             "2026_12_14_9_30_5.BMP\n" +
-             kStale + "\n");
+         const std::string own[] = {
+             "setting.dat.tmpA1b2C3", "2026_12_14_9_30_5.BMP", "SETTING.DAT",    "a/b/Setting.Dat",
+             "SETTING.DAT.TMPxyz",    "Setting.dat.tmp1",      "sub/setting.dat"};
+         std::string list = "setting.dat\nshots/shot-0001.bmp\n";
+         for (const std::string& path : own) {
+             Put(f.play / path, "the game's own");
+             list += path + "\n";
+         }
+         f.AddToList(list + kStale + "\n");
          Put(f.play / kStale, "stale");
      },
      0,
-     "play/.generated: ignored 4 entries that name no file it writes, such as \"setting.dat\"",
+     "play/.generated: ignored 9 entries that name no file it writes, such as \"setting.dat\"",
      false,
      {kStale}},
     {"many entries below a linked folder",
@@ -234,6 +237,14 @@ const Crafted kCrafted[] = {
 
 class CraftedFolderTest : public CraftedFolder, public testing::WithParamInterface<Crafted> {};
 
+// A case's `what` as a test's name: its letters and digits.
+std::string CaseName(const char* what) {
+    std::string name;
+    for (const char* p = what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
+
 TEST_P(CraftedFolderTest, NothingOutsideIsTouchedAndOneLineIsSaid) {
     const Crafted& c = GetParam();
     c.make(*this);
@@ -271,25 +282,63 @@ TEST_P(CraftedFolderTest, NothingOutsideIsTouchedAndOneLineIsSaid) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CraftedFolderTest, testing::ValuesIn(kCrafted),
                          [](const testing::TestParamInfo<Crafted>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
+                             return CaseName(info.param.what);
                          });
 
 // A folder, and a program, named with bytes that would steer a terminal:
-// the run's line shows them escaped, as it shows bytes from the list.
-TEST(CraftedNames, NamesFromTheCommandLineArePrintedEscaped) {
+// each line that names them shows them escaped, as it shows bytes from the
+// list.
+struct CraftedName {
+    const char* what;
+    void (*make)(const fs::path& folder);  // given the folder, made empty
+    bool named;                            // whether the folder is named to the run
+    int code;
+    std::string line;  // the first line the run says
+};
+
+void PrintTo(const CraftedName& c, std::ostream* os) { *os << c.what; }
+
+const CraftedName kCraftedNames[] = {
+    {"a link in place of a generated folder",
+     [](const fs::path& folder) {
+         fs::create_directory(folder.parent_path() / "own");
+         fs::create_directory_symlink(folder.parent_path() / "own", folder / "data");
+     },
+     true, 1, "make\\x07-data: cannot write pl\\x1b[2Jay\\x5c/data: it is a link"},
+    {"a listed path below a link",
+     [](const fs::path& folder) {
+         ASSERT_EQ(Generate(folder).code, 0);
+         fs::create_directory(folder.parent_path() / "own");
+         fs::create_directory_symlink(folder.parent_path() / "own", folder / "old");
+         std::ofstream(folder / ".generated", std::ios::app) << "old/f0\n";
+     },
+     true, 0, "make\\x07-data: kept pl\\x1b[2Jay\\x5c/old/f0: its folder is a link"},
+    {"no folder named", [](const fs::path&) {}, false, 2, "usage: make\\x07-data OUTDIR"},
+};
+
+class CraftedNameTest : public testing::TestWithParam<CraftedName> {};
+
+TEST_P(CraftedNameTest, IsPrintedEscaped) {
+    const CraftedName& c = GetParam();
     Scratch dir;
     const std::string folder = "pl\x1b[2Jay\\", program = "make\x07-data";
-    fs::create_directory(dir.root() / "own");
     fs::create_directory(dir.root() / folder);
-    fs::create_directory_symlink(dir.root() / "own", dir.root() / folder / "data");
+    c.make(dir.root() / folder);
+    if (HasFatalFailure()) return;
     fs::create_symlink(OSKVALD_DATA, dir.root() / program);
-    const Result r = RunIn(dir.root(), "./" + Quoted(program) + " " + Quoted(folder));
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "make\\x07-data: cannot write pl\\x1b[2Jay\\x5c/data: it is a link\n");
+    const Result r =
+        RunIn(dir.root(), "./" + Quoted(program) + (c.named ? " " + Quoted(folder) : ""));
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.line);
+    if (c.code != 2) {
+        EXPECT_EQ(r.err, c.line + "\n");  // the usage goes on; a run says one line
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CraftedNames, CraftedNameTest, testing::ValuesIn(kCraftedNames),
+                         [](const testing::TestParamInfo<CraftedName>& info) {
+                             return CaseName(info.param.what);
+                         });
 
 // The environment that puts faults into a generator run's file calls
 // (fault_shim.c): FAULT_... settings with the library preloaded.

@@ -1,6 +1,7 @@
 #include "manifest.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,8 +29,8 @@ std::vector<std::string> Components(const std::string& entry) {
     return parts;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.compare(0, std::strlen(prefix), prefix) == 0;
+bool StartsWithNoCase(const std::string& s, const char* start) {
+    return strncasecmp(s.c_str(), start, std::strlen(start)) == 0;
 }
 
 bool EndsWithNoCase(const std::string& s, const char* end) {
@@ -141,8 +142,8 @@ struct Tally {
 bool IsGamesOwnFile(const std::string& entry) {
     const size_t slash = entry.rfind('/');
     const std::string name = slash == std::string::npos ? entry : entry.substr(slash + 1);
-    return name == "setting.dat" || StartsWith(name, "setting.dat.tmp") ||
-           EndsWithNoCase(name, ".bmp");
+    return strcasecmp(name.c_str(), "setting.dat") == 0 ||
+           StartsWithNoCase(name, "setting.dat.tmp") || EndsWithNoCase(name, ".bmp");
 }
 
 bool IsManifestEntry(const std::string& entry) {

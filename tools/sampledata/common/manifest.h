@@ -19,7 +19,8 @@ constexpr size_t kMaxManifestBytes = 1 << 20;
 
 // Whether `entry` names a file the games themselves write in their data
 // folder: their settings ("setting.dat", and "setting.dat.tmp..." while it
-// is saved) and screenshots ("*.bmp"). No generator writes such a name.
+// is saved) and screenshots ("*.bmp"), in any folder of it and with the
+// letters in either case. No generator writes such a name.
 bool IsGamesOwnFile(const std::string& entry);
 
 // Whether `entry` may name a generated file: relative, of printable ASCII,
