@@ -304,7 +304,7 @@ const CraftedName kCraftedNames[] = {
          fs::create_directory(folder.parent_path() / "own");
          fs::create_directory_symlink(folder.parent_path() / "own", folder / "data");
      },
-     true, 1, "make\\x07-data: cannot write pl\\x1b[2Jay\\x5c/data: it is a link"},
+     true, 1, "make\\x07-data: cannot write pl\\x1b[2Jay\\x5c\\x22/data: it is a link"},
     {"a listed path below a link",
      [](const fs::path& folder) {
          ASSERT_EQ(Generate(folder).code, 0);
@@ -312,7 +312,7 @@ const CraftedName kCraftedNames[] = {
          fs::create_directory_symlink(folder.parent_path() / "own", folder / "old");
          std::ofstream(folder / ".generated", std::ios::app) << "old/f0\n";
      },
-     true, 0, "make\\x07-data: kept pl\\x1b[2Jay\\x5c/old/f0: its folder is a link"},
+     true, 0, "make\\x07-data: kept pl\\x1b[2Jay\\x5c\\x22/old/f0: its folder is a link"},
     {"no folder named", [](const fs::path&) {}, false, 2, "usage: make\\x07-data OUTDIR"},
 };
 
@@ -321,7 +321,7 @@ class CraftedNameTest : public testing::TestWithParam<CraftedName> {};
 TEST_P(CraftedNameTest, IsPrintedEscaped) {
     const CraftedName& c = GetParam();
     Scratch dir;
-    const std::string folder = "pl\x1b[2Jay\\", program = "make\x07-data";
+    const std::string folder = "pl\x1b[2Jay\\\"", program = "make\x07-data";
     fs::create_directory(dir.root() / folder);
     c.make(dir.root() / folder);
     if (HasFatalFailure()) return;
