@@ -128,6 +128,10 @@ TEST_P(DisplayLoss, NoDisplayToStartOnIsNamedAndExitsOne) {
         {"DISPLAY with no server, no runtime folder",
          {"DISPLAY=" + vacant, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
          "no display to show the window on: cannot open the display " + vacant},
+        // An empty driver name names none: X alone is asked for all the same.
+        {"DISPLAY with no server, an empty driver name, no runtime folder",
+         {"DISPLAY=" + vacant, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER="},
+         "no display to show the window on: cannot open the display " + vacant},
         // Full screen is looked into before the window's start, on X alone
         // too: nothing of the libraries' comes before the game's line.
         {"full screen saved, DISPLAY with no server, no runtime folder",

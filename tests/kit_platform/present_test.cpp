@@ -160,7 +160,10 @@ TEST(WindowBackend, OnlyAnXDisplayNamedAsksForX11Alone) {
         {{":5", nullptr, kKeep}, false, true, "x11"},         // asked again: still the kit's
         {{":5", "wayland-0", kKeep}, false, false, nullptr},  // taken back
         {{":5", nullptr, "dummy"}, false, false, "dummy"},
-        {{":5", nullptr, ""}, false, false, ""},  // names nothing, but is the player's
+        {{":5", nullptr, ""}, false, true, "x11"},       // names no driver: stood in for
+        {{":5", "wayland-0", kKeep}, false, false, ""},  // and put back as it was
+        {{":5", nullptr, kKeep}, false, true, "x11"},
+        {{nullptr, nullptr, kKeep}, true, false, ""},
         {{":5", "", nullptr}, false, true, "x11"},
         {{"", nullptr, kKeep}, true, false, nullptr},  // the kit's value names no driver
         {{":5", nullptr, nullptr}, false, true, "x11"},

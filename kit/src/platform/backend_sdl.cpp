@@ -66,6 +66,7 @@ bool VideoDriverWithoutGl() { return InvisibleVideoDriver(SDL_getenv("SDL_VIDEOD
 // the kit put there itself is not a driver the player named.
 constexpr char kX11Alone[] = "x11";
 bool gX11AloneSet = false;
+bool gEmptyBeforeX11Alone = false;  // the variable was set empty, not unset, before
 
 bool VideoDriverIsTheKits(const char* asked) {
     return gX11AloneSet && asked && std::strcmp(asked, kX11Alone) == 0;
@@ -614,15 +615,22 @@ bool AskForX11Alone() {
     if (!theKits) gX11AloneSet = false;  // changed since, or taken away: not the kit's now
     const char* x = SDL_getenv("DISPLAY");
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    // Any value of the player's stays, an empty one (which names no driver)
-    // too. Every SDL 2 reads the variable when its video starts, and so do
-    // the processes started from here (the OpenGL probe, a message box's).
-    const bool alone = (!asked || theKits) && x && *x && !(wayland && *wayland);
+    // A driver the player named stays. An empty value names none: the
+    // kit's stands in for it and it is put back afterwards. Every SDL 2
+    // reads the variable when its video starts, and so do the processes
+    // started from here (the OpenGL probe, a message box's).
+    const bool noneNamed = !asked || !*asked || theKits;
+    const bool alone = noneNamed && x && *x && !(wayland && *wayland);
     if (alone && !theKits) {
+        gEmptyBeforeX11Alone = asked != nullptr;
         ::setenv("SDL_VIDEODRIVER", kX11Alone, 1);
         gX11AloneSet = true;
     } else if (!alone && theKits) {
-        ::unsetenv("SDL_VIDEODRIVER");  // the rule no longer holds: the kit's value goes
+        // The rule no longer holds: the kit's value goes.
+        if (gEmptyBeforeX11Alone)
+            ::setenv("SDL_VIDEODRIVER", "", 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
         gX11AloneSet = false;
     }
     return alone;

@@ -101,12 +101,13 @@ Backend* CurrentBackend();  // null before DxLib_Init and after DxLib_End
 // them starts SDL's video, whose libraries would print complaints of their
 // own.
 bool NothingToShowOn();
-// With only an X display named (DISPLAY set, WAYLAND_DISPLAY not, and
-// SDL_VIDEODRIVER not set) asks SDL for its X driver alone, by setting
-// SDL_VIDEODRIVER=x11: once X failed, SDL would try Wayland, whose library
-// complains on stderr of a missing runtime folder. That value is the kit's,
-// not a driver the player named, and is taken away again when the rule no
-// longer holds; a value of anyone else's is never touched. Called before
+// With only an X display named (DISPLAY set, WAYLAND_DISPLAY not, and no
+// driver in SDL_VIDEODRIVER: unset or empty) asks SDL for its X driver
+// alone, by setting SDL_VIDEODRIVER=x11: once X failed, SDL would try
+// Wayland, whose library complains on stderr of a missing runtime folder.
+// That value is the kit's, not a driver the player named, and is taken
+// away again (back to unset or empty) when the rule no longer holds; a
+// driver of anyone else's is never touched. Called before
 // every start of SDL's video; true when X alone was asked for, so that its
 // failure is the display's.
 bool AskForX11Alone();
