@@ -11,16 +11,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "common/PrintableText.h"
 
-// Text from the command line or the system, made safe to print (as the
-// kit's own escaping does, which the runner cannot reach).
-std::string Escaped(const std::string& text) {
-    std::string out(4 * text.size() + 1, '\0');
-    out.resize(static_cast<size_t>(KitEscapeBytes(text.data(), static_cast<int>(text.size()),
-                                                  &out[0], static_cast<int>(out.size()))));
-    return out;
-}
+namespace {
 
 bool ParseCount(const char* s, long long lo, long long hi, long long* out) {
     errno = 0;
@@ -71,47 +64,49 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
             opt->logText = true;
             continue;
         }
-        if (i + 1 >= argc) return fail("missing value after " + Escaped(arg));
+        if (i + 1 >= argc) return fail("missing value after " + PrintableText(arg));
         std::string value = argv[++i];
         long long n = 0;
         if (arg == "--frames") {
             if (!ParseCount(value.c_str(), 0, 1LL << 53, &n))
-                return fail("--frames wants a count, got '" + Escaped(value) + "'");
+                return fail("--frames wants a count, got '" + PrintableText(value) + "'");
             opt->frameLimit = n;
         } else if (arg == "--input") {
             std::ifstream in(value, std::ios::binary);
-            if (!in) return fail("cannot read the input script " + Escaped(value));
+            if (!in) return fail("cannot read the input script " + PrintableText(value));
             std::stringstream text;
             text << in.rdbuf();
             std::string why;
             if (!KitParseScript(text.str(), &opt->script, &why))
-                return fail(Escaped(value) + ": " + why);
+                return fail(PrintableText(value) + ": " + why);
         } else if (arg == "--shots") {
             opt->shotDir = value;
         } else if (arg == "--shot-every") {
             if (!ParseCount(value.c_str(), 1, 1LL << 30, &n))
-                return fail("--shot-every wants a count >= 1, got '" + Escaped(value) + "'");
+                return fail("--shot-every wants a count >= 1, got '" + PrintableText(value) + "'");
             opt->shotEvery = static_cast<int>(n);
         } else if (arg == "--shot-at") {
             if (!ParseFrameList(value, &opt->shotAt))
-                return fail("--shot-at wants frames like 0,60,120, got '" + Escaped(value) + "'");
+                return fail("--shot-at wants frames like 0,60,120, got '" + PrintableText(value) +
+                            "'");
         } else if (arg == "--log") {
             opt->logFile = value;
         } else if (arg == "--seed") {
             if (!ParseCount(value.c_str(), 0, 0xFFFFFFFFLL, &n))
-                return fail("--seed wants 0..4294967295, got '" + Escaped(value) + "'");
+                return fail("--seed wants 0..4294967295, got '" + PrintableText(value) + "'");
             opt->seed = static_cast<uint32_t>(n);
         } else if (arg == "--date") {
             if (!ParseDate(value, &opt->date))
-                return fail("--date wants \"YYYY-MM-DD HH:MM:SS\", got '" + Escaped(value) + "'");
+                return fail("--date wants \"YYYY-MM-DD HH:MM:SS\", got '" + PrintableText(value) +
+                            "'");
             opt->dateSet = true;
         } else if (arg == "--pads") {
             if (!ParseCount(value.c_str(), 0, 16, &n))
-                return fail("--pads wants 0..16, got '" + Escaped(value) + "'");
+                return fail("--pads wants 0..16, got '" + PrintableText(value) + "'");
             opt->headlessPads = static_cast<int>(n);
         } else {
             --i;
-            return fail("unknown option " + Escaped(arg));
+            return fail("unknown option " + PrintableText(arg));
         }
     }
     if (opt->logTasks && opt->logFile.empty()) return fail("--log-tasks needs --log FILE");
@@ -124,12 +119,12 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
         ::mkdir(opt->shotDir.c_str(), 0755);  // an existing folder is fine
         struct stat st;
         if (::stat(opt->shotDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return fail("cannot make the shot folder " + Escaped(opt->shotDir));
+            return fail("cannot make the shot folder " + PrintableText(opt->shotDir));
         // Find out now, not at the first shot, that the folder takes files.
         std::string probe = opt->shotDir + "/.probe-XXXXXX";
         int fd = ::mkstemp(probe.data());
         if (fd < 0)
-            return fail("cannot write into the shot folder " + Escaped(opt->shotDir) + ": " +
+            return fail("cannot write into the shot folder " + PrintableText(opt->shotDir) + ": " +
                         std::strerror(errno));
         ::close(fd);
         ::unlink(probe.c_str());
@@ -137,7 +132,7 @@ bool KitParseRunnerArgs(int argc, char** argv, KitRunOptions* opt, std::string* 
     if (!opt->logFile.empty()) {
         std::FILE* f = std::fopen(opt->logFile.c_str(), "a");
         if (!f)
-            return fail("cannot write the log " + Escaped(opt->logFile) + ": " +
+            return fail("cannot write the log " + PrintableText(opt->logFile) + ": " +
                         std::strerror(errno));
         std::fclose(f);
     }
@@ -159,7 +154,7 @@ void PrintUsage(std::FILE* to, const char* program) {
 }  // namespace
 
 int KitRunnerMain(int argc, char** argv, int (*gameMain)(), KitRunOptions defaults) {
-    const std::string program = Escaped(argc > 0 ? argv[0] : "runner");
+    const std::string program = PrintableText(argc > 0 ? argv[0] : "runner");
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         PrintUsage(stdout, program.c_str());
         return 0;
@@ -194,8 +189,8 @@ bool KitDataFoldersPresent(const char* game, std::initializer_list<const char*> 
             S_ISDIR(st.st_mode))
             continue;
         char cwd[4096];
-        const std::string here = Escaped(::getcwd(cwd, sizeof cwd) ? cwd : ".");
-        const std::string name = Escaped(program_invocation_short_name);
+        const std::string here = PrintableText(::getcwd(cwd, sizeof cwd) ? cwd : ".");
+        const std::string name = PrintableText(program_invocation_short_name);
         std::fprintf(
             stderr,
             "%s: no \"%s\" folder in %s; start the game in its data folder.\n"

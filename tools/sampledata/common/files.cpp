@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -144,18 +145,9 @@ bool HoldsAlready(int folder, const std::string& name, const std::vector<uint8_t
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<uintmax_t>(st.st_size) != bytes.size())
         return false;
-    uint8_t buf[65536];
-    size_t done = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return done == bytes.size();
-        const size_t got = static_cast<size_t>(n);
-        if (got > bytes.size() - done || std::memcmp(buf, bytes.data() + done, got) != 0)
-            return false;
-        done += got;
-    }
+    std::string held;
+    return ReadUpTo(fd.get(), bytes.size() + 1, &held) && held.size() == bytes.size() &&
+           std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
 }
 
 // Whether `name` is one of the temporary files ReplaceFileAt makes:
@@ -247,6 +239,18 @@ void Hold(int fd) {
 }  // namespace
 
 bool NameWriteFailure(const std::string& path, int err) { return WriteFailure(path, err); }
+
+bool ReadUpTo(int fd, size_t limit, std::string* text) {
+    char buf[65536];
+    while (text->size() < limit) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - text->size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        text->append(buf, static_cast<size_t>(n));
+    }
+    return true;
+}
 
 bool OpenDataFolder(const std::string& dir) {
     std::error_code ec;

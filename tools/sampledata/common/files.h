@@ -39,6 +39,10 @@ bool WriteFailed();
 // Always false.
 bool NameWriteFailure(const std::string& path, int err);
 
+// Reads at most `limit` bytes of `fd` into `text`; false, with errno set,
+// on an error.
+bool ReadUpTo(int fd, size_t limit, std::string* text);
+
 // Whether this run has written `path`.
 bool Written(const std::string& path);
 // Every file this run has written, relative to the data folder,

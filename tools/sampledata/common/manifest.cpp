@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -60,19 +59,6 @@ struct Folders {
     // The folder holding the i-th one walked down.
     int Holding(size_t i) const { return i == 0 ? DataFolder() : fds[i - 1]; }
 };
-
-// Reads at most `limit` bytes of `fd`; false, with errno set, on an error.
-bool ReadUpTo(int fd, size_t limit, std::string* text) {
-    char buf[65536];
-    while (text->size() < limit) {
-        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - text->size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        text->append(buf, static_cast<size_t>(n));
-    }
-    return true;
-}
 
 // What became of a stale entry.
 struct Removal {
