@@ -147,7 +147,7 @@ bool HoldsAlready(int folder, const std::string& name, const std::vector<uint8_t
         return false;
     std::string held;
     return ReadUpTo(fd.get(), bytes.size() + 1, &held) && held.size() == bytes.size() &&
-           std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
+           (bytes.empty() || std::memcmp(held.data(), bytes.data(), bytes.size()) == 0);
 }
 
 // Whether `name` is one of the temporary files ReplaceFileAt makes:
